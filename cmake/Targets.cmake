@@ -1,0 +1,31 @@
+# Sources are found by folder, so adding a file is all it takes.
+
+function(gullhaven_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# gullhaven_library(<name> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...] [PRECOMPILE <header>...])
+function(gullhaven_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE")
+    gullhaven_sources(sources ${arg_FOLDERS})
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    if(arg_PRECOMPILE)
+        target_precompile_headers(${name} PRIVATE ${arg_PRECOMPILE})
+    endif()
+endfunction()
+
+# gullhaven_tests(<name> FOLDERS <folder>... LINK <library>... [PRECOMPILE <header>...])
+function(gullhaven_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK;PRECOMPILE")
+    gullhaven_sources(sources ${arg_FOLDERS})
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    target_compile_definitions(${name} PRIVATE
+        GULLHAVEN_DATA_DIR="${GULLHAVEN_DATA_DIR}" GULLHAVEN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gmock)
+    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> ${arg_PRECOMPILE})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
