@@ -1,0 +1,102 @@
+#include "base/Unicode.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utf8cpp/utf8.h>
+
+inline namespace base {
+
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+bool isSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+/// Every `step`th capital from `first` to `last` has its small letter `offset` places on.
+struct CaseRange {
+    char32_t first, last;
+    int offset, step;
+
+    bool holds(char32_t c) const { return c >= first && c <= last && (c - first) % step == 0; }
+};
+
+constexpr CaseRange CAPITALS[] = {
+    {'A', 'Z', 32, 1},     {0xC0, 0xD6, 32, 1},   {0xD8, 0xDE, 32, 1},     {0x100, 0x12E, 1, 2}, {0x132, 0x136, 1, 2},
+    {0x139, 0x147, 1, 2},  {0x14A, 0x176, 1, 2},  {0x178, 0x178, -121, 1}, {0x179, 0x17D, 1, 2}, {0x391, 0x3A1, 32, 1},
+    {0x3A3, 0x3AB, 32, 1}, {0x400, 0x40F, 80, 1}, {0x410, 0x42F, 32, 1},   {0x460, 0x480, 1, 2}, {0x48A, 0x4BE, 1, 2},
+    {0x4C1, 0x4CD, 1, 2},  {0x4D0, 0x52E, 1, 2},
+};
+
+std::string mapCase(std::string_view text, bool toLower) {
+    std::u32string letters = toUtf32(text);
+    for (char32_t& letter : letters) {
+        const auto range = std::find_if(std::begin(CAPITALS), std::end(CAPITALS), [&](const CaseRange& capitals) {
+            return capitals.holds(toLower ? letter : letter - capitals.offset);
+        });
+        if (range != std::end(CAPITALS)) letter += toLower ? range->offset : -range->offset;
+    }
+    return toUtf8(letters);
+}
+
+}
+
+std::string validUtf8(std::string_view text) {
+    if (utf8::is_valid(text.begin(), text.end())) return std::string(text);
+    std::string result;
+    utf8::unchecked::replace_invalid(text.begin(), text.end(), std::back_inserter(result), REPLACEMENT);
+    return result;
+}
+
+std::u16string toUtf16(std::string_view text) {
+    const std::string valid = validUtf8(text);
+    std::u16string result;
+    utf8::unchecked::utf8to16(valid.begin(), valid.end(), std::back_inserter(result));
+    return result;
+}
+
+std::u32string toUtf32(std::string_view text) {
+    const std::string valid = validUtf8(text);
+    std::u32string result;
+    utf8::unchecked::utf8to32(valid.begin(), valid.end(), std::back_inserter(result));
+    return result;
+}
+
+std::string toUtf8(std::u16string_view text) {
+    std::u32string letters;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool paired = (text[i] & 0xFC00) == 0xD800 && i + 1 < text.size() && (text[i + 1] & 0xFC00) == 0xDC00;
+        letters += paired ? char32_t(0x10000 + ((text[i] & 0x3FF) << 10) + (text[i + 1] & 0x3FF)) : char32_t(text[i]);
+        if (paired) ++i;
+    }
+    return toUtf8(letters);
+}
+
+std::string toUtf8(std::u32string_view text) {
+    std::string result;
+    for (const char32_t letter : text)
+        utf8::unchecked::append(isSurrogate(letter) || letter > 0x10FFFF ? REPLACEMENT : letter,
+                                std::back_inserter(result));
+    return result;
+}
+
+int textLength(std::string_view text) {
+    return static_cast<int>(toUtf16(text).size());
+}
+
+std::string textSlice(std::string_view text, int start, int count) {
+    const std::u16string units = toUtf16(text);
+    const int from = std::clamp(start, 0, static_cast<int>(units.size()));
+    return toUtf8(std::u16string_view(units).substr(from, std::max(count, 0)));
+}
+
+std::string toLowerCase(std::string_view text) {
+    return mapCase(text, true);
+}
+
+std::string toUpperCase(std::string_view text) {
+    return mapCase(text, false);
+}
+
+}
