@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "common/events/IEventDispatcher.h"
+
+namespace common::events {
+
+/// The game's own synchronous event bus, and the base of whatever announces its changes.
+/// Listeners run in the order they were added. A turn calls exactly those that were there when it began.
+class EventDispatcher : public TypeObject, public virtual IEventDispatcher, public virtual IDisposable {
+public:
+    static void describe(Describe<EventDispatcher>& type);
+
+    void addEventListener(std::string_view type, const EventListener& listener) override;
+    void removeEventListener(std::string_view type, const EventListener& listener) override;
+    void removeEventListeners(std::optional<std::string_view> type = {}) override;
+    void dispatchEvent(Event& event) override;
+    bool hasEventListener(std::string_view type, const EventListener& listener = {}) const override;
+
+    /// Drops every listener.
+    void dispose() override { removeEventListeners(); }
+
+protected:
+    /// Where a bubbling event goes next.
+    virtual EventDispatcher* bubbleParent() const { return nullptr; }
+
+private:
+    using Listeners = Signal<Event&, const Value&>;
+
+    const Listeners* listenersOf(std::string_view type) const;
+    /// Answers whether the dispatch is to stop.
+    bool invokeEvent(Event& event);
+    void bubbleEvent(Event& event);
+
+    /// A dispatcher has a handful of keys, for which a scan beats a hash.
+    std::vector<std::pair<std::string, Listeners>> table_;
+};
+
+}

@@ -1,0 +1,206 @@
+#include "common/system/utils/ObjectUtils.h"
+
+#include "common/system/Cache.h"
+#include "common/system/ClassType.h"
+#include "common/system/utils/BitFlagUtil.h"
+
+namespace common::system::utils {
+
+using reflection::Member;
+
+namespace {
+
+constexpr unsigned READABLE =
+    ObjectUtils::FIELD_FLAG | ObjectUtils::PROPERTY_READ_FLAG | ObjectUtils::CONSTANT_FLAG | ObjectUtils::DYNAMIC_FLAG;
+constexpr int INDENT = 5;
+
+/// Deeper than any JSON that we accept, so only objects that refer to each other in a ring get here.
+constexpr int MAX_DEPTH = 512;
+
+void checkDepth(int depth) {
+    if (depth > MAX_DEPTH) throw RangeError("the value is nested too deeply to be converted");
+}
+
+/// How data is converted to one class.
+struct TypeInfo final : Object {
+    struct Field {
+        const Member* member;
+        const TypeInfo* info;
+    };
+
+    const Class* type = nullptr;
+    bool isSimple = false, isArray = false, isDictionary = false;
+    const TypeInfo* vectorType = nullptr;
+    std::vector<Field> fields;
+};
+
+/// None for no class: such a member takes its data unchanged.
+const TypeInfo* infoOf(const Class* type) {
+    if (!type) return nullptr;
+    static const Ref<Cache> table = Cache::cache().slotObject<Cache>("common.system.utils::ObjectUtils");
+    TypeInfo& info = table->obtain<TypeInfo>(type);
+    // The description is in the table before it is filled, so a class that refers to itself finds it there.
+    if (std::exchange(info.type, type)) return &info;
+
+    const Type& reflected = Type::of(*type);
+    info.isSimple = reflected.isPrimitive() || type->is(Class::BuiltIn::Object);
+    info.isArray = reflected.isArray();
+    info.isDictionary = reflected.isDictionary();
+    info.vectorType = infoOf(reflected.vectorElementType());
+    for (const Member* member : reflected.members())
+        if (member->canWrite()) info.fields.push_back({member, infoOf(member->type())});
+    return &info;
+}
+
+Value convert(const Value& value, const TypeInfo* info, int depth);
+
+Value convertList(const Value& value, const TypeInfo& info, int depth) {
+    Value::Array elements;
+    elements.reserve(value.elements().size());
+    for (const Value& element : value.elements()) {
+        // A list of numbers has no place for an element that is none.
+        const bool needsNumber = element.isNone() && info.vectorType->isSimple;
+        elements.push_back(needsNumber ? *ClassType::toPrimitive(element, *info.vectorType->type)
+                                       : convert(element, info.vectorType, depth + 1));
+    }
+    return Value::array(std::move(elements), info.type);
+}
+
+Value convertRecord(const Value& value, const TypeInfo& info, int depth) {
+    const bool needsArguments = !info.type->instanceSide().traits.constructor.empty();
+    Value record = needsArguments ? ClassType::newInstance(*info.type) : info.type->construct({});
+    const auto assign = [&](const TypeInfo::Field& field, const Value& entry) {
+        // A simple member makes the same conversion itself as it takes the value.
+        if (field.info && !field.info->isSimple)
+            field.member->writeValue(*record.object(), convert(entry, field.info, depth + 1));
+        else
+            field.member->writeValue(*record.object(), entry);
+    };
+    for (const TypeInfo::Field& field : info.fields) {
+        if (value.isObject())
+            assign(field, ObjectUtils::getMemberValue(value, field.member->name()));
+        else
+            assign(field, value[field.member->name()]);
+    }
+    return record;
+}
+
+Value convert(const Value& value, const TypeInfo* info, int depth) {
+    checkDepth(depth);
+    if (!info || value.isNone()) return value;
+    if (info->isSimple) return *ClassType::toPrimitive(value, *info->type);
+    if (info->isArray) return Value::array(value.elements());
+    if (info->isDictionary) return Value::map(value.entries());
+    return info->vectorType ? convertList(value, *info, depth) : convertRecord(value, *info, depth);
+}
+
+Value decode(const Value& value, int depth) {
+    checkDepth(depth);
+    if (value.isNone()) return nullptr;
+    if (value.isArray()) {
+        Value list = Value::array();
+        for (const Value& element : value.elements())
+            list.push(decode(element, depth + 1));
+        return list;
+    }
+    if (!value.isMap() && (!value.isObject() || value.as<Class>())) return value;
+    Value map = Value::map();
+    for (const std::string& name : ObjectUtils::getNamesOfMembers(value, READABLE))
+        map.set(name, decode(ObjectUtils::getMemberValue(value, name), depth + 1));
+    return map;
+}
+
+std::string dump(const Value& value, int indent, int maxIndent);
+
+std::string dumpMember(const Value& owner, const std::string& name, int indent, int maxIndent) {
+    try {
+        return dump(ObjectUtils::getMemberValue(owner, name), indent, maxIndent);
+    } catch (const std::exception&) {
+        return "?";
+    }
+}
+
+std::string dump(const Value& value, int indent, int maxIndent) {
+    if (value.isNone()) return "(" + value.toString() + ")";
+    if (value.isBoolean() || value.isNumber()) return value.toString();
+    if (value.isText()) return '"' + value.toString() + '"';
+
+    std::string text = "(" + ClassType::getQualifiedClassName(value) + ")";
+    if (value.as<Class>()) return text;
+    indent += INDENT;
+    const std::string newLine = "\n" + std::string(indent, ' ');
+    if (indent >= maxIndent) return text + newLine + "ERROR maxInspectIndent";
+    for (const std::string& name : ObjectUtils::getNamesOfMembers(value, READABLE)) {
+        text += newLine + (value.isArray() && !value.listClass() ? "[" + name + "]" : name + " = ");
+        text += dumpMember(value, name, indent, maxIndent);
+    }
+    return text;
+}
+
+}
+
+Value ObjectUtils::toType(const Value& value, const Class* type) {
+    return convert(value, infoOf(type), 0);
+}
+
+void ObjectUtils::registerType(const Class& type) {
+    infoOf(&type);
+}
+
+Value ObjectUtils::toObject(const Value& value) {
+    return decode(value, 0);
+}
+
+Value ObjectUtils::clone(const Value& value, const Class* type) {
+    return value.isNone() ? nullptr : toType(value, type ? type : ClassType::getClass(value));
+}
+
+std::string ObjectUtils::toString(const Value& value, int maxInspectIndent) {
+    return dump(value, 0, maxInspectIndent);
+}
+
+std::vector<std::string> ObjectUtils::getNamesOfMembers(const Value& value, unsigned flags) {
+    std::vector<std::string> names;
+    const Type* type = ClassType::getType(value);
+    if (!type) return names;
+
+    const auto wanted = [&](unsigned flag) { return BitFlagUtil::getFlag(flags, flag); };
+    const auto add = [&](unsigned flag, const auto& members) {
+        for (const Member* member : members)
+            if (wanted(flag)) names.push_back(member->name());
+    };
+    add(FIELD_FLAG, type->fields());
+    add(METHOD_FLAG, type->methods());
+    for (const Member* property : type->properties())
+        if ((property->canRead() && wanted(PROPERTY_READ_FLAG)) ||
+            (property->canWrite() && wanted(PROPERTY_WRITE_FLAG)))
+            names.push_back(property->name());
+    add(CONSTANT_FLAG, type->constants());
+
+    if (!wanted(DYNAMIC_FLAG)) return names;
+    for (const Value::Entry& entry : value.entries())
+        names.push_back(entry.first);
+    for (std::size_t i = 0; i < value.elements().size(); ++i)
+        names.push_back(std::to_string(i));
+    return names;
+}
+
+Value ObjectUtils::getMemberValue(const Value& value, const std::string& name) {
+    if (value.isArray()) {
+        const double index = toNumber(name);
+        return index == toUint(index) && !name.empty() ? value[toUint(index)] : Value();
+    }
+    if (!value.isObject()) return value[name];
+    const Member* member = ClassType::getType(value)->getMember(name);
+    return member && member->canRead() ? member->readValue(*value.object()) : Value();
+}
+
+bool ObjectUtils::isVector(const Value& value) {
+    return ClassType::isVector(value);
+}
+
+bool ObjectUtils::isPrimitive(const Value& value) {
+    return ClassType::isPrimitive(value);
+}
+
+}

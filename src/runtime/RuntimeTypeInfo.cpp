@@ -1,0 +1,41 @@
+#include "runtime/RuntimeTypeInfo.h"
+
+#include "common/system/ClassType.h"
+
+namespace runtime {
+
+TypeDescription RuntimeTypeInfo::describeType(const Value& target) {
+    return describeTypeWithFlags(target, FLAG_STANDARD_FLAGS);
+}
+
+TypeDescription RuntimeTypeInfo::describeInstance(const Class& type) {
+    return describeTypeWithFlags(type, FLAG_STANDARD_FLAGS | FLAG_INSTANCE_SIDE);
+}
+
+TypeDescription RuntimeTypeInfo::describeClass(const Class& type) {
+    return describeType(type);
+}
+
+TypeDescription RuntimeTypeInfo::describeTypeWithFlags(const Value& target, unsigned flags) {
+    const Class& type = common::system::ClassType::getAsClass(target);
+    const bool statics = target.object() == &type && !(flags & FLAG_INSTANCE_SIDE);
+    TypeDescription description = statics ? type.staticsSide() : type.instanceSide();
+
+    Traits& traits = description.traits;
+    const auto keep = [&](unsigned flag, auto& list) {
+        if (!(flags & FLAG_INCLUDE_TRAITS) || !(flags & flag)) list.clear();
+    };
+    keep(FLAG_INCLUDE_BASES, traits.bases);
+    keep(FLAG_INCLUDE_INTERFACES, traits.interfaces);
+    keep(FLAG_INCLUDE_CONSTRUCTOR, traits.constructor);
+    keep(FLAG_INCLUDE_VARIABLES, traits.variables);
+    keep(FLAG_INCLUDE_ACCESSORS, traits.accessors);
+    keep(FLAG_INCLUDE_METHODS, traits.methods);
+    keep(FLAG_INCLUDE_METADATA, traits.metadata);
+    for (auto* members : {&traits.variables, &traits.accessors, &traits.methods})
+        for (MemberDescription& member : *members)
+            keep(FLAG_INCLUDE_METADATA, member.metadata);
+    return description;
+}
+
+}
