@@ -1,0 +1,75 @@
+#pragma once
+
+#include "base/Object.h"
+#include "base/Signal.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace host {
+
+class Clock;
+class Files;
+class System;
+class Window;
+class Workers;
+
+/// What a backend, or a test, builds a host from.
+struct HostParts {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<System> system;
+    std::unique_ptr<Files> files;
+    std::unique_ptr<Workers> workers;
+    uint64_t randomSeed = 1;
+};
+
+/// The machine that one client runs on. Hosts share nothing, so a process may hold several.
+///
+/// The host has no loop of its own: a backend, a page or a test calls `runFrame`.
+class Host : public virtual Object {
+public:
+    explicit Host(HostParts parts);
+    ~Host() override;
+
+    Clock& clock() const { return *parts_.clock; }
+    Window& window() const { return *parts_.window; }
+    System& system() const { return *parts_.system; }
+    Files& files() const { return *parts_.files; }
+    Workers& workers() const { return *parts_.workers; }
+
+    /// Uniform in [0, 1).
+    double random();
+
+    /// Frames a second that whoever calls `runFrame` aims for.
+    double frameRate() const { return frameRate_; }
+    void setFrameRate(double framesPerSecond);
+
+    /// Delivers input and finished work, then fires `polled` and `frame`.
+    void runFrame();
+
+    /// Fires `draw` and shows the result, unless the window has nothing to draw on.
+    void drawFrame();
+
+    /// Asks the loop to end after this frame.
+    void exit(int code = 0) { exitCode_ = exitCode_.value_or(code); }
+    std::optional<int> exitCode() const { return exitCode_; }
+
+    /// Where timers, sockets and transfers do their work.
+    Signal<> polled;
+    /// Carries the seconds since the frame before.
+    Signal<double> frame;
+    Signal<> draw;
+
+private:
+    void onCloseRequested() { exit(); }
+
+    HostParts parts_;
+    uint64_t randomState_;
+    double frameRate_ = 60;
+    double lastFrameTime_;
+    std::optional<int> exitCode_;
+};
+
+}

@@ -1,0 +1,70 @@
+#include "host/sdl/SdlHost.h"
+
+#include "host/Clock.h"
+#include "host/Files.h"
+#include "host/sdl/DesktopSystem.h"
+#include "host/sdl/DesktopWindow.h"
+#include "host/sdl/ThreadPool.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+namespace host::sdl {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int TALLEST_DEFAULT = 1280;
+constexpr int HEIGHT_WITHOUT_DESKTOP = 1024;
+
+class SteadyClock final : public Clock {
+public:
+    double now() const override { return Milliseconds(std::chrono::steady_clock::now() - start_).count(); }
+    double wallTime() const override {
+        return Milliseconds(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+Size defaultSize(Profile profile) {
+    SDL_Rect desktop;
+    const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    // A tenth is left for the title bar; a multiple of 16 keeps either shape exact.
+    const int height = known ? std::min(desktop.h * 9 / 10, TALLEST_DEFAULT) / 16 * 16 : HEIGHT_WITHOUT_DESKTOP;
+    return {profile == Profile::Phone ? height * 9 / 16 : height * 3 / 4, height};
+}
+
+}
+
+Ref<Host> openHost(const HostOptions& options) {
+    const Video video;
+    HostParts parts;
+    parts.clock = std::make_unique<SteadyClock>();
+    parts.window = std::make_unique<DesktopWindow>(options.title, options.size.value_or(defaultSize(options.profile)));
+    parts.system = std::make_unique<DesktopSystem>(options.profile, options.parameters);
+    parts.files = std::make_unique<Files>(options.contentFolder);
+    parts.workers = std::make_unique<ThreadPool>(std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U));
+    parts.randomSeed = std::random_device()();
+    return make<Host>(std::move(parts));
+}
+
+int runFrames(Host& host) {
+    double due = host.clock().now();
+    while (!host.exitCode()) {
+        host.runFrame();
+        host.drawFrame();
+
+        // A late frame moves the schedule, so that no burst of frames follows it.
+        const double now = host.clock().now();
+        due = std::max(due + 1000 / host.frameRate(), now);
+        std::this_thread::sleep_for(Milliseconds(due - now));
+    }
+    return *host.exitCode();
+}
+
+}

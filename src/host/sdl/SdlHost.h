@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "host/Host.h"
+#include "host/System.h"
+
+#include <optional>
+#include <string>
+
+namespace host::sdl {
+
+struct HostOptions {
+    std::string title;
+    Profile profile = Profile::Phone;
+    /// Without one, the window is as large as fits the desktop, in the profile's shape.
+    std::optional<Size> size;
+    /// Where the baked content lies.
+    std::string contentFolder;
+    Parameters parameters;
+};
+
+/// Opens the window. Throws, with a line fit to show the player, when there is no display or no OpenGL ES 2.
+Ref<Host> openHost(const HostOptions& options);
+
+/// Runs frames at the host's rate until it exits, the window is closed or the process is told to end.
+/// Returns the exit code.
+int runFrames(Host& host);
+
+}

@@ -1,0 +1,97 @@
+#include "support/TestHost.h"
+
+#include "base/Numbers.h"
+#include "host/Files.h"
+#include "host/Workers.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Mesa keeps memory in libraries that are unloaded with the last context. Left loaded, it is not reported as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+namespace tests {
+namespace {
+
+using Action = host::PointerInput::Action;
+
+host::HostParts partsFor(const TestHostOptions& options) {
+    host::HostParts parts;
+    parts.clock = std::make_unique<host::ManualClock>();
+    parts.window = std::make_unique<host::sdl::OffscreenWindow>(options.size);
+    parts.system = std::make_unique<RecordingSystem>(host::Capabilities::of(options.profile), options.parameters);
+    parts.files = std::make_unique<host::Files>(options.contentFolder);
+    parts.workers = std::make_unique<host::InlineWorkers>();
+    return parts;
+}
+
+int framesIn(double seconds) {
+    return std::max(1, toInt(std::round(seconds * 1000 / TestHost::FRAME_MILLISECONDS)));
+}
+
+}
+
+void RecordingSystem::alert(const std::string& title, const std::string& message, const std::string& button,
+                            std::function<void()> dismissed) {
+    alerts.push_back({title, message, button, std::move(dismissed)});
+}
+
+bool RecordingSystem::openWebAddress(const std::string& url) {
+    openedUrls.push_back(url);
+    return true;
+}
+
+TestHost::TestHost(const TestHostOptions& options) : Host(partsFor(options)) {}
+
+void TestHost::step(double milliseconds) {
+    clock().advance(milliseconds);
+    runFrame();
+}
+
+void TestHost::play(double seconds) {
+    for (int frames = framesIn(seconds); frames > 0; --frames)
+        step();
+}
+
+void TestHost::press(double x, double y, int finger) {
+    window().pointer({Action::Down, x, y, finger});
+}
+
+void TestHost::moveTo(double x, double y, int finger) {
+    window().pointer({Action::Move, x, y, finger});
+}
+
+void TestHost::lift(double x, double y, int finger) {
+    window().pointer({Action::Up, x, y, finger});
+}
+
+void TestHost::tap(double x, double y) {
+    press(x, y);
+    step();
+    lift(x, y);
+    step();
+}
+
+void TestHost::drag(double fromX, double fromY, double toX, double toY, double seconds) {
+    press(fromX, fromY);
+    const int frames = framesIn(seconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+        step();
+        moveTo(fromX + (toX - fromX) * frame / frames, fromY + (toY - fromY) * frame / frames);
+    }
+    lift(toX, toY);
+    step();
+}
+
+void TestHost::pressKey(int code, host::Modifiers modifiers, char32_t character) {
+    for (bool down : {true, false})
+        window().key({down, code, character, modifiers});
+}
+
+void TestHost::type(const std::string& text) {
+    if (window().takesTextInput()) window().typed(text);
+}
+
+}

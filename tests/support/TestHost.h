@@ -1,0 +1,73 @@
+#pragma once
+
+#include "host/Clock.h"
+#include "host/Host.h"
+#include "host/System.h"
+#include "host/sdl/OffscreenWindow.h"
+
+#include <string>
+#include <vector>
+
+namespace tests {
+
+/// Notes what the game asks of the operating system, and does none of it.
+class RecordingSystem final : public host::System {
+public:
+    struct Alert {
+        std::string title;
+        std::string message;
+        std::string button;
+        std::function<void()> dismiss;
+    };
+
+    using System::System;
+
+    void alert(const std::string& title, const std::string& message, const std::string& button,
+               std::function<void()> dismissed) override;
+
+    std::vector<Alert> alerts;
+    std::vector<std::string> openedUrls;
+
+private:
+    bool openWebAddress(const std::string& url) override;
+};
+
+struct TestHostOptions {
+    host::Size size{576, 1024};
+    host::Profile profile = host::Profile::Phone;
+    std::string contentFolder;
+    host::Parameters parameters;
+};
+
+/// A host whose time, input and randomness belong to the test. It draws only when `drawFrame` is called.
+class TestHost : public host::Host {
+public:
+    static constexpr double FRAME_MILLISECONDS = 1000.0 / 60;
+
+    explicit TestHost(const TestHostOptions& options = {});
+
+    host::ManualClock& clock() const { return static_cast<host::ManualClock&>(Host::clock()); }
+    host::sdl::OffscreenWindow& window() const { return static_cast<host::sdl::OffscreenWindow&>(Host::window()); }
+    RecordingSystem& system() const { return static_cast<RecordingSystem&>(Host::system()); }
+
+    /// Moves the clock and runs one frame.
+    void step(double milliseconds = FRAME_MILLISECONDS);
+
+    /// Runs as many frames as fit that time.
+    void play(double seconds);
+
+    // Input is delivered at once, in the window's pixels. Finger 0 is the mouse.
+    void press(double x, double y, int finger = 0);
+    void moveTo(double x, double y, int finger = 0);
+    void lift(double x, double y, int finger = 0);
+    void tap(double x, double y);
+
+    /// Presses, moves evenly over that time and lifts, with frames in between.
+    void drag(double fromX, double fromY, double toX, double toY, double seconds);
+
+    /// Down, then up.
+    void pressKey(int code, host::Modifiers modifiers = {}, char32_t character = 0);
+    void type(const std::string& text);
+};
+
+}
