@@ -32,7 +32,8 @@ Modeller::Modeller(Interpreter& interpreter) : interpreter_(interpreter) {
     for (const auto& shape : SHAPES)
         interpreter.addCommand(shape.first, [this, make = shape.second](Call& call) { addShape(call, make); });
     interpreter.addCommand("haze", [this](Call& call) { addHaze(call); });
-    for (const char* option : {"shine", "glow", "flat"}) interpreter.bind(option, {});
+    for (const char* option : {"shine", "glow", "flat"})
+        interpreter.bind(option, {});
     interpreter.bind("alpha", Vec3(1));
 }
 

@@ -14,14 +14,16 @@ const std::string SHADOWS = "shadows";
 /// The attributes of an image or a clip. Its pivot is its centre unless it says otherwise.
 Call::Named pivoted(Call& call) {
     Call::Named attributes{{"alignPivot", call.take("alignPivot").value_or(std::string())}};
-    for (auto& attribute : call.takeRest()) attributes.push_back(std::move(attribute));
+    for (auto& attribute : call.takeRest())
+        attributes.push_back(std::move(attribute));
     return attributes;
 }
 
 std::vector<std::string> frameNames(const std::string& prefix, int count) {
     if (count < 1 || count > 99) throw std::runtime_error("a clip has from 1 to 99 frames");
     std::vector<std::string> names;
-    for (int frame = 1; frame <= count; ++frame) names.push_back(fmt::format("{}{:02}", prefix, frame));
+    for (int frame = 1; frame <= count; ++frame)
+        names.push_back(fmt::format("{}{:02}", prefix, frame));
     return names;
 }
 
@@ -44,8 +46,8 @@ Box intersection(const Box& a, const Box& b) {
 
 Studio::Studio(const Cookbook& cookbook, Order order) : order_(std::move(order)), interpreter_(cookbook) {
     const std::pair<const char*, void (Studio::*)(Call&)> commands[] = {
-        {"animation", &Studio::animation}, {"layer", &Studio::layer},         {"states", &Studio::states},
-        {"image", &Studio::image},         {"frames", &Studio::clip},         {"state", &Studio::clip},
+        {"animation", &Studio::animation}, {"layer", &Studio::layer},        {"states", &Studio::states},
+        {"image", &Studio::image},         {"frames", &Studio::clip},        {"state", &Studio::clip},
         {"facing", &Studio::facing},       {"particle", &Studio::particles}, {"sparticle", &Studio::particles},
         {"picture", &Studio::picture},
     };
@@ -57,7 +59,8 @@ Studio::Studio(const Cookbook& cookbook, Order order) : order_(std::move(order))
     interpreter_.bind("samples", Vec3(usual.samples));
     interpreter_.bind("outline", Vec3(usual.outline));
     interpreter_.bind("zoom", Vec3(1));
-    for (const char* name : {"slant", "sun", "t", "frame", "direction"}) interpreter_.bind(name, {});
+    for (const char* name : {"slant", "sun", "t", "frame", "direction"})
+        interpreter_.bind(name, {});
     interpreter_.bind("kind", std::string("sprites"));
     interpreter_.bind("prefix", std::string());
 }
@@ -85,7 +88,9 @@ void Studio::layer(Call& call) {
     runInside(addElement("layer", attributes), call.block());
 }
 
-void Studio::states(Call& call) { runInside(addElement("states", call.takeRest()), call.block()); }
+void Studio::states(Call& call) {
+    runInside(addElement("states", call.takeRest()), call.block());
+}
 
 void Studio::image(Call& call) {
     const std::string texture = textureName(call);

@@ -36,7 +36,8 @@ void Cookbook::collectFiles(const std::string& name, std::set<Path>& files) cons
     const Interpreter constants(*this);
     for (const Statement& statement : recipe(name)) {
         if (statement.command != "use") continue;
-        for (const Argument& used : statement.arguments) collectFiles(constants.evaluate(used.value).string(), files);
+        for (const Argument& used : statement.arguments)
+            collectFiles(constants.evaluate(used.value).string(), files);
     }
 }
 

@@ -9,12 +9,17 @@ namespace {
 using Values = std::span<const Value>;
 constexpr std::size_t MANY = 64;
 
-Value number(float value) { return Vec3(value); }
-float numberOrZero(Values values, std::size_t i) { return i < values.size() ? values[i].number() : 0; }
+Value number(float value) {
+    return Vec3(value);
+}
+float numberOrZero(Values values, std::size_t i) {
+    return i < values.size() ? values[i].number() : 0;
+}
 
 Value join(Values values) {
     std::string text;
-    for (const Value& value : values) text += value.string();
+    for (const Value& value : values)
+        text += value.string();
     return text;
 }
 

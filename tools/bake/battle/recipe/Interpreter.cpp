@@ -35,7 +35,8 @@ Interpreter::Scope::~Scope() {
 
 Interpreter::Interpreter(const Cookbook& cookbook) : cookbook_(cookbook) {
     addCommand("use", [this](Call& call) {
-        for (const Value& name : call.values()) use(name.string());
+        for (const Value& name : call.values())
+            use(name.string());
     });
     addCommand("if", [this](Call& call) {
         if (call[0].number() != 0) run(call.block());
@@ -56,14 +57,16 @@ Interpreter::Interpreter(const Cookbook& cookbook) : cookbook_(cookbook) {
 
 void Interpreter::run(const Block& block) {
     const Scope scope(*this);
-    for (const Statement& statement : block) execute(statement);
+    for (const Statement& statement : block)
+        execute(statement);
 }
 
 Value Interpreter::evaluate(const Expression& expression) const {
     if (!expression.function) return expression.variable.empty() ? expression.constant : variable(expression.variable);
     std::vector<Value> values;
     values.reserve(expression.operands.size());
-    for (const Expression& operand : expression.operands) values.push_back(evaluate(operand));
+    for (const Expression& operand : expression.operands)
+        values.push_back(evaluate(operand));
     Value result = expression.function->apply(values);
     if (!std::isfinite(dot(result.numbers, 1))) throw std::runtime_error("a result is no finite number");
     return result;

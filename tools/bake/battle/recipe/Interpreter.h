@@ -60,7 +60,8 @@ private:
         }
 
         void unwind(std::size_t count) {
-            for (; order.size() > count; order.pop_back()) order.back()->pop_back();
+            for (; order.size() > count; order.pop_back())
+                order.back()->pop_back();
         }
 
         std::unordered_map<std::string_view, std::vector<T>> stacks;

@@ -10,8 +10,12 @@ namespace bake::battle {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 /// A space ends an argument, except inside brackets, where line ends count as spaces too.
 class Parser {
@@ -27,14 +31,16 @@ public:
 private:
     Block block() {
         Block statements;
-        for (skip(" \n;"); peek() != '\0' && peek() != '}'; skip(" \n;")) statements.push_back(statement());
+        for (skip(" \n;"); peek() != '\0' && peek() != '}'; skip(" \n;"))
+            statements.push_back(statement());
         return statements;
     }
 
     Statement statement() {
         Statement result{.place = place()};
         result.command = word();
-        for (skip(" "); peek() != '\0' && !isOneOf("\n;{}"); skip(" ")) result.arguments.push_back(argument());
+        for (skip(" "); peek() != '\0' && !isOneOf("\n;{}"); skip(" "))
+            result.arguments.push_back(argument());
         if (take('{')) {
             result.block = block();
             expect('}');
@@ -56,7 +62,8 @@ private:
 
     std::vector<Expression> list() {
         std::vector<Expression> items;
-        do items.push_back(binary(0));
+        do
+            items.push_back(binary(0));
         while (take(','));
         return items;
     }
@@ -82,7 +89,8 @@ private:
         if (take('-')) return apply("-", {Expression{}, unary()});
         if (take('!')) return apply("=", {Expression{}, unary()});
         Expression result = primary();
-        while (take('.')) result = apply("." + word(), {std::move(result)});
+        while (take('.'))
+            result = apply("." + word(), {std::move(result)});
         skipInBrackets();
         return result;
     }
@@ -142,7 +150,8 @@ private:
     std::string word() {
         if (!isLetter(peek())) fail("a name was expected");
         const std::size_t start = position_;
-        while (isLetter(peek()) || isDigit(peek())) ++position_;
+        while (isLetter(peek()) || isDigit(peek()))
+            ++position_;
         return std::string(source_.substr(start, position_ - start));
     }
 
@@ -172,7 +181,9 @@ private:
         if (brackets_ > 0) skip(" \n");
     }
 
-    char peek(std::size_t ahead = 0) const { return position_ + ahead < source_.size() ? source_[position_ + ahead] : 0; }
+    char peek(std::size_t ahead = 0) const {
+        return position_ + ahead < source_.size() ? source_[position_ + ahead] : 0;
+    }
     bool isOneOf(std::string_view characters) const { return characters.find(peek()) != characters.npos; }
 
     bool take(char c) {
@@ -186,7 +197,8 @@ private:
     }
 
     std::string place() {
-        for (; counted_ < position_; ++counted_) line_ += source_[counted_] == '\n';
+        for (; counted_ < position_; ++counted_)
+            line_ += source_[counted_] == '\n';
         return fmt::format("{}:{}", file_.string(), line_);
     }
 
@@ -208,8 +220,12 @@ Vec3 Value::vector() const {
     return numbers;
 }
 
-std::string Value::string() const { return text ? *text : fmt::format("{:g}", numbers.x); }
+std::string Value::string() const {
+    return text ? *text : fmt::format("{:g}", numbers.x);
+}
 
-Block parseRecipe(std::string_view source, const Path& file) { return Parser(source, file).recipe(); }
+Block parseRecipe(std::string_view source, const Path& file) {
+    return Parser(source, file).recipe();
+}
 
 }

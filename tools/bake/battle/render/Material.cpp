@@ -4,10 +4,16 @@ namespace bake::battle {
 
 namespace {
 
-int whole(float value) { return static_cast<int>(std::floor(value)); }
-float alternate(float value) { return whole(value) & 1; }
+int whole(float value) {
+    return static_cast<int>(std::floor(value));
+}
+float alternate(float value) {
+    return whole(value) & 1;
+}
 /// The bearing about the z axis, in turns.
-float bearing(Vec3 point) { return std::atan2(point.x, point.y) / (2 * PI) + 0.5f; }
+float bearing(Vec3 point) {
+    return std::atan2(point.x, point.y) / (2 * PI) + 0.5f;
+}
 
 float noise(float x, float y) {
     const int i = whole(x), j = whole(y);
@@ -99,6 +105,8 @@ constexpr Pattern PATTERNS[] = {
 
 }
 
-std::span<const Pattern> patterns() { return PATTERNS; }
+std::span<const Pattern> patterns() {
+    return PATTERNS;
+}
 
 }

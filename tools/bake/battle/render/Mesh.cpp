@@ -39,7 +39,8 @@ std::vector<Knot> smoothed(const std::vector<Knot>& knots, int steps) {
     if (knots.size() < 3) return knots;
     std::vector<Knot> path;
     for (int span = 0; span + 1 < static_cast<int>(knots.size()); ++span) {
-        for (int step = 0; step < steps; ++step) path.push_back(splinePoint(knots, span, 1.0f * step / steps));
+        for (int step = 0; step < steps; ++step)
+            path.push_back(splinePoint(knots, span, 1.0f * step / steps));
     }
     path.push_back(knots.back());
     return path;
@@ -49,7 +50,8 @@ std::vector<Knot> smoothed(const std::vector<Knot>& knots, int steps) {
 
 void Mesh::transform(const Transform& by) {
     const Transform normals = by.forNormals();
-    for (Vertex& vertex : vertices) vertex = {by(vertex.position), unit(normals.direction(vertex.normal))};
+    for (Vertex& vertex : vertices)
+        vertex = {by(vertex.position), unit(normals.direction(vertex.normal))};
 }
 
 void Mesh::facet() {
@@ -59,7 +61,8 @@ void Mesh::facet() {
         Vec3 normal = unit(cross(b.position - a.position, c.position - a.position));
         if (dot(normal, a.normal + b.normal + c.normal) < 0) normal = -normal;
         const int first = static_cast<int>(flat.vertices.size());
-        for (const Vertex* corner : {&a, &b, &c}) flat.vertices.push_back({corner->position, normal});
+        for (const Vertex* corner : {&a, &b, &c})
+            flat.vertices.push_back({corner->position, normal});
         flat.triangles.push_back({first, first + 1, first + 2});
     }
     *this = std::move(flat);
@@ -85,7 +88,8 @@ Mesh makeLathe(const std::vector<ProfilePoint>& profile, int sides, float arc) {
     Mesh mesh;
     const auto addRow = [&](ProfilePoint point, Vec3 normal) {
         for (const Vec3 spoke : around)
-            mesh.vertices.push_back({spoke * point.radius + Vec3(0, 0, point.z), spoke * normal.x + normal * Vec3(0, 0, 1)});
+            mesh.vertices.push_back(
+                {spoke * point.radius + Vec3(0, 0, point.z), spoke * normal.x + normal * Vec3(0, 0, 1)});
     };
     for (int i = 0; i <= last; ++i) {
         const Vec3 before = normalOf(i - 1), after = normalOf(i);
@@ -123,8 +127,14 @@ Mesh makeRod(float bottomRadius, float topRadius, float height, int sides) {
     const float bevel = std::min({1.5f, height / 4, std::max(bottomRadius, topRadius) / 5});
     const auto side = [&](float z) { return ProfilePoint{std::lerp(bottomRadius, topRadius, z / height), z}; };
     const auto rim = [&](float radius) { return std::max(0.01f, radius - 1.2f * bevel); };
-    return makeLathe({{0, 0}, {rim(bottomRadius), 0}, side(bevel), side(height / 2), side(height - bevel),
-                      {rim(topRadius), height}, {rim(topRadius) * 0.99f, height}, {0, height}},
+    return makeLathe({{0, 0},
+                      {rim(bottomRadius), 0},
+                      side(bevel),
+                      side(height / 2),
+                      side(height - bevel),
+                      {rim(topRadius), height},
+                      {rim(topRadius) * 0.99f, height},
+                      {0, height}},
                      sides);
 }
 
@@ -145,8 +155,10 @@ Mesh makeBox(Vec3 halfSize, float rounding, int sides) {
         }
     };
     addRow(-PI / 2, {0, 0, -1});
-    for (int i = -steps; i <= 0; ++i) addRow(PI / 2 * i / steps, {1, 1, -1});
-    for (int i = 0; i <= steps; ++i) addRow(PI / 2 * i / steps, {1, 1, 1});
+    for (int i = -steps; i <= 0; ++i)
+        addRow(PI / 2 * i / steps, {1, 1, -1});
+    for (int i = 0; i <= steps; ++i)
+        addRow(PI / 2 * i / steps, {1, 1, 1});
     addRow(PI / 2, {0, 0, 1});
     stitch(mesh, 0, 4 * (steps + 1) + 1);
     return mesh;
@@ -170,9 +182,11 @@ Mesh makeTube(const std::vector<Knot>& knots, int sides) {
             }
         };
         const float taper = std::atan2(before.radius - after.radius, length(after.centre - before.centre));
-        for (int step = 0; i == 0 && step < capSteps; ++step) addRow(std::lerp(-PI / 2, taper, 1.0f * step / capSteps));
+        for (int step = 0; i == 0 && step < capSteps; ++step)
+            addRow(std::lerp(-PI / 2, taper, 1.0f * step / capSteps));
         addRow(taper);
-        for (int step = 1; i == last && step <= capSteps; ++step) addRow(std::lerp(taper, PI / 2, 1.0f * step / capSteps));
+        for (int step = 1; i == last && step <= capSteps; ++step)
+            addRow(std::lerp(taper, PI / 2, 1.0f * step / capSteps));
     }
     stitch(mesh, 0, static_cast<int>(around.size()));
     return mesh;
@@ -181,8 +195,10 @@ Mesh makeTube(const std::vector<Knot>& knots, int sides) {
 Mesh makePlate(const std::vector<Vec3>& corners, float thickness) {
     const std::size_t count = corners.size();
     Vec3 hub, area;
-    for (const Vec3 corner : corners) hub = hub + corner / static_cast<float>(count);
-    for (std::size_t i = 0; i < count; ++i) area = area + cross(corners[i] - hub, corners[(i + 1) % count] - hub);
+    for (const Vec3 corner : corners)
+        hub = hub + corner / static_cast<float>(count);
+    for (std::size_t i = 0; i < count; ++i)
+        area = area + cross(corners[i] - hub, corners[(i + 1) % count] - hub);
     const Vec3 normal = unit(area);
 
     struct Row {

@@ -52,7 +52,8 @@ void rasterise(const Mesh& mesh, const Transform& view, Raster<Cell>& raster, Pa
     const Vec3 toEye = unit(view.inverse().z);
     std::vector<Vec3> points;
     points.reserve(mesh.vertices.size());
-    for (const Mesh::Vertex& vertex : mesh.vertices) points.push_back(view(vertex.position));
+    for (const Mesh::Vertex& vertex : mesh.vertices)
+        points.push_back(view(vertex.position));
 
     for (const auto& [i, j, k] : mesh.triangles) {
         const Vec3 na = mesh.vertices[i].normal, nb = mesh.vertices[j].normal, nc = mesh.vertices[k].normal;

@@ -65,7 +65,8 @@ Transform projectionOf(const Camera& camera) {
 
 Bounds boundsOf(const Shape& shape, const Transform& projection) {
     Bounds bounds;
-    for (const Mesh::Vertex& vertex : shape.mesh.vertices) bounds.add(projection(vertex.position));
+    for (const Mesh::Vertex& vertex : shape.mesh.vertices)
+        bounds.add(projection(vertex.position));
     return bounds;
 }
 
@@ -117,8 +118,7 @@ public:
                 sum = {sum.colour + paint.colour, sum.alpha + paint.alpha};
             }
         }
-        Paint paint{sum.colour / (side * side), sum.alpha / (side * side)};
-        if (!camera_.shadowOnly) paint = withHazes(paint, left + side / 2.0f, top + side / 2.0f);
+        const Paint paint{sum.colour / (side * side), sum.alpha / (side * side)};
         const auto byte = [&](float value) {
             return static_cast<std::uint8_t>(std::clamp(value, 0.0f, saturate(paint.alpha)) * 255 + 0.5f);
         };
@@ -129,7 +129,14 @@ private:
     Paint paintAt(int x, int y) const {
         const Sample& sample = samples_.at(x, y);
         if (camera_.shadowOnly) return {0, sample.shape ? 1.0f : 0.0f};
-        if (const Material* edge = outlineAt(x, y)) return {(INK + edge->colour * 0.2f) * edge->alpha, edge->alpha};
+        const Sample* edge = outlineAt(x, y);
+        if (!edge) return withHazes(surfaceAt(x, y), Vec3(x, y, sample.depth));
+        const Material& material = edge->shape->material;
+        return withHazes({(INK + material.colour * 0.2f) * material.alpha, material.alpha}, Vec3(x, y, edge->depth));
+    }
+
+    Paint surfaceAt(int x, int y) const {
+        const Sample& sample = samples_.at(x, y);
         if (!sample.shape) return {};
 
         const Material& material = sample.shape->material;
@@ -143,15 +150,15 @@ private:
         return {lowest(mix(shaded, colour, material.glow), 1) * material.alpha, material.alpha};
     }
 
-    /// An outline lies on whatever is just beside and well behind a shape. Gives that shape's material, if any.
-    const Material* outlineAt(int x, int y) const {
+    /// An outline lies on whatever is just beside and well behind a shape. Gives a sample of that shape, if any.
+    const Sample* outlineAt(int x, int y) const {
         const Sample& sample = samples_.at(x, y);
-        const Material* nearest = nullptr;
+        const Sample* nearest = nullptr;
         float depth = sample.depth + OUTLINE_STEP + camera_.outline;
         for (const Offset offset : outline_) {
             const Sample& other = samples_.at(x + offset.x, y + offset.y);
             if (other.depth <= depth || other.shape == sample.shape || other.shape->material.flat) continue;
-            nearest = &other.shape->material;
+            nearest = &other;
             depth = other.depth;
         }
         return nearest;
@@ -171,15 +178,14 @@ private:
         return std::min(1.0f, 1.5f * enclosed / crevice_.size());
     }
 
-    Paint withHazes(Paint paint, float x, float y) const {
+    Paint withHazes(Paint paint, Vec3 point) const {
         for (const Haze& haze : hazes_) {
-            const Vec3 away = Vec3(x - haze.centre.x, y - haze.centre.y, 0) / (haze.radius * density_);
+            const Vec3 away = (point - haze.centre) * Vec3(1, 1, 0) * (1 / (haze.radius * density_));
             const float inside = 1 - dot(away, away);
             if (inside <= 0) continue;
             const float alpha = saturate(haze.alpha * inside * inside * inside);
             const Paint mist{haze.colour * alpha, alpha};
-            const float depth = samples_.at(static_cast<int>(x), static_cast<int>(y)).depth;
-            paint = depth > haze.centre.z + haze.radius / 8 ? paint.over(mist) : mist.over(paint);
+            paint = point.z > haze.centre.z + haze.radius / 8 ? paint.over(mist) : mist.over(paint);
         }
         return paint;
     }
@@ -207,9 +213,11 @@ Box measure(const Scene& scene, const Camera& camera) {
     };
     for (const Shape& shape : scene.shapes) {
         const Bounds own = boundsOf(shape, projection);
-        for (const Vec3 corner : {own.low, own.high}) add(corner, shape.material.flat ? 0 : camera.outline);
+        for (const Vec3 corner : {own.low, own.high})
+            add(corner, shape.material.flat ? 0 : camera.outline);
     }
-    for (const Haze& haze : scene.hazes) add(projection(haze.centre), haze.radius);
+    for (const Haze& haze : scene.hazes)
+        add(projection(haze.centre), haze.radius);
     if (bounds.empty()) return {0, 0, 1, 1};
     const int x = static_cast<int>(std::floor(bounds.low.x)), y = static_cast<int>(std::floor(bounds.low.y));
     return {x, y, static_cast<int>(bounds.high.x - x) + 1, static_cast<int>(bounds.high.y - y) + 1};
@@ -219,7 +227,8 @@ Image render(const Scene& scene, const Camera& camera, const Box& window) {
     std::optional<Sunlight> sun;
     if (camera.sun && !camera.shadowOnly) sun.emplace(scene, camera.slant, camera.scale * camera.samples * 0.6f);
     std::vector<Bounds> extents;
-    for (const Shape& shape : scene.shapes) extents.push_back(boundsOf(shape, projectionOf(camera)));
+    for (const Shape& shape : scene.shapes)
+        extents.push_back(boundsOf(shape, projectionOf(camera)));
     const float reach = std::max(CREVICE_REACH, camera.outline) * camera.scale + 1;
 
     Image image(window.width, window.height);
@@ -232,7 +241,8 @@ Image render(const Scene& scene, const Camera& camera, const Box& window) {
                 band.add(scene.shapes[i]);
         }
         for (int y = 0; y < rows.height; ++y) {
-            for (int x = 0; x < rows.width; ++x) image.at(x, top + y) = band.pixelAt(x, y);
+            for (int x = 0; x < rows.width; ++x)
+                image.at(x, top + y) = band.pixelAt(x, y);
         }
     }
     return image;

@@ -8,7 +8,8 @@ Sunlight::Sunlight(const Scene& scene, Vec3 slant, float resolution)
     Bounds bounds;
     for (const Shape& shape : scene.shapes) {
         if (shape.material.flat) continue;
-        for (const Mesh::Vertex& vertex : shape.mesh.vertices) bounds.add(toMap_(vertex.position));
+        for (const Mesh::Vertex& vertex : shape.mesh.vertices)
+            bounds.add(toMap_(vertex.position));
     }
     if (bounds.empty()) bounds.add(0);
 
