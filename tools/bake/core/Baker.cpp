@@ -22,13 +22,7 @@ JobResult runJob(const Job& job, const Cache& cache) {
     const std::string key = Cache::keyOf(job);
     if (auto known = cache.find(key)) return {std::move(*known), false};
     Outputs outputs;
-    try {
-        job.run(outputs);
-    } catch (const SourceError&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw SourceError(job.sources.size() == 1 ? job.sources.front() : Path(job.name), error.what());
-    }
+    blaming(job.sources.size() == 1 ? job.sources.front() : Path(job.name), [&] { job.run(outputs); });
     // A source that was saved meanwhile must not be filed under what it held before.
     if (Cache::keyOf(job) == key) cache.store(key, outputs);
     return {std::move(outputs), true};

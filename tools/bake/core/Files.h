@@ -16,6 +16,18 @@ public:
     SourceError(const Path& file, const std::string& reason) : runtime_error(file.string() + ": " + reason) {}
 };
 
+/// Runs `work`, and lays any failure that names no source yet at the door of `file`.
+template <class Work>
+auto blaming(const Path& file, Work work) {
+    try {
+        return work();
+    } catch (const SourceError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SourceError(file, error.what());
+    }
+}
+
 std::string readFile(const Path& file);
 
 /// Makes the folders on the way. Nobody ever sees the file half written.
