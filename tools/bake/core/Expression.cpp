@@ -62,7 +62,8 @@ private:
     }
 
     bool take(char sign) {
-        while (rest_.starts_with(' ')) rest_.remove_prefix(1);
+        while (rest_.starts_with(' '))
+            rest_.remove_prefix(1);
         if (!rest_.starts_with(sign)) return false;
         rest_.remove_prefix(1);
         return true;
@@ -85,7 +86,8 @@ std::string substitute(std::string_view text, const Variables& variables) {
         const std::string_view inside = text.substr(open + 1, close - open - 1);
         const auto variable = variables.find(inside);
         result += text.substr(0, open);
-        result += variable != variables.end() ? variable->second : formatNumber(Calculator(inside, variables).evaluate());
+        result +=
+            variable != variables.end() ? variable->second : formatNumber(Calculator(inside, variables).evaluate());
         text.remove_prefix(close + 1);
     }
     return result += text;

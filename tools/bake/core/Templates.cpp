@@ -32,7 +32,8 @@ std::vector<std::string> loopValues(const std::string& list) {
             continue;
         }
         const double last = parseNumber(word.substr(dots + 2));
-        for (double i = parseNumber(word.substr(0, dots)); i <= last; ++i) values.push_back(formatNumber(i));
+        for (double i = parseNumber(word.substr(0, dots)); i <= last; ++i)
+            values.push_back(formatNumber(i));
     }
     return values;
 }
@@ -81,7 +82,8 @@ private:
     }
 
     void expandChildren(pugi::xml_node node, pugi::xml_node target, const Scope& scope) const {
-        for (const pugi::xml_node child : node.children()) expand(child, target, scope);
+        for (const pugi::xml_node child : node.children())
+            expand(child, target, scope);
     }
 
     void loop(pugi::xml_node node, pugi::xml_node target, const Scope& scope) const {
@@ -94,7 +96,8 @@ private:
         }
         Scope inner = scope;
         for (std::size_t round = 0; round < rounds; ++round) {
-            for (const auto& [name, values] : lists) inner.variables[name] = values[round % values.size()];
+            for (const auto& [name, values] : lists)
+                inner.variables[name] = values[round % values.size()];
             expandChildren(node, target, inner);
         }
     }
@@ -134,7 +137,8 @@ bool isTemplateFile(const Path& file) {
 std::vector<Path> templateFilesFor(const Path& source, const Path& root) {
     std::vector<Path> files;
     for (const Path& file : listFiles(root)) {
-        if (isTemplateFile(file) && *source.lexically_relative(file.parent_path()).begin() != "..") files.push_back(file);
+        if (isTemplateFile(file) && *source.lexically_relative(file.parent_path()).begin() != "..")
+            files.push_back(file);
     }
     const auto depth = [](const Path& file) { return std::distance(file.begin(), file.end()); };
     std::stable_sort(files.begin(), files.end(), [&](const Path& a, const Path& b) { return depth(a) < depth(b); });
@@ -143,7 +147,8 @@ std::vector<Path> templateFilesFor(const Path& source, const Path& root) {
 
 pugi::xml_document expandTemplates(const Path& source, const std::vector<Path>& templateFiles) {
     Expander expander;
-    for (const Path& file : templateFiles) expander.learn(file);
+    for (const Path& file : templateFiles)
+        expander.learn(file);
     pugi::xml_document result;
     blaming(source, [&] { expander.expand(expander.learn(source), result, {}); });
     return result;

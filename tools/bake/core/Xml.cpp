@@ -36,7 +36,8 @@ double number(pugi::xml_node node, const char* attribute, double fallback) {
 
 std::vector<double> numbers(pugi::xml_node node, const char* attribute, std::size_t count) {
     std::vector<double> values;
-    for (const std::string& word : splitWords(required(node, attribute))) values.push_back(parseNumber(word));
+    for (const std::string& word : splitWords(required(node, attribute)))
+        values.push_back(parseNumber(word));
     if (values.size() != count)
         throw std::runtime_error(fmt::format("\"{}\" of <{}> takes {} number(s)", attribute, node.name(), count));
     return values;

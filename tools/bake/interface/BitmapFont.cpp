@@ -14,11 +14,10 @@ namespace bake {
 namespace {
 
 /// Latin with the letters of western Europe, Cyrillic, and the punctuation that both use.
-constexpr std::pair<char32_t, char32_t> CHARACTERS[] = {{0x20, 0x7E},     {0xA0, 0xFF},     {0x401, 0x401},
-                                                        {0x404, 0x407},   {0x410, 0x44F},   {0x451, 0x451},
-                                                        {0x454, 0x457},   {0x2013, 0x2014}, {0x2018, 0x2019},
-                                                        {0x201C, 0x201E}, {0x2022, 0x2022}, {0x2026, 0x2026},
-                                                        {0x20AC, 0x20AC}, {0x2116, 0x2116}};
+constexpr std::pair<char32_t, char32_t> CHARACTERS[] = {
+    {0x20, 0x7E},     {0xA0, 0xFF},     {0x401, 0x401},   {0x404, 0x407},   {0x410, 0x44F},
+    {0x451, 0x451},   {0x454, 0x457},   {0x2013, 0x2014}, {0x2018, 0x2019}, {0x201C, 0x201E},
+    {0x2022, 0x2022}, {0x2026, 0x2026}, {0x20AC, 0x20AC}, {0x2116, 0x2116}};
 
 /// In ems. The baseline is set so that capitals stand in the middle of a line.
 constexpr double LINE_HEIGHT = 1.14;
@@ -55,8 +54,9 @@ Box pixelBox(const Typeface::Glyph& glyph, const Style& style) {
 
 Image drawGlyph(const Typeface::Glyph& glyph, const Box& box, const Style& style, double unit) {
     const auto layer = [&](std::string_view colour, double reach, double drop) {
-        return fmt::format(R"svg(<path d="{0}" fill="{1}" stroke="{1}" stroke-width="{2}" transform="translate(0 {3})"/>)svg",
-                           glyph.path, colour, 2 * reach / unit, drop / unit);
+        return fmt::format(
+            R"svg(<path d="{0}" fill="{1}" stroke="{1}" stroke-width="{2}" transform="translate(0 {3})"/>)svg",
+            glyph.path, colour, 2 * reach / unit, drop / unit);
     };
     std::string layers;
     const double reach = style.weight + style.outline;
@@ -99,7 +99,8 @@ BitmapFont bakeFont(pugi::xml_node recipe, const Path& typefaceFile) {
             const auto glyph = typeface.glyph(character);
             if (!glyph) continue;
             const Box box = pixelBox(*glyph, style);
-            sprites.push_back(Sprite::trimmed(std::to_string(letters.size()), drawGlyph(*glyph, box, style, typeface.unit())));
+            sprites.push_back(
+                Sprite::trimmed(std::to_string(letters.size()), drawGlyph(*glyph, box, style, typeface.unit())));
             // A letter's outline must not cover its neighbour's face.
             const double advance = glyph->advance + style.weight + style.outline * 0.3;
             letters.push_back({character, box.x, baseline + box.y, whole(advance * style.size)});
@@ -112,10 +113,11 @@ BitmapFont bakeFont(pugi::xml_node recipe, const Path& typefaceFile) {
                                   whole(LINE_HEIGHT * style.size), baseline);
     for (const auto& [index, box, frame] : pages[0].regions) {
         const Letter& letter = letters[std::stoul(index)];
-        xml += fmt::format(R"(  <glyph id="{}" x="{}" y="{}" width="{}" height="{}" offsetX="{}" offsetY="{}" advance="{}"/>)"
-                           "\n",
-                           +letter.character, box.x, box.y, box.width, box.height, letter.left + frame.x,
-                           letter.top + frame.y, letter.advance);
+        xml += fmt::format(
+            R"(  <glyph id="{}" x="{}" y="{}" width="{}" height="{}" offsetX="{}" offsetY="{}" advance="{}"/>)"
+            "\n",
+            +letter.character, box.x, box.y, box.width, box.height, letter.left + frame.x, letter.top + frame.y,
+            letter.advance);
     }
     return {name, std::move(pages[0].image), xml + describeKerning(letters, typeface, style.size) + "</font>\n"};
 }

@@ -19,9 +19,11 @@ const Path FONTS = "embeds/fonts";
 /// The list of the interface, which the jobs share and keep alive.
 struct Interface {
     explicit Interface(const Path& listFile)
-        : file(listFile), document(loadXml(listFile)), root(document.document_element()), typeface(required(root, "typeface")) {
+        : file(listFile), document(loadXml(listFile)), root(document.document_element()),
+          typeface(required(root, "typeface")) {
         for (const pugi::xml_node paint : root.children("paint"))
-            palette[required(paint, "name")] = {required(paint, "light"), required(paint, "base"), required(paint, "dark")};
+            palette[required(paint, "name")] = {required(paint, "light"), required(paint, "base"),
+                                                required(paint, "dark")};
     }
 
     Path file;
@@ -53,7 +55,8 @@ std::vector<Sprite> drawAll(const Collection& collection, Outputs& outputs) {
         }
         const Picture& picture = collection.pictures[i -= fonts.size()];
         Image image = drawPicture(picture, number(collection.node, "scale", 1), interface.palette, interface.typeface);
-        sprites[i] = packed && picture.trimmed ? Sprite::trimmed(picture.name, image) : Sprite::whole(picture.name, std::move(image));
+        sprites[i] = packed && picture.trimmed ? Sprite::trimmed(picture.name, image)
+                                               : Sprite::whole(picture.name, std::move(image));
     });
 
     for (BitmapFont& font : fonts) {
@@ -67,7 +70,8 @@ void bakeCollection(const Collection& collection, Outputs& outputs) {
     const Path output = required(collection.node, "output");
     const std::vector<Sprite> sprites = drawAll(collection, outputs);
     if (collection.node.name() == std::string_view("loose")) {
-        for (const Sprite& sprite : sprites) outputs[output / (sprite.name + ".png")] = sprite.image.toPng();
+        for (const Sprite& sprite : sprites)
+            outputs[output / (sprite.name + ".png")] = sprite.image.toPng();
         return;
     }
     const std::vector<AtlasPage> pages = packAtlas(sprites, MAX_PAGE_SIZE);
@@ -99,6 +103,16 @@ void addReadyJob(Jobs& jobs, const Path& output, const std::string& bytes) {
     jobs.push_back({output.string(), "interface", {}, [=](Outputs& outputs) { outputs[output] = bytes; }, bytes});
 }
 
+/// For those who write layouts.
+std::string listPictures(const PictureCatalogue& catalogue) {
+    std::string list;
+    for (const auto& [name, measures] : catalogue) {
+        list += fmt::format("{:32} {} x {}", name, measures.width, measures.height);
+        list += measures.slice ? fmt::format("  slice {}\n", fmt::join(*measures.slice, " ")) : "\n";
+    }
+    return list;
+}
+
 void addLayoutJobs(Jobs& jobs, const Path& folder, const PictureCatalogue& catalogue) {
     for (const Path& file : listFiles(folder, ".xml")) {
         if (isTemplateFile(file)) continue;
@@ -116,12 +130,15 @@ void addInterfaceJobs(Jobs& jobs, const Path& content) {
     blaming(list, [&] {
         const auto interface = std::make_shared<const Interface>(list);
         for (const char* kind : {"atlas", "loose"}) {
-            for (const pugi::xml_node node : interface->root.children(kind)) addCollectionJob(jobs, {interface, node}, catalogue);
+            for (const pugi::xml_node node : interface->root.children(kind))
+                addCollectionJob(jobs, {interface, node}, catalogue);
         }
         for (const pugi::xml_node setting : interface->root.children("setting"))
-            addReadyJob(jobs, fmt::format("embeds/configuration/{}.txt", required(setting, "name")), required(setting, "value"));
+            addReadyJob(jobs, fmt::format("embeds/configuration/{}.txt", required(setting, "name")),
+                        required(setting, "value"));
         addReadyJob(jobs, FONTS / required(interface->root, "typefaceCopy"), readFile(interface->typeface));
     });
+    addReadyJob(jobs, "pictures.txt", listPictures(catalogue));
     addLayoutJobs(jobs, content / "layouts", catalogue);
 }
 

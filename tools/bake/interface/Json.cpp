@@ -22,7 +22,8 @@ std::string array(const std::vector<std::string>& items) {
 
 std::string object(const Members& members) {
     std::vector<std::string> items;
-    for (const auto& [key, value] : members) items.push_back(string(key) + ':' + value);
+    for (const auto& [key, value] : members)
+        items.push_back(string(key) + ':' + value);
     return fmt::format("{{{}}}", fmt::join(items, ","));
 }
 

@@ -99,11 +99,13 @@ public:
             throw std::runtime_error(
                 fmt::format("<{} name=\"{}\">: {}", node_.name(), node_.attribute("name").value(), error.what()));
         }
-        json::Members element{{"cls", json::string(kind_->cls)}, {"params", json::object(params_)}, {"customParams", "{}"}};
+        json::Members element{
+            {"cls", json::string(kind_->cls)}, {"params", json::object(params_)}, {"customParams", "{}"}};
         if (!arguments_.empty()) element["constructorParams"] = json::array(arguments_);
         if (kind_->container) {
             std::vector<std::string> children;
-            for (const pugi::xml_node child : node_) children.push_back('\n' + ElementCompiler(child, pictures_).compile());
+            for (const pugi::xml_node child : node_)
+                children.push_back('\n' + ElementCompiler(child, pictures_).compile());
             element["children"] = json::array(children);
         }
         return json::object(element);
@@ -130,7 +132,8 @@ private:
         for (const pugi::xml_attribute attribute : node_.attributes()) {
             if (taken_.contains(attribute.name())) continue;
             const auto property = PROPERTIES.find(attribute.name());
-            if (property == PROPERTIES.end()) throw std::runtime_error(fmt::format("unknown attribute \"{}\"", attribute.name()));
+            if (property == PROPERTIES.end())
+                throw std::runtime_error(fmt::format("unknown attribute \"{}\"", attribute.name()));
             params_[property->first] = convert(attribute.value(), property->second);
         }
     }
@@ -198,7 +201,8 @@ private:
     }
 
     void clip() {
-        arguments_ = {json::object({{"cls", json::string("TextureList")}, {"value", json::string(takeRequired("prefix"))}})};
+        arguments_ = {
+            json::object({{"cls", json::string("TextureList")}, {"value", json::string(takeRequired("prefix"))}})};
     }
 
     void scroll() {
@@ -217,9 +221,10 @@ private:
     void particles() {
         if (node_.first_child().type() != pugi::node_element) throw std::runtime_error("it holds no emitter");
         params_["name"] = json::string("particle");
-        arguments_ = {json::object({{"cls", json::string("XmlAsset")},
-                                    {"name", json::string("")},
-                                    {"constructorParams", json::array({argument(json::string(toText(node_.first_child())))})}})};
+        arguments_ = {
+            json::object({{"cls", json::string("XmlAsset")},
+                          {"name", json::string("")},
+                          {"constructorParams", json::array({argument(json::string(toText(node_.first_child())))})}})};
         addTexture();
     }
 
@@ -257,7 +262,8 @@ private:
     std::vector<double> sliceRatios() {
         const auto picture = pictures_.find(takeRequired("texture"));
         if (picture == pictures_.end() || !picture->second.slice)
-            throw std::runtime_error("no picture " + takeRequired("texture") + " has slices; name another or give \"ratio\"");
+            throw std::runtime_error("no picture " + takeRequired("texture") +
+                                     " has slices; name another or give \"ratio\"");
         const auto& [width, height, slice] = picture->second;
         const auto [left, top, right, bottom] = *slice;
         return {left / width, top / height, 1 - (left + right) / width, 1 - (top + bottom) / height};
@@ -265,7 +271,8 @@ private:
 
     void addSlices(const char* cls, const std::vector<double>& ratios, const std::string& direction) {
         std::vector<std::string> items;
-        for (const double ratio : ratios) items.push_back(formatNumber(ratio));
+        for (const double ratio : ratios)
+            items.push_back(formatNumber(ratio));
         if (!direction.empty()) items.push_back(json::string(direction));
         arguments_ = {json::object({{"cls", json::string(cls)},
                                     {"textureName", json::string(takeRequired("texture"))},
@@ -335,7 +342,8 @@ const std::map<std::string, ElementCompiler::Kind> ElementCompiler::KINDS = {
 
 std::string compileLayout(pugi::xml_node root, const PictureCatalogue& pictures) {
     if (root.name() != std::string_view("layout")) throw std::runtime_error("the root element must be <layout>");
-    return json::object({{"version", json::string("1.0")}, {"layout", ElementCompiler(root, pictures).compile()}}) + '\n';
+    return json::object({{"version", json::string("1.0")}, {"layout", ElementCompiler(root, pictures).compile()}}) +
+           '\n';
 }
 
 }

@@ -15,12 +15,14 @@ constexpr double DEFAULT_INK = 3;
 constexpr double DEFAULT_BEVEL = 5;
 
 pugi::xml_node with(pugi::xml_node node, Attributes attributes) {
-    for (const auto& [name, value] : attributes) setAttribute(node, name, value);
+    for (const auto& [name, value] : attributes)
+        setAttribute(node, name, value);
     return node;
 }
 
 double inherited(pugi::xml_node node, const char* attribute, double fallback) {
-    while (node && !node.attribute(attribute)) node = node.parent();
+    while (node && !node.attribute(attribute))
+        node = node.parent();
     return number(node, attribute, fallback);
 }
 
@@ -42,12 +44,14 @@ public:
         pugi::xml_node gradient = with(group_.append_child("linearGradient"), {{"id", id_}, {"x2", "0"}, {"y2", "1"}});
         with(gradient.append_child("stop"), {{"offset", "0"}, {"stop-color", mix(paint_.base, paint_.light)}});
         with(gradient.append_child("stop"), {{"offset", "0.55"}, {"stop-color", paint_.base}});
-        with(gradient.append_child("stop"), {{"offset", "1"}, {"stop-color", mix(paint_.base, mix(paint_.base, paint_.dark))}});
+        with(gradient.append_child("stop"),
+             {{"offset", "1"}, {"stop-color", mix(paint_.base, mix(paint_.base, paint_.dark))}});
         with(copy(group_), {{"fill", fmt::format("url(#{})", id_)}});
 
         copy(with(group_.append_child("clipPath"), {{"id", id_ + "clip"}}));
         pugi::xml_node inside = with(group_.append_child("g"), {{"clip-path", fmt::format("url(#{}clip)", id_)}});
-        while (shape_.first_child()) inside.append_move(shape_.first_child());
+        while (shape_.first_child())
+            inside.append_move(shape_.first_child());
         if (bevel_ == 0) return;
         // A negative bevel sinks the shape: the shade is then on the side of the light.
         const double side = bevel_ > 0 ? 1 : -1;
@@ -66,13 +70,16 @@ public:
 
 private:
     static std::string mix(const std::string& a, const std::string& b) {
-        const auto halved = [](const std::string& colour) { return (std::stoi(colour.substr(1), nullptr, 16) & 0xFEFEFE) / 2; };
+        const auto halved = [](const std::string& colour) {
+            return (std::stoi(colour.substr(1), nullptr, 16) & 0xFEFEFE) / 2;
+        };
         return fmt::format("#{:06x}", halved(a) + halved(b));
     }
 
     pugi::xml_node copy(pugi::xml_node parent) const {
         pugi::xml_node bare = parent.append_child(shape_.name());
-        for (const pugi::xml_attribute attribute : shape_.attributes()) bare.append_copy(attribute);
+        for (const pugi::xml_attribute attribute : shape_.attributes())
+            bare.append_copy(attribute);
         return bare;
     }
 
@@ -125,7 +132,8 @@ public:
 
     void visit(pugi::xml_node node) {
         const std::vector<pugi::xml_node> children(node.begin(), node.end());
-        for (const pugi::xml_node child : children) visit(child);
+        for (const pugi::xml_node child : children)
+            visit(child);
         resolveColours(node);
         if (node.name() == std::string_view("lettering")) setLettering(node, typeface_);
         if (!node.attribute("paint")) return;
@@ -150,7 +158,10 @@ private:
                 attribute = INK;
             } else if (value.starts_with('@')) {
                 const Paint& paint = find(value.substr(1, value.find('.') - 1));
-                attribute = (value.ends_with(".light") ? paint.light : value.ends_with(".dark") ? paint.dark : paint.base).c_str();
+                attribute = (value.ends_with(".light")  ? paint.light
+                             : value.ends_with(".dark") ? paint.dark
+                                                        : paint.base)
+                                .c_str();
             }
         }
     }
