@@ -1,0 +1,158 @@
+#include "common/composite/ComponentBehaviour.h"
+#include "common/composite/Entity.h"
+#include "support/Printers.h"
+
+using namespace common::composite;
+using common::events::Event;
+using namespace testing;
+
+namespace {
+
+std::string trace;
+
+template <class Base>
+struct Traced : Base {
+    static void describe(Describe<Traced>& type) { type.template base<Base>().method("hail", &Traced::hail); }
+    void attach() override { trace += "+" + this->name() + " "; }
+    void detach() override {
+        trace += "-" + this->name() + " ";
+        if (std::exchange(leavesForGood, false)) this->dispose();
+    }
+    void hail(const std::string& word) { trace += word + this->name() + " "; }
+
+    bool leavesForGood = false;
+};
+using Piece = Traced<Component>;
+using Ship = Traced<Entity>;
+
+struct Composite : Test {
+    template <class T>
+    static Ref<T> named(const char* name, Entity* parent = nullptr) {
+        const Ref<T> made = make<T>();
+        made->setName(name);
+        if (parent) parent->addComponent(made);
+        trace.clear();
+        return made;
+    }
+
+    static std::string namesOf(const Components& components) {
+        std::string names;
+        for (const Ref<Component>& component : components)
+            names += component->name();
+        return names;
+    }
+
+    Ref<Ship> root = named<Ship>("R");
+    Ref<Piece> a = named<Piece>("a", root.get());
+    Ref<Ship> b = named<Ship>("B", root.get());
+    Ref<Piece> c = named<Piece>("c", b.get());
+};
+
+TEST_F(Composite, AMoveIsAnnouncedUpTheTreeBeforeEachHook) {
+    for (const auto key : {Event::ADDED, Event::REMOVED})
+        root->addEventListener(key, {root.get(), [&](Event& event) { trace += event.type() + a->parent()->name() + " "; }});
+    b->addComponent(a);
+    EXPECT_EQ(trace, "removedR -a addedB +a ");
+
+    b->addEventListener(Event::REMOVED, {b.get(), [](Event& event) { event.stopPropagation(); }});
+    trace.clear();
+    b->components().add(*c);
+    b->addComponent(c);
+    EXPECT_EQ(trace, "-c addedB +c ");
+    EXPECT_EQ(namesOf(b->getComponents()), "ac");
+}
+
+TEST_F(Composite, RefusalsChangeNothing) {
+    EXPECT_ERROR(b->addComponent(root), ArgumentError, HasSubstr(", An object cannot be added as a child to itself"));
+    EXPECT_ERROR(b->addComponent(5), ArgumentError, EndsWith(", component must extend the common.composite::Component"));
+    EXPECT_ERROR(b->components().addAt(*a, 2), RangeError, "Invalid child index");
+    EXPECT_ERROR(b->getComponent(classOf<Event>()), ArgumentError, HasSubstr(", type must extend the "));
+    EXPECT_ERROR(b->components().swap(*a, *c), ArgumentError, "Not a child of this entity");
+    EXPECT_FALSE(b->components().removeAt(7));
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(namesOf(root->getComponentsInChildren()), "acB");
+}
+
+TEST_F(Composite, DisposalGoesFromLastToFirstAndIntoThePoolOnce) {
+    root->dispose();
+    a->dispose();
+    EXPECT_EQ(trace, "-B -c -a ");
+    EXPECT_EQ(root->components().count(), 0);
+    EXPECT_EQ(Component::instantiate<Piece>(), a);
+    EXPECT_EQ(root->addComponent<Piece>(), c);
+    EXPECT_FALSE(c->disposed());
+}
+
+TEST_F(Composite, AComponentMayDisposeOfItselfOrItsEntityInItsOwnCallback) {
+    a->leavesForGood = true;
+    Piece* last = std::exchange(a, nullptr).get();
+    root->removeComponent(*last);
+    EXPECT_EQ(trace, "-a ");
+    EXPECT_EQ(Component::instantiate<Piece>(), last);
+
+    trace.clear();
+    c->addEventListener(Event::REMOVED, {c.get(), [&] { b->dispose(); }});
+    c->dispose();
+    EXPECT_TRUE(b->disposed() && c->disposed() && !c->parent());
+    EXPECT_EQ(root->components().count() + b->components().count(), 0);
+    EXPECT_EQ(trace, "-B -c ");
+}
+
+TEST_F(Composite, QueriesMindEachComponentsOwnSwitch) {
+    b->setEnabled(false);
+    EXPECT_FALSE(c->active());
+    EXPECT_EQ(namesOf(c->getComponents(nullptr, false, {a})), "ac");
+    EXPECT_EQ(a->getComponent<Entity>(), b.get());
+    EXPECT_EQ(a->getComponentByName("B"), b.get());
+    EXPECT_TRUE(root->removeComponents(classOf<Component>()));
+    EXPECT_EQ(namesOf(root->getComponents(nullptr, true)), "B");
+}
+
+TEST_F(Composite, ReorderingIsSilent) {
+    const auto d = named<Piece>("d", root.get());
+    IComponentCollection& list = root->components();
+    list.setIndex(*d, 0);
+    list.swap(*a, *b);
+    EXPECT_EQ(namesOf(list.components()), "dBa");
+    list.sort([](const Component& x, const Component& y) { return x.name().compare(y.name()); });
+    list.reverse();
+    EXPECT_EQ(namesOf(list.getRange(1, 9)), "aB");
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(namesOf(list.removeRange(0, 1)), "da");
+}
+
+TEST_F(Composite, MessagesReachChildrenBeforeTheirEntity) {
+    a->broadcastMessage("hail", nullptr, false, {"hi-", "dropped"});
+    EXPECT_EQ(trace, "hi-a hi-c hi-B hi-R ");
+    trace.clear();
+    b->setEnabled(false);
+    root->sendMessage("hail");
+    b->sendMessage("hail");
+    EXPECT_EQ(trace, "a R ");
+}
+
+TEST_F(Composite, BroadcastsGoInPreOrderMayNestAndEndWhenStopped) {
+    for (Component* each : std::initializer_list<Component*>{root.get(), a.get(), b.get(), c.get()})
+        for (const char* key : {"outer", "inner"})
+            each->addEventListener(key, {each, [each](Event& event) { trace += event.type()[0] + each->name() + " "; }});
+    a->addEventListener("outer", {a.get(), [&] { b->broadcastEventWith("inner"); }});
+    b->addEventListener("outer", {b.get(), [](Event& event) { event.stopImmediatePropagation(); }});
+    root->broadcastEventWith("outer");
+    EXPECT_EQ(trace, "oR oa iB ic oB ");
+
+    Event bubbling("outer", true);
+    EXPECT_ERROR(root->broadcastEvent(bubbling), ArgumentError, "Broadcast of bubbling events is prohibited");
+}
+
+TEST_F(Composite, ABehaviourLeavesOneEntityBeforeItJoinsAnother) {
+    struct Drift : ComponentBehaviour {
+        void attach() override { trace += "on" + entity()->name() + " "; }
+        void detach() override { trace += "off "; }
+    };
+    const auto drift = root->behaviour().add(make<Drift>());
+    b->behaviour().add(drift);
+    b->behaviour().add(drift);
+    EXPECT_EQ(trace, "onR off onB ");
+}
+
+}

@@ -1,0 +1,94 @@
+#include "common/csv/CSV.h"
+#include "common/system/utils/ObjectUtils.h"
+#include "support/Printers.h"
+
+#include <cmath>
+
+using common::csv::CSV;
+using common::system::utils::ObjectUtils;
+using namespace testing;
+
+namespace harbour {
+
+struct Cargo : TypeObject {
+    static void describe(Describe<Cargo>& type) {
+        type.base<TypeObject>()
+            .field("count", &Cargo::count)
+            .field("weight", &Cargo::weight)
+            .field("wet", &Cargo::wet)
+            .field("label", &Cargo::label)
+            .field("marks", &Cargo::marks)
+            .field("inner", &Cargo::inner)
+            .field("extra", &Cargo::extra);
+    }
+
+    int count = 9;
+    double weight = 9;
+    bool wet = true;
+    std::optional<std::string> label = "crate";
+    std::vector<int> marks{9};
+    Ref<Cargo> inner;
+    Value extra;
+};
+
+Ref<Cargo> cargoOf(std::string_view json) {
+    return ObjectUtils::toType<Ref<Cargo>>(parseJson(json));
+}
+
+TEST(Records, AMissingKeyResetsItsMember) {
+    const auto cargo = cargoOf("{}");
+    EXPECT_EQ(cargo->count, 0);
+    EXPECT_TRUE(std::isnan(cargo->weight));
+    EXPECT_FALSE(cargo->wet);
+    EXPECT_EQ(cargo->label, std::nullopt);
+    EXPECT_THAT(cargo->marks, IsEmpty());
+    EXPECT_FALSE(cargoOf("null"));
+}
+
+TEST(Records, ValuesAreConvertedAtEveryDepthAndBack) {
+    const auto cargo = cargoOf(
+        R"({"count":"12","weight":null,"wet":"false","label":5,"marks":[3.7,"x"],"inner":{"count":2},"extra":[1]})");
+    EXPECT_EQ(cargo->inner->count, 2);
+    cargo->inner.reset();
+    EXPECT_EQ(toJson(ObjectUtils::toObject(cargo)),
+              R"({"count":12,"weight":0,"wet":true,"label":"5","marks":[3,0],"inner":null,"extra":[1]})");
+    EXPECT_EQ(ObjectUtils::clone(cargo).as<Cargo>()->marks, cargo->marks);
+    EXPECT_THAT(ObjectUtils::toString(cargo), StartsWith("(harbour::Cargo)\n     count = 12"));
+}
+
+TEST(Records, DataOfTheWrongShapeGivesEmptyValuesOrAnError) {
+    const auto cargo = cargoOf(R"({"count":{"a":1},"marks":"text","inner":7,"weight":[1,2]})");
+    EXPECT_EQ(cargo->count, 0);
+    EXPECT_THAT(cargo->marks, IsEmpty());
+    EXPECT_TRUE(std::isnan(cargo->weight));
+    EXPECT_TRUE(!cargo->inner || cargo->inner->count == 0);
+
+    std::string nested;
+    for (int level = 0; level < 100'000; ++level)
+        nested += R"({"inner":)";
+    EXPECT_THROW(cargoOf(nested + "null" + std::string(100'000, '}')), SyntaxError);
+    EXPECT_THROW(cargoOf("{\"label\":\"\xC3\x28\"}"), SyntaxError);
+}
+
+TEST(CSV, ReadsRecordsAndSkipsRowsOfAnotherWidth) {
+    CSV table("count;weight;wet;unknown\nint;Number;Boolean;?\n3.9;1,5;true;x\n1;2\nabc;null;TRUE;x\n", "\n", ";",
+              classOf<Cargo>());
+    std::vector<std::tuple<int, double, bool>> rows;
+    while (table.moveNext()) {
+        const auto cargo = table.current().as<Cargo>();
+        rows.emplace_back(cargo->count, cargo->weight, cargo->wet);
+    }
+    EXPECT_THAT(rows, ElementsAre(FieldsAre(3, 1.5, true), FieldsAre(0, 0, false)));
+    EXPECT_EQ(table.count(), 2);
+}
+
+TEST(CSV, ATypedListTakesEveryRowAndOtherPlainTargetsAreRefused) {
+    CSV table("a;b\nint;int\n1;2;3\n", "\n", ";", *Class::named("vec::Vector.<int>"));
+    ASSERT_EQ(table.count(), 2);
+    table.moveNext();
+    EXPECT_EQ(toJson(table.current()), "[1,2,3]");
+    for (const char* refused : {"Object", "Array", "int"})
+        EXPECT_THROW(CSV("a\nint", "\n", ";", *Class::named(refused)), ArgumentError) << refused;
+}
+
+}

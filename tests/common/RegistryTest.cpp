@@ -1,0 +1,174 @@
+#include "common/context/Context.h"
+#include "common/system/Assert.h"
+#include "common/system/Cache.h"
+#include "common/system/ClassType.h"
+#include "common/system/Factory.h"
+#include "runtime/RuntimeTypeInfo.h"
+#include "support/Printers.h"
+#include "support/Registry.h"
+
+using namespace common::system;
+using namespace common::system::reflection;
+using namespace testing;
+
+namespace harbour {
+
+struct IFloats : virtual Object {
+    virtual void bob() = 0;
+};
+
+struct Boat : TypeObject, IFloats {
+    static void describe(Describe<Boat>& type) {
+        type.base<TypeObject, IFloats>()
+            .constructor<int, std::string>()
+            .constant("KEEL", 7)
+            .field("oars", &Boat::oars)
+            .tag("Inject", "name", "left")
+            .field("name", &Boat::name)
+            .property("crew", &Boat::crew, &Boat::setCrew)
+            .property("size", &Boat::crew)
+            .setter("hands", &Boat::setCrew)
+            .method("board", &Boat::board);
+    }
+    explicit Boat(int oars, std::string name = "skiff") : oars(oars), name(std::move(name)) {}
+    void bob() override {}
+    int crew() const { return crew_; }
+    void setCrew(int crew) { crew_ = crew; }
+    int board(int sailors) { return crew_ += sailors; }
+
+    int oars, crew_ = 0;
+    std::string name;
+};
+
+struct Galley : Boat {
+    static void describe(Describe<Galley>& type) { type.base<Boat>(); }
+    Galley() : Boat(40) {}
+};
+
+struct Raft : Boat {
+    using Boat::Boat;
+};
+
+struct Flag : NameEnum {
+    static void describe(Describe<Flag>& type) {
+        type.base<NameEnum>().constant("TWO", TWO).constant("TEN", TEN);
+    }
+    Flag(const char* name, const char* value) : NameEnum(name, value) {}
+    static const Flag TWO, TEN;
+};
+const Flag Flag::TWO("two", "flag_2"), Flag::TEN("ten", "flag_10");
+
+template <class Members>
+std::vector<std::string> names(const Members& members) {
+    std::vector<std::string> list;
+    for (const Member* member : members)
+        list.push_back(member->name());
+    return list;
+}
+
+TEST(Registry, KnowsClassesByNameWithTheirBasesAndSides) {
+    const auto galley = make<Galley>();
+    EXPECT_EQ(Class::named("harbour::Galley"), &classOf<Galley>());
+    EXPECT_EQ(make<common::context::Context>()->toString(), "[Context (common.context::Context)]");
+    EXPECT_EQ(&galley->getType(), &ClassType::getInstanceType(classOf<Galley>()));
+    EXPECT_TRUE(ClassType::getType(classOf<Galley>())->isClass());
+    EXPECT_THAT(galley->getType().extendsClasses(),
+                ElementsAre(&classOf<Boat>(), &classOf<TypeObject>(), &classOf<Object>()));
+    EXPECT_TRUE(ClassType::isSubclassOf(galley, classOf<IFloats>()));
+    EXPECT_FALSE(ClassType::isSubclassOf(galley, classOf<Galley>()));
+    EXPECT_TRUE(Type::of(classOf<IFloats>()).isInterface());
+    EXPECT_EQ(Class::named("vec::Vector.<vec::Vector.<int>>")->elementClass(), TraitsOf<std::vector<int>>::type());
+    EXPECT_EQ(ClassType::getClassByName("harbour::Wreck"), nullptr);
+    EXPECT_THROW(ClassType::getDefinitionByName("harbour::Wreck"), ReferenceError);
+
+    using Info = runtime::RuntimeTypeInfo;
+    const auto bare = Info::describeTypeWithFlags(galley, Info::FLAG_INCLUDE_TRAITS | Info::FLAG_INCLUDE_METHODS);
+    EXPECT_THAT(bare.traits.methods, SizeIs(1));
+    EXPECT_THAT(bare.traits.variables, IsEmpty());
+}
+
+TEST(Registry, AClassThatForgetsToDescribeItselfFailsLoudly) {
+    EXPECT_ERROR(make<Raft>(1)->getType(), ReferenceError, "harbour::Raft does not describe itself");
+    EXPECT_THAT(tests::wronglyDescribedBases(), IsEmpty());
+}
+
+TEST(Registry, ClassifiesAndCastsPlainValues) {
+    for (const auto& [value, name] : std::vector<std::pair<Value, std::string>>{
+             {-1, "int"}, {4294967295.0, "uint"}, {2.5, "Number"}, {NaN, "Number"}, {classOf<Boat>(), "Class"}})
+        EXPECT_EQ(ClassType::getClass(value)->qualifiedName(), name);
+
+    const std::tuple<const char*, const char*, Value> casts[] = {
+        {"true", "Boolean", true}, {"TRUE", "Boolean", false}, {"null", "int", nullptr},
+        {"12", "int", 12},         {"1,5", "Number", 1.5},     {"null", "Boolean", false}};
+    for (const auto& [text, type, expected] : casts)
+        EXPECT_EQ(ClassType::cast(text, Class::named(type)), expected) << text << " as " << type;
+}
+
+TEST(Reflection, ListsReadsWritesAndCallsMembers) {
+    const Type& type = Type::of(classOf<Galley>());
+    EXPECT_THAT(names(type.members()), ElementsAre("oars", "name", "crew", "size", "hands", "board"));
+    EXPECT_THAT(names(type.getProperties(&Access::WRITEONLY)), ElementsAre("hands"));
+    EXPECT_EQ(type.getField("oars")->getMetaData("Inject").at(0).getArgument("name").at(0).value, "left");
+    EXPECT_EQ(ClassType::getClassType(classOf<Boat>()).constants().at(0)->readValue(classOf<Boat>()), 7);
+
+    Galley galley;
+    type.getMember("hands")->writeValue(galley, "3");
+    EXPECT_EQ(type.getMethod("board")->invokeOn(galley, {2, "dropped"}), 5);
+    EXPECT_EQ(type.getMember("size")->readValue(galley), 5);
+    EXPECT_THROW(type.getMember("size")->writeValue(galley, 1), ReferenceError);
+    EXPECT_THROW(type.getMember("hands")->readValue(galley), ReferenceError);
+    EXPECT_THROW(type.getMember("oars")->readValue(Flag::TWO), TypeError);
+}
+
+TEST(Reflection, ConstructsWithAsManyArgumentsAsFit) {
+    EXPECT_ERROR(ClassType::newInstance(classOf<Boat>()), ArgumentError,
+                 "common.system.reflection::Reflection, newInstance() - wrong number of arguments");
+    EXPECT_EQ(ClassType::newInstance(classOf<Boat>(), 2).as<Boat>()->name, "skiff");
+    EXPECT_EQ(ClassType::newInstance(classOf<Boat>(), 2, "gig", true).as<Boat>()->name, "gig");
+    EXPECT_EQ(ClassType::newInstance(classOf<Galley>(), 2).as<Boat>()->oars, 40);
+    EXPECT_THROW(ClassType::newInstance(classOf<IFloats>()), TypeError);
+}
+
+TEST(Enum, FindsItsConstantsByValue) {
+    EXPECT_EQ(Enum::getEnum<Flag>("flag_2"), &Flag::TWO);
+    EXPECT_EQ(Enum::getEnum<Flag>("flag_3"), nullptr);
+    EXPECT_THAT(Enum::getEnums(classOf<Flag>()), ElementsAre(&Flag::TEN, &Flag::TWO));
+    EXPECT_EQ(Flag::TWO.toString(), "[name:two (flag_2)]");
+    EXPECT_ERROR(Enum::getEnums(classOf<Enum>()), ArgumentError, EndsWith(" does not extend: common.system::Enum"));
+}
+
+TEST(Cache, TellsAStoredNullFromNothing) {
+    Cache cache;
+    EXPECT_EQ(cache.getStorageValue("x", 1), nullptr);
+    EXPECT_FALSE(cache.hasStorageValue("x", 1));
+    cache.setStorageValue("x", 1, nullptr);
+    EXPECT_TRUE(cache.hasStorageValue("x", 1));
+    cache.clear();
+    EXPECT_FALSE(cache.hasStorageValue("x", 1));
+}
+
+TEST(Factory, PoolsByExactClass) {
+    Factory factory;
+    const auto galley = make<Galley>();
+    factory.returnInstance(galley);
+    factory.returnInstance(classOf<Boat>());
+    EXPECT_EQ(factory.getInstance<Boat>({3})->oars, 3);
+    EXPECT_EQ(factory.getInstance<Galley>(), galley);
+    EXPECT_NE(factory.getInstance<Galley>(), galley);
+}
+
+TEST(Assert, RefusesWithItsOwnTextOrTheCallers) {
+    using errors::IllegalArgumentError;
+    EXPECT_ERROR(Assert::isTrue(false), IllegalArgumentError,
+                 AllOf(StartsWith("[common.system::Assert]"), EndsWith("[isTrue] - this expression must be true")));
+    EXPECT_ERROR(Assert::hasText("\t\n", "x"), IllegalArgumentError, "x");
+    EXPECT_THROW(Assert::subclassOf(classOf<Boat>(), classOf<Boat>()), IllegalArgumentError);
+    EXPECT_THROW(Assert::collectionContains(Value::array({1}), 2), IllegalArgumentError);
+    EXPECT_THROW(Assert::notAbstract(Galley(), classOf<Galley>()), errors::AbstractClassError);
+    Assert::notNull(0);
+    Assert::equalsClassOrSubclassOf(classOf<Boat>(), classOf<Boat>());
+    Assert::implementationOf(make<Galley>(), classOf<IFloats>());
+    Assert::notAbstract(Galley(), classOf<Boat>());
+}
+
+}

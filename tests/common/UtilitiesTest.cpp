@@ -1,0 +1,93 @@
+#include "common/system/collection/DictionaryMap.h"
+#include "common/system/collection/Enumerator.h"
+#include "common/system/color/Color.h"
+#include "common/system/text/StringBuilder.h"
+#include "common/system/utils/BitFlagUtil.h"
+#include "support/Printers.h"
+
+using namespace common::system;
+using namespace testing;
+using text::SplitFlags;
+using text::StringBuilder;
+using S = text::StringUtil;
+
+TEST(StringUtil, EditsTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {S::trim(" \t\fa \r\n"), "a"},
+        {S::format("{0}{1}", "{1}", "x"), "xx"},
+        {S::format("{0} and {0} {1}", 5), "5 and 5 {1}"},
+        {S::format("{0}-{1}", Value::array({"a", nullptr})), "a-null"},
+        {S::formatFrom("{who}!", Value::map({{"who", "gull"}})), "gull!"},
+        {S::replace("abc", "", "-"), "a-b-c"},
+        {S::replaceRegExp("aAb", "a", "-", true), "--b"},
+        {S::insert("чайка", "X", 1), "чXайка"},
+        {S::insert("abc", "X", -5), "Xabc"},
+        {S::removeCharsAt("abcdef", 2, 2, "-"), "ab-ef"},
+        {S::removeCharsAt("abc", 5, 1, "X"), "abcX"},
+        {S::paddingLeft("7", 3, "ab"), "abab7"},
+        {S::reverse("юг"), "гю"},
+        {S::escapeHTML("<&>"), "&lt;&amp;&gt;"},
+        {S::unescapeHTML("&amp;lt;&LT;"), "&lt;<"},
+        {S::formatTime(780), "13:00"},
+        {S::formatTime(360000), "100:00:00"},
+        {S::formatTime(-1), "00:00"},
+        {S::formatDate(1110196803007.0, "{yyyy}-{M} {yy} {ss}.{ms}"), "2005-03 05 03.007"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+    EXPECT_EQ(S::getHash("abc"), 3980268713u);
+    EXPECT_TRUE(S::isBlank("\f") && !S::isEmpty("\f"));
+    EXPECT_TRUE(S::isNumeric("") && !S::isNumeric("-1"));
+}
+
+TEST(StringUtil, Splits) {
+    EXPECT_THAT(S::split("a, ,b,", ","), ElementsAre("a", " ", "b", ""));
+    EXPECT_THAT(S::split("a, ,b,", ",", S::NO_LIMIT, SplitFlags::TRIM), ElementsAre("a", "", "b", ""));
+    EXPECT_THAT(S::split("a, ,b,", ",", S::NO_LIMIT, 14), ElementsAre("a", "b"));
+    EXPECT_THAT(S::split("a,b,c", ",", 2), ElementsAre("a", "b"));
+    EXPECT_THAT(S::split("", ","), ElementsAre(""));
+}
+
+TEST(StringBuilder, ChangesItsTextInPlace) {
+    const auto after = [](const char* text, auto change) {
+        StringBuilder builder(text);
+        change(builder);
+        return builder.text();
+    };
+    EXPECT_EQ(after("abcd", [](auto& b) { b.setLenght(2); }), "ab");
+    EXPECT_EQ(after("abcd", [](auto& b) { b.removeRange(1, 3); }), "bc");
+    EXPECT_EQ(after("abcd", [](auto& b) { b.removeCount(-2); }), "cd");
+    EXPECT_EQ(after("abcbc", [](auto& b) { b.removeAt("bc"); }), "abc");
+    EXPECT_EQ(after("7", [](auto& b) { b.paddingLeft(3, "ab"); }), "aa7");
+    EXPECT_EQ(StringBuilder("abcb").searchLast("B"), 3);
+    EXPECT_EQ(StringBuilder("{0}+{1}", 1, 2).text(), "1+2");
+}
+
+TEST(Collections, AnEnumeratorStaysOnItsLastElement) {
+    collection::Enumerator pair(Value::array({"a", "b"}));
+    EXPECT_EQ(pair.current(), nullptr);
+    EXPECT_TRUE(pair.moveNext() && pair.moveNext() && !pair.moveNext());
+    EXPECT_EQ(pair.current(), "b");
+    pair.reset();
+    EXPECT_TRUE(pair.moveNext());
+}
+
+TEST(Collections, KeyPathsShareTheirBeginning) {
+    collection::DictionaryMap root;
+    root.map(1, true, true).setValue("both");
+    EXPECT_EQ(root.map(1, true, false).parent(), &root.map(1, true));
+    EXPECT_EQ(root.map(1, true, true).value(), "both");
+    root.clear(1);
+    EXPECT_EQ(root.map(1, true, true).value(), nullptr);
+    static_assert(!utils::BitFlagUtil::getFlag(5, 6) && utils::BitFlagUtil::setFlag(5, 4, false) == 1);
+}
+
+TEST(Color, CutsFractionsAndClampsChannels) {
+    using color::Color;
+    EXPECT_EQ(Color::interpolateColorsRgb(0, 0xFFFFFFFF, 0.5), 0x7F7F7Fu);
+    EXPECT_EQ(Color::interpolateColorsRgba(0, 0xFFFFFF, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(Color::rgbMultiply(0xFF8000, 0x808080), 0x804000u);
+    EXPECT_EQ(Color::rgbScaleBrightness(0x804020, 50), 0xBF9F8Fu);
+    EXPECT_EQ(Color::rgbScaleBrightness(0x804020, -50), 0x402010u);
+    EXPECT_EQ(Color::rgbLinearBrightness(0xF01000, 32), 0xFF3020u);
+}
