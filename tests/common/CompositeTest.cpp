@@ -4,7 +4,6 @@
 
 using namespace common::composite;
 using common::events::Event;
-using namespace testing;
 
 namespace {
 
@@ -28,7 +27,7 @@ using Ship = Traced<Entity>;
 struct Composite : Test {
     template <class T>
     static Ref<T> named(const char* name, Entity* parent = nullptr) {
-        const Ref<T> made = make<T>();
+        const Ref<T> made = classOf<T>().construct({}).template as<T>();
         made->setName(name);
         if (parent) parent->addComponent(made);
         trace.clear();

@@ -2,7 +2,6 @@
 #include "support/Printers.h"
 
 using namespace common::events;
-using namespace testing;
 
 namespace {
 

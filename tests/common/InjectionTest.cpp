@@ -4,7 +4,6 @@
 
 using namespace common::context;
 using namespace common::injection;
-using namespace testing;
 
 namespace wiring {
 

@@ -6,7 +6,6 @@
 
 using common::csv::CSV;
 using common::system::utils::ObjectUtils;
-using namespace testing;
 
 namespace harbour {
 

@@ -9,7 +9,6 @@
 
 using namespace common::system;
 using namespace common::system::reflection;
-using namespace testing;
 
 namespace harbour {
 

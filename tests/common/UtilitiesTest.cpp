@@ -6,7 +6,6 @@
 #include "support/Printers.h"
 
 using namespace common::system;
-using namespace testing;
 using text::SplitFlags;
 using text::StringBuilder;
 using S = text::StringUtil;

@@ -11,7 +11,6 @@ using namespace common::events;
 using namespace mvc;
 using namespace mvc::commands;
 using namespace mvc::mediators;
-using namespace testing;
 
 namespace {
 
