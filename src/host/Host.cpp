@@ -1,8 +1,11 @@
 #include "host/Host.h"
 
 #include "base/Log.h"
+#include "host/Audio.h"
 #include "host/Clock.h"
 #include "host/Files.h"
+#include "host/Network.h"
+#include "host/Store.h"
 #include "host/System.h"
 #include "host/Window.h"
 #include "host/Workers.h"

@@ -9,8 +9,11 @@
 
 namespace host {
 
+class Audio;
 class Clock;
 class Files;
+class Network;
+class Store;
 class System;
 class Window;
 class Workers;
@@ -21,6 +24,10 @@ struct HostParts {
     std::unique_ptr<Window> window;
     std::unique_ptr<System> system;
     std::unique_ptr<Files> files;
+    std::unique_ptr<Network> network;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<Audio> audio;
+    /// Last, so that its threads end before what they use.
     std::unique_ptr<Workers> workers;
     uint64_t randomSeed = 1;
 };
@@ -37,6 +44,9 @@ public:
     Window& window() const { return *parts_.window; }
     System& system() const { return *parts_.system; }
     Files& files() const { return *parts_.files; }
+    Network& network() const { return *parts_.network; }
+    Store& store() const { return *parts_.store; }
+    Audio& audio() const { return *parts_.audio; }
     Workers& workers() const { return *parts_.workers; }
 
     /// Uniform in [0, 1).

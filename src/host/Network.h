@@ -34,6 +34,10 @@ public:
     std::string bytes, error;
 };
 
+inline bool isWebAddress(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
 class Network {
 public:
     static constexpr std::size_t LARGEST_DOWNLOAD = 256 << 20;

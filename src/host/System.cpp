@@ -1,5 +1,7 @@
 #include "host/System.h"
 
+#include "host/Network.h"
+
 namespace host {
 namespace {
 
@@ -34,7 +36,7 @@ System::System(Capabilities capabilities, Parameters parameters)
     : capabilities_(std::move(capabilities)), parameters_(std::move(parameters)) {}
 
 bool System::openUrl(const std::string& url) {
-    return (url.starts_with("https://") || url.starts_with("http://")) && openWebAddress(url);
+    return isWebAddress(url) && openWebAddress(url);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "bake/core/Baker.h"
-#include "bake/ScratchFolder.h"
+#include "bake/core/Files.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -17,7 +18,7 @@ struct BakerTest : Test {
         return result;
     }
 
-    ScratchFolder scratch;
+    tests::ScratchFolder scratch;
     Cache cache{scratch.path() / "cache"};
     Path data = scratch.path() / "data";
 };

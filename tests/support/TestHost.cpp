@@ -3,8 +3,11 @@
 #include "base/Numbers.h"
 #include "host/Files.h"
 #include "host/Workers.h"
+#include "host/sdl/DiskStore.h"
+#include "host/sdl/PosixNetwork.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 // Mesa keeps memory in libraries that are unloaded with the last context. Left loaded, it is not reported as leaked.
@@ -23,6 +26,9 @@ host::HostParts partsFor(const TestHostOptions& options) {
     parts.window = std::make_unique<host::sdl::OffscreenWindow>(options.size);
     parts.system = std::make_unique<RecordingSystem>(host::Capabilities::of(options.profile), options.parameters);
     parts.files = std::make_unique<host::Files>(options.contentFolder);
+    parts.network = std::make_unique<host::sdl::PosixNetwork>();
+    parts.store = std::make_unique<host::sdl::DiskStore>(options.dataFolder->path());
+    parts.audio = std::make_unique<RecordingAudio>();
     parts.workers = std::make_unique<host::InlineWorkers>();
     return parts;
 }
@@ -43,7 +49,7 @@ bool RecordingSystem::openWebAddress(const std::string& url) {
     return true;
 }
 
-TestHost::TestHost(const TestHostOptions& options) : Host(partsFor(options)) {}
+TestHost::TestHost(const TestHostOptions& options) : Host(partsFor(options)), dataFolder_(options.dataFolder) {}
 
 void TestHost::step(double milliseconds) {
     clock().advance(milliseconds);
@@ -53,6 +59,15 @@ void TestHost::step(double milliseconds) {
 void TestHost::play(double seconds) {
     for (int frames = framesIn(seconds); frames > 0; --frames)
         step();
+}
+
+bool TestHost::playUntil(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+    }
+    return true;
 }
 
 void TestHost::press(double x, double y, int finger) {

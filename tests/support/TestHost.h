@@ -4,6 +4,8 @@
 #include "host/Host.h"
 #include "host/System.h"
 #include "host/sdl/OffscreenWindow.h"
+#include "support/RecordingAudio.h"
+#include "support/ScratchFolder.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ struct TestHostOptions {
     host::Profile profile = host::Profile::Phone;
     std::string contentFolder;
     host::Parameters parameters;
+    /// Share one between two hosts to restart a client.
+    std::shared_ptr<ScratchFolder> dataFolder = std::make_shared<ScratchFolder>();
 };
 
 /// A host whose time, input and randomness belong to the test. It draws only when `drawFrame` is called.
@@ -49,12 +53,17 @@ public:
     host::ManualClock& clock() const { return static_cast<host::ManualClock&>(Host::clock()); }
     host::sdl::OffscreenWindow& window() const { return static_cast<host::sdl::OffscreenWindow&>(Host::window()); }
     RecordingSystem& system() const { return static_cast<RecordingSystem&>(Host::system()); }
+    RecordingAudio& audio() const { return static_cast<RecordingAudio&>(Host::audio()); }
+    const ScratchFolder& dataFolder() const { return *dataFolder_; }
 
     /// Moves the clock and runs one frame.
     void step(double milliseconds = FRAME_MILLISECONDS);
 
     /// Runs as many frames as fit that time.
     void play(double seconds);
+
+    /// Runs frames until the condition holds. False when it still does not after several real seconds.
+    bool playUntil(const std::function<bool()>& condition);
 
     // Input is delivered at once, in the window's pixels. Finger 0 is the mouse.
     void press(double x, double y, int finger = 0);
@@ -68,6 +77,9 @@ public:
     /// Down, then up.
     void pressKey(int code, host::Modifiers modifiers = {}, char32_t character = 0);
     void type(const std::string& text);
+
+private:
+    std::shared_ptr<ScratchFolder> dataFolder_;
 };
 
 }

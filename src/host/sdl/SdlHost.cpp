@@ -4,6 +4,9 @@
 #include "host/Files.h"
 #include "host/sdl/DesktopSystem.h"
 #include "host/sdl/DesktopWindow.h"
+#include "host/sdl/DiskStore.h"
+#include "host/sdl/MixerAudio.h"
+#include "host/sdl/PosixNetwork.h"
 #include "host/sdl/ThreadPool.h"
 
 #include <SDL.h>
@@ -48,6 +51,9 @@ Ref<Host> openHost(const HostOptions& options) {
     parts.window = std::make_unique<DesktopWindow>(options.title, options.size.value_or(defaultSize(options.profile)));
     parts.system = std::make_unique<DesktopSystem>(options.profile, options.parameters);
     parts.files = std::make_unique<Files>(options.contentFolder);
+    parts.network = std::make_unique<PosixNetwork>();
+    parts.store = std::make_unique<DiskStore>(options.dataFolder.value_or(DiskStore::defaultFolder()));
+    parts.audio = openAudio();
     parts.workers = std::make_unique<ThreadPool>(std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U));
     parts.randomSeed = std::random_device()();
     return make<Host>(std::move(parts));

@@ -16,6 +16,8 @@ struct HostOptions {
     std::optional<Size> size;
     /// Where the baked content lies.
     std::string contentFolder;
+    /// Where the player's files are kept; by default under the XDG data folder.
+    std::optional<std::string> dataFolder;
     Parameters parameters;
 };
 
