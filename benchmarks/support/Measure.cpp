@@ -13,7 +13,8 @@ struct BestTime : benchmark::BenchmarkReporter {
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) seconds = std::min(seconds, run.cpu_accumulated_time / run.iterations);
+            if (run.run_type == Run::RT_Iteration)
+                seconds = std::min(seconds, run.cpu_accumulated_time / run.iterations);
     }
 
     double seconds = 1e9;

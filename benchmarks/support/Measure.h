@@ -5,7 +5,8 @@
 
 namespace bench {
 
-/// Processor seconds that one call takes: the best of a few repetitions, so that other work on the machine counts little.
+/// Processor seconds that one call takes: the best of a few repetitions, so that other work on the machine counts
+/// little.
 double secondsOf(const std::function<void()>& work);
 
 /// How often one call asks for memory.

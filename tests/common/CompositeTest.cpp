@@ -49,7 +49,8 @@ struct Composite : Test {
 
 TEST_F(Composite, AMoveIsAnnouncedUpTheTreeBeforeEachHook) {
     for (const auto key : {Event::ADDED, Event::REMOVED})
-        root->addEventListener(key, {root.get(), [&](Event& event) { trace += event.type() + a->parent()->name() + " "; }});
+        root->addEventListener(key,
+                               {root.get(), [&](Event& event) { trace += event.type() + a->parent()->name() + " "; }});
     b->addComponent(a);
     EXPECT_EQ(trace, "removedR -a addedB +a ");
 
@@ -63,7 +64,8 @@ TEST_F(Composite, AMoveIsAnnouncedUpTheTreeBeforeEachHook) {
 
 TEST_F(Composite, RefusalsChangeNothing) {
     EXPECT_ERROR(b->addComponent(root), ArgumentError, HasSubstr(", An object cannot be added as a child to itself"));
-    EXPECT_ERROR(b->addComponent(5), ArgumentError, EndsWith(", component must extend the common.composite::Component"));
+    EXPECT_ERROR(b->addComponent(5), ArgumentError,
+                 EndsWith(", component must extend the common.composite::Component"));
     EXPECT_ERROR(b->components().addAt(*a, 2), RangeError, "Invalid child index");
     EXPECT_ERROR(b->getComponent(classOf<Event>()), ArgumentError, HasSubstr(", type must extend the "));
     EXPECT_ERROR(b->components().swap(*a, *c), ArgumentError, "Not a child of this entity");
@@ -133,7 +135,8 @@ TEST_F(Composite, MessagesReachChildrenBeforeTheirEntity) {
 TEST_F(Composite, BroadcastsGoInPreOrderMayNestAndEndWhenStopped) {
     for (Component* each : std::initializer_list<Component*>{root.get(), a.get(), b.get(), c.get()})
         for (const char* key : {"outer", "inner"})
-            each->addEventListener(key, {each, [each](Event& event) { trace += event.type()[0] + each->name() + " "; }});
+            each->addEventListener(key,
+                                   {each, [each](Event& event) { trace += event.type()[0] + each->name() + " "; }});
     a->addEventListener("outer", {a.get(), [&] { b->broadcastEventWith("inner"); }});
     b->addEventListener("outer", {b.get(), [](Event& event) { event.stopImmediatePropagation(); }});
     root->broadcastEventWith("outer");

@@ -19,7 +19,9 @@ struct Bell : IBell {
 };
 
 struct Rope : Object {
-    static void describe(Describe<Rope>& type) { type.inject("bell", &Rope::bell).inject("spare", &Rope::spare, "spare"); }
+    static void describe(Describe<Rope>& type) {
+        type.inject("bell", &Rope::bell).inject("spare", &Rope::spare, "spare");
+    }
     Weak<IBell> bell, spare;
 };
 

@@ -1,3 +1,4 @@
+#include "support/Registry.h"
 #include "common/context/Context.h"
 #include "common/system/Assert.h"
 #include "common/system/Cache.h"
@@ -5,7 +6,6 @@
 #include "common/system/Factory.h"
 #include "runtime/RuntimeTypeInfo.h"
 #include "support/Printers.h"
-#include "support/Registry.h"
 
 using namespace common::system;
 using namespace common::system::reflection;
@@ -49,9 +49,7 @@ struct Raft : Boat {
 };
 
 struct Flag : NameEnum {
-    static void describe(Describe<Flag>& type) {
-        type.base<NameEnum>().constant("TWO", TWO).constant("TEN", TEN);
-    }
+    static void describe(Describe<Flag>& type) { type.base<NameEnum>().constant("TWO", TWO).constant("TEN", TEN); }
     Flag(const char* name, const char* value) : NameEnum(name, value) {}
     static const Flag TWO, TEN;
 };
@@ -96,9 +94,9 @@ TEST(Registry, ClassifiesAndCastsPlainValues) {
              {-1, "int"}, {4294967295.0, "uint"}, {2.5, "Number"}, {NaN, "Number"}, {classOf<Boat>(), "Class"}})
         EXPECT_EQ(ClassType::getClass(value)->qualifiedName(), name);
 
-    const std::tuple<const char*, const char*, Value> casts[] = {
-        {"true", "Boolean", true}, {"TRUE", "Boolean", false}, {"null", "int", nullptr},
-        {"12", "int", 12},         {"1,5", "Number", 1.5},     {"null", "Boolean", false}};
+    const std::tuple<const char*, const char*, Value> casts[] = {{"true", "Boolean", true}, {"TRUE", "Boolean", false},
+                                                                 {"null", "int", nullptr},  {"12", "int", 12},
+                                                                 {"1,5", "Number", 1.5},    {"null", "Boolean", false}};
     for (const auto& [text, type, expected] : casts)
         EXPECT_EQ(ClassType::cast(text, Class::named(type)), expected) << text << " as " << type;
 }

@@ -1,5 +1,5 @@
-#include "common/system/keyboard/KeyboardMap.h"
 #include "common/system/net/Socket.h"
+#include "common/system/keyboard/KeyboardMap.h"
 #include "support/LoopbackPeer.h"
 #include "support/Printers.h"
 #include "support/TestHost.h"

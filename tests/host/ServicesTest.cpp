@@ -95,7 +95,8 @@ TEST(Audio, WithoutADeviceTheGameRunsSilent) {
 TEST(Audio, TheMixerPlaysWhatItCanDecodeAndOutlivesNoVoice) {
     using namespace std::string_view_literals;
     // Four silent samples.
-    constexpr auto WAVE = "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0"sv;
+    constexpr auto WAVE =
+        "RIFF\x2c\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0\x88\x58\1\0\2\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0"sv;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto audio = host::sdl::openAudio();
     EXPECT_THROW(audio->decode("not a sound at all, by any measure"), Error);

@@ -108,7 +108,9 @@ struct Deck : IDisposable {
 };
 
 struct Captain : IMediator, IDisposable {
-    static void describe(Describe<Captain>& type) { type.base<IMediator, IDisposable>().inject("deck", &Captain::deck); }
+    static void describe(Describe<Captain>& type) {
+        type.base<IMediator, IDisposable>().inject("deck", &Captain::deck);
+    }
     void mediate(Object& view) override { trace += deck.object() == &view ? "mediate " : "wrong-view "; }
     void unmediate() override { trace += "unmediate "; }
     void dispose() override { trace += "mediator-gone "; }

@@ -17,5 +17,5 @@ inline void PrintTo(const Value& value, std::ostream* out) {
 #define EXPECT_ERROR(statement, Kind, message) EXPECT_THAT([&] { statement; }, testing::ThrowsMessage<Kind>(message))
 
 // By name, since the whole namespace would clash with our `Ref` and `Value`.
-using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::FieldsAre, testing::HasSubstr,
-    testing::IsEmpty, testing::Not, testing::SizeIs, testing::StartsWith, testing::Test;
+using testing::AllOf, testing::Contains, testing::ElementsAre, testing::EndsWith, testing::FieldsAre,
+    testing::HasSubstr, testing::IsEmpty, testing::Not, testing::SizeIs, testing::StartsWith, testing::Test;

@@ -63,7 +63,8 @@ void Component::deliver(bool recursive, std::string_view methodName, const Class
     context->includeInactive = includeInactive;
     getComponentsByContext(*context);
     for (const Ref<Component>& component : context->componentsCollection)
-        if (const auto* method = component->getType().getMethod(methodName)) method->invokeOn(*component, context->args);
+        if (const auto* method = component->getType().getMethod(methodName))
+            method->invokeOn(*component, context->args);
     ComponentContext::putInstance(*context);
 }
 

@@ -10,7 +10,8 @@ namespace common::composite {
 namespace {
 
 std::string notToItself(const std::string& what) {
-    return ", An object cannot be " + what + " as a child to itself or one of its children (or children's children, etc.)";
+    return ", An object cannot be " + what +
+           " as a child to itself or one of its children (or children's children, etc.)";
 }
 
 bool isAncestor(const Component& ancestor, const Component& descendant) {
@@ -76,7 +77,8 @@ Component* ComponentCollection::getByName(std::string_view name) const {
 }
 
 Component* ComponentCollection::getByType(const Class& type) const {
-    if (!type.isA(classOf<Component>())) refuse(*this, ", type must extend the " + classOf<Component>().qualifiedName());
+    if (!type.isA(classOf<Component>()))
+        refuse(*this, ", type must extend the " + classOf<Component>().qualifiedName());
     for (const Ref<Component>& child : children_)
         if (Class::of(*child).isA(type)) return child.get();
     return nullptr;

@@ -47,9 +47,8 @@ Ref<Link> Context::getBean(const Value& nameOrType) const {
 
 Links Context::getBeans(const Class& type) const {
     Links beans = links_.collection();
-    std::erase_if(beans, [&](const Ref<Link>& link) {
-        return !link->instance() || !Class::of(*link->instance()).isA(type);
-    });
+    std::erase_if(beans,
+                  [&](const Ref<Link>& link) { return !link->instance() || !Class::of(*link->instance()).isA(type); });
     return beans;
 }
 

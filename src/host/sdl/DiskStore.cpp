@@ -119,9 +119,9 @@ std::string DiskStore::protect(std::string_view secret) {
 
 std::string DiskStore::unprotect(std::string_view sealed) {
     std::string key = read(KEY_FILE).value_or(""), box(sealed.size() / 2, '\0');
-    const bool whole = sodium_init() >= 0 && key.size() == crypto_secretbox_KEYBYTES && box.size() >= NONCE + MAC &&
-                       sodium_hex2bin(bytesOf(box), box.size(), sealed.data(), sealed.size(), nullptr, nullptr,
-                                      nullptr) == 0;
+    const bool whole =
+        sodium_init() >= 0 && key.size() == crypto_secretbox_KEYBYTES && box.size() >= NONCE + MAC &&
+        sodium_hex2bin(bytesOf(box), box.size(), sealed.data(), sealed.size(), nullptr, nullptr, nullptr) == 0;
     std::string plain(whole ? box.size() - NONCE - MAC : 0, '\0');
     if (!whole || crypto_secretbox_open_easy(bytesOf(plain), bytesOf(box) + NONCE, box.size() - NONCE, bytesOf(box),
                                              bytesOf(key)) != 0)

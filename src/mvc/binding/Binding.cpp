@@ -34,7 +34,8 @@ void Binding::bind(Object& from, std::string_view fromProperty, Object& to, std:
 void Binding::update(Object& instance, std::string_view property) {
     for (const Chain& chain : std::vector(chains_))
         if (chain.from == &instance && chain.fromProperty == property && chain.to)
-            memberOf(*chain.to, chain.toProperty).writeValue(*chain.to, memberOf(instance, property).readValue(instance));
+            memberOf(*chain.to, chain.toProperty)
+                .writeValue(*chain.to, memberOf(instance, property).readValue(instance));
 }
 
 void BindingProcessor::describe(Describe<BindingProcessor>& type) {

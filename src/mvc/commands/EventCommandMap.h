@@ -56,7 +56,9 @@ public:
         : context_(context), bus_(bus) {}
 
     CommandMapper& map(std::string_view key, const Class* eventType = nullptr) override;
-    CommandMapper& unmap(std::string_view key, const Class* eventType = nullptr) override { return map(key, eventType); }
+    CommandMapper& unmap(std::string_view key, const Class* eventType = nullptr) override {
+        return map(key, eventType);
+    }
     void dispose() override;
 
 protected:
