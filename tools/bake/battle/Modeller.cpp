@@ -61,7 +61,8 @@ void Modeller::addShape(Call& call, Maker make) {
     if (const float amount = call.takeNumber("rough", 0); amount > 0) mesh.roughen(amount, seed);
     if (facets_ > 0) mesh.facet();
     mesh.transform(frame_);
-    if (material.alpha > 0) scene().shapes.push_back({std::move(mesh), frame_.inverse(), material});
+    const Transform toPattern = Transform::moved(call.take("shift").value_or(Value()).vector()) * frame_.inverse();
+    if (material.alpha > 0) scene().shapes.push_back({std::move(mesh), toPattern, material});
 }
 
 void Modeller::addHaze(Call& call) {
