@@ -180,7 +180,7 @@ private:
 
     Paint withHazes(Paint paint, Vec3 point) const {
         for (const Haze& haze : hazes_) {
-            const Vec3 away = (point - haze.centre) * Vec3(1, 1, 0) * (1 / (haze.radius * density_));
+            const Vec3 away = Vec3(point.x - haze.centre.x, point.y - haze.centre.y, 0) / (haze.radius * density_);
             const float inside = 1 - dot(away, away);
             if (inside <= 0) continue;
             const float alpha = saturate(haze.alpha * inside * inside * inside);
