@@ -2,6 +2,7 @@
 
 #include "bake/battle/BattleJobs.h"
 #include "bake/interface/InterfaceJobs.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace bake {
 
@@ -10,6 +11,7 @@ Jobs contentJobs(const Path& content) {
     Jobs jobs;
     battle::addBattleJobs(jobs, content / "battle");
     addInterfaceJobs(jobs, content);
+    sound::addSoundJobs(jobs, content / "sounds");
     addCopyJobs(jobs, content / "tables", "embeds/tables", ".csv");
     return jobs;
 }
