@@ -1,5 +1,6 @@
 #include "bake/Content.h"
 #include "bake/core/Baker.h"
+#include "bake/review/Names.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
                                                     : bake::Path(cacheFolder));
         const bake::Jobs jobs = bake::contentJobs(content);
         const bake::BakeResult result = bake::runJobs(jobs, cache);
+        bake::checkNames(result.outputs);
         bake::publish(result.outputs, data);
         cache.sweep();
         fmt::print("Baked {} of {} jobs\n", result.baked.size(), jobs.size());

@@ -124,6 +124,8 @@ private:
         const auto kind = KINDS.find(isRoot ? take("as", "box") : node_.name());
         if (kind == KINDS.end()) throw std::runtime_error("there is no such element or template");
         kind_ = &kind->second;
+        if (!kind_->container && kind->first != "particles" && node_.first_child().type() == pugi::node_element)
+            throw std::runtime_error("it cannot hold other elements");
         if (isRoot) params_["name"] = json::string("root");
 
         size_ = takePair("size");

@@ -16,8 +16,9 @@ constexpr double MAX_SECONDS = 300;
 /// The share of its time that a held note sounds for.
 constexpr double ARTICULATION = 0.9;
 
-const std::map<std::string, Wave> WAVES = {{"sine", Wave::SINE},     {"triangle", Wave::TRIANGLE}, {"saw", Wave::SAW},
-                                           {"square", Wave::SQUARE}, {"noise", Wave::NOISE},       {"string", Wave::STRING}};
+const std::map<std::string, Wave> WAVES = {{"sine", Wave::SINE},   {"triangle", Wave::TRIANGLE},
+                                           {"saw", Wave::SAW},     {"square", Wave::SQUARE},
+                                           {"noise", Wave::NOISE}, {"string", Wave::STRING}};
 const std::map<std::string, Filter> FILTERS = {{"low", Filter::LOW}, {"band", Filter::BAND}, {"high", Filter::HIGH}};
 
 /// What an element hands down to those inside it.
@@ -53,8 +54,10 @@ std::optional<double> seconds(pugi::xml_node node, const char* attribute) {
 /// One frequency, or the two ends of a slide.
 Sweep sweep(pugi::xml_node node, const char* attribute, double tuning) {
     const std::vector<std::string> words = splitWords(node.attribute(attribute).as_string("1"));
-    if (words.empty() || words.size() > 2) throw std::runtime_error(fmt::format("\"{}\" takes one or two numbers", attribute));
-    return {positive(parseNumber(words.front()), attribute) * tuning, positive(parseNumber(words.back()), attribute) * tuning};
+    if (words.empty() || words.size() > 2)
+        throw std::runtime_error(fmt::format("\"{}\" takes one or two numbers", attribute));
+    return {positive(parseNumber(words.front()), attribute) * tuning,
+            positive(parseNumber(words.back()), attribute) * tuning};
 }
 
 Wobble wobble(pugi::xml_node node, const char* attribute) {
@@ -65,8 +68,9 @@ Wobble wobble(pugi::xml_node node, const char* attribute) {
 
 Voice readVoice(pugi::xml_node node, const Setting& setting) {
     allowOnly(node, "pitch glide clang vibrato tremolo low band high resonance attack decay length release");
-    Voice voice{WAVES.at(node.name()),  sweep(node, "pitch", setting.tuning), seconds(node, "glide"),
-                wobble(node, "clang"), wobble(node, "vibrato"),              wobble(node, "tremolo")};
+    Voice voice{WAVES.at(node.name()),   sweep(node, "pitch", setting.tuning),
+                seconds(node, "glide"),  wobble(node, "clang"),
+                wobble(node, "vibrato"), wobble(node, "tremolo")};
     for (const auto& [name, filter] : FILTERS) {
         if (!node.attribute(name.c_str())) continue;
         voice.filter = filter;
@@ -76,7 +80,8 @@ Voice readVoice(pugi::xml_node node, const Setting& setting) {
     voice.attack = seconds(node, "attack").value_or(voice.attack);
     voice.release = seconds(node, "release").value_or(voice.release);
     voice.decay = seconds(node, "decay");
-    voice.length = positive(number(node, "length", voice.decay ? voice.attack + *voice.decay : setting.noteLength), "length");
+    voice.length =
+        positive(number(node, "length", voice.decay ? voice.attack + *voice.decay : setting.noteLength), "length");
     return voice;
 }
 
@@ -94,7 +99,8 @@ public:
     Track track;
 
     void playChildren(pugi::xml_node parent, const Setting& setting) {
-        for (const pugi::xml_node node : parent) play(node, enter(node, setting));
+        for (const pugi::xml_node node : parent)
+            play(node, enter(node, setting));
     }
 
     static Setting enter(pugi::xml_node node, Setting setting) {

@@ -10,7 +10,8 @@ namespace bake::sound {
 void addSoundJobs(Jobs& jobs, const Path& folder) {
     for (const Path& file : listFiles(folder, ".xml")) {
         if (isTemplateFile(file)) continue;
-        const auto recipes = std::make_shared<pugi::xml_document>(expandTemplates(file, templateFilesFor(file, folder)));
+        const auto recipes =
+            std::make_shared<pugi::xml_document>(expandTemplates(file, templateFilesFor(file, folder)));
         for (const pugi::xml_node sound : recipes->document_element()) {
             const std::string name = blaming(file, [&] { return required(sound, "name"); });
             const auto run = [recipes, sound, name, file](Outputs& outputs) {

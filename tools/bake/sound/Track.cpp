@@ -50,7 +50,8 @@ Samples echoes(const Samples& dry, std::size_t skew) {
 }
 
 void Track::resize(std::size_t size) {
-    for (Samples& channel : channels_) channel.resize(size);
+    for (Samples& channel : channels_)
+        channel.resize(size);
 }
 
 void Track::add(const Samples& samples, double time, double gain, double pan) {
@@ -58,7 +59,8 @@ void Track::add(const Samples& samples, double time, double gain, double pan) {
     resize(std::max(size(), start + samples.size()));
     for (const int side : {0, 1}) {
         const auto share = static_cast<float>(gain * std::sqrt((side == 0 ? 1 - pan : 1 + pan) / 2));
-        for (std::size_t i = 0; i < samples.size(); ++i) channels_[side][start + i] += samples[i] * share;
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            channels_[side][start + i] += samples[i] * share;
     }
 }
 
@@ -66,7 +68,8 @@ void Track::reverberate(double amount) {
     resize(size() + toSamples(ECHO_SECONDS));
     for (const int side : {0, 1}) {
         const Samples wet = echoes(channels_[side], side * 23);
-        for (std::size_t i = 0; i < size(); ++i) channels_[side][i] += wet[i] * static_cast<float>(amount);
+        for (std::size_t i = 0; i < size(); ++i)
+            channels_[side][i] += wet[i] * static_cast<float>(amount);
     }
 }
 
@@ -74,7 +77,8 @@ void Track::loop(double seconds) {
     const std::size_t period = toSamples(seconds);
     if (period == 0) throw std::runtime_error("the loop is empty");
     for (Samples& channel : channels_) {
-        for (std::size_t i = period; i < channel.size(); ++i) channel[i % period] += channel[i];
+        for (std::size_t i = period; i < channel.size(); ++i)
+            channel[i % period] += channel[i];
     }
     resize(period);
 }
@@ -82,14 +86,16 @@ void Track::loop(double seconds) {
 void Track::trim() {
     const double floor = peak() * INAUDIBLE;
     std::size_t end = size();
-    while (end > 0 && std::abs(channels_[0][end - 1]) + std::abs(channels_[1][end - 1]) <= floor) --end;
+    while (end > 0 && std::abs(channels_[0][end - 1]) + std::abs(channels_[1][end - 1]) <= floor)
+        --end;
     resize(end);
 }
 
 double Track::peak() const {
     float highest = 0;
     for (const Samples& channel : channels_) {
-        for (const float sample : channel) highest = std::max(highest, std::abs(sample));
+        for (const float sample : channel)
+            highest = std::max(highest, std::abs(sample));
     }
     return highest;
 }
@@ -114,7 +120,8 @@ void Track::level(double decibels) {
     if (highest == 0) throw std::runtime_error("it is silent");
     const auto gain = static_cast<float>(std::min(std::pow(10, decibels / 20) / loudness(), MAX_PEAK / highest));
     for (Samples& channel : channels_) {
-        for (float& sample : channel) sample *= gain;
+        for (float& sample : channel)
+            sample *= gain;
     }
 }
 

@@ -93,7 +93,8 @@ Samples synthesise(const Voice& voice, unsigned seed) {
     Resonator resonator;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double time = static_cast<double>(i) / SAMPLE_RATE;
-        const double fading = voice.decay ? std::exp(-SIXTY_DECIBELS * std::max(0.0, time - voice.attack) / *voice.decay) : 1;
+        const double fading =
+            voice.decay ? std::exp(-SIXTY_DECIBELS * std::max(0.0, time - voice.attack) / *voice.decay) : 1;
         const double pitch = slide(voice.pitch, time / voice.glide.value_or(voice.length));
         double value = oscillator.next(pitch * (1 + swing(voice.vibrato, time)), fading);
         if (voice.filter != Filter::NONE)
