@@ -1,8 +1,8 @@
-#include "bake/ScratchFolder.h"
 #include "bake/battle/BattleJobs.h"
 #include "bake/battle/Studio.h"
 #include "bake/battle/recipe/Cookbook.h"
 #include "bake/core/Baker.h"
+#include "support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using tests::ScratchFolder;
 
 class RecipeTest : public testing::Test {
 protected:
