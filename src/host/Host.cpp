@@ -35,6 +35,7 @@ void Host::setFrameRate(double framesPerSecond) {
 }
 
 void Host::runFrame() {
+    entered();
     guarded([&] { window().poll(); });
     guarded([&] { system().poll(); });
     workers().poll();
@@ -46,6 +47,7 @@ void Host::runFrame() {
 }
 
 void Host::drawFrame() {
+    entered();
     if (!window().beginDrawing()) return;
     guarded([&] { draw(); });
     window().present();

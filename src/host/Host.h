@@ -56,7 +56,7 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double framesPerSecond);
 
-    /// Delivers input and finished work, then fires `polled` and `frame`.
+    /// Fires `entered`, delivers input and finished work, then fires `polled` and `frame`.
     void runFrame();
 
     /// Fires `draw` and shows the result, unless the window has nothing to draw on.
@@ -66,6 +66,8 @@ public:
     void exit(int code = 0) { exitCode_ = exitCode_.value_or(code); }
     std::optional<int> exitCode() const { return exitCode_; }
 
+    /// Opens each turn of this host, for those who must know which of several is running.
+    Signal<> entered;
     /// Where timers, sockets and transfers do their work.
     Signal<> polled;
     /// Carries the seconds since the frame before.

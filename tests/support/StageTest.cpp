@@ -1,0 +1,31 @@
+#include "support/StageTest.h"
+
+#include "host/Files.h"
+#include "stage/text/FontLibrary.h"
+
+#include <fstream>
+
+namespace tests {
+
+void EventLog::watch(stage::DisplayObject& object, std::initializer_list<std::string_view> types) {
+    const std::string prefix = object.name().empty() ? "" : object.name() + ":";
+    for (std::string_view type : types)
+        object.addEventListener(
+            type, {this, [this, prefix](stage::Event& event) { lines_.push_back(prefix + event.type()); }});
+}
+
+void StageTest::loadDefaultFont() {
+    // From the package, so that these tests need no baked content.
+    engine.fonts().addTrueType("Play", host::Files("/usr/share/fonts/truetype/play").read("Play-Bold.ttf"));
+}
+
+uint32_t colorAt(const stage::Bitmap& picture, int x, int y) {
+    const stage::render::Pixel pixel = picture.at(x, y);
+    return static_cast<uint32_t>(pixel.red << 16 | pixel.green << 8 | pixel.blue);
+}
+
+void saveScreenshot(stage::Engine& engine, const std::string& path) {
+    std::ofstream(path, std::ios::binary) << engine.screenshot().encodePng();
+}
+
+}
