@@ -24,6 +24,7 @@ class ThreeSliceImage; class TileImage;
 namespace events { class Event; class EventDispatcher; class KeyboardEvent; class MouseEvent; }
 namespace input { class Keyboard; class Touch; class TouchEvent; class TouchRouter; enum class TouchPhase; }
 namespace layout { class IAssetSource; class LayoutBuilder; }
+namespace particles { class ImageParticles; class ParticlePlayer; class ParticleProject; }
 namespace render {
 class Bitmap; class Filter; class GlowFilter; class Page; class Painter; class ShadeFilter; class Texture;
 enum class BlendMode : unsigned char; struct Tint;
@@ -43,6 +44,7 @@ using events::Event, events::EventDispatcher, events::KeyboardEvent, events::Mou
 using geometry::Align, geometry::Matrix, geometry::Point, geometry::Rect;
 using input::Touch, input::TouchEvent, input::TouchPhase;
 using layout::IAssetSource, layout::LayoutBuilder;
+using particles::ImageParticles, particles::ParticlePlayer, particles::ParticleProject;
 using render::Bitmap, render::BlendMode, render::Filter, render::GlowFilter, render::Page, render::Painter,
     render::ShadeFilter, render::Texture, render::Tint;
 using skeleton::Armature, skeleton::ArmatureFactory, skeleton::SkeletonData;

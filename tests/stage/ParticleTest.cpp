@@ -1,5 +1,5 @@
 #include "stage/particles/ParticleProject.h"
-#include "stage/particles/ParticleSystem.h"
+#include "stage/particles/ImageParticles.h"
 #include "support/StageTest.h"
 
 #include <filesystem>
@@ -19,8 +19,8 @@ Ref<Texture> square(render::Pixel color = {255, 255, 255, 255}) { return Texture
 
 class Particles : public tests::StageTest {
 protected:
-    ParticleSystem& started(const std::string& attributes, const std::string& elements) {
-        auto& system = stage.emplace<ParticleSystem>(emitterXml(attributes, elements), square());
+    ImageParticles& started(const std::string& attributes, const std::string& elements) {
+        auto& system = stage.emplace<ImageParticles>(emitterXml(attributes, elements), square());
         system.start();
         return system;
     }
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(Particles, BirthsFollowTheRateWhateverTheStepAndEndWhenTold) {
     for (const int steps : {1, 4, 64}) {
-        ParticleSystem& system = started("rate='16'", "<life value='3'/>");
+        ImageParticles& system = started("rate='16'", "<life value='3'/>");
         system.start(1.25);
         for (int i = 0; i < steps; ++i) system.advanceTime(2.0 / steps);
         ASSERT_EQ(system.particles().size(), 20u) << steps;
@@ -36,7 +36,7 @@ TEST_F(Particles, BirthsFollowTheRateWhateverTheStepAndEndWhenTold) {
         EXPECT_FALSE(system.isEmitting());
     }
 
-    ParticleSystem& system = started("rate='100' capacity='30'", "<life value='1'/>");
+    ImageParticles& system = started("rate='100' capacity='30'", "<life value='1'/>");
     system.advanceTime(1e9);
     EXPECT_EQ(system.particles().size(), 30u);
     system.stop();
@@ -47,7 +47,7 @@ TEST_F(Particles, BirthsFollowTheRateWhateverTheStepAndEndWhenTold) {
 }
 
 TEST_F(Particles, AParticleFliesGrowsAndFadesOverItsLife) {
-    ParticleSystem& system = started("rate='1'", R"(
+    ImageParticles& system = started("rate='1'", R"(
         <life value='2'/><speed value='100'/><angle value='-90'/><gravity x='40'/><spin value='90'/>
         <size start='20' end='60'/><color start='#ff0000' end='#0000ff'/><alpha start='1' end='0' fadeIn='0.25'/>)");
     system.advanceTime(1.25);
@@ -67,7 +67,7 @@ TEST_F(Particles, AParticleFliesGrowsAndFadesOverItsLife) {
 }
 
 TEST_F(Particles, BirthsFillTheirArea) {
-    ParticleSystem& system = started("rate='400'", "<life value='2'/><area x='100' y='20' shape='ellipse'/>");
+    ImageParticles& system = started("rate='400'", "<life value='2'/><area x='100' y='20' shape='ellipse'/>");
     system.advanceTime(1);
     int inner = 0, left = 0;
     for (const Particle& particle : system.particles()) {
@@ -81,7 +81,7 @@ TEST_F(Particles, BirthsFillTheirArea) {
 }
 
 TEST_F(Particles, AMovingEmitterLeavesAnEvenTrailButNoStreakFromAnEarlierUse) {
-    ParticleSystem& system = started("rate='4'", "<life value='9'/>");
+    ImageParticles& system = started("rate='4'", "<life value='9'/>");
     const auto places = [&] {
         std::vector<double> xs;
         for (const Particle& particle : system.particles()) xs.push_back(particle.position.x);
@@ -101,8 +101,8 @@ TEST_F(Particles, AMovingEmitterLeavesAnEvenTrailButNoStreakFromAnEarlierUse) {
 }
 
 TEST_F(Particles, DrawsCentredInOneCallWithWhatASubclassSets) {
-    struct Green : ParticleSystem {
-        using ParticleSystem::ParticleSystem;
+    struct Green : ImageParticles {
+        using ImageParticles::ImageParticles;
         void advanceParticle(Particle& particle) override { particle.color = 0x002000; }
     };
     engine.setBackground(0x400000);
@@ -153,7 +153,7 @@ TEST_F(Particles, AFaultyConfigurationSaysWhatIsWrong) {
     };
     for (const auto& fault : cases)
         EXPECT_THAT([&] { started(fault[0], fault[1]); }, testing::ThrowsMessage<SyntaxError>(testing::HasSubstr(fault[2])));
-    EXPECT_THROW(make<ParticleSystem>(emitterXml("rate='1'", "<life value='1'/>"), nullptr), ArgumentError);
+    EXPECT_THROW(make<ImageParticles>(emitterXml("rate='1'", "<life value='1'/>"), nullptr), ArgumentError);
 }
 
 TEST_F(Particles, TheBattlesEmittersAllEmit) {

@@ -1,11 +1,11 @@
-#include "stage/particles/ParticleSystem.h"
+#include "stage/particles/ImageParticles.h"
 
 #include "stage/Describing.h"
 
 namespace stage::particles {
 
-void ParticleSystem::describe(Describe<ParticleSystem>& type) {
-    using P = ParticleSystem;
+void ImageParticles::describe(Describe<ImageParticles>& type) {
+    using P = ImageParticles;
     type.base<DisplayObject, IAnimatable>()
         .constructor<Ref<XmlDocument>, Ref<Texture>>()
         .property("emitterX", &P::emitterX, &P::setEmitterX)
@@ -13,14 +13,14 @@ void ParticleSystem::describe(Describe<ParticleSystem>& type) {
         .property("endAlpha", &P::endAlpha, &P::setEndAlpha);
 }
 
-ParticleSystem::ParticleSystem(Ref<XmlDocument> config, Ref<Texture> texture) : emitter_(*config, {std::move(texture)}) {}
+ImageParticles::ImageParticles(Ref<XmlDocument> config, Ref<Texture> texture) : emitter_(*config, {std::move(texture)}) {}
 
-void ParticleSystem::stop(bool clearParticles) {
+void ImageParticles::stop(bool clearParticles) {
     emissionLeft_ = 0;
     if (clearParticles) clear();
 }
 
-void ParticleSystem::advanceTime(double seconds) {
+void ImageParticles::advanceTime(double seconds) {
     if (!(seconds > 0)) return;
     emitter_.advance(seconds, emissionLeft_);
     emissionLeft_ -= seconds;

@@ -10,11 +10,11 @@ namespace stage::particles {
 
 /// One emitter on display. It moves only while it is on a clock, and emits only once it is started.
 /// It has no bounds, so it takes neither room nor touches.
-class ParticleSystem : public DisplayObject, public IAnimatable {
+class ImageParticles : public DisplayObject, public IAnimatable {
 public:
-    static void describe(Describe<ParticleSystem>& type);
+    static void describe(Describe<ImageParticles>& type);
 
-    ParticleSystem(Ref<XmlDocument> config, Ref<Texture> texture);
+    ImageParticles(Ref<XmlDocument> config, Ref<Texture> texture);
 
     void start(double seconds = Infinity) { emissionLeft_ = seconds; }
     /// The particles that are alive live on, unless they are cleared.
