@@ -1,5 +1,5 @@
-#include "stage/particles/ParticleProject.h"
 #include "stage/particles/ImageParticles.h"
+#include "stage/particles/ParticleProject.h"
 #include "support/StageTest.h"
 
 #include <filesystem>
@@ -15,7 +15,9 @@ Ref<XmlDocument> emitterXml(const std::string& attributes, const std::string& el
     return make<XmlDocument>("<emitter " + attributes + ">" + elements + "</emitter>");
 }
 
-Ref<Texture> square(render::Pixel color = {255, 255, 255, 255}) { return Texture::fromBitmap({10, 10, color}); }
+Ref<Texture> square(render::Pixel color = {255, 255, 255, 255}) {
+    return Texture::fromBitmap({10, 10, color});
+}
 
 class Particles : public tests::StageTest {
 protected:
@@ -30,7 +32,8 @@ TEST_F(Particles, BirthsFollowTheRateWhateverTheStepAndEndWhenTold) {
     for (const int steps : {1, 4, 64}) {
         ImageParticles& system = started("rate='16'", "<life value='3'/>");
         system.start(1.25);
-        for (int i = 0; i < steps; ++i) system.advanceTime(2.0 / steps);
+        for (int i = 0; i < steps; ++i)
+            system.advanceTime(2.0 / steps);
         ASSERT_EQ(system.particles().size(), 20u) << steps;
         EXPECT_NEAR(system.particles().back().currentTime, 0.75, 1e-9);
         EXPECT_FALSE(system.isEmitting());
@@ -84,7 +87,8 @@ TEST_F(Particles, AMovingEmitterLeavesAnEvenTrailButNoStreakFromAnEarlierUse) {
     ImageParticles& system = started("rate='4'", "<life value='9'/>");
     const auto places = [&] {
         std::vector<double> xs;
-        for (const Particle& particle : system.particles()) xs.push_back(particle.position.x);
+        for (const Particle& particle : system.particles())
+            xs.push_back(particle.position.x);
         return xs;
     };
     system.setEmitterX(100);
@@ -106,7 +110,8 @@ TEST_F(Particles, DrawsCentredInOneCallWithWhatASubclassSets) {
         void advanceParticle(Particle& particle) override { particle.color = 0x002000; }
     };
     engine.setBackground(0x400000);
-    auto& system = stage.emplace<Green>(emitterXml("rate='3' blend='add'", "<life value='9'/><size start='40'/>"), square());
+    auto& system =
+        stage.emplace<Green>(emitterXml("rate='3' blend='add'", "<life value='9'/><size start='40'/>"), square());
     system.setPosition(50, 0);
     system.setEmitterY(50);
     system.start();
@@ -121,7 +126,8 @@ TEST_F(Particles, DrawsCentredInOneCallWithWhatASubclassSets) {
 
 TEST_F(Particles, AProjectStepsThroughItsTexturesAndSpawnsWhereParticlesDie) {
     const auto project = make<ParticleProject>();
-    project->addEmitter("sparks", *emitterXml("rate='0'", "<life value='9'/><spawn spawner='shell' count='3'/>"), {square()});
+    project->addEmitter("sparks", *emitterXml("rate='0'", "<life value='9'/><spawn spawner='shell' count='3'/>"),
+                        {square()});
     project->addEmitter("shell", *emitterXml("rate='0.5'", "<life value='1'/><speed value='100'/>"),
                         {square({255, 0, 0, 255}), square({0, 0, 255, 255})});
     auto& player = stage.emplace<ParticlePlayer>();
@@ -152,7 +158,8 @@ TEST_F(Particles, AFaultyConfigurationSaysWhatIsWrong) {
         {"rate='1'", "<life value='1'/><color start='#ff00zz'/>", "#ff00zz is no colour"},
     };
     for (const auto& fault : cases)
-        EXPECT_THAT([&] { started(fault[0], fault[1]); }, testing::ThrowsMessage<SyntaxError>(testing::HasSubstr(fault[2])));
+        EXPECT_THAT([&] { started(fault[0], fault[1]); },
+                    testing::ThrowsMessage<SyntaxError>(testing::HasSubstr(fault[2])));
     EXPECT_THROW(make<ImageParticles>(emitterXml("rate='1'", "<life value='1'/>"), nullptr), ArgumentError);
 }
 

@@ -13,10 +13,18 @@ namespace stage::particles {
 
 namespace {
 
-double chance() { return Engine::current().host().random(); }
-double drawFrom(EmitterConfig::Range range) { return range.value + range.spread * (2 * chance() - 1); }
-Point heading(double angle) { return {std::cos(angle), std::sin(angle)}; }
-double at(EmitterConfig::OverLife<double> values, double age) { return values.start + (values.end - values.start) * age; }
+double chance() {
+    return Engine::current().host().random();
+}
+double drawFrom(EmitterConfig::Range range) {
+    return range.value + range.spread * (2 * chance() - 1);
+}
+Point heading(double angle) {
+    return {std::cos(angle), std::sin(angle)};
+}
+double at(OverLife<double> values, double age) {
+    return values.start + (values.end - values.start) * age;
+}
 
 Point pointInArea(const EmitterConfig& config) {
     if (!config.roundArea) return {drawFrom({0, config.area.x}), drawFrom({0, config.area.y})};

@@ -28,7 +28,8 @@ struct Particle {
     double alpha = 1;
 };
 
-/// Bears, moves and draws the particles of one configuration. It takes its random numbers from the current engine's host.
+/// Bears, moves and draws the particles of one configuration. It takes its random numbers from the current engine's
+/// host.
 class Emitter {
 public:
     using Textures = std::vector<Ref<Texture>>;

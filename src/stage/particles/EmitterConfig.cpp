@@ -74,10 +74,12 @@ EmitterConfig::Range range(pugi::xml_node element, double unit = 1) {
     return {number(element, "value") * unit, number(element, "spread") * unit};
 }
 
-Point point(pugi::xml_node element) { return {number(element, "x"), number(element, "y")}; }
+Point point(pugi::xml_node element) {
+    return {number(element, "x"), number(element, "y")};
+}
 
 template <class T, class Read>
-EmitterConfig::OverLife<T> overLife(pugi::xml_node element, T usual, Read read) {
+OverLife<T> overLife(pugi::xml_node element, T usual, Read read) {
     const T start = read(element, "start", usual);
     return {start, read(element, "end", start)};
 }
@@ -94,7 +96,8 @@ EmitterConfig EmitterConfig::read(const XmlDocument& document) {
     const pugi::xml_node root = document.root();
     require(root.name() == std::string_view("emitter"), "its root is no emitter");
     checkNames(root);
-    for (const pugi::xml_node element : root.children()) checkNames(element);
+    for (const pugi::xml_node element : root.children())
+        checkNames(element);
 
     EmitterConfig config;
     config.rate = number(root, "rate", -1);

@@ -8,18 +8,18 @@
 
 namespace stage::particles {
 
+template <class T>
+struct OverLife {
+    T start;
+    T end;
+};
+
 /// What an emitter's XML says (docs/particles.md). Angles are radians here.
 struct EmitterConfig {
     /// Each particle draws its own number, at most `spread` away from `value`.
     struct Range {
         double value = 0;
         double spread = 0;
-    };
-
-    template <class T>
-    struct OverLife {
-        T start{};
-        T end{};
     };
 
     /// Raises a `SyntaxError` that names the unknown, missing or impossible setting.

@@ -13,7 +13,8 @@ void ImageParticles::describe(Describe<ImageParticles>& type) {
         .property("endAlpha", &P::endAlpha, &P::setEndAlpha);
 }
 
-ImageParticles::ImageParticles(Ref<XmlDocument> config, Ref<Texture> texture) : emitter_(*config, {std::move(texture)}) {}
+ImageParticles::ImageParticles(Ref<XmlDocument> config, Ref<Texture> texture)
+    : emitter_(*config, {std::move(texture)}) {}
 
 void ImageParticles::stop(bool clearParticles) {
     emissionLeft_ = 0;
@@ -24,7 +25,8 @@ void ImageParticles::advanceTime(double seconds) {
     if (!(seconds > 0)) return;
     emitter_.advance(seconds, emissionLeft_);
     emissionLeft_ -= seconds;
-    for (Particle& particle : emitter_.particles()) advanceParticle(particle);
+    for (Particle& particle : emitter_.particles())
+        advanceParticle(particle);
 }
 
 }
