@@ -1,0 +1,153 @@
+#include "server/world/Archive.h"
+
+#include "server/core/Lists.h"
+#include "server/world/Accounts.h"
+#include "server/world/FightPackets.h"
+#include "server/world/PlayerState.h"
+#include "server/world/Rewards.h"
+
+#include <set>
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t SHOWS_PER_ARENA = 3;
+constexpr Millis SHOW_RUN = DAY;
+
+std::string rulesVersion(const World& world) {
+    return std::to_string(SIMULATION_VERSION) + ":" + world.rules.cardsDigest;
+}
+
+bool canBeReplayed(const World& world, const FightRecord& record) {
+    return record.rulesVersion == rulesVersion(world);
+}
+
+/// The client puts the sign before the rating change by itself, from the crowns of the side that it shows first.
+JsonObject combatPayload(const World& world, const FightRecord& record, Side firstShown) {
+    const auto user = [&](Side side) {
+        return JsonObject{{"id", record.contenders[side].ownerId},
+                          {"name", record.fighters[side].name},
+                          {"clanInfo", clanBadge(world, record.fighters[side].clanId)},
+                          {"rating", record.fighters[side].rating},
+                          {"crown", record.fighters[side].crowns},
+                          {"cards", toJson(record.contenders[side].deck)}};
+    };
+    return {{"id", record.id},
+            {"ratingChange", std::abs(record.fighters[firstShown].ratingChange)},
+            {"time", secondsSince(record.endedAt, world.now)},
+            {"views", record.views},
+            {"available", canBeReplayed(world, record)},
+            {"users", jsonList(SIDES, user)}};
+}
+
+void getFightLogs(const Request& request) {
+    std::vector<int> newestFirst = request.account().journal;
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    const auto combat = [&](int id) {
+        const FightRecord& record = request.world.store.fights.at(id);
+        return combatPayload(request.world, record, record.contenders[0].ownerId == request.userId ? 0 : 1);
+    };
+    request.reply("combatJournal", {{"combats", jsonList(newestFirst, combat)}});
+}
+
+/// An exhibition between two bots of an arena: it changes neither of them.
+const FightRecord& recordShow(World& world, int arena) {
+    constexpr int RATING_MARGIN = 120;
+    constexpr int MAX_EARLIER_VIEWS = 400;
+    constexpr int MAX_AGE_MINUTES = 180;
+
+    const auto bots = botsNear(world, world.rules.progress.arenas[arena].rating + RATING_MARGIN);
+    FightRecord show{.arena = arena, .onTv = true, .views = world.random.between(1, MAX_EARLIER_VIEWS)};
+    for (const Side side : SIDES)
+        enlist(world, show, side, *(side == 0 ? bots.front() : bots.back()));
+    Battle battle(world.rules, show.contenders);
+    playOut(battle, Skill::forArena(arena), world.random);
+
+    FightRecord& record = archive(world, std::move(show), battle);
+    record.endedAt -= world.random.between(1, MAX_AGE_MINUTES) * MINUTE;
+    rate(record);
+    return record;
+}
+
+void getTvBattles(const Request& request) {
+    World& world = request.world;
+    // The TV page waits for an answer whatever it has asked.
+    const int arena = std::clamp(request.number("arenaLevel"), 0, world.rules.arenaCount() - 1);
+    std::vector<const FightRecord*> shows;
+    for (const FightRecord* record : world.store.fights.all()) {
+        if (!record->onTv || record->arena != arena) continue;
+        if (canBeReplayed(world, *record) && world.now < record->endedAt + SHOW_RUN)
+            shows.push_back(record);
+        else
+            world.store.fights.remove(record->id);
+    }
+    while (shows.size() < SHOWS_PER_ARENA)
+        shows.push_back(&recordShow(world, arena));
+
+    sortBy(shows, [](const FightRecord* show) { return -show->endedAt; });
+    const auto combat = [&](const FightRecord* show) { return combatPayload(world, *show, 0); };
+    request.reply("TVBattles", {{"combats", jsonList(shows, combat)}});
+}
+
+void getFight(const Request& request) {
+    World& world = request.world;
+    const FightRecord& record = required(world.store.fights.find(request.number("id")), "no such fight");
+    require(record.onTv || contains(request.account().journal, record.id), "someone else's fight");
+    require(canBeReplayed(world, record), "fought under other rules");
+    require(!world.matches.of(request.userId), "in a fight");
+    world.matches.stopSearch(request.userId);
+    ++world.store.fights.edit(record.id).views;
+
+    Battle battle(world.rules, record.contenders);
+    request.reply("fightInfo", fightInfoPayload(world, record, battle, FightType::Replay));
+    JsonArray steps;
+    for (const actions::List& happened : replay(battle, record.plays))
+        steps.push_back(actionsPayload(static_cast<int>(steps.size()), happened));
+    request.reply("actionsList", {{"actions", std::move(steps)}});
+}
+
+}
+
+void enlist(World& world, FightRecord& record, Side side, const Account& account) {
+    record.fighters[side] = {account.name, account.rating, account.membership.clanId};
+    record.contenders[side] = {.ownerId = account.id, .level = world.levelOf(account), .deck = fightDeck(account)};
+    world.random.shuffle(record.contenders[side].deck);
+}
+
+std::vector<const Account*> botsNear(World& world, int rating) {
+    constexpr std::size_t CHOICE = 6;
+    auto bots = world.store.accounts.where([](const Account& account) { return account.isBot; });
+    sortBy(bots, [&](const Account* bot) { return -std::abs(bot->rating - rating); });
+    keepLast(bots, CHOICE);
+    world.random.shuffle(bots);
+    return bots;
+}
+
+FightRecord& archive(World& world, FightRecord record, const Battle& battle) {
+    record.endedAt = world.now;
+    record.rulesVersion = rulesVersion(world);
+    record.plays = battle.plays();
+    for (const Side side : SIDES)
+        record.fighters[side].crowns = battle.crowns(side);
+    return world.store.fights.add(std::move(record));
+}
+
+void forgetUnlistedFights(World& world) {
+    std::set<int> listed;
+    for (const Account* account : world.store.accounts.all())
+        listed.insert(account->journal.begin(), account->journal.end());
+    for (const FightRecord* record : world.store.fights.all()) {
+        if (!record->onTv && !listed.contains(record->id)) world.store.fights.remove(record->id);
+    }
+}
+
+Routes archiveRoutes() {
+    return {
+        {"getFightLogs", getFightLogs},
+        {"getTVBattles", getTvBattles},
+        {"getFight", getFight},
+    };
+}
+
+}

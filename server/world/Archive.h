@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/world/Request.h"
+
+namespace server {
+
+/// Puts a player, with the selected deck shuffled, on one side of a fight to come.
+void enlist(World& world, FightRecord& record, Side side, const Account& account);
+
+/// The few bots nearest to a rating, shuffled.
+std::vector<const Account*> botsNear(World& world, int rating);
+
+/// Stores a finished battle.
+FightRecord& archive(World& world, FightRecord record, const Battle& battle);
+
+/// Drops the fights that are neither on TV nor in anyone's journal.
+void forgetUnlistedFights(World& world);
+
+}

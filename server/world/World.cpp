@@ -1,0 +1,78 @@
+#include "server/world/World.h"
+
+#include "server/core/Text.h"
+#include "server/rules/Catalogue.h"
+#include "server/world/Accounts.h"
+#include "server/world/PlayerState.h"
+#include "server/world/Population.h"
+
+namespace server {
+
+namespace {
+
+constexpr Millis BOT_TURN_INTERVAL = 4 * SECOND;
+
+}
+
+FixedPacket::FixedPacket(std::string_view name, const JsonObject& payload)
+    : frame(packetFrame(name, payload)), checksum(digest(frame)) {}
+
+World::World(const Options& options, Wire& wire)
+    : options(options), rules(options.contentDir / "tables"), texts(options.contentDir / "texts"),
+      initialization("initialization", initializationPayload(rules)),
+      languages("languages", languagesPayload(rules, texts)), store(options.dataDir), post(wire), random(options.seed),
+      matches(*this) {
+    if (store.accounts.all().empty()) transact([&] { populate(*this); });
+}
+
+void World::transact(const std::function<void()>& work) {
+    now = options.clock();
+    try {
+        work();
+        for (const auto& [id, earlier] : store.accounts.earlier()) {
+            if (earlier && post.isOnline(id)) sendChanges(*this, *earlier, account(id));
+        }
+        store.commit();
+    } catch (...) {
+        store.undo();
+        post.discard();
+        throw;
+    }
+    post.flush();
+}
+
+bool World::attempt(const std::function<void()>& work) {
+    try {
+        transact(work);
+        return true;
+    } catch (const std::exception& error) {
+        options.log(std::string("error: ") + error.what());
+        return false;
+    }
+}
+
+void World::tick() {
+    keepCalendar();
+    matches.tick();
+    if (now < nextBotTurn_) return;
+    nextBotTurn_ = now + BOT_TURN_INTERVAL;
+    attempt([&] { letBotsAct(*this); });
+}
+
+void World::keepCalendar() {
+    now = options.clock();
+    if (today() == std::exchange(keptDay_, today())) return;
+    attempt([&] {
+        for (const Account* stale : store.accounts.where([&](const Account& each) { return each.daily.day < today(); }))
+            startDay(*this, store.accounts.edit(stale->id));
+    });
+}
+
+void World::signOut(int userId) {
+    if (!post.isOnline(userId)) return;
+    post.signOut(userId);
+    matches.leave(userId);
+    attempt([&] { store.accounts.edit(userId).lastSeenAt = now; });
+}
+
+}

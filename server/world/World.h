@@ -1,0 +1,66 @@
+#pragma once
+
+#include "server/Options.h"
+#include "server/core/Random.h"
+#include "server/rules/Rules.h"
+#include "server/rules/Texts.h"
+#include "server/store/Store.h"
+#include "server/world/Matches.h"
+#include "server/world/Post.h"
+
+namespace server {
+
+/// A payload that is the same for everyone, compressed once.
+struct FixedPacket {
+    FixedPacket(std::string_view name, const JsonObject& payload);
+
+    std::string frame;
+    std::string checksum;
+};
+
+/// What the features share. They change it only inside `transact`.
+class World {
+public:
+    World(const Options& options, Wire& wire);
+
+    const Options options;
+    const Rules rules;
+    const Texts texts;
+    const FixedPacket initialization;
+    const FixedPacket languages;
+
+    Store store;
+    Post post;
+    Random random;
+    Matches matches;
+
+    /// Stands still during a transaction.
+    Millis now = 0;
+
+    /// Runs `work`, saves what it changed and only then sends what it posted, followed by the changes to each
+    /// player's wallet, level, rating, chests and achievements. If anything throws, nothing is saved or sent.
+    void transact(const std::function<void()>& work);
+
+    /// As `transact`, for work that nobody waits for: a failure is logged and gives false.
+    bool attempt(const std::function<void()>& work);
+
+    /// Does what has become due.
+    void tick();
+
+    /// Starts the accounts' new day, if midnight has passed.
+    void keepCalendar();
+
+    /// Ends the session of whoever is logged in as that player.
+    void signOut(int userId);
+
+    int today() const { return static_cast<int>(now / DAY); }
+    const Account& account(int id) const { return store.accounts.at(id); }
+    int levelOf(const Account& account) const { return rules.levelAt(account.experience); }
+    int arenaOf(const Account& account) const { return rules.arenaAt(account.rating); }
+
+private:
+    int keptDay_ = -1;
+    Millis nextBotTurn_ = 0;
+};
+
+}
