@@ -5,6 +5,9 @@
 
 namespace server {
 
+/// The hit points of the towers that a beginner trains against.
+constexpr int TEACHER_TOWER_PERCENT = 60;
+
 /// How well a bot plays. Times are steps.
 struct Skill {
     int firstPlay = 0;

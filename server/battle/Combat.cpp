@@ -104,7 +104,7 @@ void Field::strike(Actor& actor) {
         }
     }
 
-    Actor* target = find(actor.targetId);
+    Actor* target = edit(actor.targetId);
     if (!target) return;
     if (card.selfDestructs) {
         actor.hp = 0;
@@ -118,7 +118,7 @@ void Field::strike(Actor& actor) {
 }
 
 void Field::fly(Shot& shot) {
-    Actor* target = find(shot.targetId);
+    Actor* target = edit(shot.targetId);
     if (target) shot.goal = target->position;
     const double stride = static_cast<double>(shot.card->bulletSpeed) / STEPS_PER_SECOND;
     if (distance(shot.position, shot.goal) > stride + 1) {

@@ -45,7 +45,7 @@ const Actor* Field::find(int id) const {
     return findBy(actors_, &Actor::id, id);
 }
 
-Actor* Field::find(int id) {
+Actor* Field::edit(int id) {
     return findBy(actors_, &Actor::id, id);
 }
 
@@ -106,7 +106,7 @@ void Field::deploy(const Source& source, Point point) {
 }
 
 void Field::surrender(Side side) {
-    if (const Actor* tower = king(side)) find(tower->id)->hp = 0;
+    if (const Actor* tower = king(side)) edit(tower->id)->hp = 0;
 }
 
 void Field::spawn(const Source& source, int count, Point centre, int deployTime, bool byPlayer) {
@@ -202,7 +202,7 @@ void Field::die(Actor& actor) {
     }
     spawnFrom(actor, card.deathSpawnCount, actor.position, DEATH_SPAWN_DEPLOY_TIME);
     elixirMade_[actor.side] += card.deathElixir;
-    if (const Actor* tower = king(actor.side); tower && card.tower == Tower::Side) find(tower->id)->asleep = false;
+    if (const Actor* tower = king(actor.side); tower && card.tower == Tower::Side) edit(tower->id)->asleep = false;
 }
 
 void Field::reportChanges(Actor& actor) {

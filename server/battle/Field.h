@@ -4,6 +4,7 @@
 #include "server/battle/Actor.h"
 
 #include <deque>
+#include <utility>
 
 namespace server {
 
@@ -42,7 +43,7 @@ private:
         int damage = 0;
     };
 
-    Actor* find(int id);
+    Actor* edit(int id);
     Actor& add(const Source& source, Point position);
     void spawn(const Source& source, int count, Point centre, int deployTime, bool byPlayer);
     void spawnFrom(const Source& parent, int count, Point centre, int deployTime);

@@ -23,7 +23,7 @@ JsonArray ranked(std::vector<JsonObject> rows) {
     int position = 0;
     for (JsonObject& row : rows)
         row["position"] = ++position;
-    return {rows.begin(), rows.end()};
+    return JsonArray(rows.begin(), rows.end());
 }
 
 /// `region` is empty for the whole world.

@@ -16,7 +16,6 @@ namespace {
 constexpr Millis SEARCH_PATIENCE = 3 * SECOND;
 
 constexpr Millis RETRY_INTERVAL = SECOND;
-constexpr int TEACHER_TOWER_PERCENT = 60;
 
 Side sideOf(const Match& match, int userId) {
     return match.playerId(0) == userId ? 0 : 1;
