@@ -69,7 +69,8 @@ std::optional<Point> Battle::placeFor(Side side, const Card& card, Point point) 
     // A unit dropped on a building that its player cannot see yet just steps off it.
     if (card.kind == Kind::Unit) return place;
     for (const Actor& actor : field_.actors()) {
-        if (actor.side == side && actor.is(Kind::Building) && footprintsOverlap(actor, card, place)) return std::nullopt;
+        if (actor.side == side && actor.is(Kind::Building) && footprintsOverlap(actor, card, place))
+            return std::nullopt;
     }
     return place;
 }

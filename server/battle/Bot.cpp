@@ -14,7 +14,8 @@ std::optional<Point> placeNear(const Battle& battle, const Option& option, Point
     const double cell = option.side == 0 ? board::CELL : -board::CELL;
     for (int ring = 0; ring <= MAX_RING; ++ring) {
         for (const Point way : {Point{0, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}}) {
-            if (const auto place = battle.placeFor(option.side, *option.card, point + way * (ring * cell))) return place;
+            if (const auto place = battle.placeFor(option.side, *option.card, point + way * (ring * cell)))
+                return place;
         }
     }
     return std::nullopt;

@@ -46,7 +46,8 @@ int blowOf(const Actor& actor) {
 }
 
 const Actor* Field::chooseTarget(const Actor& actor) const {
-    if (const Actor* held = actor.engaged ? find(actor.targetId) : nullptr; held && inReach(actor, *held, ENGAGED_SLACK))
+    if (const Actor* held = actor.engaged ? find(actor.targetId) : nullptr;
+        held && inReach(actor, *held, ENGAGED_SLACK))
         return held;
 
     const Actor* nearest = nullptr;

@@ -213,7 +213,8 @@ void Field::reportChanges(Actor& actor) {
         report(actions::Moved{actor.id, Coords::of(actor.position)});
         actor.reportedPosition = actor.position;
     }
-    if (actor.hp != std::exchange(actor.reportedHp, actor.hp)) report(actions::ChangeHp{actor.id, actor.hp, actor.hurt});
+    if (actor.hp != std::exchange(actor.reportedHp, actor.hp))
+        report(actions::ChangeHp{actor.id, actor.hp, actor.hurt});
     actor.heading = {};
     actor.hurt = false;
 }

@@ -24,7 +24,8 @@ std::vector<CardLevel> Hand::ready(int step) const {
 
 void Hand::cycle(int cardId, int step) {
     constexpr int REFILL_STEPS = 2 * STEPS_PER_SECOND;
-    Slot& slot = *findBy(slots_, [](const Slot& each) { return each.card.id; }, cardId);
+    Slot& slot = *findBy(
+        slots_, [](const Slot& each) { return each.card.id; }, cardId);
     queue_.push_back(slot.card);
     slot = {queue_.front(), std::max(step, nextRefillStep_)};
     queue_.erase(queue_.begin());

@@ -16,9 +16,9 @@ constexpr double SHOOTING_DISTANCE = 450;
 constexpr double ESCORT_DISTANCE = 250;
 
 // Values, in elixir.
-constexpr double TOWER_ALONE_HOLDS = 1.2;
-constexpr double WORTH_ESCORTING = 2.5;
-constexpr double WORTH_BOOSTING = 6;
+constexpr double TOWER_ALONE_HOLDS = 2.2;
+constexpr double WORTH_ESCORTING = 2;
+constexpr double WORTH_BOOSTING = 3;
 constexpr double TOWER_CHIP = 1;
 constexpr double CROWN = 20;
 

@@ -110,7 +110,9 @@ JsonObject cardRecord(const Rules& rules, const Card& card) {
         {"movementSpeed", card.speed},
         {"attackSpeed", card.attackSpeed},
         // The info window reads a spell's radius and duration from these two.
-        {"attackRange", spell ? card.splash : attacks(card) ? card.range : 0},
+        {"attackRange", spell           ? card.splash
+                        : attacks(card) ? card.range
+                                        : 0},
         {"lifeTime", spell ? card.duration : card.lifeTime},
         {"duration", card.duration},
         {"effectRadius", spell ? card.splash : 0},
@@ -160,8 +162,8 @@ JsonObject gemPackRecord(const Pack& pack) {
 }
 
 JsonObject paidItemRecord(const Offer& offer) {
-    return {{"id", offer.productId}, {"itemId", 0},
-            {"itemCount", offer.gems}, {"price", offer.price},
+    return {{"id", offer.productId},        {"itemId", 0},
+            {"itemCount", offer.gems},      {"price", offer.price},
             {"platformId", STORE_PLATFORM}, {"paymentType", STORE_PLATFORM}};
 }
 

@@ -69,8 +69,8 @@ void Rules::growChests() {
             chest.arena = arena;
             if (chest.picture.empty()) chest.picture = chest.name;
             const int growth = shop.chestGrowthPercent * arena;
-            for (int* amount : {&chest.gold[0], &chest.gold[1], &chest.cards, &chest.rares, &chest.epics,
-                                &chest.legendaries})
+            for (int* amount :
+                 {&chest.gold[0], &chest.gold[1], &chest.cards, &chest.rares, &chest.epics, &chest.legendaries})
                 *amount += *amount * growth / 100;
             chest.cost += chest.cost * growth / 200;
         }

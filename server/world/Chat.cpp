@@ -126,7 +126,8 @@ void donate(World& world, int donorId, int receiverId) {
     const char* obstacle = obstacleToDonating(world, donor, request);
     require(!obstacle, obstacle);
     // Bots keep no stock.
-    if (!donor.isBot) spend(required(findBy(donor.cards, &OwnedCard::id, request.cardId), "the card is not owned").count, 1);
+    if (!donor.isBot)
+        spend(required(findBy(donor.cards, &OwnedCard::id, request.cardId), "the card is not owned").count, 1);
 
     const RarityRules& rarity = world.rules.rarity(world.rules.card(request.cardId));
     earn(donor.gold, rarity.donationGold);
@@ -138,7 +139,8 @@ void donate(World& world, int donorId, int receiverId) {
     Account& receiver = world.store.accounts.edit(receiverId);
     addCopies(receiver, request.cardId, 1);
     ++receiver.membership.received;
-    tellClan(world, clan.id, "clanCardsDonate", {{"fromId", donorId}, {"toId", receiverId}, {"cardId", request.cardId}});
+    tellClan(world, clan.id, "clanCardsDonate",
+             {{"fromId", donorId}, {"toId", receiverId}, {"cardId", request.cardId}});
     if (received(request) >= request.maxCards) closeCardRequest(world, clan.id, receiverId);
 }
 

@@ -117,7 +117,8 @@ int awardChest(World& world, Account& account) {
     ChestSlot* slot = findBy(account.chests, &ChestSlot::chestId, 0);
     if (!slot) return 0;
     const int arena = world.arenaOf(account);
-    slot->chestId = (account.inTraining() ? world.rules.chestFor(ChestUse::Training, arena) : rollPrize(world, arena)).id;
+    slot->chestId =
+        (account.inTraining() ? world.rules.chestFor(ChestUse::Training, arena) : rollPrize(world, arena)).id;
     return slot->chestId;
 }
 

@@ -344,7 +344,8 @@ Routes clanRoutes() {
          [](R request) { withdrawInvitation(request.world, request.userId, request.number("id")); }},
         {"clanPromoteUser", [](R request) { changeRank(request, +1, NoticeType::Promoted); }, restate},
         {"clanDemoteUser", [](R request) { changeRank(request, -1, NoticeType::Demoted); }, restate},
-        {"clanKickUser", [](R request) { depart(request.world, subordinate(request).id, &request.account()); }, restate},
+        {"clanKickUser", [](R request) { depart(request.world, subordinate(request).id, &request.account()); },
+         restate},
     };
 }
 

@@ -28,7 +28,8 @@ void restateDecks(const Request& request) {
 void upgradeCard(const Request& request) {
     const Rules& rules = request.world.rules;
     Account& account = request.editAccount();
-    OwnedCard& owned = required(findBy(account.cards, &OwnedCard::id, request.number("cardId")), "the card is not owned");
+    OwnedCard& owned =
+        required(findBy(account.cards, &OwnedCard::id, request.number("cardId")), "the card is not owned");
     const RarityRules& rarity = rules.rarity(rules.card(owned.id));
     require(owned.level < rarity.maxLevel(), "at the highest level");
 

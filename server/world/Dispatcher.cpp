@@ -33,12 +33,14 @@ void Dispatcher::onRequest(ConnectionId connection, std::string_view text) {
     try {
         const JsonObject envelope = envelopeOf(text);
         const std::string_view name = envelope.begin()->key();
-        const Request request{world_, connection, world_.post.userOn(connection), envelope.begin()->value().get_object()};
+        const Request request{world_, connection, world_.post.userOn(connection),
+                              envelope.begin()->value().get_object()};
         world_.keepCalendar();
         const std::string refusal = serve(request, name);
 
         if (!refusal.empty())
-            world_.options.log(fmt::format("refused {} of player {}: {}", serialize(Json(name)), request.userId, refusal));
+            world_.options.log(
+                fmt::format("refused {} of player {}: {}", serialize(Json(name)), request.userId, refusal));
         if (world_.options.keepRequests) {
             const bool secret = findBy(logins_, &Route::name, name);
             requests_.push_back({request.userId, std::string(name), secret ? "" : serialize(request.fields), refusal});

@@ -26,8 +26,8 @@ JsonObject chestsPayload(const World& world, const Account& account) {
                           {"timeForOpeningChest", 0}};
     for (int position = 0; position < CHEST_SLOTS; ++position) {
         const ChestSlot& slot = account.chests[position];
-        payload["chestId" + std::to_string(position + 1)] = JsonObject{
-            {"id", slot.chestId ? slot.chestId : -1}, {"opened", slot.readyAt && slot.readyAt <= world.now}};
+        payload["chestId" + std::to_string(position + 1)] =
+            JsonObject{{"id", slot.chestId ? slot.chestId : -1}, {"opened", slot.readyAt && slot.readyAt <= world.now}};
         if (slot.readyAt <= world.now) continue;
         payload["openingPosition"] = position;
         payload["timeForOpeningChest"] = secondsUntil(slot.readyAt, world.now);

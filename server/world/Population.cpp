@@ -29,7 +29,8 @@ void createBot(World& world, const std::string& name, int rating) {
     const int arena = rules.arenaAt(rating);
     const int level = std::min(rules.clans.minLevel + arena, rules.maxLevel());
 
-    Account& bot = world.store.accounts.add({.isBot = true, .createdAt = world.now, .lastSeenAt = world.now, .name = name});
+    Account& bot =
+        world.store.accounts.add({.isBot = true, .createdAt = world.now, .lastSeenAt = world.now, .name = name});
     bot.trainingWins = TRAINING_WINS;
     bot.experience = rules.progress.experiencePerLevel[level - 1];
     bot.rating = rating;
@@ -160,7 +161,8 @@ void populate(World& world) {
     // Ratings fall with the square of the place, so most bots are where players begin.
     const int count = static_cast<int>(population.names.size());
     for (int place = 0; place < count; ++place)
-        createBot(world, population.names[place], population.topRating * (count - place) / count * (count - place) / count);
+        createBot(world, population.names[place],
+                  population.topRating * (count - place) / count * (count - place) / count);
     for (const Account* bot : world.store.accounts.all()) {
         if (bot->id % LONER_INTERVAL != 0) enrol(world, world.store.accounts.edit(bot->id));
     }

@@ -46,7 +46,8 @@ void buyGold(const Request& request) {
 }
 
 void buyGoldPack(const Request& request) {
-    const Pack& pack = required(findBy(request.world.rules.shop.goldPacks, &Pack::id, request.number("id")), "not on sale");
+    const Pack& pack =
+        required(findBy(request.world.rules.shop.goldPacks, &Pack::id, request.number("id")), "not on sale");
     exchangeGems(request, pack.price, pack.count);
 }
 

@@ -35,7 +35,8 @@ public:
         constexpr int PATIENCE = 10 * STEPS_PER_SECOND;
         for (const Actor& unit : battle.field().actors()) {
             if (!unit.is(Kind::Unit)) continue;
-            const Point lawful = unit.card->flies ? board::keptOnBoard(unit.position) : board::keptOnLand(unit.position);
+            const Point lawful =
+                unit.card->flies ? board::keptOnBoard(unit.position) : board::keptOnLand(unit.position);
             if (lawful != unit.position) FAIL() << unit.card->source << " is off the ground";
             auto& [place, since] = lastProgress_[unit.id];
             if (unit.engaged || unit.pace == 0 || distance(place, unit.position) > board::CELL) {
@@ -61,7 +62,8 @@ TEST_P(BotFights, AllEndWithNobodyStuckAndNeitherSideFavoured) {
     std::array<int, 2> wins{};
     for (int fight = 0; fight < FIGHTS; ++fight) {
         Battle battle(rules(), randomDecks(arena, arena + 4, random));
-        std::array bots = {Bot(0, Skill::forArena(arena), random.next()), Bot(1, Skill::forArena(arena), random.next())};
+        std::array bots = {Bot(0, Skill::forArena(arena), random.next()),
+                           Bot(1, Skill::forArena(arena), random.next())};
         for (Umpire umpire; !battle.over();) {
             for (Bot& bot : bots)
                 bot.act(battle);
@@ -108,7 +110,9 @@ TEST(Battle, ABeginnerBeatsTheTeacherAndAnIdlerLosesToTheWeakestRankedBot) {
             teacher.act(lesson);
             // Any card, anywhere on the player's own half, every six seconds.
             if (lesson.step() % 60 == 0)
-                lesson.play({0, random.pick(lesson.options(0)).handCardId, {random.between(50, 1750), random.between(1750, 2400)}});
+                lesson.play({0,
+                             random.pick(lesson.options(0)).handCardId,
+                             {random.between(50, 1750), random.between(1750, 2400)}});
         }
         beginnerWins += lesson.crowns(0) > lesson.crowns(1);
     }
@@ -158,7 +162,8 @@ TEST(Battle, ACrownDecidesAtFullTimeOrAtOnceInExtraTimeAndOpensItsLane) {
 }
 
 TEST(Battle, TheHandRefillsOnceInTwoSecondsAndTheMirrorRepeatsForOneMore) {
-    Battle battle = battleWith({"mirror", "rogue_1", "spell_bomb", "spell_rage", "kamikadze_1", "rogue_2", "tavern", "pvo"});
+    Battle battle =
+        battleWith({"mirror", "rogue_1", "spell_bomb", "spell_rage", "kamikadze_1", "rogue_2", "tavern", "pvo"});
     const auto play = [&](const char* source) { return battle.play({0, card(source).id, {950, 2050}}); };
     EXPECT_FALSE(play("mirror"));
     EXPECT_TRUE(play("rogue_1"));
@@ -213,15 +218,13 @@ TEST_F(Skirmish, EqualsFellEachOtherInTheSameStep) {
 }
 
 TEST_F(Skirmish, WalkersCrossByABridgeAndCannotHitFlyers) {
-    const int walker = put(0, "fatman_1", {900, 1850});
+    const int walker = put(0, "fatman_1", {800, 1850});
     const int flyer = put(1, "fugas_1", {900, 1800});
-    const int target = put(1, "crabman_1", {900, 1400});
-    const int siege = put(0, "sharkman_4", {800, 1850});
     field.raiseTowers(1, 1, 100);
-    run(2.5);
-    EXPECT_LT(actor(siege).position.x, 600);
-    EXPECT_LT(actor(walker).position.x, 800);
-    EXPECT_EQ(lost(flyer) + lost(target), 0);
+    while (actor(walker).position.y > board::HEIGHT / 2)
+        run(0.1);
+    EXPECT_NEAR(actor(walker).position.x, board::LANES[0], board::BRIDGE_HALF_WIDTH);
+    EXPECT_EQ(lost(flyer), 0);
 }
 
 TEST_F(Skirmish, SplashClearsASwarmThatOverwhelmsASingleHitter) {

@@ -16,14 +16,19 @@ protected:
     Clans() { options.veteran = true; }
 
     static JsonObject settings(int joinType, int requiredRating = 0) {
-        return {{"name", "Чайки"}, {"icon", "flag_60"}, {"joinType", joinType},
-                {"requiredRating", requiredRating}, {"location", "europe"}, {"description", "Ahoy"}};
+        return {{"name", "Чайки"},      {"icon", "flag_60"},
+                {"joinType", joinType}, {"requiredRating", requiredRating},
+                {"location", "europe"}, {"description", "Ahoy"}};
     }
 
-    int found(Client& leader, int joinType) { return numberAt(leader.ask("clanCreate", settings(joinType))["userClanInfo"], "/id"); }
+    int found(Client& leader, int joinType) {
+        return numberAt(leader.ask("clanCreate", settings(joinType))["userClanInfo"], "/id");
+    }
 
     static JsonObject about(const Client& client) { return {{"userId", client.id}}; }
-    int copies(const Client& client, int cardId) { return findBy(accountOf(client).cards, &OwnedCard::id, cardId)->count; }
+    int copies(const Client& client, int cardId) {
+        return findBy(accountOf(client).cards, &OwnedCard::id, cardId)->count;
+    }
 };
 
 TEST_F(Clans, FoundingCostsGoldAndBringsTheWholeClanState) {
@@ -33,7 +38,8 @@ TEST_F(Clans, FoundingCostsGoldAndBringsTheWholeClanState) {
     EXPECT_EQ(refusalOf(leader, "clanCreate", astray), "no such region");
 
     const Packets answers = leader.ask("clanCreate", settings(OPEN));
-    EXPECT_THAT(answers.names(), IsSupersetOf({"clanRating", "clanInfo", "chatMessages", "chatSystemMessages", "clanCardsRequests"}));
+    EXPECT_THAT(answers.names(),
+                IsSupersetOf({"clanRating", "clanInfo", "chatMessages", "chatSystemMessages", "clanCardsRequests"}));
     EXPECT_EQ(answers["userClanInfo"]["status"], 4);
     EXPECT_EQ(answers["updateItems"]["gold"], 19000);
     EXPECT_EQ(refusalOf(leader, "clanCreate", settings(OPEN)), "already in a clan");
@@ -41,7 +47,8 @@ TEST_F(Clans, FoundingCostsGoldAndBringsTheWholeClanState) {
     const auto matches = [&](const char* text, const Json& advanced) {
         return leader.ask("clansSearch", {{"text", text}, {"advanced", advanced}})["clans"]["items"].as_array().size();
     };
-    JsonObject filter = {{"minMembers", 1}, {"maxMembers", 50}, {"minRating", 0}, {"location", "europe"}, {"canJoinOnly", false}};
+    JsonObject filter = {
+        {"minMembers", 1}, {"maxMembers", 50}, {"minRating", 0}, {"location", "europe"}, {"canJoinOnly", false}};
     EXPECT_EQ(matches("", nullptr), 7u);
     EXPECT_EQ(matches("чАЙ", nullptr), 1u);
     EXPECT_EQ(matches("", filter), 2u);
@@ -125,16 +132,19 @@ TEST_F(Clans, ADonationMovesOneCopyWithinTheLimits) {
         account.daily.donated = 79;
     });
     EXPECT_EQ(donor.ask("clanCardsDonate", about(asker))["updateItems"]["gold"], 20005);
-    EXPECT_EQ(asker.receive()["clanCardsDonate"], (JsonObject{{"fromId", donor.id}, {"toId", asker.id}, {"cardId", 1}}));
+    EXPECT_EQ(asker.receive()["clanCardsDonate"],
+              (JsonObject{{"fromId", donor.id}, {"toId", asker.id}, {"cardId", 1}}));
     EXPECT_EQ(refusalOf(donor, "clanCardsDonate", about(asker)), "the daily limit is reached");
 
     pass(DAY / 4);
     edit(donor, [](Account& account) { account.daily.donated = 0; });
-    while (refusalOf(donor, "clanCardsDonate", about(asker)).empty()) {}
+    while (refusalOf(donor, "clanCardsDonate", about(asker)).empty()) {
+    }
     EXPECT_EQ(refusal(), "the limit for one request is reached");
     EXPECT_EQ(copies(donor, 1), 6);
     EXPECT_EQ(copies(asker, 1), 44);
-    EXPECT_EQ(asker.ask("clanLeave").has("userClanInfo") && donor.receive().has("clanCardsRequestRemove"), true);
+    asker.ask("clanLeave");
+    EXPECT_TRUE(donor.receive().has("clanCardsRequestRemove"));
 }
 
 TEST_F(Clans, BotsInviteGreetAnswerAskAndGive) {
@@ -143,7 +153,8 @@ TEST_F(Clans, BotsInviteGreetAnswerAskAndGive) {
     pass(10 * MINUTE);
     EXPECT_TRUE(client.receive().has("clanInvitation"));
 
-    const Json botId = client.ask("clanJoin", {{"id", JOLLY_GULLS}})["clanCardsRequests"]["items"].at_pointer("/0/sender/id");
+    const Json botId =
+        client.ask("clanJoin", {{"id", JOLLY_GULLS}})["clanCardsRequests"]["items"].at_pointer("/0/sender/id");
     EXPECT_EQ(refusalOf(client, "clanCardsDonate", {{"userId", botId}}), "");
     const auto nextWords = [&] {
         pass(MINUTE);

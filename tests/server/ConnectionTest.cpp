@@ -56,7 +56,8 @@ TEST_F(Connection, RequestsMayArriveInAnyPieces) {
 
 TEST_F(Connection, GarbageCostsOnlyTheSendersConnection) {
     Client& bystander = player();
-    const std::string garbage[] = {"\xFF\xFE", "[]", "{}", R"({"top":1})", R"({"a":{},"b":{}})", std::string(5000, '[')};
+    const std::string garbage[] = {
+        "\xFF\xFE", "[]", "{}", R"({"top":1})", R"({"a":{},"b":{}})", std::string(5000, '[')};
     for (const std::string& text : garbage) {
         Client& sender = connect();
         sender.write(text + '\0');
@@ -77,8 +78,13 @@ TEST_F(Connection, NoFieldOfAnyRequestCanDoHarmAndNothingIsServedBeforeALogin) {
     options.veteran = true;
     Client& client = player();
     Client& stranger = connect();
-    const JsonArray values = parseJson(R"([null, -1, 0, 3, 2147483647, 1e300, 0.5, "", "x", true, [], {"x":1e9,"y":-1}])").as_array();
-    const char* keys[] = {"id", "userId", "cardId", "index", "deckIndex", "cardFromDeckId", "cardToDeckId", "count", "position", "ratingType", "isPastSeason", "name", "text", "advanced", "icon", "joinType", "requiredRating", "location", "description", "arenaLevel", "coords", "receipt", "signature", "objectIds", "language", "sounds", "music"};
+    const JsonArray values =
+        parseJson(R"([null, -1, 0, 3, 2147483647, 1e300, 0.5, "", "x", true, [], {"x":1e9,"y":-1}])").as_array();
+    const char* keys[] = {"id",           "userId",     "cardId",   "index",      "deckIndex",      "cardFromDeckId",
+                          "cardToDeckId", "count",      "position", "ratingType", "isPastSeason",   "name",
+                          "text",         "advanced",   "icon",     "joinType",   "requiredRating", "location",
+                          "description",  "arenaLevel", "coords",   "receipt",    "signature",      "objectIds",
+                          "language",     "sounds",     "music"};
 
     for (const Routes& feature : {profileRoutes(), collectionRoutes(), chestRoutes(), shopRoutes(), clanRoutes(),
                                   chatRoutes(), leaderboardRoutes(), archiveRoutes(), matchRoutes()}) {
@@ -99,8 +105,8 @@ TEST_F(Connection, NoFieldOfAnyRequestCanDoHarmAndNothingIsServedBeforeALogin) {
 
 TEST_F(Connection, APortInUseGivesOneClearLine) {
     options.port = server().port();
-    EXPECT_THAT([&] { Server second(options); },
-                ThrowsMessage<std::runtime_error>(MatchesRegex("cannot listen on port [0-9]+: Address already in use")));
+    EXPECT_THAT([&] { Server second(options); }, ThrowsMessage<std::runtime_error>(MatchesRegex(
+                                                     "cannot listen on port [0-9]+: Address already in use")));
 }
 
 }

@@ -57,9 +57,11 @@ TEST_F(Content, AFaultyTableOrTextIsNamedWithItsPlace) {
     };
     const std::filesystem::path shipped = std::exchange(options.contentDir, scratch());
     for (const Fault& fault : faults) {
-        copy(shipped, scratch(), std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        copy(shipped, scratch(),
+             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::string text = readFile(scratch() / fault.file);
-        std::ofstream(scratch() / fault.file) << text.replace(text.find(fault.good), std::strlen(fault.good), fault.bad);
+        std::ofstream(scratch() / fault.file)
+            << text.replace(text.find(fault.good), std::strlen(fault.good), fault.bad);
         EXPECT_THAT([&] { server(); }, ThrowsMessage<std::runtime_error>(HasSubstr(fault.message)));
     }
 }
@@ -85,7 +87,8 @@ TEST_F(Content, TheBoardAgreesWithTheClientsGrids) {
         for (const bool left : {false, true}) {
             for (const bool right : {false, true}) {
                 const std::array guarded = {false, true, left, right};
-                ASSERT_EQ(board::isGuarded(column, row, {left, right}), guarded.at(zones.at(cell))) << column << ", " << row;
+                ASSERT_EQ(board::isGuarded(column, row, {left, right}), guarded.at(zones.at(cell)))
+                    << column << ", " << row;
             }
         }
     }

@@ -36,8 +36,14 @@ TEST_F(Economy, ARefusalChangesNothingAndRestatesWhatTheClientAssumed) {
         {"upgradeCard", {{"cardId", 2}}, "at the highest level", "cards"},
         {"upgradeCard", {{"cardId", 20}}, "the card is not owned", "cards"},
         {"selectDeck", {{"index", 3}}, "out of range", "userInfo"},
-        {"swapCards", {{"deckIndex", 0}, {"cardFromDeckId", 1}, {"cardToDeckId", 2}}, "the card is in the deck already", "combatDeck"},
-        {"swapCards", {{"deckIndex", 0}, {"cardFromDeckId", 1}, {"cardToDeckId", 20}}, "the card is not owned", "combatDeck"},
+        {"swapCards",
+         {{"deckIndex", 0}, {"cardFromDeckId", 1}, {"cardToDeckId", 2}},
+         "the card is in the deck already",
+         "combatDeck"},
+        {"swapCards",
+         {{"deckIndex", 0}, {"cardFromDeckId", 1}, {"cardToDeckId", 20}},
+         "the card is not owned",
+         "combatDeck"},
         {"openChest", {{"position", 0}}, "the slot is empty", "chests"},
         {"openChest", {{"position", 1}}, "cannot afford it", "chests"},
         {"openFreeVantorChest", {}, "cannot afford it", "chests"},
@@ -54,7 +60,8 @@ TEST_F(Economy, ARefusalChangesNothingAndRestatesWhatTheClientAssumed) {
     const Json before = toJson(accountOf(client));
     for (const Case& each : cases) {
         SCOPED_TRACE(each.request + serialize(each.fields));
-        EXPECT_THAT(client.ask(each.request, each.fields).names(), AllOf(Contains(each.restated), Not(Contains(each.request))));
+        EXPECT_THAT(client.ask(each.request, each.fields).names(),
+                    AllOf(Contains(each.restated), Not(Contains(each.request))));
         EXPECT_EQ(refusal(), each.refusal);
         ASSERT_EQ(toJson(accountOf(client)), before);
     }
@@ -150,7 +157,8 @@ TEST(Chests, EveryChestHoldsWhatItsRecordPromises) {
                 copies[static_cast<int>(rules().card(stack.id).rarity)] += stack.count;
             }
             ASSERT_EQ(copies[0] + copies[1] + copies[2] + copies[3], chest.cards) << chest.id;
-            ASSERT_THAT(copies, ElementsAre(_, Ge(chest.rares / 100), Ge(chest.epics / 100), Ge(chest.legendaries / 100)));
+            ASSERT_THAT(copies,
+                        ElementsAre(_, Ge(chest.rares / 100), Ge(chest.epics / 100), Ge(chest.legendaries / 100)));
             ASSERT_THAT(box.golds, AllOf(Ge(chest.gold[0]), Le(chest.gold[1])));
         }
     }
