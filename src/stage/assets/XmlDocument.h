@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Object.h"
+#include "base/Value.h"
 
 #include <pugixml.hpp>
 
@@ -21,6 +21,10 @@ public:
 private:
     pugi::xml_document document_;
 };
+
+/// An element as a map of its attributes, with its children in lists by their name and an "s": `<a x="1"><b/></a>` is
+/// `{"x": "1", "bs": [{}]}`. With it, one reader serves the XML and the JSON form of a description.
+Value toValue(const pugi::xml_node& element);
 
 /// An attribute as a number, whatever the locale; `otherwise` when it is missing or spells none.
 double numberOf(const pugi::xml_node& node, const char* attribute, double otherwise = 0);

@@ -35,6 +35,7 @@ public:
 
     /// Lets nested scrollers agree on which of them follows the finger: only the first to ask gets true.
     bool claim(const Object& claimant);
+    bool isClaimed() const { return bool(claimant_); }
 
 private:
     friend class TouchRouter;

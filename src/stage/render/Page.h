@@ -32,7 +32,6 @@ public:
     ~Page() override;
 
     PixelSize size() const { return size_; }
-    bool repeats() const { return repeats_; }
 
     /// Has a worker ask the loader now, so that the first drawing need not wait for it. The loader must be fit for
     /// that.

@@ -1,0 +1,237 @@
+#include "stage/assets/AssetStore.h"
+
+#include "base/Json.h"
+#include "base/Log.h"
+#include "host/Files.h"
+#include "host/Host.h"
+#include "host/Workers.h"
+#include "stage/Describing.h"
+#include "stage/Engine.h"
+#include "stage/assets/XmlDocument.h"
+#include "stage/render/Page.h"
+#include "stage/text/BitmapFont.h"
+#include "stage/text/FontLibrary.h"
+
+namespace stage::assets {
+namespace {
+
+/// Both the most that are begun in a frame, and the most that are under way.
+constexpr size_t AT_A_TIME = 10;
+
+template <class Map>
+typename Map::mapped_type lookUp(const Map& map, std::string_view name) {
+    const auto found = map.find(name);
+    return found == map.end() ? typename Map::mapped_type() : found->second;
+}
+
+template <class Step>
+void reportingErrors(const std::string& file, Step step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Log::error("Cannot load " + file + ": " + error.what());
+    }
+}
+
+bool isMp3(std::string_view bytes) {
+    return bytes.starts_with("ID3") || (bytes.size() > 1 && bytes[0] == '\xFF' && (bytes[1] & 0xE0) == 0xE0);
+}
+
+/// Without a byte order mark and leading white space.
+std::string_view textIn(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return bytes.substr(std::min(bytes.size(), bytes.find_first_not_of(" \t\r\n")));
+}
+
+/// Holds copies and no objects, so a worker may call it.
+std::function<std::string(size_t limit)> readerOf(const AssetSource& source, const host::Files& files) {
+    if (source.content) return [content = source.content](size_t limit) { return content->substr(0, limit); };
+    return [files, path = source.path](size_t limit) { return files.read(path, limit); };
+}
+
+}
+
+struct AssetStore::Load final : Object {
+    struct Description {
+        std::string file;
+        Ref<XmlDocument> document;
+    };
+
+    std::vector<Item> items;
+    Listener<double> onProgress;
+    size_t begun = 0;
+    size_t done = 0;
+    size_t reported = 0;
+    std::vector<Description> atlases, fonts;
+};
+
+void AssetStore::describe(Describe<AssetStore>& type) {
+    type.base<EventDispatcher>();
+}
+
+AssetStore::AssetStore(Engine& engine) : engine_(engine) {
+    engine.host().frame.add({this, &AssetStore::onFrame});
+    engine.addEventListener(Engine::CONTEXT_CREATED, {this, &AssetStore::onContextCreated});
+}
+
+AssetStore::~AssetStore() = default;
+
+std::string AssetStore::nameOf(std::string_view path) {
+    path = path.substr(0, path.find('?'));
+    path.remove_prefix(path.find_last_of("/\\") + 1);
+    return std::string(path.substr(0, path.rfind('.')));
+}
+
+std::string AssetStore::enqueue(AssetSource source, std::string name, TextureOptions options) {
+    if (name.empty()) name = nameOf(source.path);
+    queue_.push_back({std::move(source), name, options});
+    return name;
+}
+
+void AssetStore::loadQueue(Listener<double> onProgress) {
+    if (queue_.empty() && !isLoading()) return onProgress(1);
+    const auto load = make<Load>();
+    load->items = std::exchange(queue_, {});
+    load->onProgress = std::move(onProgress);
+    loads_.push_back(load);
+}
+
+void AssetStore::onFrame() {
+    if (!isLoading()) return;
+    const Ref<Load> load = loads_.front();
+    const size_t total = load->items.size();
+    for (const size_t limit = std::min(total, load->done + AT_A_TIME); load->begun < limit;)
+        begin(*load, std::move(load->items[load->begun++]));
+
+    if (load->done == total) return finish(*load);
+    if (std::exchange(load->reported, load->done) != load->done)
+        load->onProgress(static_cast<double>(load->done) / static_cast<double>(total));
+}
+
+void AssetStore::begin(Load& load, Item item) {
+    if (verbose_) Log::debug("Loading " + item.label());
+    const AssetSource::Fetch fetch = std::exchange(item.source.fetch, nullptr);
+    if (!fetch) return settle(load, item);
+
+    const auto deliver = [self = Weak(this), owner = Weak(load), item](std::optional<std::string> bytes) mutable {
+        if (!self || !owner) return;
+        if (bytes) {
+            item.source.content = std::make_shared<const std::string>(std::move(*bytes));
+            return self->settle(*owner, item);
+        }
+        Log::error("Cannot load " + item.label() + ": the download failed");
+        ++owner->done;
+    };
+    if (!guarded([&] { fetch(deliver); })) ++load.done;
+}
+
+void AssetStore::settle(Load& load, const Item& item) {
+    reportingErrors(item.label(), [&] { store(load, item); });
+    ++load.done;
+}
+
+void AssetStore::store(Load& load, const Item& item) {
+    const auto read = readerOf(item.source, engine_->host().files());
+    if (const std::string header = read(Bitmap::HEADER_BYTES); Bitmap::isPicture(header)) return storePicture(item, header);
+    if (item.source.path.ends_with(".tex") || item.source.path.ends_with(".png")) throw Error("not a picture");
+
+    std::string bytes = read(SIZE_MAX);
+    const std::string_view text = textIn(bytes);
+    if (text.starts_with('<')) {
+        const auto document = make<XmlDocument>(text);
+        const std::string_view kind = document->root().name();
+        if (kind == "atlas") return load.atlases.push_back({item.label(), document});
+        if (kind == "font") return load.fonts.push_back({item.label(), document});
+        documents_[item.name] = document;
+    } else if (text.starts_with('{') || text.starts_with('[')) {
+        objects_[item.name] = parseJson(text);
+    } else {
+        Ref<ByteBuffer>& place = (isMp3(bytes) ? sounds_ : buffers_)[item.name];
+        place = make<ByteBuffer>(std::move(bytes));
+    }
+}
+
+void AssetStore::storePicture(const Item& item, std::string_view header) {
+    const auto decode = [read = readerOf(item.source, engine_->host().files())] { return Bitmap::decode(read(SIZE_MAX)); };
+    const auto page = make<Page>(item.label(), Bitmap::measure(header), decode, item.options.repeat);
+    addTexture(item.name, make<Texture>(page, item.options.scale > 0 ? item.options.scale : 1, item.name));
+}
+
+void AssetStore::finish(Load& load) {
+    // Atlases first: a font's page may be one of their regions.
+    for (const auto& atlas : load.atlases) reportingErrors(atlas.file, [&] { buildAtlas(*atlas.document); });
+    for (const auto& font : load.fonts) reportingErrors(font.file, [&] { buildFont(*font.document); });
+    loads_.pop_front();
+    load.onProgress(1);
+}
+
+void AssetStore::buildAtlas(const XmlDocument& description) {
+    const std::string name = nameOf(description.root().attribute("image").value());
+    const Ref<Texture> texture = lookUp(plainTextures_, name);
+    if (!texture) throw Error("its texture " + name + " is missing");
+    const auto atlas = make<TextureAtlas>(*texture, toValue(description.root()));
+    plainTextures_.erase(name);
+    textures_.erase(name);
+    addTextureAtlas(name, atlas);
+}
+
+void AssetStore::buildFont(const XmlDocument& description) {
+    const std::string name = nameOf(description.root().attribute("page").value());
+    const Ref<Texture> page = getTexture(name);
+    if (!page) throw Error("its page " + name + " is missing");
+    engine_->fonts().add(name, make<text::BitmapFont>(description.root(), *page));
+}
+
+void AssetStore::addTexture(const std::string& name, Ref<Texture> texture) {
+    plainTextures_[name] = textures_[name] = std::move(texture);
+}
+
+void AssetStore::addTextureAtlas(const std::string& name, Ref<TextureAtlas> atlas) {
+    for (const auto& [regionName, region] : atlas->regions())
+        if (!plainTextures_.contains(regionName)) textures_[regionName] = region;
+    atlases_[name] = std::move(atlas);
+}
+
+void AssetStore::prefetch(const Texture& texture) const {
+    host::Workers& workers = engine_->host().workers();
+    if (workers.isParallel()) texture.page().loadAhead(workers);
+}
+
+Ref<Texture> AssetStore::getTexture(std::string_view name) const {
+    return lookUp(textures_, name);
+}
+
+std::vector<Ref<Texture>> AssetStore::getTextures(std::string_view prefix) const {
+    std::vector<Ref<Texture>> textures;
+    for (const std::string& name : getTextureNames(prefix)) textures.push_back(getTexture(name));
+    return textures;
+}
+
+std::vector<std::string> AssetStore::getTextureNames(std::string_view prefix) const {
+    std::vector<std::string> names;
+    for (auto entry = textures_.lower_bound(prefix); entry != textures_.end() && entry->first.starts_with(prefix); ++entry)
+        names.push_back(entry->first);
+    return names;
+}
+
+Ref<TextureAtlas> AssetStore::getTextureAtlas(std::string_view name) const {
+    return lookUp(atlases_, name);
+}
+
+Ref<XmlDocument> AssetStore::getXml(std::string_view name) const {
+    return lookUp(documents_, name);
+}
+
+Value AssetStore::getObject(std::string_view name) const {
+    return lookUp(objects_, name);
+}
+
+Ref<ByteBuffer> AssetStore::getSound(std::string_view name) const {
+    return lookUp(sounds_, name);
+}
+
+Ref<ByteBuffer> AssetStore::getByteArray(std::string_view name) const {
+    return lookUp(buffers_, name);
+}
+
+}

@@ -1,0 +1,180 @@
+#include "base/Json.h"
+#include "stage/assets/AssetStore.h"
+#include "stage/assets/XmlDocument.h"
+#include "stage/controls/ScrollPane.h"
+#include "stage/display/FrameClip.h"
+#include "stage/display/SpriteBox.h"
+#include "stage/display/TextureBoxes.h"
+#include "stage/layout/LayoutBuilder.h"
+#include "stage/skeleton/Armature.h"
+#include "stage/text/FontLibrary.h"
+#include "stage/text/TextLabel.h"
+#include "support/StageTest.h"
+#include "support/TestLog.h"
+
+namespace stage {
+namespace {
+
+using assets::AssetSource;
+using testing::ElementsAre;
+
+class Assets : public tests::StageTest, public IAssetSource {
+protected:
+    Assets() {
+        // The font comes before the atlas that holds its page, and the atlas before its texture.
+        add("fonts/x.xml", R"(<font page="letters.png" size="4"><glyph id="63" width="2" height="2" advance="2"/></font>)");
+        add("uiXml", R"(<atlas image="ui.tex" scale="0.5"><region name="walk_2" width="4" height="4"/>
+            <region name="walk_1" width="2" height="2" fullWidth="10" fullHeight="5"/><region name="letters" width="4" height="4"/></atlas>)");
+        add("http://example.test/art/ui.png?v=1.2", png());
+    }
+
+    static std::string png() { return Bitmap(8, 8, {0, 0, 255, 255}).encodePng(); }
+    void add(const std::string& path, const std::string& bytes) { store.enqueue(AssetSource::bytes(bytes, path)); }
+
+    void load() {
+        store.loadQueue({this, [this](double ratio) { ratios.push_back(ratio); }});
+        host.play(0.1);
+    }
+
+    Ref<Container> build(const std::string& children) {
+        return LayoutBuilder(*this).build(parseJson(R"({"layout": {"cls": "Container", "children": [)" + children + "]}}"));
+    }
+
+    Ref<Texture> getTexture(std::string_view name) const override { return store.getTexture(name); }
+    std::vector<Ref<Texture>> getTextures(std::string_view prefix) const override { return store.getTextures(prefix); }
+    Ref<XmlDocument> getXml(std::string_view name) const override { return store.getXml(name); }
+    Value getObject(std::string_view name) const override { return store.getObject(name); }
+
+    AssetStore store{engine};
+    std::vector<double> ratios;
+};
+
+TEST_F(Assets, AreSortedByContentAndPairedIntoAtlasesAndFonts) {
+    add("walk_0.png", png());
+    add("a", "\xEF\xBB\xBF <emitter/>");
+    add("a", R"({"n": 1})");
+    add("a", "ID3");
+    add("a", "plain");
+    load();
+    EXPECT_THAT(store.getTextureNames(), ElementsAre("letters", "walk_0", "walk_1", "walk_2"));
+    EXPECT_EQ(store.getTextures("walk")[1]->frame(), (Rect{0, 0, 20, 10}));
+    EXPECT_EQ(store.getTextureAtlas("ui")->texture()->width(), 16);
+    EXPECT_TRUE(engine.fonts().has("letters"));
+    EXPECT_STREQ(store.getXml("a")->root().name(), "emitter");
+    EXPECT_EQ(store.getObject("a")["n"].toInt(), 1);
+    EXPECT_EQ(store.getSound("a")->bytes, "ID3");
+    EXPECT_EQ(store.getByteArray("a")->bytes, "plain");
+    EXPECT_FALSE(store.getTexture("a"));
+
+    stage.emplace<Image>(store.getTexture("walk_2"));
+    EXPECT_THAT(tests::colorAt(engine.screenshot(), 4, 4), tests::IsColor(0xFF));
+}
+
+TEST_F(Assets, ProgressWaitsForDownloadsAndReachesOneOnce) {
+    AssetSource::Delivery deliver;
+    store.enqueue(AssetSource::remote("late.bin", [&](AssetSource::Delivery delivery) { deliver = delivery; }));
+    load();
+    EXPECT_THAT(ratios, ElementsAre(0.75));
+
+    store.loadQueue({this, [&] {
+        add("again", "1");
+        store.loadQueue({this, [&] { ratios.push_back(2); }});
+    }});
+    deliver("bytes");
+    host.play(0.1);
+    EXPECT_THAT(ratios, ElementsAre(0.75, 1, 2));
+    EXPECT_TRUE(store.getByteArray("late") && store.getByteArray("again"));
+    store.loadQueue({this, [&](double ratio) { ratios = {ratio}; }});
+    EXPECT_THAT(ratios, ElementsAre(1));
+}
+
+TEST_F(Assets, WhatIsMissingOrDamagedIsNamedAndTheRestLoads) {
+    const tests::ExpectedError expected("Cannot load");
+    store.enqueue(AssetSource::file("gone.tex"));
+    store.enqueue(AssetSource::remote("offline.png", [](AssetSource::Delivery deliver) { deliver(std::nullopt); }));
+    add("junk.png", "junk");
+    add("open.xml", "<a>");
+    add("lonely.xml", R"(<atlas image="nothing.tex"/>)");
+    add("big.png", png());
+    add("big.xml", R"(<atlas image="big.png"><region name="r" width="9" height="1"/></atlas>)");
+    add("sizeless.xml", R"(<font page="letters"/>)");
+    add("cut.png", png().substr(0, 40));
+    load();
+    stage.emplace<Image>(store.getTexture("cut"));
+    engine.screenshot();
+
+    for (const char* file : {"gone.tex", "offline.png", "junk.png", "open.xml", "lonely.xml", "big.xml", "sizeless.xml", "cut.png"})
+        EXPECT_TRUE(tests::logged(std::string("Cannot load ") + file)) << file;
+    EXPECT_EQ(ratios.back(), 1);
+    EXPECT_TRUE(store.getTexture("walk_1"));
+}
+
+TEST_F(Assets, LayoutsSetPropertiesInTheirOrder) {
+    load();
+    const Ref<Container> root = build(R"(
+        {"cls": "Image", "constructorParams": [{"cls": "TextureRef", "textureName": "walk_2"}],
+         "params": {"scaleX": -1, "width": 80, "height": 16, "x": -5, "unknown": 1, "blendMode": "add", "color": 255}},
+        {"cls": "SpriteBox", "params": {"contentWidth": null, "contentHeight": 7},
+         "children": [{"cls": "SolidRect", "constructorParams": [{"value": 50}, {"value": 50}], "params": {"scaleX": 2}}]},
+        {"cls": "TextLabel", "constructorParams": [{"value": 200}, {"value": 100}, {"value": ""}, {"value": "default"}, {"value": 46}, {"value": 0}],
+         "params": {"text": "abc", "fontName": "letters", "fontSize": 8, "autoSize": "horizontal", "width": 1}},
+        {"cls": "ScrollPane", "params": {"width": 30, "height": 5, "layout": {"cls": "WrapLayout", "params": {"gap": 3}}}, "children": [
+            {"cls": "FrameClip", "params": {"name": "clip"}, "constructorParams": [{"cls": "TextureList", "value": "walk"}]},
+            {"cls": "ThreeSliceImage", "constructorParams": [{"cls": "ThreeSliceTextures", "textureName": "walk_2", "scaleRatio": [0.25, 0.5]}]}]},
+        {"cls": "ImageBox", "constructorParams": [{"value": "no texture"}], "params": {"mode": null, "width": 9}})");
+
+    const auto& image = cast<Image>(root->getChildAt(0));
+    EXPECT_EQ(image.bounds(), (Rect{-13, 0, 8, 16}));
+    EXPECT_EQ(image.blendMode(), BlendMode::Add);
+    EXPECT_EQ(image.color(), 255u);
+    EXPECT_EQ(root->getChildAt(1).bounds(), (Rect{0, 0, 100, 7}));
+    EXPECT_EQ(root->getChildAt(2).width(), 12);
+    const auto& pane = cast<ScrollPane>(root->getChildAt(3));
+    EXPECT_EQ(cast<FrameClip>(*pane.getChildByName("clip")).numFrames(), 2);
+    EXPECT_EQ(pane.maxVerticalScrollPosition(), 10 + 3 + 8 - 5);
+    EXPECT_EQ(root->getChildAt(4).width(), 9);
+}
+
+TEST_F(Assets, ALayoutFailsAsAWholeAndSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"cls": "NineSliceTextures", "textureName": "a"})", "Texture a not found"},
+        {R"({"cls": "XmlAsset", "name": "b"})", "XML b not found"},
+        {R"({"cls": "JsonAsset", "name": "c"})", "Object c not found"},
+        {R"({"cls": "Gadget"})", "Unknown element kind Gadget"},
+    };
+    for (const auto& failure : cases) {
+        const std::string element = std::string(R"({"cls": "Image", "constructorParams": [)") + failure.first + "]}";
+        EXPECT_THAT([&] { build(element); }, testing::ThrowsMessage<Error>(testing::StrEq(failure.second)));
+    }
+    EXPECT_THROW(LayoutBuilder(*this).build(parseJson("[]")), TypeError);
+}
+
+TEST_F(Assets, ArmaturesPlayTheirKeysAndEvents) {
+    load();
+    ArmatureFactory factory;
+    factory.addTextureAtlas("ui", store.getTextureAtlas("ui"));
+    factory.addSkeletonData("file", SkeletonData::fromXml(XmlDocument(R"(<skeleton><armature name="hand">
+        <bone name="arm" y="50"/><bone name="tip" parent="arm" texture="walk_2" pivotX="4" pivotY="4"/>
+        <animation name="tap" duration="2"><event time="0.25" name="touch"/>
+          <track bone="arm"><key time="0" x="0"/><key time="0.5" alpha="0.5"/><key time="1" x="100"/></track></animation>
+        <animation name="idle" duration="1" loop="false"/></armature></skeleton>)")));
+    const Ref<Armature> hand = factory.buildArmature("hand", "ui");
+    events.watch(*hand, {Armature::FRAME_EVENT});
+
+    hand->play("tap");
+    hand->advanceTime(1.5);
+    hand->advanceTime(1);
+    EXPECT_EQ(hand->bounds(), (Rect{46, 46, 8, 8}));
+    EXPECT_THAT(events.take(), ElementsAre("frameEvent", "frameEvent"));
+    hand->play("idle");
+    hand->advanceTime(1);
+    EXPECT_EQ(hand->bounds().center(), (Point{0, 50}));
+    EXPECT_FALSE(hand->isPlaying());
+
+    EXPECT_THROW(hand->play("wave"), ArgumentError);
+    EXPECT_THROW(factory.buildArmature("foot", "ui"), ArgumentError);
+    EXPECT_THROW(SkeletonData::fromJson(parseJson(R"({"armatures": [{"bones": [{"parent": "none"}]}]})")), SyntaxError);
+}
+
+}
+}
