@@ -30,6 +30,7 @@ class Bitmap; class Filter; class GlowFilter; class Page; class Painter; class S
 enum class BlendMode : unsigned char; struct Tint;
 }
 namespace skeleton { class Armature; class ArmatureFactory; class SkeletonData; }
+namespace sound { class Sound; }
 namespace text { class Font; class FontLibrary; class RichText; class TextLabel; enum class AutoSize; struct TextFormat; }
 
 namespace easing = animation::easing;

@@ -9,6 +9,8 @@
 #include "stage/skeleton/Armature.h"
 #include "stage/text/FontLibrary.h"
 #include "stage/text/TextLabel.h"
+#include "support/LoopbackPeer.h"
+#include "support/Printers.h"
 #include "support/StageTest.h"
 #include "support/TestLog.h"
 
@@ -16,7 +18,6 @@ namespace stage {
 namespace {
 
 using assets::AssetSource;
-using testing::ElementsAre;
 
 class Assets : public tests::StageTest, public IAssetSource {
 protected:
@@ -62,7 +63,7 @@ TEST_F(Assets, AreSortedByContentAndPairedIntoAtlasesAndFonts) {
     EXPECT_TRUE(engine.fonts().has("letters"));
     EXPECT_STREQ(store.getXml("a")->root().name(), "emitter");
     EXPECT_EQ(store.getObject("a")["n"].toInt(), 1);
-    EXPECT_EQ(store.getSound("a")->bytes, "ID3");
+    EXPECT_TRUE(store.getSound("a"));
     EXPECT_EQ(store.getByteArray("a")->bytes, "plain");
     EXPECT_FALSE(store.getTexture("a"));
 
@@ -71,8 +72,8 @@ TEST_F(Assets, AreSortedByContentAndPairedIntoAtlasesAndFonts) {
 }
 
 TEST_F(Assets, ProgressWaitsForDownloadsAndReachesOneOnce) {
-    AssetSource::Delivery deliver;
-    store.enqueue(AssetSource::remote("late.bin", [&](AssetSource::Delivery delivery) { deliver = delivery; }));
+    tests::LoopbackPeer peer;
+    store.enqueue(AssetSource::at(peer.url("/late.bin")));
     load();
     EXPECT_THAT(ratios, ElementsAre(0.75));
 
@@ -80,8 +81,8 @@ TEST_F(Assets, ProgressWaitsForDownloadsAndReachesOneOnce) {
         add("again", "1");
         store.loadQueue({this, [&] { ratios.push_back(2); }});
     }});
-    deliver("bytes");
-    host.play(0.1);
+    ASSERT_TRUE(host.playUntil([&] { return peer.answerHttp("200 OK", "bytes"); }));
+    host.playUntil([&] { return !store.isLoading(); });
     EXPECT_THAT(ratios, ElementsAre(0.75, 1, 2));
     EXPECT_TRUE(store.getByteArray("late") && store.getByteArray("again"));
     store.loadQueue({this, [&](double ratio) { ratios = {ratio}; }});
@@ -90,8 +91,10 @@ TEST_F(Assets, ProgressWaitsForDownloadsAndReachesOneOnce) {
 
 TEST_F(Assets, WhatIsMissingOrDamagedIsNamedAndTheRestLoads) {
     const tests::ExpectedError expected("Cannot load");
-    store.enqueue(AssetSource::file("gone.tex"));
-    store.enqueue(AssetSource::remote("offline.png", [](AssetSource::Delivery deliver) { deliver(std::nullopt); }));
+    store.enqueue(AssetSource::at("gone.tex"));
+    tests::LoopbackPeer peer;
+    peer.stopListening();
+    store.enqueue(AssetSource::at(peer.url("/offline.png")));
     add("junk.png", "junk");
     add("open.xml", "<a>");
     add("lonely.xml", R"(<atlas image="nothing.tex"/>)");
@@ -100,10 +103,11 @@ TEST_F(Assets, WhatIsMissingOrDamagedIsNamedAndTheRestLoads) {
     add("sizeless.xml", R"(<font page="letters"/>)");
     add("cut.png", png().substr(0, 40));
     load();
+    host.playUntil([&] { return !store.isLoading(); });
     stage.emplace<Image>(store.getTexture("cut"));
     engine.screenshot();
 
-    for (const char* file : {"gone.tex", "offline.png", "junk.png", "open.xml", "lonely.xml", "big.xml", "sizeless.xml", "cut.png"})
+    for (const char* file : {"gone.tex", "http://127.0.0.1", "junk.png", "open.xml", "lonely.xml", "big.xml", "sizeless.xml", "cut.png"})
         EXPECT_TRUE(tests::logged(std::string("Cannot load ") + file)) << file;
     EXPECT_EQ(ratios.back(), 1);
     EXPECT_TRUE(store.getTexture("walk_1"));
@@ -144,7 +148,7 @@ TEST_F(Assets, ALayoutFailsAsAWholeAndSaysWhy) {
     };
     for (const auto& failure : cases) {
         const std::string element = std::string(R"({"cls": "Image", "constructorParams": [)") + failure.first + "]}";
-        EXPECT_THAT([&] { build(element); }, testing::ThrowsMessage<Error>(testing::StrEq(failure.second)));
+        EXPECT_ERROR(build(element), Error, failure.second);
     }
     EXPECT_THROW(LayoutBuilder(*this).build(parseJson("[]")), TypeError);
 }

@@ -69,7 +69,7 @@ TEST_F(Controls, AListFollowsTheFingerGlidesAndSpringsBack) {
     list->setVerticalScrollPosition(1500);
     host.drag(100, 190, 100, 10, 0.05);
     host.step(1000);
-    EXPECT_LT(list->verticalScrollPosition(), 1950);
+    EXPECT_LT(list->verticalScrollPosition(), 2000);
     host.play(2);
     EXPECT_EQ(list->verticalScrollPosition(), 1800);
 

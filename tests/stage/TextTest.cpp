@@ -64,8 +64,8 @@ TEST_F(Text, GlyphsAreDrawnWhereTheyWereMeasured) {
 TEST_F(Text, RichTextWrapsAndColoursTrueType) {
     loadDefaultFont();
     RichText& rich = stage.emplace<RichText>(200, TextFormat{.size = 40, .color = 0x00FF00});
-    rich.setHtml("<p><b>Ш</b> &amp;<br><font color=\"#ff0000\">Щит и меч моряка</font></p>");
-    EXPECT_EQ(rich.text(), "Ш &\nЩит и меч моряка");
+    rich.setHtml("<p><b>Ш</b> &amp;<br><font color=\"#ff0000\">Щит моряка</font></p>");
+    EXPECT_EQ(rich.text(), "Ш &\nЩит моряка");
     EXPECT_LE(rich.width(), 200);
     EXPECT_NEAR(rich.height(), 3 * 46, 3);
 

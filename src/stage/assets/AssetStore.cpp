@@ -4,11 +4,13 @@
 #include "base/Log.h"
 #include "host/Files.h"
 #include "host/Host.h"
+#include "host/Network.h"
 #include "host/Workers.h"
 #include "stage/Describing.h"
 #include "stage/Engine.h"
 #include "stage/assets/XmlDocument.h"
 #include "stage/render/Page.h"
+#include "stage/sound/Sound.h"
 #include "stage/text/BitmapFont.h"
 #include "stage/text/FontLibrary.h"
 
@@ -24,12 +26,16 @@ typename Map::mapped_type lookUp(const Map& map, std::string_view name) {
     return found == map.end() ? typename Map::mapped_type() : found->second;
 }
 
+void reportFailure(const std::string& file, const std::string& reason) {
+    Log::error("Cannot load " + file + ": " + reason);
+}
+
 template <class Step>
 void reportingErrors(const std::string& file, Step step) {
     try {
         step();
     } catch (const std::exception& error) {
-        Log::error("Cannot load " + file + ": " + error.what());
+        reportFailure(file, error.what());
     }
 }
 
@@ -58,6 +64,7 @@ struct AssetStore::Load final : Object {
     };
 
     std::vector<Item> items;
+    std::vector<std::pair<Item, std::unique_ptr<host::Download>>> downloads;
     Listener<double> onProgress;
     size_t begun = 0;
     size_t done = 0;
@@ -102,6 +109,7 @@ void AssetStore::onFrame() {
     const size_t total = load->items.size();
     for (const size_t limit = std::min(total, load->done + AT_A_TIME); load->begun < limit;)
         begin(*load, std::move(load->items[load->begun++]));
+    pollDownloads(*load);
 
     if (load->done == total) return finish(*load);
     if (std::exchange(load->reported, load->done) != load->done)
@@ -110,19 +118,23 @@ void AssetStore::onFrame() {
 
 void AssetStore::begin(Load& load, Item item) {
     if (verbose_) Log::debug("Loading " + item.label());
-    const AssetSource::Fetch fetch = std::exchange(item.source.fetch, nullptr);
-    if (!fetch) return settle(load, item);
+    if (item.source.content || !host::isWebAddress(item.source.path)) return settle(load, item);
+    load.downloads.push_back({item, engine_->host().network().fetch(item.source.path)});
+}
 
-    const auto deliver = [self = Weak(this), owner = Weak(load), item](std::optional<std::string> bytes) mutable {
-        if (!self || !owner) return;
-        if (bytes) {
-            item.source.content = std::make_shared<const std::string>(std::move(*bytes));
-            return self->settle(*owner, item);
+void AssetStore::pollDownloads(Load& load) {
+    for (auto& [item, download] : load.downloads) {
+        if (!download->poll()) continue;
+        if (download->error.empty()) {
+            item.source.content = std::make_shared<const std::string>(std::move(download->bytes));
+            settle(load, item);
+        } else {
+            reportFailure(item.label(), download->error);
+            ++load.done;
         }
-        Log::error("Cannot load " + item.label() + ": the download failed");
-        ++owner->done;
-    };
-    if (!guarded([&] { fetch(deliver); })) ++load.done;
+        download.reset();
+    }
+    std::erase_if(load.downloads, [](const auto& entry) { return !entry.second; });
 }
 
 void AssetStore::settle(Load& load, const Item& item) {
@@ -145,9 +157,10 @@ void AssetStore::store(Load& load, const Item& item) {
         documents_[item.name] = document;
     } else if (text.starts_with('{') || text.starts_with('[')) {
         objects_[item.name] = parseJson(text);
+    } else if (isMp3(bytes)) {
+        sounds_[item.name] = make<sound::Sound>(item.label(), std::move(bytes));
     } else {
-        Ref<ByteBuffer>& place = (isMp3(bytes) ? sounds_ : buffers_)[item.name];
-        place = make<ByteBuffer>(std::move(bytes));
+        buffers_[item.name] = make<ByteBuffer>(std::move(bytes));
     }
 }
 
@@ -226,7 +239,7 @@ Value AssetStore::getObject(std::string_view name) const {
     return lookUp(objects_, name);
 }
 
-Ref<ByteBuffer> AssetStore::getSound(std::string_view name) const {
+Ref<sound::Sound> AssetStore::getSound(std::string_view name) const {
     return lookUp(sounds_, name);
 }
 

@@ -51,8 +51,7 @@ public:
     Ref<TextureAtlas> getTextureAtlas(std::string_view name) const;
     Ref<XmlDocument> getXml(std::string_view name) const;
     Value getObject(std::string_view name) const;
-    /// An MP3 file.
-    Ref<ByteBuffer> getSound(std::string_view name) const;
+    Ref<sound::Sound> getSound(std::string_view name) const;
     Ref<ByteBuffer> getByteArray(std::string_view name) const;
 
     void addTexture(const std::string& name, Ref<Texture> texture);
@@ -77,6 +76,7 @@ private:
     void onFrame();
     void onContextCreated() { dispatchEventWith(TEXTURES_RESTORED); }
     void begin(Load& load, Item item);
+    void pollDownloads(Load& load);
     void settle(Load& load, const Item& item);
     void store(Load& load, const Item& item);
     void storePicture(const Item& item, std::string_view header);
@@ -95,7 +95,7 @@ private:
     Shelf<Ref<TextureAtlas>> atlases_;
     Shelf<Ref<XmlDocument>> documents_;
     Shelf<Value> objects_;
-    Shelf<Ref<ByteBuffer>> sounds_;
+    Shelf<Ref<sound::Sound>> sounds_;
     Shelf<Ref<ByteBuffer>> buffers_;
 };
 

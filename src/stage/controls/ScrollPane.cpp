@@ -96,9 +96,9 @@ void ScrollPane::scrollToPosition(double x, double y, double seconds) {
 }
 
 void ScrollPane::scrollToPageIndex(int horizontal, int vertical, double seconds) {
-    if (horizontal >= 0) across_.setPageIndex(horizontal);
-    if (vertical >= 0) down_.setPageIndex(vertical);
     request({{horizontal < 0 ? NaN : horizontal, vertical < 0 ? NaN : vertical}, true, seconds});
+    if (waiting_ && horizontal >= 0) across_.setPageIndex(horizontal);
+    if (waiting_ && vertical >= 0) down_.setPageIndex(vertical);
 }
 
 void ScrollPane::request(const Request& request) {
@@ -120,10 +120,8 @@ void ScrollPane::carryOut(const Request& request) {
     }
     // Dragging on would undo it.
     finger_.reset();
-    if (Axis* dragged = std::exchange(dragged_, nullptr)) {
-        dragged->release(0);
-        dispatchEventWith(END_INTERACTION);
-    }
+    for (Axis* axis : {&across_, &down_}) axis->release(0);
+    if (std::exchange(dragged_, nullptr)) dispatchEventWith(END_INTERACTION);
 }
 
 void ScrollPane::advanceTime(double seconds) {
