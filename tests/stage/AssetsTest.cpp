@@ -23,7 +23,8 @@ class Assets : public tests::StageTest, public IAssetSource {
 protected:
     Assets() {
         // The font comes before the atlas that holds its page, and the atlas before its texture.
-        add("fonts/x.xml", R"(<font page="letters.png" size="4"><glyph id="63" width="2" height="2" advance="2"/></font>)");
+        add("fonts/x.xml",
+            R"(<font page="letters.png" size="4"><glyph id="63" width="2" height="2" advance="2"/></font>)");
         add("uiXml", R"(<atlas image="ui.tex" scale="0.5"><region name="walk_2" width="4" height="4"/>
             <region name="walk_1" width="2" height="2" fullWidth="10" fullHeight="5"/><region name="letters" width="4" height="4"/></atlas>)");
         add("http://example.test/art/ui.png?v=1.2", png());
@@ -38,7 +39,8 @@ protected:
     }
 
     Ref<Container> build(const std::string& children) {
-        return LayoutBuilder(*this).build(parseJson(R"({"layout": {"cls": "Container", "children": [)" + children + "]}}"));
+        return LayoutBuilder(*this).build(
+            parseJson(R"({"layout": {"cls": "Container", "children": [)" + children + "]}}"));
     }
 
     Ref<Texture> getTexture(std::string_view name) const override { return store.getTexture(name); }
@@ -78,9 +80,9 @@ TEST_F(Assets, ProgressWaitsForDownloadsAndReachesOneOnce) {
     EXPECT_THAT(ratios, ElementsAre(0.75));
 
     store.loadQueue({this, [&] {
-        add("again", "1");
-        store.loadQueue({this, [&] { ratios.push_back(2); }});
-    }});
+                         add("again", "1");
+                         store.loadQueue({this, [&] { ratios.push_back(2); }});
+                     }});
     ASSERT_TRUE(host.playUntil([&] { return peer.answerHttp("200 OK", "bytes"); }));
     host.playUntil([&] { return !store.isLoading(); });
     EXPECT_THAT(ratios, ElementsAre(0.75, 1, 2));
@@ -107,7 +109,8 @@ TEST_F(Assets, WhatIsMissingOrDamagedIsNamedAndTheRestLoads) {
     stage.emplace<Image>(store.getTexture("cut"));
     engine.screenshot();
 
-    for (const char* file : {"gone.tex", "http://127.0.0.1", "junk.png", "open.xml", "lonely.xml", "big.xml", "sizeless.xml", "cut.png"})
+    for (const char* file :
+         {"gone.tex", "http://127.0.0.1", "junk.png", "open.xml", "lonely.xml", "big.xml", "sizeless.xml", "cut.png"})
         EXPECT_TRUE(tests::logged(std::string("Cannot load ") + file)) << file;
     EXPECT_EQ(ratios.back(), 1);
     EXPECT_TRUE(store.getTexture("walk_1"));

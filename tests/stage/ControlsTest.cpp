@@ -21,7 +21,8 @@ protected:
         const auto pane = make<ScrollPane>();
         pane->setSize(200, 200);
         pane->setLayout(make<Layout>());
-        for (int i = 0; i < items; ++i) pane->template emplace<SolidRect>(200, 200, 0x10u * static_cast<uint32_t>(i));
+        for (int i = 0; i < items; ++i)
+            pane->template emplace<SolidRect>(200, 200, 0x10u * static_cast<uint32_t>(i));
         return pane;
     }
 };
@@ -89,7 +90,8 @@ TEST_F(Controls, AFingerThatRestsBeforeLiftingThrowsNothing) {
     host.play(1);
     EXPECT_EQ(list->verticalScrollPosition(), 100);
 
-    for (int notch = 0; notch < 2; ++notch) host.window().wheel({100, 100, 1});
+    for (int notch = 0; notch < 2; ++notch)
+        host.window().wheel({100, 100, 1});
     host.play(1);
     EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 156);
 }

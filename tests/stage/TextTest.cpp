@@ -17,7 +17,8 @@ protected:
     TextLabel& addLabel(double width, double height, const std::string& text) {
         const XmlDocument description(R"(<font size="20" lineHeight="20"><glyph id="32" advance="10"/>
             <glyph id="63" width="10" height="20" advance="10"/><kerning first="65" second="86" amount="-4"/></font>)");
-        engine.fonts().add("blocks", make<text::BitmapFont>(description.root(), *Texture::fromBitmap({10, 20, {255, 255, 255, 255}})));
+        engine.fonts().add(
+            "blocks", make<text::BitmapFont>(description.root(), *Texture::fromBitmap({10, 20, {255, 255, 255, 255}})));
         return stage.emplace<TextLabel>(width, height, text, "blocks", 20, 0xFF8000);
     }
 };

@@ -144,7 +144,8 @@ void AssetStore::settle(Load& load, const Item& item) {
 
 void AssetStore::store(Load& load, const Item& item) {
     const auto read = readerOf(item.source, engine_->host().files());
-    if (const std::string header = read(Bitmap::HEADER_BYTES); Bitmap::isPicture(header)) return storePicture(item, header);
+    if (const std::string header = read(Bitmap::HEADER_BYTES); Bitmap::isPicture(header))
+        return storePicture(item, header);
     if (item.source.path.ends_with(".tex") || item.source.path.ends_with(".png")) throw Error("not a picture");
 
     std::string bytes = read(SIZE_MAX);
@@ -165,15 +166,19 @@ void AssetStore::store(Load& load, const Item& item) {
 }
 
 void AssetStore::storePicture(const Item& item, std::string_view header) {
-    const auto decode = [read = readerOf(item.source, engine_->host().files())] { return Bitmap::decode(read(SIZE_MAX)); };
+    const auto decode = [read = readerOf(item.source, engine_->host().files())] {
+        return Bitmap::decode(read(SIZE_MAX));
+    };
     const auto page = make<Page>(item.label(), Bitmap::measure(header), decode, item.options.repeat);
     addTexture(item.name, make<Texture>(page, item.options.scale > 0 ? item.options.scale : 1, item.name));
 }
 
 void AssetStore::finish(Load& load) {
     // Atlases first: a font's page may be one of their regions.
-    for (const auto& atlas : load.atlases) reportingErrors(atlas.file, [&] { buildAtlas(*atlas.document); });
-    for (const auto& font : load.fonts) reportingErrors(font.file, [&] { buildFont(*font.document); });
+    for (const auto& atlas : load.atlases)
+        reportingErrors(atlas.file, [&] { buildAtlas(*atlas.document); });
+    for (const auto& font : load.fonts)
+        reportingErrors(font.file, [&] { buildFont(*font.document); });
     loads_.pop_front();
     load.onProgress(1);
 }
@@ -216,13 +221,15 @@ Ref<Texture> AssetStore::getTexture(std::string_view name) const {
 
 std::vector<Ref<Texture>> AssetStore::getTextures(std::string_view prefix) const {
     std::vector<Ref<Texture>> textures;
-    for (const std::string& name : getTextureNames(prefix)) textures.push_back(getTexture(name));
+    for (const std::string& name : getTextureNames(prefix))
+        textures.push_back(getTexture(name));
     return textures;
 }
 
 std::vector<std::string> AssetStore::getTextureNames(std::string_view prefix) const {
     std::vector<std::string> names;
-    for (auto entry = textures_.lower_bound(prefix); entry != textures_.end() && entry->first.starts_with(prefix); ++entry)
+    for (auto entry = textures_.lower_bound(prefix); entry != textures_.end() && entry->first.starts_with(prefix);
+         ++entry)
         names.push_back(entry->first);
     return names;
 }

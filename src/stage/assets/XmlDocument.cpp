@@ -15,12 +15,14 @@ constexpr int DEEPEST_NESTING = 64;
 Value convert(const pugi::xml_node& element, int depth) {
     if (depth > DEEPEST_NESTING) throw SyntaxError("The elements are nested too deeply");
     Value map = Value::map();
-    for (const pugi::xml_attribute& attribute : element.attributes()) map.set(attribute.name(), attribute.value());
+    for (const pugi::xml_attribute& attribute : element.attributes())
+        map.set(attribute.name(), attribute.value());
 
     std::map<std::string, Value::Array> lists;
     for (const pugi::xml_node& child : element)
         if (child.type() == pugi::node_element) lists[child.name()].push_back(convert(child, depth + 1));
-    for (auto& [name, list] : lists) map.set(name + "s", Value::array(std::move(list)));
+    for (auto& [name, list] : lists)
+        map.set(name + "s", Value::array(std::move(list)));
     return map;
 }
 

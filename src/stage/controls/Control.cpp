@@ -44,7 +44,8 @@ Point Control::contentSize() const {
 
 Rect Control::localBounds() const {
     const Point content = contentSize();
-    return {0, 0, std::isnan(box().width) ? content.x : box().width, std::isnan(box().height) ? content.y : box().height};
+    return {0, 0, std::isnan(box().width) ? content.x : box().width,
+            std::isnan(box().height) ? content.y : box().height};
 }
 
 void Control::enteredStage() {

@@ -7,7 +7,8 @@ namespace stage::controls {
 /// A box that lays out what is inside it. A side that was never set, or is NaN, follows the content.
 ///
 /// After a change it lays out again by itself: before the frame is drawn, or sooner if it is measured. It notices
-/// children that come and go, and labels, boxes and controls among them that resize. For any other change, `invalidate`.
+/// children that come and go, and labels, boxes and controls among them that resize. For any other change,
+/// `invalidate`.
 class Control : public SizedContainer {
 public:
     static void describe(Describe<Control>& type);

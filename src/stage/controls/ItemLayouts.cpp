@@ -53,7 +53,8 @@ Point ItemLayout::arrange(Items items, Point room) const {
     room = room - before_ - after_;
     const std::vector<Row> rows = breakIntoRows(items, room.x);
     Point taken{0, rows.empty() ? 0 : -gap_.y};
-    for (const Row& row : rows) taken = {std::max(taken.x, row.size.x), taken.y + gap_.y + row.size.y};
+    for (const Row& row : rows)
+        taken = {std::max(taken.x, row.size.x), taken.y + gap_.y + row.size.y};
 
     // `fmax` passes over a side that is NaN.
     const Point area{std::fmax(room.x, taken.x), std::fmax(room.y, taken.y)};
@@ -62,7 +63,8 @@ Point ItemLayout::arrange(Items items, Point room) const {
         double x = before_.x + alignOffset(horizontalAlign_, area.x - row.size.x);
         for (DisplayObject* item : row.items) {
             const double top = y + alignOffset(verticalAlign_, row.size.y - item->height());
-            item->setPosition(x + item->pivotX() * std::abs(item->scaleX()), top + item->pivotY() * std::abs(item->scaleY()));
+            item->setPosition(x + item->pivotX() * std::abs(item->scaleX()),
+                              top + item->pivotY() * std::abs(item->scaleY()));
             x += item->width() + gap_.x;
         }
         y += row.size.y + gap_.y;

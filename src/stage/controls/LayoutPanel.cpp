@@ -27,7 +27,8 @@ Point LayoutPanel::arrange() {
     for (const Ref<DisplayObject>& child : children())
         if (child->includeInLayout() && child->includeInParentBounds()) items.push_back(child.get());
 
-    const Point room{std::isnan(box().width) ? room_.x : box().width, std::isnan(box().height) ? room_.y : box().height};
+    const Point room{std::isnan(box().width) ? room_.x : box().width,
+                     std::isnan(box().height) ? room_.y : box().height};
     if (layout_) return layout_->arrange(items, room);
 
     Point reach;

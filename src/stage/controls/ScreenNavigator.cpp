@@ -18,7 +18,8 @@ void ScreenNavigator::describe(Describe<ScreenNavigator>& type) {
 }
 
 void ScreenNavigator::addScreen(const std::string& id, Ref<DisplayObject> screen) {
-    if (!screens_.emplace(id, std::move(screen)).second) throw IllegalOperationError("The screen " + id + " exists already");
+    if (!screens_.emplace(id, std::move(screen)).second)
+        throw IllegalOperationError("The screen " + id + " exists already");
 }
 
 DisplayObject* ScreenNavigator::getScreen(std::string_view id) const {
@@ -30,7 +31,8 @@ DisplayObject& ScreenNavigator::showScreen(std::string_view id, const Transition
     DisplayObject* screen = getScreen(id);
     if (!screen) throw IllegalOperationError("There is no screen " + std::string(id));
     if (active_ == screen) return *screen;
-    while (inTransition_) endTransition();
+    while (inTransition_)
+        endTransition();
 
     const unsigned thisSwitch = ++switches_;
     activeId_ = id;
@@ -43,8 +45,8 @@ DisplayObject& ScreenNavigator::showScreen(std::string_view id, const Transition
     if (thisSwitch != switches_) return *screen;
 
     const Listener<> done{this, [this, thisSwitch] {
-        if (thisSwitch == switches_ && inTransition_) endTransition();
-    }};
+                              if (thisSwitch == switches_ && inTransition_) endTransition();
+                          }};
     transition ? transition(leaving_.get(), *screen, done) : fadeIn(done);
     return *screen;
 }

@@ -79,9 +79,13 @@ void ScrollAxis::release(double velocity) {
     if (pageSize_ > 0) {
         const double page = position_ / pageSize_;
         const bool flicked = std::abs(velocity) > FLICK_SPEED * pageSize_;
-        return scrollToPage(toInt(!flicked ? std::round(page) : velocity > 0 ? std::ceil(page) : std::floor(page)), SETTLE_SECONDS);
+        return scrollToPage(toInt(!flicked       ? std::round(page)
+                                  : velocity > 0 ? std::ceil(page)
+                                                 : std::floor(page)),
+                            SETTLE_SECONDS);
     }
-    if (position_ != clamped(position_) || std::abs(velocity) < RESTING_SPEED) return animate(clamped(position_), SETTLE_SECONDS);
+    if (position_ != clamped(position_) || std::abs(velocity) < RESTING_SPEED)
+        return animate(clamped(position_), SETTLE_SECONDS);
     motion_ = Motion::Gliding;
     velocity_ = velocity;
 }

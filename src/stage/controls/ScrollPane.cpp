@@ -71,7 +71,8 @@ double ScrollPane::maxVerticalScrollPosition() const {
 Point ScrollPane::arrange() {
     const Stage* sizeGiver = autoSizeMode_ == AutoSizeMode::Stage ? stage() : nullptr;
     const auto setOr = [](double set, double otherwise) { return std::isnan(set) ? otherwise : set; };
-    const Point room{setOr(box().width, sizeGiver ? sizeGiver->stageWidth() : NaN), setOr(box().height, sizeGiver ? sizeGiver->stageHeight() : NaN)};
+    const Point room{setOr(box().width, sizeGiver ? sizeGiver->stageWidth() : NaN),
+                     setOr(box().height, sizeGiver ? sizeGiver->stageHeight() : NaN)};
     viewPort_->setRoom(room);
     const Rect content = viewPort_->localBounds();
     const Point size{setOr(room.x, content.width), setOr(room.y, content.height)};
@@ -120,7 +121,8 @@ void ScrollPane::carryOut(const Request& request) {
     }
     // Dragging on would undo it.
     finger_.reset();
-    for (Axis* axis : {&across_, &down_}) axis->release(0);
+    for (Axis* axis : {&across_, &down_})
+        axis->release(0);
     if (std::exchange(dragged_, nullptr)) dispatchEventWith(END_INTERACTION);
 }
 
@@ -135,7 +137,8 @@ void ScrollPane::report(bool evenIfUnmoved) {
     const Point offset{-across_.position(), -down_.position()};
     const bool moved = viewPort_->position() != offset;
     viewPort_->setPosition(offset);
-    if (background_ && autoHideBackground_) background_->setVisible(viewPort_->bounds().intersected(localBounds()) != localBounds());
+    if (background_ && autoHideBackground_)
+        background_->setVisible(viewPort_->bounds().intersected(localBounds()) != localBounds());
     if (moved || evenIfUnmoved) dispatchEventWith(SCROLL);
 
     if (across_.isMoving() || down_.isMoving()) {
@@ -188,7 +191,8 @@ void ScrollPane::drag(const Touch& touch) {
     const double distance = dragged_ == &across_ ? step.x : step.y;
     if (!std::isfinite(distance)) return;
     samples_.push_back({touch.timestamp(), samples_.back().travelled + distance});
-    while (samples_.size() > 2 && samples_.front().time < touch.timestamp() - THROW_SECONDS) samples_.pop_front();
+    while (samples_.size() > 2 && samples_.front().time < touch.timestamp() - THROW_SECONDS)
+        samples_.pop_front();
     dragged_->dragBy(distance);
     report();
 }
@@ -202,7 +206,8 @@ void ScrollPane::letGo(double velocity) {
     if (!finger_ && !dragged_) return;
     finger_.reset();
     const Axis* dragged = std::exchange(dragged_, nullptr);
-    for (Axis* axis : {&across_, &down_}) axis->release(axis == dragged ? velocity : 0);
+    for (Axis* axis : {&across_, &down_})
+        axis->release(axis == dragged ? velocity : 0);
     if (dragged) dispatchEventWith(END_INTERACTION);
     report();
 }

@@ -27,8 +27,9 @@ std::vector<const Class*> classesOf() {
 
 /// Classes are the same for the whole process, and so is this list.
 std::vector<const Class*>& kinds() {
-    static auto list = classesOf<Container, SpriteBox, Image, ImageBox, NineSliceImage, ThreeSliceImage, TileImage, SolidRect,
-                                 TextLabel, FrameClip, ScrollPane, LayoutPanel, TextEntry, WrapLayout, HorizontalLayout, VerticalLayout>();
+    static auto list = classesOf<Container, SpriteBox, Image, ImageBox, NineSliceImage, ThreeSliceImage, TileImage,
+                                 SolidRect, TextLabel, FrameClip, ScrollPane, LayoutPanel, TextEntry, WrapLayout,
+                                 HorizontalLayout, VerticalLayout>();
     return list;
 }
 
@@ -50,7 +51,8 @@ Value create(const Class& kind, const Value::Array& arguments) {
 /// Early properties rank 0.
 auto rankOf(const Value::Entry* property) {
     const auto* late = std::find(std::begin(LATE_PROPERTIES), std::end(LATE_PROPERTIES), property->first);
-    return std::pair(late == std::end(LATE_PROPERTIES) ? 0 : late - LATE_PROPERTIES + 1, std::string_view(property->first));
+    return std::pair(late == std::end(LATE_PROPERTIES) ? 0 : late - LATE_PROPERTIES + 1,
+                     std::string_view(property->first));
 }
 
 Rect nineSliceCenter(const Value& ratios) {
@@ -75,7 +77,8 @@ void LayoutBuilder::addKind(const Class& kind) {
 }
 
 Ref<Container> LayoutBuilder::build(const Value& document) const {
-    const Ref<Container> root = document["layout"].has("cls") ? buildElement(document["layout"]).as<Container>() : nullptr;
+    const Ref<Container> root =
+        document["layout"].has("cls") ? buildElement(document["layout"]).as<Container>() : nullptr;
     if (!root) throw TypeError("A layout needs a container for its root");
     return root;
 }
@@ -86,15 +89,18 @@ Value LayoutBuilder::buildElement(const Value& element) const {
     const Value made = create(kindNamed(element["cls"].text()), argumentsOf(element));
     setProperties(*made.object(), element["params"]);
     if (const Ref<Container> container = made.as<Container>())
-        for (const Value& child : element["children"].elements()) container->insert(buildElement(child).as<DisplayObject>());
+        for (const Value& child : element["children"].elements())
+            container->insert(buildElement(child).as<DisplayObject>());
     return made;
 }
 
 std::optional<Value> LayoutBuilder::findAsset(const Value& element) const {
     const std::string_view kind = element["cls"].text();
     if (kind == "TextureRef") return textureOf(element);
-    if (kind == "NineSliceTextures") return make<display::SlicedTexture>(textureOf(element), nineSliceCenter(element["scaleRatio"]));
-    if (kind == "ThreeSliceTextures") return make<display::SlicedTexture>(textureOf(element), threeSliceCenter(element["scaleRatio"]));
+    if (kind == "NineSliceTextures")
+        return make<display::SlicedTexture>(textureOf(element), nineSliceCenter(element["scaleRatio"]));
+    if (kind == "ThreeSliceTextures")
+        return make<display::SlicedTexture>(textureOf(element), threeSliceCenter(element["scaleRatio"]));
     if (kind == "TextureList") return Value::arrayOf(assets_->getTextures(element["value"].text()));
     if (kind == "XmlAsset") return xmlOf(element);
     if (kind != "JsonAsset") return std::nullopt;
@@ -126,7 +132,8 @@ Value::Array LayoutBuilder::argumentsOf(const Value& element) const {
 
 void LayoutBuilder::setProperties(Object& object, const Value& properties) const {
     std::vector<const Value::Entry*> ordered;
-    for (const Value::Entry& property : properties.entries()) ordered.push_back(&property);
+    for (const Value::Entry& property : properties.entries())
+        ordered.push_back(&property);
     std::sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return rankOf(a) < rankOf(b); });
 
     const Type& type = Type::of(Class::of(object));

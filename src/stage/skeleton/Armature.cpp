@@ -60,7 +60,8 @@ void Armature::advanceTime(double seconds) {
 }
 
 void Armature::pose(const std::vector<Curve>& curves, double time) {
-    for (const Curve& curve : curves) curve.channel->apply(*bones_[curve.bone], curve.valueAt(time));
+    for (const Curve& curve : curves)
+        curve.channel->apply(*bones_[curve.bone], curve.valueAt(time));
 }
 
 void ArmatureFactory::addSkeletonData(const std::string& name, Ref<SkeletonData> skeleton) {

@@ -31,10 +31,14 @@ size_t boneNamed(const ArmatureData& armature, const Value& name) {
 }
 
 void readBone(ArmatureData& armature, const Value& record) {
-    BoneData bone{std::string(record["name"].text()), {}, std::string(record["texture"].text()), {numberIn(record, "pivotX", 0), numberIn(record, "pivotY", 0)}};
+    BoneData bone{std::string(record["name"].text()),
+                  {},
+                  std::string(record["texture"].text()),
+                  {numberIn(record, "pivotX", 0), numberIn(record, "pivotY", 0)}};
     if (record.has("parent")) bone.parent = boneNamed(armature, record["parent"]);
     for (const Channel& channel : CHANNELS)
-        armature.restPose.push_back({armature.bones.size(), &channel, {{0, numberIn(record, channel.name, channel.rest)}}});
+        armature.restPose.push_back(
+            {armature.bones.size(), &channel, {{0, numberIn(record, channel.name, channel.rest)}}});
     armature.bones.push_back(std::move(bone));
 }
 
@@ -42,14 +46,16 @@ std::vector<Key> readKeys(const Value& track, const Channel& channel) {
     std::vector<Key> keys;
     for (const Value& key : track["keys"].elements()) {
         if (!key.has(channel.name)) continue;
-        keys.push_back({numberIn(key, "time"), numberIn(key, channel.name), easing::named(key.has("easing") ? key["easing"].text() : "linear")});
+        keys.push_back({numberIn(key, "time"), numberIn(key, channel.name),
+                        easing::named(key.has("easing") ? key["easing"].text() : "linear")});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
     return keys;
 }
 
 AnimationData readAnimation(const ArmatureData& armature, const Value& record) {
-    AnimationData animation{std::string(record["name"].text()), numberIn(record, "duration"), record["loop"].toString() != "false"};
+    AnimationData animation{std::string(record["name"].text()), numberIn(record, "duration"),
+                            record["loop"].toString() != "false"};
     if (animation.duration <= 0) throw SyntaxError("The animation " + animation.name + " takes no time");
     for (const Value& track : record["tracks"].elements()) {
         for (const Channel& channel : CHANNELS) {
@@ -76,8 +82,10 @@ Ref<SkeletonData> SkeletonData::fromJson(const Value& skeleton) {
     const auto data = make<SkeletonData>();
     for (const Value& record : skeleton["armatures"].elements()) {
         ArmatureData armature{std::string(record["name"].text())};
-        for (const Value& bone : record["bones"].elements()) readBone(armature, bone);
-        for (const Value& animation : record["animations"].elements()) armature.animations.push_back(readAnimation(armature, animation));
+        for (const Value& bone : record["bones"].elements())
+            readBone(armature, bone);
+        for (const Value& animation : record["animations"].elements())
+            armature.animations.push_back(readAnimation(armature, animation));
         data->armatures_.push_back(std::move(armature));
     }
     if (data->armatures_.empty()) throw SyntaxError("The skeleton has no armature");
