@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <regex>
 #include <sstream>
 
 // Checks the baked battle art against what the game, its tables and the server's cards ask of it.
@@ -91,6 +92,29 @@ TEST_F(BattleArtTest, EverythingThatADescriptionNamesExists) {
         EXPECT_EQ(count(name, "/data[@type='effect']/layer/frames[not(@loop='false')]"), 0u);
         EXPECT_EQ(count(name, "//layer[not(@id)]//state[starts-with(@name,'a') and not(@loop='false')]"), 0u);
     }
+}
+
+TEST_F(BattleArtTest, EveryCardHasItsPortraitAndTheStatesThatItNeeds) {
+    const std::string cards = readFile(Path(GULLHAVEN_SOURCE_DIR) / "server/data/tables/cards.json");
+    const std::regex entry(R"re("source": "(\w+)"([^}]*))re");
+    int seen = 0;
+    for (std::sregex_iterator card(cards.begin(), cards.end(), entry), end; card != end; ++card, ++seen) {
+        const std::string source = card->str(1), fields = card->str(2);
+        const auto has = [&](const char* text) { return fields.find(text) != fields.npos; };
+        SCOPED_TRACE(source);
+        EXPECT_TRUE(regions.contains("portrait_" + source));
+        if (has(R"("kind": "spell")")) {
+            EXPECT_TRUE(animations.contains(source) || source == "mirror");
+            continue;
+        }
+        const std::string letters = has(R"("kind": "building")") ? "" : has("rushDistance") ? "iwar" : "iwa";
+        for (const std::string side : {"b_", "r_"}) {
+            EXPECT_TRUE(animations.contains(side + source));
+            for (const char letter : letters)
+                EXPECT_EQ(count(side + source, fmt::format("//state[starts-with(@name,'{}')]", letter)), 2u * 16);
+        }
+    }
+    EXPECT_GE(seen, 50);
 }
 
 TEST_F(BattleArtTest, TheTablesNameOnlyWhatIsDrawn) {

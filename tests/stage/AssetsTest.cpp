@@ -6,6 +6,7 @@
 #include "stage/display/SpriteBox.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/layout/LayoutBuilder.h"
+#include "stage/particles/ImageParticles.h"
 #include "stage/skeleton/Armature.h"
 #include "stage/text/FontLibrary.h"
 #include "stage/text/TextLabel.h"
@@ -181,6 +182,18 @@ TEST_F(Assets, ArmaturesPlayTheirKeysAndEvents) {
     EXPECT_THROW(hand->play("wave"), ArgumentError);
     EXPECT_THROW(factory.buildArmature("foot", "ui"), ArgumentError);
     EXPECT_THROW(SkeletonData::fromJson(parseJson(R"({"armatures": [{"bones": [{"parent": "none"}]}]})")), SyntaxError);
+}
+
+TEST_F(Assets, ALayoutCarriesItsOwnEmitter) {
+    load();
+    const Ref<Container> root = build(R"({"cls": "ImageParticles", "params": {"endAlpha": 0.25}, "constructorParams": [
+        {"cls": "XmlAsset", "name": "", "constructorParams": [{"value": "<emitter rate='4'><life value='2'/></emitter>"}]},
+        {"cls": "TextureRef", "textureName": "walk_1"}]})");
+    auto& system = dynamic_cast<ImageParticles&>(root->getChildAt(0));
+    system.start();
+    system.advanceTime(1);
+    EXPECT_EQ(system.particles().size(), 4u);
+    EXPECT_EQ(system.endAlpha(), 0.25);
 }
 
 }

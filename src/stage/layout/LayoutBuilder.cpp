@@ -8,6 +8,7 @@
 #include "stage/display/SolidRect.h"
 #include "stage/display/SpriteBox.h"
 #include "stage/display/TextureBoxes.h"
+#include "stage/particles/ImageParticles.h"
 #include "stage/text/TextLabel.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ std::vector<const Class*> classesOf() {
 std::vector<const Class*>& kinds() {
     static auto list = classesOf<Container, SpriteBox, Image, ImageBox, NineSliceImage, ThreeSliceImage, TileImage,
                                  SolidRect, TextLabel, FrameClip, ScrollPane, LayoutPanel, TextEntry, WrapLayout,
-                                 HorizontalLayout, VerticalLayout>();
+                                 HorizontalLayout, VerticalLayout, ImageParticles>();
     return list;
 }
 
