@@ -20,7 +20,7 @@ namespace {
 
 using assets::AssetSource;
 
-class Assets : public tests::StageTest, public IAssetSource {
+class Assets : public tests::StageTest {
 protected:
     Assets() {
         // The font comes before the atlas that holds its page, and the atlas before its texture.
@@ -40,14 +40,9 @@ protected:
     }
 
     Ref<Container> build(const std::string& children) {
-        return LayoutBuilder(*this).build(
+        return LayoutBuilder(store).build(
             parseJson(R"({"layout": {"cls": "Container", "children": [)" + children + "]}}"));
     }
-
-    Ref<Texture> getTexture(std::string_view name) const override { return store.getTexture(name); }
-    std::vector<Ref<Texture>> getTextures(std::string_view prefix) const override { return store.getTextures(prefix); }
-    Ref<XmlDocument> getXml(std::string_view name) const override { return store.getXml(name); }
-    Value getObject(std::string_view name) const override { return store.getObject(name); }
 
     AssetStore store{engine};
     std::vector<double> ratios;
@@ -154,7 +149,7 @@ TEST_F(Assets, ALayoutFailsAsAWholeAndSaysWhy) {
         const std::string element = std::string(R"({"cls": "Image", "constructorParams": [)") + failure.first + "]}";
         EXPECT_ERROR(build(element), Error, failure.second);
     }
-    EXPECT_THROW(LayoutBuilder(*this).build(parseJson("[]")), TypeError);
+    EXPECT_THROW(LayoutBuilder(store).build(parseJson("[]")), TypeError);
 }
 
 TEST_F(Assets, ArmaturesPlayTheirKeysAndEvents) {

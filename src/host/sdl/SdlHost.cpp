@@ -6,6 +6,7 @@
 #include "host/sdl/DesktopWindow.h"
 #include "host/sdl/DiskStore.h"
 #include "host/sdl/MixerAudio.h"
+#include "host/sdl/OffscreenWindow.h"
 #include "host/sdl/PosixNetwork.h"
 #include "host/sdl/ThreadPool.h"
 
@@ -57,6 +58,14 @@ Ref<Host> openHost(const HostOptions& options) {
     parts.workers = std::make_unique<ThreadPool>(std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U));
     parts.randomSeed = std::random_device()();
     return make<Host>(std::move(parts));
+}
+
+Ref<Host> openDrawingHost(Size size, const std::string& contentFolder) {
+    return make<Host>(HostParts{.clock = std::make_unique<ManualClock>(),
+                                .window = std::make_unique<OffscreenWindow>(size),
+                                .system = std::make_unique<DesktopSystem>(Profile::Phone, Parameters()),
+                                .files = std::make_unique<Files>(contentFolder),
+                                .workers = std::make_unique<InlineWorkers>()});
 }
 
 int runFrames(Host& host) {

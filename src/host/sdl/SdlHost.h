@@ -24,6 +24,9 @@ struct HostOptions {
 /// Opens the window. Throws, with a line fit to show the player, when there is no display or no OpenGL ES 2.
 Ref<Host> openHost(const HostOptions& options);
 
+/// For tools and benchmarks that only draw: its clock is a `ManualClock`, and it has no network, store or audio.
+Ref<Host> openDrawingHost(Size size, const std::string& contentFolder = {});
+
 /// Runs frames at the host's rate until it exits, the window is closed or the process is told to end.
 /// Returns the exit code.
 int runFrames(Host& host);

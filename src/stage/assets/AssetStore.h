@@ -3,6 +3,7 @@
 #include "stage/assets/AssetSource.h"
 #include "stage/assets/TextureAtlas.h"
 #include "stage/events/EventDispatcher.h"
+#include "stage/layout/LayoutBuilder.h"
 
 #include <deque>
 
@@ -20,7 +21,7 @@ public:
 ///
 /// Of a picture only the size is read. Its pixels are decoded when it is first drawn, or when `prefetch` asks.
 /// Every lookup gives an empty result for a name that it does not hold.
-class AssetStore final : public EventDispatcher {
+class AssetStore final : public EventDispatcher, public IAssetSource {
 public:
     static constexpr std::string_view TEXTURES_RESTORED = "texturesRestored";
 
@@ -44,13 +45,13 @@ public:
     void setVerbose(bool verbose) { verbose_ = verbose; }
 
     /// A plain texture, or else a region of any atlas.
-    Ref<Texture> getTexture(std::string_view name) const;
+    Ref<Texture> getTexture(std::string_view name) const override;
     /// In name order.
-    std::vector<Ref<Texture>> getTextures(std::string_view prefix = {}) const;
+    std::vector<Ref<Texture>> getTextures(std::string_view prefix = {}) const override;
     std::vector<std::string> getTextureNames(std::string_view prefix = {}) const;
     Ref<TextureAtlas> getTextureAtlas(std::string_view name) const;
-    Ref<XmlDocument> getXml(std::string_view name) const;
-    Value getObject(std::string_view name) const;
+    Ref<XmlDocument> getXml(std::string_view name) const override;
+    Value getObject(std::string_view name) const override;
     Ref<sound::Sound> getSound(std::string_view name) const;
     Ref<ByteBuffer> getByteArray(std::string_view name) const;
 
