@@ -115,6 +115,24 @@ TEST_F(Saving, EverythingComesBackAfterARestartAndNoSecretIsOnTheDisk) {
     EXPECT_EQ(everything(), before);
 }
 
+TEST_F(Saving, AFightIsNoLongerReplayedOnceTheCardsHaveChanged) {
+    copy(options.contentDir, scratch() / "content", std::filesystem::copy_options::recursive);
+    options.contentDir = scratch() / "content";
+    const auto lastFight = [](Client& client) { return client.ask("getFightLogs")["combatJournal"]["combats"].at(0); };
+    Client& before = player();
+    before.ask("startTrainingFight");
+    before.ask("stopFight");
+    EXPECT_EQ(lastFight(before).at("available"), true);
+
+    restart();
+    const std::filesystem::path table = options.contentDir / "tables/cards.json";
+    std::string cards = readFile(table);
+    std::ofstream(table) << cards.insert(cards.find(", \"damage\""), "0");
+    Client& after = player();
+    EXPECT_EQ(lastFight(after).at("available"), false);
+    EXPECT_EQ(refusalOf(after, "getFight", {{"id", lastFight(after).at("id")}}), "fought under other rules");
+}
+
 TEST_F(Saving, WhatCannotBeSavedIsNeitherDoneNorAnswered) {
     options.log = [](const std::string&) {};
     Client& client = player();
