@@ -1,22 +1,14 @@
-#include "base/Json.h"
 #include "base/Log.h"
-#include "host/Files.h"
 #include "host/sdl/SdlHost.h"
+#include "preview/Preview.h"
 #include "stage/Engine.h"
-#include "stage/assets/AssetStore.h"
-#include "stage/display/Stage.h"
 #include "stage/render/Bitmap.h"
-#include "stage/text/FontLibrary.h"
-#include "stage/text/TextLabel.h"
 
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
 #include <fstream>
 
 namespace {
-
-using namespace stage;
 
 struct Options {
     std::string layout, output;
@@ -25,49 +17,13 @@ struct Options {
     bool all = false;
 };
 
-constexpr double CANVAS_HEIGHT = 2048;
-constexpr uint32_t BACKDROP = 0x2B5D6B;
-
-void loadAssets(Engine& engine, AssetStore& store) {
-    const host::Files& files = engine.host().files();
-    engine.fonts().addTrueType("default", files.read("embeds/fonts/GameFontCyrillicBold.ttf"));
-    for (const char* folder : {"/embeds/ui", "/embeds/fonts", "/assets"}) {
-        for (const auto& file : std::filesystem::recursive_directory_iterator(files.folder() + folder))
-            if (file.is_regular_file())
-                store.enqueue(assets::AssetSource::at(file.path().lexically_relative(files.folder())));
-    }
-    store.loadQueue(nullptr);
-    while (store.isLoading())
-        engine.host().runFrame();
-}
-
-/// The game fills texts in at run time; here an empty one shows its element's name.
-void reveal(DisplayObject& object, bool hiddenToo) {
-    if (hiddenToo) object.setVisible(true);
-    if (auto* label = as<TextLabel>(&object); label && label->text().empty()) label->setText(label->name());
-    if (const auto* container = as<Container>(&object))
-        for (const auto& child : container->children())
-            reveal(*child, hiddenToo);
-}
-
-void preview(const Options& options) {
+void save(const Options& options) {
     const auto host = host::sdl::openDrawingHost({options.width, options.height}, options.data);
-    Engine engine(*host);
-    AssetStore store(engine);
-    loadAssets(engine, store);
-
-    const auto root =
-        LayoutBuilder(store).build(parseJson(host->files().read("embeds/layouts/" + options.layout + ".json")));
-    reveal(*root, options.all);
-    root->alignPivot();
-    root->setScale(options.height / CANVAS_HEIGHT);
-    root->setPosition(options.width / 2, options.height / 2);
-    engine.setRoot(root);
-    engine.setBackground(BACKDROP);
-
-    if (!(std::ofstream(options.output, std::ios::binary) << engine.screenshot().encodePng() << std::flush))
-        throw Error("Cannot write " + options.output);
-    Log::info(std::to_string(engine.drawCalls()) + " draw calls");
+    preview::Preview preview(*host);
+    const std::string png = preview.draw(options.layout, options.all).encodePng();
+    if (!(std::ofstream(options.output, std::ios::binary) << png << std::flush))
+        throw std::runtime_error("Cannot write " + options.output);
+    Log::info(std::to_string(stage::Engine::current().drawCalls()) + " draw calls");
 }
 
 }
@@ -82,5 +38,5 @@ int main(int argc, char** argv) {
     line.add_option("--data", options.data, "The baked content")->check(CLI::ExistingDirectory);
     line.add_flag("--all", options.all, "Show the hidden elements too");
     CLI11_PARSE(line, argc, argv);
-    return guarded([&] { preview(options); }) ? 0 : 1;
+    return guarded([&] { save(options); }) ? 0 : 1;
 }
