@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 #include <functional>
 
 namespace host {
@@ -30,7 +30,7 @@ public:
     void poll() override;
 
 private:
-    std::deque<Task> tasks_;
+    std::vector<Task> tasks_;
 };
 
 }

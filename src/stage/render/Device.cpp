@@ -106,31 +106,26 @@ Device::Device() {
         const GLuint id = link(FRAGMENT_SHADERS[i]);
         programs_[i] = {id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "parameter")};
     }
-    createBuffers();
+    createIndexBuffer();
+    glEnableVertexAttribArray(PLACE);
+    glEnableVertexAttribArray(COLOR);
     glDisable(GL_DITHER);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
 }
 
-/// Both buffers stay bound for the life of the context.
-void Device::createBuffers() {
+/// The buffer stays bound for the life of the context.
+void Device::createIndexBuffer() {
     std::vector<GLushort> indices;
     indices.reserve(MAX_QUADS * 6);
     for (size_t first = 0; first < MAX_QUADS * 4; first += 4) {
         for (size_t corner : {0U, 1U, 2U, 1U, 3U, 2U})
             indices.push_back(static_cast<GLushort>(first + corner));
     }
-    GLuint buffers[2];
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
-
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-    glEnableVertexAttribArray(PLACE);
-    glEnableVertexAttribArray(COLOR);
-    glVertexAttribPointer(PLACE, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-    glVertexAttribPointer(COLOR, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
 }
 
 void Device::beginFrame(PixelSize size) {
@@ -205,7 +200,11 @@ void Device::draw(std::span<const Quad> quads, const Material& material) {
                 -1, -down);
     if (program.parameter >= 0) glUniform2fv(program.parameter, 1, material.parameter.data());
 
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+    // Straight from memory: a buffer that is filled anew for each call costs more in page faults than all the rest of
+    // the frame. WebGL has no such arrays, so a browser build needs its toolchain's emulation of them (FULL_ES2).
+    const Vertex& first = quads.front().front();
+    glVertexAttribPointer(PLACE, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+    glVertexAttribPointer(COLOR, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.color);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 

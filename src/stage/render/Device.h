@@ -96,7 +96,7 @@ private:
         int parameter = 0;
     };
 
-    void createBuffers();
+    void createIndexBuffer();
     void createTexture(Page& page);
 
     std::array<Program, 4> programs_;
