@@ -3,6 +3,7 @@
 #include "stage/display/SolidRect.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/render/Filters.h"
+#include "stage/render/Page.h"
 #include "support/StageTest.h"
 
 namespace stage {
@@ -113,6 +114,17 @@ TEST_F(Render, ShadowsShareOneShadeAndGlowSpreads) {
     const Bitmap picture = engine.screenshot();
     EXPECT_GT(picture.at(98, 140).red, 0x98);
     EXPECT_GT(picture.at(120, 161).red, 0x98);
+}
+
+TEST_F(Render, APageLoadedAheadIsNotLoadedAgainWhenDrawn) {
+    int loads = 0;
+    const auto page = make<Page>("green", render::PixelSize{8, 8}, [&] { return ++loads, Bitmap(8, 8, GREEN); });
+    page->loadAhead(host.workers());
+    host.step();
+    EXPECT_EQ(loads, 1);
+    stage.emplace<Image>(make<Texture>(page));
+    expectPixels({{4, 4, 0x00FF00}});
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(Render, OnePageIsOneDrawCallAndSurvivesALostContext) {
