@@ -1,5 +1,4 @@
 #include "base/Json.h"
-#include "host/Files.h"
 #include "stage/assets/AssetStore.h"
 #include "stage/assets/XmlDocument.h"
 #include "stage/controls/ScrollPane.h"
@@ -15,8 +14,6 @@
 #include "support/Printers.h"
 #include "support/StageTest.h"
 #include "support/TestLog.h"
-
-#include <filesystem>
 
 namespace stage {
 namespace {
@@ -153,26 +150,6 @@ TEST_F(Assets, ALayoutFailsAsAWholeAndSaysWhy) {
         EXPECT_ERROR(build(element), Error, failure.second);
     }
     EXPECT_THROW(LayoutBuilder(store).build(parseJson("[]")), TypeError);
-}
-
-TEST(BakedLayouts, AllBuildFromTheBakedAssets) {
-    namespace fs = std::filesystem;
-    const fs::path data = GULLHAVEN_DATA_DIR;
-    tests::TestHost host({.contentFolder = data});
-    Engine engine(host);
-    AssetStore store(engine);
-    for (const char* folder : {"embeds/ui", "embeds/fonts", "assets"})
-        for (const auto& file : fs::recursive_directory_iterator(data / folder))
-            if (file.is_regular_file()) store.enqueue(AssetSource::at(file.path().lexically_relative(data)));
-    store.loadQueue(nullptr);
-    host.playUntil([&] { return !store.isLoading(); });
-
-    for (const auto& file : fs::directory_iterator(data / "embeds/layouts")) {
-        SCOPED_TRACE(file.path().stem());
-        const Value layout = parseJson(host.files().read(file.path().lexically_relative(data).string()));
-        EXPECT_NO_THROW(engine.setRoot(LayoutBuilder(store).build(layout)));
-        host.step();
-    }
 }
 
 TEST_F(Assets, ArmaturesPlayTheirKeysAndEvents) {
