@@ -57,7 +57,7 @@ public:
     const ScratchFolder& dataFolder() const { return *dataFolder_; }
 
     /// Moves the clock and runs one frame.
-    void step(double milliseconds = FRAME_MILLISECONDS);
+    virtual void step(double milliseconds = FRAME_MILLISECONDS);
 
     /// Runs as many frames as fit that time.
     void play(double seconds);

@@ -1,0 +1,20 @@
+#include "game/Client.h"
+
+#include "game/Main.h"
+#include "game/Preloader.h"
+#include "stage/Engine.h"
+#include "stage/display/Stage.h"
+
+namespace game {
+
+Client::Client(host::Host& host, const Settings& settings) : engine_(make<Engine>(host)) {
+    engine_->nativeStage().emplace<Preloader>(classOf<Main>(), settings);
+}
+
+GameContext* Client::context() const {
+    engine_->makeCurrent();
+    const Main* main = as<Main>(Application::instance());
+    return main ? main->initialization().context() : nullptr;
+}
+
+}

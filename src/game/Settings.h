@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// What a build is told about the world outside: the GULLHAVEN_* variables of cmake/Settings.cmake.
+/// The command line may replace the endpoint.
+struct Settings {
+    static Settings ofBuild();
+
+    std::string version;
+    std::string productionHost;
+    int productionPort = 443;
+    std::string developmentHost, vkHost;
+    /// Where builds other than the phone's fetch assets and sounds. Empty is the application's own folder.
+    std::string assetsAddress;
+    std::string androidAppLink, billingKey;
+};
+
+}

@@ -1,0 +1,77 @@
+#include "game/commands/StartCommands.h"
+
+#include "game/application/Application.h"
+#include "game/application/Environment.h"
+#include "game/managers/auth/AuthManager.h"
+#include "game/modules/debugs/DebugManager.h"
+#include "game/modules/net/ServerConnection.h"
+#include "game/modules/preloaders/PreloaderManager.h"
+#include "game/modules/resources/ResourceManager.h"
+#include "game/net/ServerRequest.h"
+
+namespace game::commands {
+
+void ResourceStartLoadCommand::describe(Describe<ResourceStartLoadCommand>& type) {
+    type.base<ICommand>().inject("resources", &ResourceStartLoadCommand::resources_);
+}
+
+void ResourceStartLoadCommand::execute() {
+    resources_->load({});
+}
+
+void ResourceLoadCommand::describe(Describe<ResourceLoadCommand>& type) {
+    type.base<ICommand>().inject("preloader", &ResourceLoadCommand::preloader_);
+}
+
+void ResourceLoadCommand::execute() {
+    preloader_->close();
+}
+
+void ConnectToServerCommand::describe(Describe<ConnectToServerCommand>& type) {
+    type.base<ICommand>()
+        .inject("configuration", &ConnectToServerCommand::configuration_)
+        .inject("connection", &ConnectToServerCommand::connection_)
+        .inject("auth", &ConnectToServerCommand::auth_)
+        .inject("application", &ConnectToServerCommand::application_)
+        .inject("debug", &ConnectToServerCommand::debug_)
+        .inject("preloader", &ConnectToServerCommand::preloader_)
+        .inject("resources", &ConnectToServerCommand::resources_);
+}
+
+void ConnectToServerCommand::execute() {
+    const auto logIn = [resources = resources_, preloader = preloader_, auth = auth_] {
+        if (resources->isComplete()) preloader->close();
+        auth->auth();
+    };
+    connection_->addEventListener(NetEvent::CONNECT, {auth_.get(), logIn});
+
+    if (debug_->needOpenDebugWindow()) {
+        configuration_->isBrowser = false;
+        configuration_->isDeveloper = true;
+        debug_->openStartWindow();
+        return;
+    }
+    if (!Environment::isMobile() || configuration_->isMobileEmulation)
+        configuration_->isBrowser = Environment::isInPage();
+    connect();
+}
+
+void ConnectToServerCommand::connect() {
+    preloader_->show();
+    if (configuration_->isBrowser) {
+        configuration_->host = application_->parameter("host").value_or("");
+        configuration_->port = toInt(parseInt(application_->parameter("port").value_or(""), 10));
+    }
+    connection_->connect(configuration_->host, configuration_->port);
+}
+
+void AuthSuccessCommand::describe(Describe<AuthSuccessCommand>& type) {
+    type.base<ICommand>().inject("request", &AuthSuccessCommand::request_);
+}
+
+void AuthSuccessCommand::execute() {
+    request_->versionHashes();
+    request_->clientTime();
+}
+
+}

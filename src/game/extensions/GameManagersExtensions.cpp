@@ -1,0 +1,44 @@
+#include "game/extensions/GameExtensions.h"
+
+#include "game/managers/auth/AuthManager.h"
+#include "game/modules/fullscreens/FullScreenManager.h"
+
+namespace game::extensions {
+
+void GameManagersExtensions::extend(IContext& context) {
+    // context.install(link<LocalizationManager, ILocalizeProvider>());
+    // context.install(link<LocalizationManager, ILocalizeBinder>());
+    // context.install<LocalizationManager>();
+    // context.install<ScreenManager>();
+    // context.install<ItemManager>();
+    // context.install<ItemValidatorManager>();
+    // context.install<UserManager>();
+    // context.install<UserInfoManager>();
+    // context.install<FreeChestManager>();
+    // context.install<CrownChestManager>();
+    // context.install<RatingManager>();
+    // context.install<ArenaManager>();
+    // context.install<ChestBoxManager>();
+    // context.install<DeckManager>();
+    // context.install<ShopManager>();
+    // context.install<WindowsManager>();
+    // context.install<CardManager>();
+    // context.install<CardPropertiesManager>();
+    // context.install<CardLevelManagerBehaviour>();
+    // context.install<TimerManager>();
+    context.install<AuthManager>();
+    // context.install<GoldManager>();
+    // context.install<JournalManager>();
+    // context.install<TopManager>();
+    // context.install<StatsManager>();
+    // context.install<ChestBoxManagerBehaviour>();
+    // context.install<AchieveManager>();
+    // context.install<TVManager>();
+    context.install<FullScreenManager>();
+    // context.install<ClanManager>();
+    // context.install<OfferManager>();
+    // context.install<ChatManager>();
+    // context.install<OfferInfoManager>();
+}
+
+}

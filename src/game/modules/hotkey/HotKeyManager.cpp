@@ -1,0 +1,34 @@
+#include "game/modules/hotkey/HotKeyManager.h"
+
+#include "game/modules/net/ServerConnection.h"
+#include "stage/display/Stage.h"
+#include "stage/events/InputEvents.h"
+
+namespace game::modules {
+
+using stage::KeyboardEvent;
+
+void HotKeyManager::describe(Describe<HotKeyManager>& type) {
+    type.constructor<NativeStage&>();
+}
+
+HotKeyManager::HotKeyManager(NativeStage& nativeStage) {
+    for (const std::string_view type : {KeyboardEvent::KEY_DOWN, KeyboardEvent::KEY_UP})
+        nativeStage.addEventListener(type, {this, [this](KeyboardEvent& event) { keys_(event.input()); }});
+}
+
+void HotKeyConfiguration::describe(Describe<HotKeyConfiguration>& type) {
+    type.base<IConfigurable>()
+        .inject("hotKeys", &HotKeyConfiguration::hotKeys_)
+        .inject("connection", &HotKeyConfiguration::connection_);
+}
+
+void HotKeyConfiguration::config(IContext&) {
+    onCtrl("r", {connection_.get(), &ISocketConnection::reconnect});
+}
+
+void HotKeyConfiguration::onCtrl(const char* character, const Listener<>& action) {
+    hotKeys_->map(character, true).keyUp.add({this, [action] { action(); }});
+}
+
+}

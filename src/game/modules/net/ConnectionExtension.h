@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game::modules {
+
+struct ConnectionExtension : ExtensionOf<ConnectionExtension> {
+    void extend(IContext& context) override;
+};
+
+}

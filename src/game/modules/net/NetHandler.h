@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game::modules {
+
+struct Packet {
+    std::string_view name;
+};
+
+/// No flag is defined yet.
+enum class NetCommandFlag {};
+
+/// The handler of one packet. It is made once, and injected anew before each run.
+class NetCommand : public Object {
+public:
+    static void describe(Describe<NetCommand>& type);
+
+    explicit NetCommand(const Class* dataType = nullptr, std::vector<NetCommandFlag> flags = {})
+        : dataType_(dataType), flags_(std::move(flags)) {}
+
+    bool containsFlag(NetCommandFlag flag) const { return std::count(flags_.begin(), flags_.end(), flag) > 0; }
+    /// The record class that the payload is converted to; with none it comes as it was decoded.
+    const Class* dataType() const { return dataType_; }
+    virtual void execute(const Value&) {}
+
+private:
+    const Class* dataType_;
+    std::vector<NetCommandFlag> flags_;
+};
+
+/// A handler whose payload is a record, its own to keep. A packet that carries none is logged and ignored.
+/// Describe a subclass with `base<NetCommand>()`.
+template <class Payload>
+class NetCommandOf : public NetCommand {
+public:
+    NetCommandOf() : NetCommand(&classOf<Payload>()) {}
+
+    void execute(const Value& data) final {
+        if (const Ref<Payload> payload = data.as<Payload>())
+            handle(*payload);
+        else
+            Log::warning("a packet without its " + std::string(classOf<Payload>().name()) + " is ignored");
+    }
+
+protected:
+    virtual void handle(Payload& payload) = 0;
+};
+
+class INetHandler : public virtual Object {
+public:
+    virtual void add(const Packet& packet, Ref<NetCommand> command) = 0;
+    virtual void remove(const Packet& packet, const NetCommand& command) = 0;
+    /// A name without commands is ignored.
+    virtual void invoke(std::string_view key, const Value& value) = 0;
+};
+
+/// The table for replies that carry an "error".
+class INetErrorHandler : public virtual INetHandler {
+public:
+    static void describe(Describe<INetErrorHandler>& type);
+};
+
+/// A table from packet names to their handlers.
+class NetHandler : public virtual INetHandler {
+public:
+    static void describe(Describe<NetHandler>& type);
+
+    void add(const Packet& packet, Ref<NetCommand> command) override;
+    void remove(const Packet& packet, const NetCommand& command) override;
+    void invoke(std::string_view key, const Value& value) override;
+
+private:
+    std::map<std::string, std::vector<Ref<NetCommand>>, std::less<>> commands_;
+    Weak<IInjector> injector_;
+};
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <deque>
+
+namespace game::modules {
+
+/// One request or packet of the recent traffic, which the process keeps for the network-log viewer.
+/// Credentials in it are masked.
+struct NetLog {
+    static constexpr std::string_view SEND = "SEND", GET = "GET";
+
+    /// Oldest first.
+    static const std::deque<NetLog>& Logs();
+    static void Clear();
+    static void WriteSend(std::string_view key, const Value& data);
+    static void WriteReceive(std::string_view key, const Value& data);
+
+    static inline std::uint32_t Limit = 700;
+
+    /// Milliseconds since 1970.
+    double date = 0;
+    std::string key;
+    Value value;
+    std::string_view type;
+};
+
+class INetLogger : public virtual Object {
+public:
+    virtual void send(std::string_view key, const Value& data) = 0;
+    virtual void receive(std::string_view key, const Value& data) = 0;
+};
+
+class NetLoggerManager : public INetLogger {
+public:
+    static void describe(Describe<NetLoggerManager>& type);
+
+    void send(std::string_view key, const Value& data) override;
+    void receive(std::string_view key, const Value& data) override;
+};
+
+}

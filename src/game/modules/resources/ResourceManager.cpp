@@ -1,0 +1,116 @@
+#include "game/modules/resources/ResourceManager.h"
+
+#include "common/system/ClassType.h"
+#include "game/application/Environment.h"
+#include "game/modules/preloaders/PreloaderManager.h"
+#include "game/modules/resources/LocalDataLoaderManager.h"
+#include "game/modules/resources/ResourcePack.h"
+#include "host/Host.h"
+#include "host/Network.h"
+#include "stage/assets/AssetStore.h"
+
+namespace game::modules {
+
+namespace {
+
+constexpr int PARALLEL_DOWNLOADS = 10;
+
+}
+
+void ResourceLink::describe(Describe<ResourceLink>& type) {
+    type.field("description", &ResourceLink::description)
+        .field("link", &ResourceLink::link)
+        .field("scale", &ResourceLink::scale);
+}
+
+void ResourceManager::describe(Describe<ResourceManager>& type) {
+    type.base<EventDispatcher>().constructor<IAssetsManager&, PreloaderManager&, IDispatcher&>();
+}
+
+ResourceManager::ResourceManager(IAssetsManager& assets, PreloaderManager& preloader, IDispatcher& dispatcher)
+    : assets_(assets), preloader_(preloader), dispatcher_(dispatcher) {}
+
+ResourceManager::~ResourceManager() = default;
+
+std::string ResourceManager::getName(const Value& source) {
+    if (!source.isText())
+        throw ArgumentError("Cannot extract names for objects of type '" +
+                            common::system::ClassType::getQualifiedClassName(source) + "'");
+    std::string name = stage::AssetStore::nameOf(source.text());
+    if (name.empty()) throw ArgumentError("Could not extract name from String '" + source.toString() + "'");
+    return name;
+}
+
+void ResourceManager::load(const Links& links) {
+    for (const Ref<ResourceLink>& link : links)
+        getName(link->link);
+    passes_.push_back(links);
+    if (passes_.size() == 1) beginPass();
+}
+
+void ResourceManager::beginPass() {
+    for (const Ref<ResourceLink>& link : passes_.front())
+        downloads_[link->link];
+    preloader_->show();
+    preloader_->setProgress(Progress::ASSETS);
+    progress_ = 0;
+    currentHost().polled.add({this, &ResourceManager::pollDownloads});
+    pollDownloads();
+}
+
+void ResourceManager::pollDownloads() {
+    int running = 0;
+    std::size_t ended = 0;
+    for (auto& [address, download] : downloads_) {
+        if (!download && running < PARALLEL_DOWNLOADS) download = currentHost().network().fetch(address);
+        if (download) download->poll() ? void(++ended) : void(++running);
+    }
+    const double ratio = ended == downloads_.size() ? 1 : double(ended) / double(downloads_.size());
+    if (ratio == std::exchange(progress_, ratio)) return;
+    preloader_->setProgress(std::lerp(Progress::ASSETS, Progress::DOWNLOADS, ratio));
+    announce(*this, ResourceEvent::PROGRESS);
+    if (ratio < 1) return;
+
+    currentHost().polled.remove({this, &ResourceManager::pollDownloads});
+    announce(*this, ResourceEvent::LOADED);
+    for (const Ref<ResourceLink>& link : passes_.front())
+        enqueuePack(*link);
+    preloader_->show();
+    assets_->loadQueue({this, &ResourceManager::onAssetProgress});
+}
+
+void ResourceManager::enqueuePack(const ResourceLink& link) {
+    const auto taken = downloads_.extract(link.link);
+    if (!taken) return;
+    try {
+        if (!taken.mapped()->error.empty()) throw Error(taken.mapped()->error);
+        for (auto& [name, bytes] : openResourcePack(taken.mapped()->bytes))
+            assets_->enqueueWithName(AssetSource::bytes(std::move(bytes)), name, {link.scale > 0 ? link.scale : 1});
+    } catch (const Error& error) {
+        Log::warning("the resource pack " + getName(link.link) + " is skipped: " + error.what());
+    }
+}
+
+void ResourceManager::onAssetProgress(double ratio) {
+    preloader_->setProgress(std::lerp(Progress::DOWNLOADS, Progress::PACKS, ratio));
+    if (ratio < 1) return;
+    passes_.pop_front();
+    const bool isLaterPass = std::exchange(isComplete_, true), anotherWaits = !passes_.empty();
+    guarded([&] { announce(*this, ResourceEvent::COMPLETE); });
+    guarded([&] { announce(*dispatcher_, ResourceEvent::COMPLETE); });
+    // After the first pass, the start-up commands close the view.
+    if (anotherWaits)
+        beginPass();
+    else if (isLaterPass && passes_.empty())
+        preloader_->close();
+}
+
+void ResourceManager::announce(IDispatcher& dispatcher, std::string_view type) {
+    dispatcher.dispatchEventAs<ResourceEvent>(type, false, this);
+}
+
+void ResourceExtension::extend(IContext& context) {
+    context.install<ResourceManager, LocalDataLoaderManager>();
+}
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+#include <deque>
+
+namespace host {
+class Download;
+}
+
+namespace game::modules {
+
+class IAssetsManager;
+class PreloaderManager;
+
+struct ResourceLink : Object {
+    static void describe(Describe<ResourceLink>& type);
+
+    std::string description, link;
+    /// Of the pack's textures.
+    double scale = 1;
+};
+
+/// Its data is the manager.
+struct ResourceEvent : EventOf<ResourceEvent> {
+    using EventOf::EventOf;
+    static constexpr std::string_view PROGRESS = "progress", LOADED = "loaded";
+};
+
+/// Downloads the packs that the server names and loads their entries as assets, behind the loading view.
+/// A pack that cannot be fetched or opened is skipped. "complete" also goes to the bus.
+class ResourceManager : public EventDispatcher {
+public:
+    using Links = std::vector<Ref<ResourceLink>>;
+
+    static void describe(Describe<ResourceManager>& type);
+
+    ResourceManager(IAssetsManager& assets, PreloaderManager& preloader, IDispatcher& dispatcher);
+    ~ResourceManager() override;
+
+    /// Starts a pass; when one is running, after that one.
+    void load(const Links& links);
+
+    /// Of the downloads.
+    double progress() const { return progress_; }
+    /// True from the end of the first pass on.
+    bool isComplete() const { return isComplete_; }
+
+    /// The base name of a path or address; an error when there is none.
+    static std::string getName(const Value& source);
+
+private:
+    void beginPass();
+    void pollDownloads();
+    void enqueuePack(const ResourceLink& link);
+    void onAssetProgress(double ratio);
+    void announce(IDispatcher& dispatcher, std::string_view type);
+
+    Weak<IAssetsManager> assets_;
+    Weak<PreloaderManager> preloader_;
+    Weak<IDispatcher> dispatcher_;
+    /// The running pass first.
+    std::deque<Links> passes_;
+    /// By address; null until it is started.
+    std::map<std::string, std::unique_ptr<host::Download>> downloads_;
+    double progress_ = 0;
+    bool isComplete_ = false;
+};
+
+struct ResourceExtension : ExtensionOf<ResourceExtension> {
+    void extend(IContext& context) override;
+};
+
+}

@@ -1,0 +1,53 @@
+#include "game/modules/states/StateDispatcher.h"
+
+#include "common/system/Assert.h"
+
+namespace game::modules {
+
+void State::describe(Describe<State>& type) {
+    type.base<TypeObject>();
+}
+
+void StateEvent::initializeEvent(Arguments states) {
+    previous = states[0].as<State>();
+    current = states[1].as<State>();
+    next = states[2].as<State>();
+}
+
+void ChangeStateEvent::initializeEvent(Arguments states) {
+    previous = states[0].as<State>();
+    current = states[1].as<State>();
+}
+
+void IStateListener::describe(Describe<IStateListener>& type) {
+    type.base<IEventListener>();
+}
+
+void IStateDispatcher::describe(Describe<IStateDispatcher>& type) {
+    type.base<IStateListener>();
+}
+
+void StateDispatcher::describe(Describe<StateDispatcher>& type) {
+    type.base<EventDispatcher, IStateDispatcher>();
+}
+
+void StateDispatcher::setCurrent(Ref<State> state) {
+    if (state == current_) return;
+    common::system::Assert::notNull(state);
+    dispatchEventAs<StateEvent>(StateEvent::EXIT, false, {}, {previous_, current_, state});
+    previous_ = current_;
+    dispatchEventAs<StateEvent>(StateEvent::ENTER, false, {}, {previous_, current_, state});
+    current_ = state;
+    dispatchEventAs<ChangeStateEvent>(ChangeStateEvent::CHANGE, false, {}, {previous_, current_});
+}
+
+bool StateDispatcher::any(std::initializer_list<Ref<State>> states) const {
+    return std::find(states.begin(), states.end(), current_) != states.end();
+}
+
+void StateExtension::extend(IContext& context) {
+    context.install(classOf<StateDispatcher>(), link<StateDispatcher, IStateListener>("stateListener"),
+                    link<StateDispatcher, IStateDispatcher>("stateDispatcher"));
+}
+
+}

@@ -1,0 +1,99 @@
+#include "game/modules/storage/StorageManager.h"
+
+#include "base/Json.h"
+#include "game/application/Environment.h"
+#include "game/modules/applications/ApplicationManager.h"
+#include "host/Host.h"
+#include "host/Store.h"
+
+namespace game::modules {
+
+namespace {
+
+using Path = std::span<const std::string>;
+
+constexpr const char* PROTECTED = "protected";
+
+/// The tree with that entry set, or erased for an absent value. The maps on the way are made.
+Value with(Value tree, Path container, const std::string& property, const Value& value) {
+    if (!tree.isMap()) tree = Value::map();
+    if (!container.empty())
+        tree.set(container.front(), with(tree[container.front()], container.subspan(1), property, value));
+    else if (value.isAbsent())
+        tree.erase(property);
+    else
+        tree.set(property, value);
+    return tree;
+}
+
+}
+
+Storage::Storage(StorageManager& store, std::vector<std::string> container, std::string property)
+    : store_(store), container_(std::move(container)), property_(std::move(property)) {}
+
+Storage Storage::child(const std::string& key) const {
+    Storage node(*store_, container_, key);
+    node.container_.push_back(key);
+    store_->tree_ = with(store_->tree_, node.container_, key, node.value());
+    return node;
+}
+
+Value Storage::value() const {
+    const Value* container = &store_->tree_;
+    for (const std::string& key : container_)
+        container = &(*container)[key];
+    return (*container)[property_];
+}
+
+void Storage::setValue(const Value& value) {
+    store_->tree_ = with(store_->tree_, container_, property_, value);
+    store_->save();
+}
+
+void StorageManager::describe(Describe<StorageManager>& type) {
+    type.constructor<ApplicationManager&>();
+}
+
+StorageManager::StorageManager(ApplicationManager& applicationManager)
+    : host_(currentHost()), name_(applicationManager.applicationID() + ".json") {
+    guarded([this] { load(); });
+    tree_.set(SCRATCH, Value::map());
+}
+
+void StorageManager::load() {
+    const std::optional<std::string> document = host_->store().read(name_);
+    if (!document) return;
+    try {
+        const Value tree = parseJson(*document);
+        if (!tree.isMap()) throw SyntaxError("it holds no object");
+        tree_ = tree;
+    } catch (const SyntaxError& error) {
+        Log::error("the local store is damaged (" + std::string(error.what()) + ") and was moved to " +
+                   host_->store().setAside(name_));
+    }
+    unprotectLoginRecord();
+}
+
+void StorageManager::unprotectLoginRecord() {
+    const Storage login = loginRecord();
+    const Value sealed = login.value()[PROTECTED];
+    if (sealed.isAbsent()) return;
+    Value record;
+    try {
+        record = parseJson(host_->store().unprotect(sealed.text()));
+    } catch (const Error& error) {
+        Log::error(std::string("the stored login cannot be read: ") + error.what());
+    }
+    tree_ = with(tree_, login.container_, login.property_, record);
+}
+
+void StorageManager::save() {
+    const Storage login = loginRecord();
+    Value written = tree_;
+    if (const Value record = login.value(); !record.isNone())
+        written = with(written, login.container_, login.property_,
+                       Value::map({{PROTECTED, host_->store().protect(toJson(record))}}));
+    host_->store().write(name_, toJson(written));
+}
+
+}

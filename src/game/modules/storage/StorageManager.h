@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace host {
+class Host;
+}
+
+namespace game::modules {
+
+class ApplicationManager;
+class StorageManager;
+
+/// One place in the stored tree. A write or a deletion goes to disk at once; when that fails the error reaches the
+/// writer, and the change holds for this run.
+class Storage {
+public:
+    /// Absent when it was never written.
+    Value value() const;
+    void setValue(const Value& value);
+    void deleteValue() { setValue({}); }
+
+    /// Goes on along the path. A number stands for its decimal text.
+    template <class... Keys>
+    Storage map(const Value& first, const Keys&... others) const {
+        Storage node = child(first.toString());
+        ((node = node.child(Value(others).toString())), ...);
+        return node;
+    }
+
+private:
+    friend class StorageManager;
+
+    Storage(StorageManager& store, std::vector<std::string> container, std::string property);
+    Storage child(const std::string& key) const;
+
+    Weak<StorageManager> store_;
+    /// The keys of the map that holds the value. The last of them is also the property: a key occurs twice.
+    std::vector<std::string> container_;
+    std::string property_;
+};
+
+/// What the client keeps between runs, as one JSON document. The login record in it is encrypted.
+/// A damaged document is set aside, and the game starts with an empty one.
+class StorageManager : public Object {
+public:
+    static void describe(Describe<StorageManager>& type);
+
+    explicit StorageManager(ApplicationManager& applicationManager);
+
+    template <class... Keys>
+    Storage map(const Keys&... keys) {
+        return Storage(*this, {}, SCRATCH).map(keys...);
+    }
+
+    Storage loginRecord() { return map("storage_key", "auth_key"); }
+
+    void save();
+
+    // The scratch area, which is emptied at every start.
+    Value getValue(const std::string& property) { return scratch(property).value(); }
+    void setValue(const std::string& property, const Value& value) { scratch(property).setValue(value); }
+    void deleteValue(const std::string& property) { scratch(property).deleteValue(); }
+
+private:
+    friend class Storage;
+
+    static constexpr const char* SCRATCH = "storage";
+
+    Storage scratch(const std::string& property) { return Storage(*this, {SCRATCH}, property); }
+    void load();
+    void unprotectLoginRecord();
+
+    Weak<host::Host> host_;
+    std::string name_;
+    Value tree_ = Value::map();
+};
+
+}

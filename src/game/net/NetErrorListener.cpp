@@ -1,0 +1,25 @@
+#include "game/net/NetErrorListener.h"
+
+#include "base/Json.h"
+#include "game/modules/net/Credentials.h"
+
+namespace game::net {
+
+void UserCardErrorCommand::describe(Describe<UserCardErrorCommand>& type) {
+    type.base<NetCommand>();
+}
+
+void NetErrorListener::describe(Describe<NetErrorListener>& type) {
+    type.base<NetHandler, INetErrorHandler>().constructor<ILogger&>();
+}
+
+NetErrorListener::NetErrorListener(ILogger& logger) : logger_(logger) {
+    add(NetErrorPacket::USE_CARD, make<UserCardErrorCommand>());
+}
+
+void NetErrorListener::invoke(std::string_view key, const Value& value) {
+    logger_->alert(value.isMap() || value.isArray() ? toJson(maskCredentials(value)) : value.toString());
+    NetHandler::invoke(key, value);
+}
+
+}

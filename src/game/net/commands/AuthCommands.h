@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/managers/auth/AuthManager.h"
+#include "game/modules/net/NetHandler.h"
+
+namespace game::modules {
+class ApplicationManager;
+class VersionManager;
+}
+
+namespace game::net {
+
+struct UserAuthState : Object {
+    static void describe(Describe<UserAuthState>& type);
+
+    /// An `AuthState`.
+    int state = 0;
+    std::string minVersion;
+};
+
+class UserAuthInfoCommand : public NetCommandOf<UserAuthInfo> {
+public:
+    static void describe(Describe<UserAuthInfoCommand>& type);
+
+private:
+    void handle(UserAuthInfo& info) override { auth_->setAuthInfo(info); }
+
+    Weak<AuthManager> auth_;
+};
+
+/// Applies the state first, and only then turns an outdated client away.
+class UserAuthStateCommand : public NetCommandOf<UserAuthState> {
+public:
+    static void describe(Describe<UserAuthStateCommand>& type);
+
+private:
+    void handle(UserAuthState& answer) override;
+
+    Weak<AuthManager> auth_;
+    Weak<VersionManager> versionManager_;
+    Weak<ApplicationManager> applicationManager_;
+    Weak<ISocketConnection> connection_;
+};
+
+}

@@ -1,0 +1,139 @@
+#include "game/managers/auth/AuthManager.h"
+#include "game/modules/net/NetLog.h"
+#include "game/modules/net/ServerConnection.h"
+#include "host/Store.h"
+#include "journeys/support/ScriptedServer.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* RECORD =
+    R"({"userKey":7,"authTS":8,"authKey":"parley-42","isNewAppUser":true,"isBrowser":false})";
+constexpr const char* USER_AUTH = R"({"userAuth":{"userKey":7,"authTS":8,"authKey":"parley-42","isBrowser":false}})";
+
+struct Login : tests::ScriptedServer {
+    void connect() {
+        ScriptedServer::connect(options);
+        for (const auto type : {AuthEvent::SUCCESS, AuthEvent::RE_AUTH, AuthEvent::LOST})
+            player->get<IEventDispatcher>().addEventListener(
+                type, {this, [&](AuthEvent& event) { heard += event.type() + " "; }});
+    }
+
+    void logInByDevice() {
+        connect();
+        send(std::string(R"({"userAuthInfo":)") + RECORD + "}");
+        takeRequests();
+    }
+
+    std::string deviceLogin() { return R"({"authByAndroid":{"deviceId":")" + player->store().deviceId() + "\"}}"; }
+
+    void connectAsPage(const std::string& authData) {
+        options.profile = host::Profile::Browser;
+        options.parameters = {
+            {"host", "127.0.0.1"}, {"port", std::to_string(peer.port()) + "x"}, {"auth_data", authData}};
+        connect();
+    }
+
+    tests::TestHostOptions options;
+    std::string heard;
+};
+
+TEST_F(Login, APhoneLogsInByDeviceAndAfterARestartByItsRecord) {
+    connect();
+    EXPECT_THAT(takeRequests(), ElementsAre(deviceLogin()));
+    send(std::string(R"({"userAuthInfo":)") + RECORD + R"(,"userAuthState":{"state":0}})");
+    EXPECT_THAT(takeRequests(),
+                ElementsAre(USER_AUTH, R"({"versionHashes":{}})", StartsWith(R"({"clientTime":{"time":)")));
+    EXPECT_TRUE(player->get<AuthManager>().authorized());
+    peer.hangUp();
+    player->step();
+    EXPECT_EQ(heard, "success lost ");
+
+    const std::string deviceId = player->store().deviceId();
+    stopClient(*player);
+    connect();
+    EXPECT_THAT(takeRequests(), ElementsAre(USER_AUTH));
+
+    std::string netLog;
+    for (const NetLog& record : NetLog::Logs())
+        netLog += record.key + toJson(record.value);
+    EXPECT_THAT(netLog, HasSubstr(R"(userAuth{"userKey":7,"authTS":8,"authKey":"********")"));
+    for (const std::string& secret : {deviceId, std::string("parley")}) {
+        EXPECT_FALSE(tests::logged(secret));
+        EXPECT_THAT(netLog + options.dataFolder->everything(), Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
+    logInByDevice();
+    send(R"({"userAuthState":{"state":3}})");
+    EXPECT_THAT(takeRequests(), ElementsAre(deviceLogin()));
+    EXPECT_FALSE(player->get<AuthManager>().authData());
+    EXPECT_EQ(heard, "reAuth ");
+
+    player->get<Configuration>().isDeveloper = true;
+    player->get<Configuration>().developerId = "12";
+    send(R"({"userAuthState":{"state":9}})");
+    EXPECT_THAT(takeRequests(), ElementsAre(R"({"authByDevelopers":{"userKey":"12"}})"));
+}
+
+TEST_F(Login, APageSuppliesTheEndpointAndTheRecord) {
+    connectAsPage(std::string(R"({"userAuthInfo":)") + RECORD + "}");
+    EXPECT_THAT(takeRequests(), ElementsAre(USER_AUTH));
+    EXPECT_TRUE(player->get<AuthManager>().authData()->isNewAppUser);
+}
+
+TEST_F(Login, MalformedPageDataSendsNothing) {
+    const tests::ExpectedError error("auth_data holds no userAuthInfo");
+    connectAsPage(R"({"userAuthInfo":{"authKey":"parley)");
+    EXPECT_THAT(takeRequests(), IsEmpty());
+    EXPECT_FALSE(tests::logged("parley"));
+}
+
+TEST_F(Login, AnOutdatedClientIsClosedAndSentToTheStore) {
+    logInByDevice();
+    for (const char* accepted : {" 0.0.8 ", "0.0.8.5", "0.0.7", "latest"})
+        send(formatString(R"({"userAuthState":{"state":0,"minVersion":"{0}"}})", accepted));
+    EXPECT_THAT(player->system().alerts, IsEmpty());
+
+    heard.clear();
+    send(R"({"userAuthState":{"state":0,"minVersion":"0.1"}})");
+    player->play(0.1);
+    EXPECT_EQ(heard, "success ");
+    EXPECT_FALSE(player->get<ISocketConnection>().connected());
+    ASSERT_THAT(player->system().alerts, SizeIs(1));
+    EXPECT_EQ(player->system().alerts[0].button, "DOWNLOAD");
+    player->system().alerts[0].dismiss();
+    EXPECT_THAT(player->system().openedUrls, ElementsAre("https://store.example/gullhaven"));
+}
+
+TEST_F(Login, ADamagedStoreIsSetAsideAndTheDeviceFindsItsAccountAgain) {
+    for (const auto& [file, report] : {std::pair("app.Gullhaven.json", "the local store is damaged"),
+                                       std::pair("store.key", "the stored login cannot be read")}) {
+        logInByDevice();
+        const std::string sameDevice = deviceLogin();
+        stopClient(*player);
+        options.dataFolder->write(file, "{\"cut");
+
+        const tests::ExpectedError error(report);
+        connect();
+        EXPECT_THAT(takeRequests(), ElementsAre(sameDevice));
+        stopClient(*player);
+    }
+    EXPECT_TRUE(exists(options.dataFolder->path() / "app.Gullhaven.json.damaged"));
+}
+
+using LocalServer = tests::Journey;
+
+TEST_F(LocalServer, TakesTheClientsLoginAndKnowsItAfterBothRestart) {
+    const tests::TestHostOptions options;
+    tests::Player& first = logIn(options);
+    const int userKey = first.get<AuthManager>().authData()->userKey;
+    stopClient(first);
+    startServer();
+    EXPECT_EQ(logIn(options).get<AuthManager>().authData()->userKey, userKey);
+    EXPECT_EQ(server().requests().front().name, "userAuth");
+}
+
+}
