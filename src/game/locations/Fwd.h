@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+// The battle's classes refer to each other all the time. This declares them, and what they use of other modules.
+// clang-format off
+namespace game::configurations { struct Configuration; }
+namespace game::csv {
+class BulletCSVMap; class CardCSVMap; class CardSoundCSVMap; class MapCsvMap; class MapTowerCsvMap; class SpellCSVMap;
+struct BulletCSV; struct CardSoundCSV; struct SpellCSV;
+}
+namespace game::managers {
+class ArenaManager; class BattleNotificationManager; class ILocalizeBinder; class NotificationManager;
+class ScreenManager; class TimerManager; class UserManager; class WindowsManager;
+}
+namespace game::modules {
+class HotKeyManager; class IAssetsManager; class ILogger; class ITextureProvider; class IUIBuilderFactory;
+class SoundManager;
+}
+namespace game::net {
+class ServerRequest;
+struct Action; struct FightActions; struct FinishBattle; struct MemberClanInfo; struct Missile; struct SpellSpawn;
+}
+namespace game::records { class ArenaRecordMap; class CardRecordMap; struct CardLevelRecord; struct CardRecord; }
+namespace game::view { class ContentView; }
+
+namespace game::locations {
+
+class ActionCommandManager; class Animation; class AnimationFactory; class CardSounds; class DeckQueue;
+class DeckUseCards; class FightActionQueue; class FightShotManager; class IBaseBattleScreenMediator; class IBattleHand;
+class IBattleNotifications; class IHandCard; class IHealth; class ILocationBuildingManager; class ILocationConverter;
+class ILocationGeodataManager; class ILocationManagers; class ILocationModel; class ILocationSelectManager;
+class ILocationUnitManager; class Location; class LocationActorManager; class LocationBuildManager;
+class LocationBuilding; class LocationBuildingManager; class LocationCard; class LocationComponentDataProvider;
+class LocationConverter; class LocationDeckManager; class LocationDeploy; class LocationDeployManager;
+class LocationDragManager; class LocationEffect; class LocationEffectManager; class LocationFightElixirManager;
+class LocationFightManager; class LocationGhost; class LocationHealthBarManager; class LocationInputManager;
+class LocationJuggler; class LocationLayerProvider; class LocationManagers; class LocationMissile; class LocationObject;
+class LocationObjectFactory; class LocationShakeManager; class LocationShot; class LocationSpawnManager;
+class LocationSpell; class LocationSpellManager; class LocationSpellMissileManager; class LocationStarsManager;
+class LocationTowersManager; class LocationUIDeckManager; class LocationUnit; class LocationUnitManager;
+class LocationUsersManager; class LocationViewMediator; class MoveComponent; class SpellAnimation; class UnitAnimation;
+struct FightActor; struct FightInfo; struct FightInfoDeckCard; struct LocationBounds; struct PlayerFightInfo;
+
+}
+// clang-format on

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/locations/Fwd.h"
+
+namespace game::locations {
+
+/// The one battle that there may be. It announces `LocationModelEvent`s, on itself and then on the game's bus.
+class ILocationModel : public virtual IEventListener, public virtual IDisposable {
+public:
+    static void describe(Describe<ILocationModel>& type);
+
+    /// Shows the hosting screen and replaces the current battle. A fight that cannot be shown is logged, and changes
+    /// nothing.
+    virtual void load(FightInfo& info) = 0;
+    /// Null while there is no battle.
+    virtual Location* location() const = 0;
+    bool loaded() const { return location() != nullptr; }
+};
+
+/// Idle holders. Each is tied to the context that it was made for, so a pool serves one client.
+class LocationFactory {
+public:
+    Ref<Location> fromPool(IContext& context);
+    void toPool(Location& location);
+
+private:
+    std::vector<Ref<Location>> idle_;
+};
+
+class LocationModel : public EventDispatcher, public ILocationModel {
+public:
+    static void describe(Describe<LocationModel>& type);
+
+    explicit LocationModel(IContext& context) : context_(context) {}
+
+    void load(FightInfo& info) override;
+    Location* location() const override { return location_.get(); }
+    LocationInputManager* input() const;
+    /// Ends the current battle, if any. The model's own listeners stay.
+    void dispose() override;
+
+private:
+    void onLocationDispose();
+    void announce(std::string_view key);
+
+    Weak<IContext> context_;
+    Weak<ScreenManager> screenManager_;
+    Weak<IDispatcher> dispatcher_;
+    LocationFactory factory_;
+    Ref<Location> location_;
+};
+
+struct LocationExtension : ExtensionOf<LocationExtension> {
+    void extend(IContext& context) override;
+};
+
+}

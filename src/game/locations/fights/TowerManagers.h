@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/locations/LocationManagers.h"
+#include "game/locations/events/LocationEvents.h"
+
+namespace game::locations {
+
+/// Counts the towers that stand, and shakes the board when one falls.
+class LocationTowersManager : public LocationManager {
+public:
+    static void describe(Describe<LocationTowersManager>& type);
+
+    int getVantorTowerCount(int ownerId) const;
+    /// In spite of its name, the number that the player has lost.
+    int getRemainingVantorTower(int ownerId) const;
+    bool equalsUsersTowersCount() const;
+
+private:
+    void initialize() override;
+    void onRemove(const BuildingEvent& event);
+
+    Weak<LocationBuildingManager> buildings_;
+    Weak<LocationShakeManager> shakeManager_;
+};
+
+/// The crowns. It announces "change" whenever a tower comes or falls.
+class LocationStarsManager : public LocationManager {
+public:
+    static void describe(Describe<LocationStarsManager>& type);
+
+    /// One for each side tower of the opponent's that is down, and all three for the king.
+    int getStars(int ownerId) const;
+
+private:
+    void initialize() override;
+    void onBuilding(const BuildingEvent& event);
+
+    Weak<LocationBuildingManager> buildings_;
+    Weak<CardSounds> sounds_;
+};
+
+}

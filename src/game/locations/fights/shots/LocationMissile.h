@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/locations/LocationManagers.h"
+#include "game/locations/fights/shots/Flight.h"
+#include "game/locations/mediators/LocationCard.h"
+#include "game/locations/mediators/OwnedObjects.h"
+#include "stage/animation/Juggler.h"
+
+namespace game::locations {
+
+/// A spell on its way from the caster to a point of the board.
+class LocationMissile : public LocationCard, public IAnimatable {
+public:
+    static void describe(Describe<LocationMissile>& type);
+
+    void setContent(int cardId, const LocationCard& initiator, Point toCoords, double speed);
+    /// In cells.
+    Point targetCoords() const { return targetCoords_; }
+    void advanceTime(double time) override;
+
+private:
+    void deinitialize() override;
+    void arrive();
+
+    Weak<Juggler> juggler_;
+    Weak<LocationEffectManager> effectManager_;
+    Weak<LocationShakeManager> shakeManager_;
+    Weak<SpellCSVMap> spells_;
+    Weak<CardSounds> sounds_;
+
+    Flight flight_;
+    Point targetCoords_;
+    std::string explosion_;
+    bool shakes_ = false;
+};
+
+class LocationSpellMissileManager : public LocationManager {
+public:
+    static void describe(Describe<LocationSpellMissileManager>& type);
+
+    /// Answers false, and shows nothing, when the caster, the card or the target is unknown.
+    bool missile(const SpellSpawn& data);
+    const std::vector<Ref<LocationMissile>>& collection() const { return missiles_.list(); }
+
+private:
+    void deinitialize() override { missiles_.disposeAll(); }
+
+    Weak<LocationActorManager> actorManager_;
+    Weak<LocationObjectFactory> factory_;
+    Weak<CardRecordMap> cardRecordMap_;
+    OwnedObjects<LocationMissile> missiles_;
+};
+
+}

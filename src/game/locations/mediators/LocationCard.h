@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/locations/mediators/LocationObject.h"
+
+namespace game::locations {
+
+/// A scene object that is one player's card.
+class LocationCard : public LocationObject {
+public:
+    static void describe(Describe<LocationCard>& type);
+
+    const CardRecord& cardInfo() const { return *cardInfo_; }
+    int cardId() const;
+    int actorType() const;
+    int level() const { return level_; }
+    /// Null for a card without levels.
+    const CardLevelRecord* cardLevelInfo() const;
+
+    int ownerId() const { return ownerId_; }
+    bool isUserOwner() const;
+    bool isTop() const;
+    bool isBottom() const;
+
+    /// Null except for units and buildings.
+    IHealth* health() const { return health_.get(); }
+
+    /// An `ArgumentError` for a card that has no record: makers check first.
+    void setCard(int cardId, int level);
+    void setOwner(int ownerId) { ownerId_ = ownerId; }
+    /// Does nothing without health.
+    void setHealth(int hp, int maxHp);
+    /// In cells.
+    void showCollisionRadius(double radius);
+
+protected:
+    void deinitialize() override;
+    void addHealth();
+    Location& location() const { return *location_; }
+
+private:
+    Weak<CardRecordMap> cardRecordMap_;
+    Weak<Location> location_;
+    Ref<const CardRecord> cardInfo_;
+    Weak<IHealth> health_;
+    int level_ = 0, ownerId_ = 0;
+};
+
+}

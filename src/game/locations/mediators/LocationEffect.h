@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/locations/mediators/LocationObject.h"
+
+namespace game::locations {
+
+/// Plays one animation, and disposes of itself when that is complete.
+class LocationEffect : public LocationObject {
+public:
+    static void describe(Describe<LocationEffect>& type);
+
+    void setContent(bool isBottom, const std::string& source);
+    /// The side whose look it takes.
+    bool isBottom() const { return isBottom_; }
+
+private:
+    bool isBottom_ = true;
+};
+
+/// The countdown over a card that has just been played. It announces "complete".
+class LocationDeploy : public LocationObject {
+public:
+    static void describe(Describe<LocationDeploy>& type);
+
+    /// In milliseconds.
+    void setDeploy(int remainingTime, int totalTime, int ownerId);
+
+private:
+    void initialize() override;
+    void onComplete() { dispatchEventWith(Event::COMPLETE); }
+};
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game::locations {
+
+/// The 16 facings: 0 is down the screen, 4 left, 8 up and 12 right. Angles are degrees, anticlockwise from the right.
+struct DirectionSupport {
+    static constexpr int COUNT = 16;
+    /// How far past its sector an angle must be before a facing gives way, so that it does not flicker.
+    static constexpr double THRESHOLD = 15;
+
+    /// `from` and `to` are in cells.
+    static int getDirectionPointToPoint(Point from, Point to, int current, double threshold = THRESHOLD);
+    static int calculateDirection16(double gradus, int direction, double threshold);
+    /// A sector has its upper bound, and not its lower. An angle that is not finite is an `ArgumentError`.
+    static int getDirection16(double gradus);
+
+    // NaN for what is no direction; 16 is 0 again.
+    static double getMin(int direction);
+    static double getMax(int direction);
+    /// The middle of its sector; 0 for what is no direction.
+    static double getDegByDirection(int direction);
+
+    /// One notch along the shorter way round.
+    static int turnToward(int current, int target);
+};
+
+}
