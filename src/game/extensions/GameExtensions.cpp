@@ -1,6 +1,7 @@
 #include "game/extensions/GameExtensions.h"
 
 #include "game/configurations/AssetsConfiguration.h"
+#include "game/csv/CSVExtension.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/modules/alert/AlertManager.h"
 #include "game/modules/applications/ApplicationManager.h"
@@ -24,7 +25,7 @@ void GameExtensions::extend(IContext& context) {
     context.install<ConnectionExtension>();
     context.install<StateExtension>();
     context.install<AssetExtension>();
-    // context.install<CSVExtension>();
+    context.install<CSVExtension>();
     context.install<HotKeyExtension>();
     // context.install<ConsoleExtension>();
     context.install<DebugExtensions>();

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/system/collection/Enumerator.h"
+#include "game/records/Record.h"
+
+namespace game::csv {
+
+using common::system::collection::IEnumerable, common::system::collection::IEnumerator;
+
+class ICSVParser : public virtual Object {
+public:
+    virtual void parse(std::string_view bytes) = 0;
+};
+
+/// A table that ships with the game, in cells parted by ";". A wrong row of types is an error.
+class CSVParser : public ICSVParser, public IEnumerable {
+public:
+    static void describe(Describe<CSVParser>& type);
+
+    explicit CSVParser(const Class& rowType) : rowType_(rowType) {}
+
+    void parse(std::string_view bytes) override;
+    int count() const { return int(rows_.size()); }
+    Ref<IEnumerator> getEnumerator() override;
+
+protected:
+    /// `List` is a list of the row type.
+    template <class List>
+    List rowsAs() const {
+        return common::system::reflection::ValueTraits<List>::fromValue(rows_);
+    }
+
+private:
+    const Class& rowType_;
+    Value rows_ = Value::array();
+};
+
+/// The base of a table of records.
+template <class Self, class Row>
+class CSVTable : public CSVParser {
+public:
+    static void describe(Describe<Self>& type) { type.template base<CSVParser>(); }
+
+    CSVTable() : CSVParser(classOf<Row>()) { classOf<Self>(); }
+
+    void parse(std::string_view bytes) override {
+        CSVParser::parse(bytes);
+        collection_ = rowsAs<RecordList<Row>>();
+        index(collection_);
+    }
+
+    /// In the file's order.
+    const RecordList<Row>& collection() const { return collection_; }
+
+protected:
+    virtual void index(const RecordList<Row>& rows) = 0;
+    Ref<Row> orDefault(const Ref<Row>& row) const { return row ? row : default_; }
+
+private:
+    RecordList<Row> collection_;
+    Ref<Row> default_ = make<Row>();
+};
+
+/// The base of a table of whole numbers, a row of the board to a line.
+class CSVGrid : public CSVParser {
+public:
+    using Rows = std::vector<std::vector<int>>;
+
+    static void describe(Describe<CSVGrid>& type);
+
+    CSVGrid();
+
+    void parse(std::string_view bytes) override;
+
+    /// 0 outside the grid.
+    int getBy(int x, int y) const;
+    int sizeX() const { return rows_.empty() ? 0 : int(rows_.front().size()); }
+    /// A line break at the file's end makes one more row, of a single 0.
+    int sizeY() const { return int(rows_.size()); }
+    const Rows& collection() const { return rows_; }
+
+private:
+    Rows rows_;
+};
+
+}

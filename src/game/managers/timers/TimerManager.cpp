@@ -1,0 +1,35 @@
+#include "game/managers/timers/TimerManager.h"
+
+#include "game/application/Environment.h"
+#include "host/Clock.h"
+#include "host/Host.h"
+
+namespace game::managers {
+
+void TimerEvent::initializeEvent(Arguments arguments) {
+    delta = arguments[0].toNumber();
+    time = arguments[1].toNumber();
+}
+
+void TimerManager::describe(Describe<TimerManager>& type) {
+    type.base<EventDispatcher, IAnimatable>().constructor<Juggler&, TimeFormat&>();
+}
+
+TimerManager::TimerManager(Juggler& juggler, TimeFormat& format) : format_(&format) {
+    juggler.add(this);
+}
+
+double TimerManager::time() const {
+    return currentHost().clock().now() / 1000;
+}
+
+double TimerManager::timeUntil(double finishTime) const {
+    const double left = finishTime - time();
+    return left < 0 ? 0 : left;
+}
+
+void TimerManager::advanceTime(double delta) {
+    dispatchEventAs<TimerEvent>(TimerEvent::TICK, false, {}, {delta, time()});
+}
+
+}
