@@ -1,5 +1,6 @@
 # Shared by ./play, ./test, ./bench and .ci/run. Sourcing it moves to the project's root.
 set -euo pipefail
+called_from=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 say() { printf '\033[1;36m==>\033[0m %s\n' "$*" >&2; }
@@ -42,4 +43,29 @@ build() {
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >&2
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
+}
+
+# Ends whatever this script has started, when the script ends.
+stop_jobs() {
+    local pids
+    pids=$(jobs -p)
+    [[ -z $pids ]] || kill $pids 2>/dev/null || true
+    wait
+}
+
+# start_server PROGRAM: runs the local server until this script ends, and sets server_port.
+# When one already listens on its port, as for a second player's window, that one serves.
+start_server() {
+    server_port=8087
+    trap stop_jobs EXIT
+    trap 'exit 130' INT
+    trap 'exit 0' TERM
+    if (: <"/dev/tcp/127.0.0.1/$server_port") 2>/dev/null; then
+        say "Using the server that is already on port $server_port"
+        return
+    fi
+    coproc SERVER { exec "$1" --port "$server_port"; }
+    local ready
+    read -r ready <&"${SERVER[0]}" || fail "the local server did not start"
+    say "$ready"
 }

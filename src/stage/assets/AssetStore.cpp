@@ -73,7 +73,7 @@ struct AssetStore::Load final : Object {
 };
 
 void AssetStore::describe(Describe<AssetStore>& type) {
-    type.base<EventDispatcher>();
+    type.base<EventDispatcher, IAssetSource>();
 }
 
 AssetStore::AssetStore(Engine& engine) : engine_(engine) {

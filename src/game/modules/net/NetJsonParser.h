@@ -2,6 +2,8 @@
 
 #include "game/Prelude.h"
 
+#include <memory>
+
 struct z_stream_s;
 
 namespace game::modules {

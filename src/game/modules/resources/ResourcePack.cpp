@@ -54,7 +54,7 @@ std::string currentName(unzFile zip) {
     unz_file_info info;
     require(unzGetCurrentFileInfo(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK);
     std::string name(info.size_filename, '\0');
-    require(unzGetCurrentFileInfo(zip, nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0) == UNZ_OK);
+    require(unzGetCurrentFileInfo(zip, &info, name.data(), name.size(), nullptr, 0, nullptr, 0) == UNZ_OK);
     return name;
 }
 

@@ -1,0 +1,137 @@
+#include "embeds/Catalogues.h"
+#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/logs/Logger.h"
+#include "game/modules/preloaders/PreloaderManager.h"
+#include "game/modules/resources/LocalDataLoaderManager.h"
+#include "game/modules/resources/ResourceManager.h"
+#include "journeys/support/ScriptedServer.h"
+#include "stage/assets/AssetStore.h"
+#include "stage/display/Container.h"
+#include "stage/render/Bitmap.h"
+
+#include <minizip/zip.h>
+
+using namespace game;
+
+namespace {
+
+using Assets = tests::Journey;
+
+std::string picture(int side) {
+    return stage::Bitmap(side, side).encodePng();
+}
+
+std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries) {
+    const tests::ScratchFolder folder;
+    const zipFile zip = zipOpen((folder.path() / "pack").c_str(), APPEND_STATUS_CREATE);
+    for (const auto& [name, bytes] : entries) {
+        zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 1);
+        zipWriteInFileInZip(zip, bytes.data(), bytes.size());
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+    return folder.everything();
+}
+
+TEST_F(Assets, TheStartUpLoadsTheEmbeddedFilesAndTheAssetList) {
+    tests::Player& player = logIn();
+    const auto& assets = player.get<IAssetProvider>();
+    for (const char* atlas : {"ui", "step0", "units0", "shadows1"})
+        EXPECT_TRUE(player.get<IAssetsManager>().getTextureAtlas(atlas)) << atlas;
+    EXPECT_TRUE(assets.getXml("spell_rocket"));
+    EXPECT_EQ(assets.getSoundsFilePath("/a.mp3") + IAssetProvider::join(" b", "c"), "sounds/a.mp3 b/c");
+
+    std::size_t descriptions = 0;
+    for (const Class* catalogue :
+         {&classOf<AnimationEmbeds>(), &classOf<UnitAnimationEmbeds>(), &classOf<BuildingAnimationEmbeds>(),
+          &classOf<SpellAnimationEmbeds>(), &classOf<EffectAnimationEmbeds>()})
+        for (const CatalogueEntry& entry : entriesOf(*catalogue))
+            descriptions += !entry.read().empty();
+    EXPECT_EQ(descriptions, 120u);
+}
+
+TEST_F(Assets, LayoutTreesArePooledByReferenceAndComeBackAsTheyWereLeft) {
+    auto& factory = logIn().get<IUIBuilderFactory>();
+    const auto first = factory.createByLayout(LayoutEmbeds::location_00);
+    first->setX(7);
+    factory.disposeLayout(first);
+    factory.disposeLayout(first);
+    EXPECT_NE(factory.createByLayout("location_00"), first);
+    EXPECT_EQ(factory.createByLayout(LayoutEmbeds::location_00)->x(), 7);
+    EXPECT_EQ(factory.createByLayout(LayoutEmbeds::location_00)->x(), 0);
+    EXPECT_TRUE(factory.createByLayout(R"({"layout":{"cls":"Container"}})"));
+    EXPECT_FALSE(factory.createByLayout("never_mapped"));
+    EXPECT_ERROR(factory.createByLayout(EmbeddedFile{"data.xml"}), SyntaxError, StartsWith("data.xml is damaged"));
+}
+
+TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
+    const tests::ScratchFolder content;
+    content.write("data.xml", "<data><data>gone.xml</data><data>broken.xml</data><data>more.xml</data>"
+                              "<file scale='0.5'> art\\half.png </file><file/></data>");
+    content.write("broken.xml", "<data><file>");
+    content.write("more.xml", "<data><file scale='0,5'>art/whole.png</file><data>data.xml</data></data>");
+    content.write("art/half.png", picture(8));
+    content.write("art/whole.png", picture(8));
+    tests::TestHost host({.contentFolder = content.path()});
+    Engine engine(host);
+    AssetsManager assets;
+    Logger logger;
+    LocalDataLoaderManager loader(assets, logger);
+    host.step();
+    ASSERT_TRUE(loader.completed());
+
+    assets.addAsset("chosen", AssetProvider({2}).setPath(AssetPath("none")
+                                                             .addPath("art/half.png", [] { return true; })
+                                                             .addPath(
+                                                                 "best", [] { return false; }, 1)));
+    assets.loadQueue({});
+    ASSERT_TRUE(host.playUntil([&] { return !assets.isLoading(); }));
+    std::string sizes;
+    for (const Ref<Texture>& texture : assets.getTextures())
+        sizes += texture->name() + toText(texture->width()) + " ";
+    EXPECT_EQ(sizes, "chosen4 half16 whole8 ");
+    EXPECT_TRUE(tests::logged("debug file ioError: gone.xml, ") && tests::logged("debug file ioError: broken.xml, "));
+}
+
+TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {
+    tests::Player& player = logIn();
+    const std::string local = player.dataFolder().write("pack.zip", zipOf({{"pack_local", picture(2)}}));
+    const std::string sound = zipOf({{"pack_cut", picture(2)}});
+    const std::string bodies[] = {
+        zipOf({{"pack_one", picture(4)}, {"../pack_up", "[1]"}}), zipOf({{"pack_two", picture(4)}}),
+        zipOf({{"pack_twice", picture(2)}, {"pack_twice", "x"}}), sound.substr(0, 50) + sound.substr(60)};
+    std::array<tests::LoopbackPeer, std::size(bodies)> hosts;
+    ResourceManager::Links links;
+    for (const std::string& address : {hosts[0].url("/pack.zip"), hosts[1].url("/pack.zip?v=2"), hosts[2].url("/a"),
+                                       hosts[3].url("/b"), local, "file://" + local})
+        links.emplace_back(make<ResourceLink>())->link = address;
+    links[0]->scale = NaN;
+    links[1]->scale = 2;
+
+    auto& preloader = player.get<PreloaderManager>();
+    player.get<ResourceManager>().load(links);
+    player.get<ResourceManager>().load({});
+    EXPECT_TRUE(preloader.opened() && preloader.progress() < Progress::DOWNLOADS);
+    ASSERT_TRUE(player.playUntil([&] {
+        for (std::size_t i = 0; i < hosts.size(); ++i)
+            hosts[i].answerHttp("200 OK", bodies[i]);
+        return !preloader.opened();
+    }));
+
+    const auto& assets = player.get<IAssetProvider>();
+    const auto widthOf = [&](const char* name) {
+        return assets.getTexture(name) ? assets.getTexture(name)->width() : 0;
+    };
+    EXPECT_THAT((std::vector{widthOf("pack_one"), widthOf("pack_two"), widthOf("pack_twice"), widthOf("pack_cut"),
+                             widthOf("pack_local")}),
+                ElementsAre(4, 2, 0, 0, 0));
+    EXPECT_EQ(toJson(assets.getObject("../pack_up")), "[1]");
+
+    links[0]->link = "http://host/?query";
+    EXPECT_ERROR(player.get<ResourceManager>().load(links), ArgumentError,
+                 "Could not extract name from String 'http://host/?query'");
+    EXPECT_FALSE(preloader.opened());
+    EXPECT_EQ(ResourceManager::getName("a\\b%20c.tar.gz?x/y.z"), "b c.tar");
+}
+
+}

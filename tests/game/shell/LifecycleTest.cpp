@@ -1,0 +1,196 @@
+#include "game/application/Application.h"
+#include "game/modules/applications/IdleManager.h"
+#include "game/modules/debugs/DebugManager.h"
+#include "game/modules/fullscreens/FullScreenManager.h"
+#include "game/modules/logs/Logger.h"
+#include "game/modules/net/ServerConnection.h"
+#include "game/modules/preloaders/PreloaderManager.h"
+#include "game/modules/sounds/SoundManager.h"
+#include "journeys/support/ScriptedServer.h"
+#include "stage/display/SolidRect.h"
+#include "stage/display/Stage.h"
+#include "stage/text/TextLabel.h"
+#include "support/Registry.h"
+
+using namespace game;
+
+namespace {
+
+using Lifecycle = tests::Journey;
+
+std::string loadingText(tests::Player& player) {
+    auto* view = as<Container>(player.engine().nativeStage().getChildByName("loading"));
+    return view ? cast<TextLabel>(*view->getChildByName("text")).text() : "gone";
+}
+
+TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
+    startServer();
+    tests::Player& player = startClient();
+    std::vector<std::string> shown{loadingText(player)};
+    EXPECT_TRUE(player.playUntil([&] {
+        if (loadingText(player) != shown.back()) shown.push_back(loadingText(player));
+        return !player.get<PreloaderManager>().opened();
+    }));
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(shown.front() + " " + shown.back(), "25.000% 98.000%");
+    player.play(1.9);
+    EXPECT_EQ(loadingText(player), "98.000%");
+    player.play(0.2);
+    EXPECT_EQ(loadingText(player), "gone");
+    EXPECT_THAT(tests::wronglyDescribedBases(), IsEmpty());
+}
+
+TEST_F(Lifecycle, ACloseWaitsForEveryDependency) {
+    struct Slow : EventDispatcher, IPreloaderDependency {
+        bool dependencyReady() const override { return ready; }
+        bool ready = false;
+    } slow;
+    auto& preloader = logIn().get<PreloaderManager>();
+    preloader.addCloseDependency(slow);
+    preloader.show();
+    preloader.close();
+    EXPECT_TRUE(preloader.opened());
+    slow.ready = true;
+    slow.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
+    EXPECT_FALSE(preloader.opened());
+}
+
+TEST_F(Lifecycle, ComingBackInTimeReconnectsAndStayingAwayExits) {
+    tests::Player& player = logIn();
+    player.window().activeChanged(false);
+    player.step(19'000);
+    player.window().activeChanged(true);
+    std::string rates;
+    for (int tick = 0; tick < 6; ++tick) {
+        player.step(101);
+        rates += toText(player.frameRate()) + " ";
+    }
+    EXPECT_EQ(rates, "5 60 5 60 60 60 ");
+    EXPECT_TRUE(player.playUntil([&] { return requests("userAuth").size() == 2; }));
+
+    player.get<Configuration>().ignoreExit = true;
+    player.window().activeChanged(false);
+    player.step(21'000);
+    EXPECT_FALSE(player.exitCode());
+
+    player.window().activeChanged(true);
+    player.play(1);
+    player.window().activeChanged(false);
+    player.step(20'001);
+    EXPECT_EQ(player.exitCode(), 0);
+    EXPECT_FALSE(player.get<ISocketConnection>().connected());
+}
+
+TEST_F(Lifecycle, TheScreenMaySleepThirtySecondsAfterTheLastTouch) {
+    tests::Player& player = logIn();
+    player.step(20'000);
+    player.tap(1, 1);
+    player.step(29'900);
+    EXPECT_TRUE(player.system().keepsAwake());
+    player.step(200);
+    EXPECT_FALSE(player.system().keepsAwake());
+    player.get<PreloaderManager>().show();
+    player.step(31'000);
+    EXPECT_TRUE(player.get<IdleManager>().isKeepAwake());
+}
+
+TEST_F(Lifecycle, ADesktopClientLeavesConnectingToTheDeveloper) {
+    startServer();
+    tests::Player& player = startClient({.profile = host::Profile::Desktop});
+    EXPECT_TRUE(player.get<Application>().active()) << "the first activation came before the main program";
+    ASSERT_TRUE(player.waitUntilLoaded());
+    player.window().activeChanged(true);
+    player.pressKey('R', {.ctrl = true}, 'r');
+    player.play(0.2);
+    EXPECT_TRUE(player.get<Configuration>().isDeveloper);
+    EXPECT_FALSE(tests::logged(">>>user connection"));
+
+    player.get<DebugManager>().toggleLogAtMouse();
+    player.play(2);
+    player.moveTo(5, 5);
+    EXPECT_TRUE(tests::logged(", sX:1, sY:1, x:0, y:0"));
+}
+
+TEST_F(Lifecycle, CtrlRReconnects) {
+    tests::Player& player = logIn();
+    player.pressKey('R', {.ctrl = true}, 'r');
+    EXPECT_TRUE(player.playUntil([&] { return requests("userAuth").size() == 2; }));
+}
+
+TEST_F(Lifecycle, AClickInsideABoundButtonTogglesFullScreen) {
+    tests::Player& player = logIn();
+    Container& button = player.engine().stage().emplace<Container>();
+    button.emplace<SolidRect>(50, 50);
+    auto& manager = player.get<FullScreenManager>();
+    manager.bind(button);
+    for (const auto& [x, expected] : {std::pair(60, false), std::pair(10, true), std::pair(10, false)}) {
+        player.tap(x, 10);
+        player.play(0.1);
+        EXPECT_EQ(manager.fullScreen(), expected);
+    }
+}
+
+TEST_F(Lifecycle, TheLoggerWritesToTheConsoleAndTheDebugOutput) {
+    ILogger& logger = logIn().get<ILogger>();
+    std::string console;
+    logger.printed.add({this, [&](ILogger::ConsoleLevel level, std::string_view text) {
+                            console += toText(int(level)).append(text);
+                        }});
+    logger.inspected.add({this, [&](const Value& value) { console += "<" + value.toString() + ">"; }});
+    const tests::ExpectedError error("grave, "), alert("urgent");
+    logger.note("plain", 0);
+    logger.error("grave");
+    logger.alert("urgent");
+    EXPECT_EQ(console, "0plain<0>3grave2urgent");
+    EXPECT_TRUE(tests::logged("Info:    plain") && tests::logged("Fatal:   urgent"));
+}
+
+struct Sound : tests::ScriptedServer {
+    Sound() {
+        connect();
+        player->play(0.1);
+        player->get<SoundManager>().music().fadeOut();
+        player->play(1.1);
+        player->audio().voices.clear();
+    }
+
+    /// The volumes of the voices since the start, with "-" for one that has ended.
+    std::string volumesAfter(double seconds) {
+        player->play(seconds);
+        std::string volumes;
+        for (const auto& voice : player->audio().voices)
+            volumes += (voice->playing ? toFixed(voice->volume, 1) : "-") + " ";
+        return volumes;
+    }
+
+    SoundManager& sounds() { return player->get<SoundManager>(); }
+};
+
+TEST_F(Sound, MusicCrossFadesAndIsNeverStartedTwice) {
+    sounds().music().playLoop(Sounds::MUSIC_MAIN);
+    EXPECT_EQ(volumesAfter(1.1), "1.0 ");
+    sounds().music().playLoop(Sounds::MUSIC_MAIN);
+    sounds().music().playLoop(Sounds::MUSIC_BATTLE);
+    EXPECT_EQ(volumesAfter(0.3), "0.7 0.3 ");
+    sounds().fx().play(Sounds::SOUND_USE_CARD);
+    EXPECT_EQ(volumesAfter(0.8), "- 1.0 1.0 ");
+
+    sounds().fx().setMute(true);
+    EXPECT_EQ(volumesAfter(0.1), "- 1.0 0.0 ");
+    player->window().activeChanged(false);
+    EXPECT_EQ(volumesAfter(0.1), "- 0.0 0.0 ");
+}
+
+TEST_F(Sound, AQueuedSoundFollowsAnEndButNotAStop) {
+    sounds().fx().play(Sounds::SOUND_BATTLE_START).enqueue(Sounds::SOUND_BATTLE_CAUTION);
+    sounds().fx().play(Sounds::SOUND_RETURN).enqueue(Sounds::SOUND_SMILE);
+    EXPECT_EQ(volumesAfter(0.1), "1.0 1.0 ");
+    player->audio().voices[0]->playing = false;
+    sounds().fx().stop(Sounds::SOUND_RETURN);
+    EXPECT_EQ(volumesAfter(0.1), "- - 1.0 ");
+
+    const tests::ExpectedError error("[SoundController][play] invalid sound id: nonesuch");
+    sounds().fx().play(std::string("nonesuch"));
+}
+
+}

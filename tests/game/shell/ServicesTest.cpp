@@ -1,0 +1,110 @@
+#include "game/modules/devices/DeviceInfo.h"
+#include "game/modules/formats/Formats.h"
+#include "game/modules/states/StateDispatcher.h"
+#include "game/modules/storage/StorageManager.h"
+#include "game/utils/DeltaTime.h"
+#include "game/utils/Math2.h"
+#include "game/utils/QueueExcuter.h"
+#include "journeys/support/Journey.h"
+
+using namespace game;
+
+namespace {
+
+using Services = tests::Journey;
+
+TEST_F(Services, StoredValuesOutliveARestartAndTheScratchAreaDoesNot) {
+    const tests::TestHostOptions options;
+    tests::Player& first = logIn(options);
+    first.get<StorageManager>().setValue("note", 1);
+    first.get<StorageManager>().map("presets", 2).map("host").setValue("reef");
+    first.get<StorageManager>().map("gone").setValue(1);
+    first.get<StorageManager>().map("gone").deleteValue();
+    EXPECT_EQ(first.get<StorageManager>().getValue("note"), 1);
+    stopClient(first);
+    EXPECT_THAT(options.dataFolder->everything(), HasSubstr(R"("presets":{"2":{"host":{"host":"reef"}}},"gone":{})"));
+
+    auto& storage = logIn(options).get<StorageManager>();
+    EXPECT_EQ(storage.map("presets", "2", "host").value(), "reef");
+    EXPECT_TRUE(storage.getValue("note").isAbsent() && storage.map("gone").value().isAbsent());
+}
+
+TEST_F(Services, AStateChangeIsAnnouncedInThreeSteps) {
+    auto& states = logIn().get<IStateDispatcher>();
+    std::string heard;
+    const auto name = [](const Weak<State>& state) { return state ? state->name() : "-"; };
+    for (const auto type : {StateEvent::EXIT, StateEvent::ENTER})
+        states.addEventListener(
+            type, {this, [&](StateEvent& e) { heard += name(e.previous) + name(e.current) + name(e.next) + " "; }});
+    states.addEventListener(Event::CHANGE,
+                            {this, [&](ChangeStateEvent& e) { heard += name(e.previous) + name(e.current) + " "; }});
+    const auto a = make<State>("a"), b = make<State>("b");
+    for (const Ref<State>& state : {a, a, b})
+        states.setCurrent(state);
+    EXPECT_THROW(states.setCurrent(nullptr), Error);
+    EXPECT_EQ(heard, "--a --a -a -ab aab ab ");
+}
+
+TEST(DeviceSupportQuality, IsTheHighestLevelThatTheDeviceMeets) {
+    const int cases[][4] = {{400, 4096, 1280, 0}, {4096, 1024, 1280, 0}, {512, 4096, 1280, 1}, {2048, 2048, 1280, 2},
+                            {1024, 4096, 640, 3}, {2048, 4096, 1280, 4}, {2048, 4096, 639, 0}};
+    for (const auto& [memory, texture, screen, level] : cases)
+        EXPECT_EQ(DeviceSupportQuality::of(memory, texture, screen).value(), level) << memory << " " << texture;
+}
+
+TEST(Formats, WriteDurationsAndNumbers) {
+    struct Keys : ILocalizeProvider {
+        std::string localize(std::string_view key) const override { return std::string(key); }
+    } keys;
+    tests::TestHost host;
+    const Engine engine(host);
+    const TimeFormat time(keys);
+    constexpr int DAY = 86400;
+    const std::pair<std::string, const char*> cases[] = {
+        {time.formatWith(5.9), "05s"},
+        {time.formatWith(780), "13m 00s"},
+        {time.formatWith(3725), "01h 02m"},
+        {time.formatWith(90061), "1d 01h"},
+        {time.formatWith(NaN), "00:00"},
+        {time.formatWith(65, true, false), "1m 5s"},
+        {time.formatWith(65, true, true, true, false), "01 05"},
+        {time.formatWith(30, true, true, false), "0"},
+        {time.formatWith(125, true, true, false), "02m"},
+        {time.formatWith(3725, false), "1h 2m "},
+        {time.formatWith(DAY + 5, false), "1d 5s"},
+        {time.format(3725), "0:01:02:05"},
+        {time.formatFullTime(90061), "1 день 01:01:01"},
+        {time.formatFullTime(5), "00:05"},
+        {time.formatShortTime(3725, "D", "H", "M", "S"), "01H 02M"},
+        {time.formatDays(11 * DAY) + time.formatDays(114 * DAY) + time.formatDays(22 * DAY), "11 дней114 дней22 дня"},
+        {time.formatDays(3600), ""},
+        {NumberFormat().format(-123456.789), "-123,456.79"},
+    };
+    for (const auto& [written, expected] : cases)
+        EXPECT_EQ(written, expected);
+
+    const DeltaTime watch;
+    host.step(1500);
+    EXPECT_EQ(watch.getTime(2), 3);
+}
+
+TEST(Math, RoundsAndTurns) {
+    for (const auto& [x, rounded] : {std::pair(2.5, 3), {-2.5, -2}, {2.49999999, 3}, {-2.50000001, -2}, {2.4999, 2}})
+        EXPECT_EQ(Round::round(x), rounded) << x;
+    for (const auto& [degrees, fixed] : {std::pair(720.0, 0.0), {-360, 0}, {725.5, 5.5}, {-400, 320}, {-1e-20, 0}})
+        EXPECT_EQ(Math2::fixDegrees(degrees), fixed) << degrees;
+    EXPECT_EQ(Math2::degrees(0, 0, 1, 1), 315);
+    EXPECT_EQ(Math2::polarFromDeg({1, 1}, 10, 45), (Point{8, 8}));
+}
+
+TEST(QueueExcuter, TellsWhenItRanOut) {
+    QueueExcuter queue;
+    std::string ran;
+    for (const char mark : {'a', 'b', 'c'})
+        queue.enqueue([&, mark] { ran += mark; });
+    EXPECT_TRUE(queue.execute());
+    EXPECT_FALSE(queue.execute(5));
+    EXPECT_EQ(ran, "abc");
+}
+
+}
