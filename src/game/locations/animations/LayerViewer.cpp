@@ -1,0 +1,141 @@
+#include "game/locations/animations/LayerViewer.h"
+
+#include "extensions/particles/SParticleSystem.h"
+#include "game/locations/animations/StateImageClip.h"
+#include "stage/display/FrameClip.h"
+#include "stage/particles/ImageParticles.h"
+
+namespace game::locations {
+
+void LayerViewer::describe(Describe<LayerViewer>& type) {
+    type.base<Container, IAnimatable>()
+        .property("id", &LayerViewer::id, &LayerViewer::setId)
+        .property("moveZ", &LayerViewer::moveZ, &LayerViewer::setMoveZ)
+        .property("z", &LayerViewer::z, &LayerViewer::setZ)
+        .property("customY", &LayerViewer::customY, &LayerViewer::setCustomY)
+        .property("timeScale", &LayerViewer::timeScale, &LayerViewer::setTimeScale);
+}
+
+LayerViewer::LayerViewer(std::string layerName) : layerName_(std::move(layerName)), content_(emplace<Container>()) {
+    setName(layerName_);
+}
+
+void LayerViewer::add(DescriptionType type, const Ref<DisplayObject>& element) {
+    switch (type) {
+    case DescriptionType::CLIP: clips_.push_back(&cast<FrameClip>(*element)); break;
+    case DescriptionType::STATE:
+        states_.push_back(&cast<StateImageClip>(*element));
+        element->addEventListener(stage::Event::COMPLETE, {this, &LayerViewer::onStateComplete});
+        break;
+    case DescriptionType::PARTICLE: particles_.push_back(&cast<stage::ImageParticles>(*element)); break;
+    case DescriptionType::SPARTICLE:
+        projects_.push_back(&cast<::extensions::particles::SParticleSystem>(*element));
+        break;
+    case DescriptionType::IMAGE:
+    case DescriptionType::UI: break;
+    }
+    content_.insert(element);
+}
+
+template <class Action>
+void LayerViewer::forEachClip(Action action) {
+    for (FrameClip* clip : clips_)
+        action(*clip);
+    for (StateImageClip* clip : states_)
+        action(*clip);
+}
+
+void LayerViewer::setState(std::string_view value, bool startOver) {
+    if (value == state_) return;
+    previous_ = std::exchange(state_, std::string(value));
+    for (StateImageClip* clip : states_)
+        clip->setState(state_, startOver);
+}
+
+void LayerViewer::play() {
+    forEachClip([](auto& clip) { clip.play(); });
+    for (auto* system : particles_)
+        system->start();
+    for (auto* system : projects_)
+        system->play();
+}
+
+void LayerViewer::pause() {
+    forEachClip([](auto& clip) { clip.pause(); });
+    stopParticles(false);
+}
+
+void LayerViewer::stop() {
+    forEachClip([](auto& clip) { clip.stop(); });
+    stopParticles(true);
+}
+
+void LayerViewer::stopParticles(bool clearParticles) {
+    for (auto* system : particles_)
+        system->stop(clearParticles);
+    for (auto* system : projects_)
+        system->stop(clearParticles);
+}
+
+void LayerViewer::advanceTime(double time) {
+    const double step = time * timeScale_;
+    // The end of a clip may send this layer to its pool, where the rest of it must not move on.
+    const unsigned use = uses_;
+    const auto advance = [&](IAnimatable& element) {
+        if (use == uses_) element.advanceTime(step);
+    };
+    forEachClip(advance);
+    for (auto* system : particles_)
+        advance(*system);
+    for (auto* system : projects_)
+        advance(*system);
+}
+
+void LayerViewer::setZ(double z) {
+    z_ = z;
+    if (moveZ_) content_.setY(-z);
+}
+
+void LayerViewer::setFlag(std::string_view key) {
+    if (!isFlag(key)) flags_.emplace_back(key);
+}
+
+bool LayerViewer::isFlag(std::string_view key) const {
+    return std::find(flags_.begin(), flags_.end(), key) != flags_.end();
+}
+
+void LayerViewer::rememberLook() {
+    const auto lookOf = [](DisplayObject& object) {
+        return Look{&object, object.position(), object.scaleX(), object.scaleY(), object.rotation(), object.alpha()};
+    };
+    looks_ = {lookOf(*this), lookOf(content_)};
+    for (const Ref<DisplayObject>& element : getElements())
+        looks_.push_back(lookOf(*element));
+}
+
+void LayerViewer::restore() {
+    ++uses_;
+    for (const Look& look : looks_) {
+        look.object->setPosition(look.position);
+        look.object->setScaleX(look.scaleX);
+        look.object->setScaleY(look.scaleY);
+        look.object->setRotation(look.rotation);
+        look.object->setAlpha(look.alpha);
+    }
+    state_.clear();
+    timeScale_ = 1;
+    z_ = 0;
+    customY_ = NaN;
+    customProperties_.clear();
+    removeFlag(AnimationFlag::NOT_MOVE);
+    for (StateImageClip* clip : states_)
+        clip->restore();
+    stop();
+    play();
+}
+
+void LayerViewer::onStateComplete() {
+    dispatchEventWith(stage::Event::COMPLETE);
+}
+
+}

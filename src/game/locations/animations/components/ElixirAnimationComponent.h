@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/locations/animations/components/DefaultComponents.h"
+
+namespace game::csv {
+class CardSoundCSVMap;
+}
+namespace game::modules {
+class SoundManager;
+}
+
+namespace game::locations {
+
+/// A collector, which fills up over each period of production and sounds at its end. Its ghost stays empty.
+class ElixirAnimationComponent : public DefaultAnimationComponent, public IAnimatable {
+public:
+    static void describe(Describe<ElixirAnimationComponent>& type);
+
+    /// The states are named "0" up to this.
+    static constexpr int DELIM = 39;
+
+    void advanceTime(double time) override;
+
+protected:
+    void initialize() override;
+    void deinitialize() override;
+
+private:
+    Weak<SoundManager> soundManager_;
+    Weak<CardSoundCSVMap> soundCsvMap_;
+    std::string sound_;
+    double period_ = 0, elapsed_ = 0;
+};
+
+}

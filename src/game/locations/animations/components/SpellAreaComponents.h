@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/locations/animations/components/DefaultComponents.h"
+
+namespace game::locations {
+
+/// The area of a lasting spell. It springs open when it gets its radius, and shrinks away in the spell's last second.
+class DefaultSpellAnimationComponent : public DefaultAnimationComponent {
+public:
+    static void describe(Describe<DefaultSpellAnimationComponent>& type);
+
+    static constexpr double ANIMATION_TIME = 1;
+    // In cells.
+    static constexpr double DEFAULT_RADIUS = 1;
+    static constexpr double START_ANIMATION_RADIUS = 0.1;
+
+    DefaultSpellAnimationComponent();
+
+    double radius() const { return radius_.value_or(DEFAULT_RADIUS); }
+    void setRadius(double radius);
+    /// The radius that is drawn now.
+    double animationRadius() const { return animationRadius_; }
+    void setAnimationRadius(double radius);
+    double remainingTime() const { return remainingTime_; }
+    void setRemainingTime(double seconds);
+
+protected:
+    void initialize() override;
+    void deinitialize() override;
+    virtual void hideAnimation();
+
+    /// Fades and shrinks an image of the ground layer a little, there and back, for as long as the spell lasts.
+    void pulse(std::string_view imageName, double alpha, double scale = 1);
+
+private:
+    void showAnimation();
+    void animateTo(double alpha);
+
+    struct ScaledLayer {
+        LayerViewer* layer;
+        /// Measured at rest, since its images pulse and turn.
+        double width;
+    };
+
+    std::vector<ScaledLayer> scaled_;
+    std::optional<double> radius_;
+    double animationRadius_ = START_ANIMATION_RADIUS;
+    double remainingTime_ = 0;
+    Ref<Tween> radiusTween_;
+};
+
+class RageSpellAnimationComponent : public DefaultSpellAnimationComponent {
+public:
+    static void describe(Describe<RageSpellAnimationComponent>& type);
+
+protected:
+    void initialize() override;
+};
+
+/// An area with particles over it, which vanish when it begins to shrink.
+class WeatherSpellAnimationComponent : public DefaultSpellAnimationComponent {
+public:
+    static void describe(Describe<WeatherSpellAnimationComponent>& type);
+
+protected:
+    void hideAnimation() override;
+};
+
+class FreezeSpellAnimationComponent : public WeatherSpellAnimationComponent {
+public:
+    static void describe(Describe<FreezeSpellAnimationComponent>& type);
+
+protected:
+    void initialize() override;
+};
+
+class PoisonSpellAnimationComponent : public WeatherSpellAnimationComponent {
+public:
+    static void describe(Describe<PoisonSpellAnimationComponent>& type);
+
+protected:
+    void initialize() override;
+};
+
+}

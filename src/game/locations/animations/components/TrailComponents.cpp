@@ -1,0 +1,90 @@
+#include "game/locations/animations/components/TrailComponents.h"
+
+#include "extensions/particles/SParticleSystem.h"
+#include "game/locations/layers/LocationLayerProvider.h"
+#include "game/locations/mediators/LocationObject.h"
+#include "stage/particles/ImageParticles.h"
+
+namespace game::locations {
+
+namespace {
+
+using ::extensions::particles::SParticleSystem;
+
+void moveEmitter(DisplayObject* system, double x, double y) {
+    if (auto* project = as<SParticleSystem>(system)) {
+        project->move(x, y);
+    } else if (auto* simple = as<stage::ImageParticles>(system)) {
+        simple->setEmitterX(x);
+        simple->setEmitterY(y);
+    }
+}
+
+}
+
+void TrailAnimationComponent::describe(Describe<TrailAnimationComponent>& type) {
+    type.base<LayeredAnimationComponent>();
+}
+
+void TrailAnimationComponent::initialize() {
+    LayeredAnimationComponent::initialize();
+    upper_ = pinEmitter(upperLayer_);
+    shadow_ = pinEmitter(LocationLayer::SHADOW);
+}
+
+DisplayObject* TrailAnimationComponent::pinEmitter(std::string_view layerName) {
+    for (const Ref<LayerViewer>& layer : layers()) {
+        DisplayObject* system = layer->layerName() == layerName ? layer->getElement(particleName_) : nullptr;
+        if (!as<stage::ImageParticles>(system) && !as<SParticleSystem>(system)) continue;
+        layer->setFlag(AnimationFlag::NOT_MOVE);
+        return system;
+    }
+    return nullptr;
+}
+
+void TrailAnimationComponent::deinitialize() {
+    upper_ = shadow_ = nullptr;
+    LayeredAnimationComponent::deinitialize();
+}
+
+void TrailAnimationComponent::onMove() {
+    LayeredAnimationComponent::onMove();
+    const LocationObject& shot = locationObject();
+    moveEmitter(upper_, shot.x(), shot.y() - shot.z());
+    moveEmitter(shadow_, shot.x(), shot.y());
+}
+
+void RocketAnimationComponent::describe(Describe<RocketAnimationComponent>& type) {
+    type.base<TrailAnimationComponent>();
+}
+
+RocketAnimationComponent::RocketAnimationComponent() : TrailAnimationComponent("spell_rocket", LocationLayer::AIR) {}
+
+void DragonBulletAnimationComponent::describe(Describe<DragonBulletAnimationComponent>& type) {
+    type.base<TrailAnimationComponent>();
+}
+
+DragonBulletAnimationComponent::DragonBulletAnimationComponent()
+    : TrailAnimationComponent("dragon_bullet", LocationLayer::OBJECTS) {}
+
+void DragonBulletAnimationComponent::onMove() {
+    TrailAnimationComponent::onMove();
+    for (const Ref<LayerViewer>& layer : layers())
+        if (layer->isFlag(AnimationFlag::NOT_MOVE)) layer->setCustomY(locationObject().y());
+}
+
+void SednaBulletAnimationComponent::describe(Describe<SednaBulletAnimationComponent>& type) {
+    type.base<TrailAnimationComponent>();
+}
+
+SednaBulletAnimationComponent::SednaBulletAnimationComponent()
+    : TrailAnimationComponent("sedna_bullet", LocationLayer::OBJECTS) {}
+
+void FireBallAnimationComponent::describe(Describe<FireBallAnimationComponent>& type) {
+    type.base<TrailAnimationComponent>();
+}
+
+FireBallAnimationComponent::FireBallAnimationComponent()
+    : TrailAnimationComponent("spell_fire_ball_project", LocationLayer::AIR) {}
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/locations/animations/components/DefaultComponents.h"
+
+namespace game::locations {
+
+/// A shot that leaves particles in the air and their shadows on the ground. The layers with the emitters stay at the
+/// origin, so that a particle stays where it was born; any other layer follows the shot.
+class TrailAnimationComponent : public LayeredAnimationComponent {
+public:
+    static void describe(Describe<TrailAnimationComponent>& type);
+
+    void stop() override { stopLayers(); }
+
+protected:
+    TrailAnimationComponent(std::string_view particleName, std::string_view upperLayer)
+        : particleName_(particleName), upperLayer_(upperLayer) {}
+
+    void initialize() override;
+    void deinitialize() override;
+    void onMove() override;
+
+private:
+    DisplayObject* pinEmitter(std::string_view layerName);
+
+    std::string particleName_, upperLayer_;
+    DisplayObject* upper_ = nullptr;
+    DisplayObject* shadow_ = nullptr;
+};
+
+class RocketAnimationComponent : public TrailAnimationComponent {
+public:
+    static void describe(Describe<RocketAnimationComponent>& type);
+
+    RocketAnimationComponent();
+};
+
+/// Its trail is sorted among the objects as if it stood where the shot is.
+class DragonBulletAnimationComponent : public TrailAnimationComponent {
+public:
+    static void describe(Describe<DragonBulletAnimationComponent>& type);
+
+    DragonBulletAnimationComponent();
+
+protected:
+    void onMove() override;
+};
+
+class SednaBulletAnimationComponent : public TrailAnimationComponent {
+public:
+    static void describe(Describe<SednaBulletAnimationComponent>& type);
+
+    SednaBulletAnimationComponent();
+};
+
+class FireBallAnimationComponent : public TrailAnimationComponent {
+public:
+    static void describe(Describe<FireBallAnimationComponent>& type);
+
+    FireBallAnimationComponent();
+
+    /// It burns on where it has landed.
+    void pause() override {}
+};
+
+}
