@@ -39,8 +39,7 @@ void UnitAnimation::onComplete() {
 }
 
 int UnitAnimation::directionTowards(Point point) const {
-    return DirectionSupport::getDirectionPointToPoint(locationObject().positionFloat(), point, directionsCount(),
-                                                      direction_);
+    return DirectionSupport::getDirectionPointToPoint(locationObject().positionFloat(), point, direction_);
 }
 
 void UnitAnimation::lookUp() {

@@ -1,6 +1,6 @@
 #include "game/locations/animations/components/ElixirAnimationComponent.h"
 
-#include "game/csv/CsvMaps.h"
+#include "game/csv/CSVMaps.h"
 #include "game/locations/mediators/LocationGhost.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"

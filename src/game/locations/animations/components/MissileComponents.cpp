@@ -1,6 +1,6 @@
 #include "game/locations/animations/components/MissileComponents.h"
 
-#include "game/csv/CsvMaps.h"
+#include "game/csv/CSVMaps.h"
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/mediators/LocationObject.h"
 #include "game/utils/Math2.h"
@@ -39,10 +39,10 @@ void BallisticBulletAnimationComponent::describe(Describe<BallisticBulletAnimati
 }
 
 void BallisticBulletAnimationComponent::initialize() {
-    const auto& row = bulletCsvMap_->getBy(source());
-    scaleStart_ = row.scaleStart;
-    scale_ = row.scale;
-    scaleEnd_ = row.scaleEnd;
+    const Ref<BulletCSV> row = bulletCsvMap_->getBy(source());
+    scaleStart_ = row->scaleStart;
+    scale_ = row->scale;
+    scaleEnd_ = row->scaleEnd;
     DefaultAnimationComponent::initialize();
     ratio(0);
 }

@@ -1,7 +1,7 @@
 #include "game/locations/animations/components/RayComponents.h"
 
 #include "game/locations/animations/LayerFactory.h"
-#include "game/locations/managers/LocationActorManager.h"
+#include "game/locations/managers/ActorManagers.h"
 #include "game/locations/mediators/LocationCard.h"
 #include "game/records/CardRecord.h"
 

@@ -55,8 +55,8 @@ void DefaultSpellAnimationComponent::setRadius(double radius) {
 void DefaultSpellAnimationComponent::setAnimationRadius(double radius) {
     animationRadius_ = radius;
     for (const auto& [layer, width] : scaled_) {
-        layer->setScaleX(LocationConverter::UNIT_WIDTH * radius * 2 / width);
-        layer->setScaleY(layer->scaleX() * LocationConverter::UNIT_ASPECT_RATION);
+        layer->setScaleX(LocationConstants::UNIT_WIDTH * radius * 2 / width);
+        layer->setScaleY(layer->scaleX() * LocationConstants::UNIT_ASPECT_RATION);
     }
 }
 

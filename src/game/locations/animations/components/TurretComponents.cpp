@@ -43,7 +43,7 @@ void TurretAnimationComponent::lookDown() {
 
 void TurretAnimationComponent::aimAt(std::optional<Point> target) {
     setDirection(target ? DirectionSupport::getDirectionPointToPoint(locationObject().positionFloat(), *target,
-                                                                     directionsCount(), direction_, threshold_)
+                                                                     direction_, threshold_)
                         : direction_);
 }
 

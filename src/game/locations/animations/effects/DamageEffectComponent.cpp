@@ -47,7 +47,7 @@ void DamageEffectComponent::describe(Describe<DamageEffectComponent>& type) {
 
 void DamageEffectComponent::initialize() {
     images_ = getElements(std::move(images_));
-    juggler_->add(this);
+    join(*juggler_);
 }
 
 void DamageEffectComponent::apply(bool isBottom) {
@@ -69,13 +69,10 @@ void DamageEffectComponent::tint(const stage::Tint& transform) {
         image->setColorTransform(transform);
 }
 
-void DamageEffectComponent::dispose() {
-    const Ref<DamageEffectComponent> self = this;
+void DamageEffectComponent::deinitialize() {
     tint({});
     images_.clear();
     timeLeft_ = 0;
-    if (juggler_) juggler_->remove(this);
-    ColorEffectComponent::dispose();
 }
 
 }

@@ -21,13 +21,13 @@ class DamageEffectComponent : public ColorEffectComponent, public IAnimatable {
 public:
     static void describe(Describe<DamageEffectComponent>& type);
 
-    void initialize() override;
     /// Starts the flash, or starts it again.
     void apply(bool isBottom);
     void advanceTime(double time) override;
-    void dispose() override;
-
+    
 private:
+    void initialize() override;
+    void deinitialize() override;
     void tint(const stage::Tint& transform);
 
     Weak<Juggler> juggler_;
