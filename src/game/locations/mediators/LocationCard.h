@@ -19,7 +19,7 @@ public:
     int ownerId() const { return ownerId_; }
     bool isUserOwner() const;
     bool isTop() const;
-    bool isBottom() const;
+    bool isBottom() const override;
 
     /// Null except for units and buildings.
     IHealth* health() const { return health_.get(); }

@@ -11,7 +11,7 @@ public:
 
     void setContent(bool isBottom, const std::string& source);
     /// The side whose look it takes.
-    bool isBottom() const { return isBottom_; }
+    bool isBottom() const override { return isBottom_; }
 
 private:
     bool isBottom_ = true;

@@ -18,6 +18,8 @@ public:
     int id() const { return id_; }
     /// The side of its square, in cells.
     int size() const { return size_; }
+    /// Whether it has the look of the bottom side.
+    virtual bool isBottom() const { return true; }
 
     /// Its centre, in cells.
     Point positionFloat() const { return positionFloat_; }

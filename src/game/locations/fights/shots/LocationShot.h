@@ -15,7 +15,7 @@ public:
     /// It follows the target, if there is one, for as long as that lives; else it flies to `coords`.
     void setContent(const LocationCard& initiator, const LocationCard* target, Point coords, double speed);
     void advanceTime(double time);
-    bool isBottom() const { return isBottom_; }
+    bool isBottom() const override { return isBottom_; }
 
 private:
     void arrive();
