@@ -34,14 +34,10 @@ void AnimationComponentsEmbeds::describe(Describe<AnimationComponentsEmbeds>& ty
         {"barrel_destruction", classOf<GoblinsBarrelDestructionAnimationComponent>()},
     };
     const Row bySide[] = {
-        {"voodotower_1", classOf<TeslaAnimationComponent>()},
-        {"voodotower_2", classOf<InfernoAnimationComponent>()},
-        {"cannon", classOf<CannonAnimationComponent>()},
-        {"pvo", classOf<PVOAnimationComponent>()},
-        {"tower", classOf<TowerAnimationComponent>()},
-        {"side_tower", classOf<TowerAnimationComponent>()},
-        {"main_tower", classOf<TowerAnimationComponent>()},
-        {"elixir", classOf<ElixirAnimationComponent>()},
+        {"voodotower_1", classOf<TeslaAnimationComponent>()},    {"voodotower_2", classOf<InfernoAnimationComponent>()},
+        {"cannon", classOf<CannonAnimationComponent>()},         {"pvo", classOf<PVOAnimationComponent>()},
+        {"tower", classOf<TowerAnimationComponent>()},           {"side_tower", classOf<TowerAnimationComponent>()},
+        {"main_tower", classOf<TowerAnimationComponent>()},      {"elixir", classOf<ElixirAnimationComponent>()},
         {"kamikadze_1", classOf<KamikadzeAnimationComponent>()},
     };
 

@@ -6,7 +6,7 @@
 // clang-format off
 namespace game::configurations { struct Configuration; }
 namespace game::csv {
-class BulletCSVMap; class CardCSVMap; class CardSoundCSVMap; class MapCsvMap; class MapTowerCsvMap; class SpellCSVMap;
+class BulletCSVMap; struct CardCSVMap; struct CardSoundCSVMap; struct MapCsvMap; struct MapTowerCsvMap; struct SpellCSVMap;
 struct BulletCSV; struct CardSoundCSV; struct SpellCSV;
 }
 namespace game::managers {
@@ -21,7 +21,7 @@ namespace game::net {
 class ServerRequest;
 struct Action; struct FightActions; struct FinishBattle; struct MemberClanInfo; struct Missile; struct SpellSpawn;
 }
-namespace game::records { class ArenaRecordMap; class CardRecordMap; struct CardLevelRecord; struct CardRecord; }
+namespace game::records { class ArenaRecordMap; struct CardRecordMap; struct CardLevelRecord; struct CardRecord; }
 namespace game::view { class ContentView; }
 
 namespace game::locations {

@@ -21,7 +21,8 @@ struct AnimationFlag {
     static constexpr std::string_view NO_SCALE = "noScale";
 };
 
-/// The part of a battle object that is drawn on one of the battle's layers. It relays the "complete" of its state clips.
+/// The part of a battle object that is drawn on one of the battle's layers. It relays the "complete" of its state
+/// clips.
 class LayerViewer : public Container, public IAnimatable {
 public:
     static void describe(Describe<LayerViewer>& type);

@@ -3,7 +3,7 @@
 #include "game/locations/animations/components/DefaultComponents.h"
 
 namespace game::csv {
-class CardSoundCSVMap;
+struct CardSoundCSVMap;
 }
 namespace game::modules {
 class SoundManager;

@@ -23,7 +23,8 @@ Ref<LayerViewer> LayerDescription::instantiate() const {
 }
 
 LayerDescription* LayersDescription::getLayer(std::string_view name) const {
-    const auto found = std::find_if(layers_.rbegin(), layers_.rend(), [&](auto& layer) { return layer->name() == name; });
+    const auto found =
+        std::find_if(layers_.rbegin(), layers_.rend(), [&](auto& layer) { return layer->name() == name; });
     return found == layers_.rend() ? nullptr : found->get();
 }
 

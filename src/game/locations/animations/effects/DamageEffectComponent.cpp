@@ -60,7 +60,8 @@ void DamageEffectComponent::advanceTime(double time) {
     if (timeLeft_ <= 0) return dispose();
     const double strength = std::sin(Math2::PI * timeLeft_ / FLASH_TIME);
     stage::Tint transform;
-    (isBottom_ ? transform.blue : transform.red) = float(Math2::interpolate(1, isBottom_ ? BLUE_PEAK : RED_PEAK, strength));
+    (isBottom_ ? transform.blue : transform.red) =
+        float(Math2::interpolate(1, isBottom_ ? BLUE_PEAK : RED_PEAK, strength));
     tint(transform);
 }
 

@@ -24,7 +24,7 @@ public:
     /// Starts the flash, or starts it again.
     void apply(bool isBottom);
     void advanceTime(double time) override;
-    
+
 private:
     void initialize() override;
     void deinitialize() override;
