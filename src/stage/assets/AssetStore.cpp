@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "common/system/text/StringUtil.h"
 #include "host/Files.h"
 #include "host/Host.h"
 #include "host/Network.h"
@@ -86,7 +87,9 @@ AssetStore::~AssetStore() = default;
 std::string AssetStore::nameOf(std::string_view path) {
     path = path.substr(0, path.find('?'));
     path.remove_prefix(path.find_last_of("/\\") + 1);
-    return std::string(path.substr(0, path.rfind('.')));
+    const size_t dot = path.rfind('.');
+    const bool hasExtension = dot != path.npos && dot > 0 && dot + 1 < path.size();
+    return common::system::text::StringUtil::replace(path.substr(0, hasExtension ? dot : path.npos), "%20", " ");
 }
 
 std::string AssetStore::enqueue(AssetSource source, std::string name, TextureOptions options) {
