@@ -1,0 +1,115 @@
+#include "game/managers/localization/LocalizationManager.h"
+
+#include "common/system/Type.h"
+#include "game/Texts.h"
+#include "game/records/LocalizationRecordMap.h"
+
+namespace game::managers {
+
+namespace {
+
+constexpr std::string_view TEXT = "text", LABEL = "label", TOOLTIP = "toolTip";
+
+/// What the player has to read when the server, which sends all texts, was never reached.
+constexpr std::pair<const char*, const char*> OFFLINE_TEXTS[] = {
+    {Texts::CONNECTION_SERVER, "Lost at sea"},
+    {Texts::CONNECTION_LOST, "The server cannot be reached. Check your network and try again."},
+    {Texts::CONNECT, "Reconnect"},
+    {Texts::TRY_CONNECT, "Connecting..."},
+    {Texts::LEAVE_THE_GAME, "Leave the game"},
+    {Texts::ASK_LEAVE_THE_GAME, "Do you want to leave the harbour?"},
+    {Texts::YES, "Yes"},
+    {Texts::CLOSE, "Close"},
+};
+
+const common::system::reflection::Member* propertyOf(const Object& instance, std::string_view name) {
+    return common::system::Type::of(Class::of(instance)).getMember(name);
+}
+
+}
+
+void ILocalizeBinder::describe(Describe<ILocalizeBinder>& type) {
+    type.base<ILocalizeProvider, IEventListener>();
+}
+
+void LocalizationManager::describe(Describe<LocalizationManager>& type) {
+    type.base<EventDispatcher, ILocalizeBinder>().constructor<IEventDispatcher&>();
+}
+
+LocalizationManager::LocalizationManager(IEventDispatcher& eventDispatcher)
+    : eventDispatcher_(eventDispatcher), texts_(std::begin(OFFLINE_TEXTS), std::end(OFFLINE_TEXTS)) {}
+
+void LocalizationManager::setName(std::string_view name) {
+    select(recordMap_ ? recordMap_->getByName(name) : nullptr, name);
+}
+
+void LocalizationManager::setLanguage(std::string_view language) {
+    select(recordMap_ ? recordMap_->getByLanguage(language) : nullptr, language);
+}
+
+void LocalizationManager::select(const LocalizationRecord* record, std::string_view wanted) {
+    if (!record) return Log::warning(formatString("The server offers no language \"{0}\"", wanted));
+    name_ = record->name;
+    language_ = record->language;
+    for (const auto& text : record->texts)
+        if (text) texts_[text->id] = text->value;
+    refresh();
+}
+
+void LocalizationManager::update(LocalizationRecordMap& map) {
+    recordMap_ = map;
+    refresh();
+}
+
+std::string LocalizationManager::localize(std::string_view key) const {
+    const auto found = texts_.find(key);
+    return found == texts_.end() ? std::string(key) : found->second;
+}
+
+void LocalizationManager::bindToolTip(Object& instance, std::string_view key, Format format) {
+    if (propertyOf(instance, TOOLTIP)) bind(instance, key, TOOLTIP, std::move(format));
+}
+
+void LocalizationManager::bind(Object& instance, std::string_view key, std::string_view property, Format format,
+                               Hook before, Hook after) {
+    if (bindings_.size() >= nextSweep_) forgetTheDead();
+    apply(bindings_[&instance] = {instance, std::string(key), std::string(property), std::move(format),
+                                  std::move(before), std::move(after)});
+}
+
+void LocalizationManager::forgetTheDead() {
+    std::erase_if(bindings_, [](const auto& entry) { return !entry.second.instance; });
+    nextSweep_ = 2 * bindings_.size();
+}
+
+void LocalizationManager::refresh() {
+    // A binding's functions may bind and unbind.
+    std::vector<const Object*> bound;
+    for (const auto& [instance, binding] : bindings_)
+        bound.push_back(instance);
+    for (const Object* instance : bound)
+        if (const auto found = bindings_.find(instance); found != bindings_.end()) apply(found->second);
+
+    dispatchEventAs<LocalizationEvent>(LocalizationEvent::CHANGE);
+    eventDispatcher_->dispatchEventAs<LocalizationEvent>(LocalizationEvent::CHANGE);
+}
+
+void LocalizationManager::apply(Binding binding) const {
+    const Ref<Object> instance = binding.instance.lock();
+    if (!instance) return;
+    const std::string text = localize(binding.key);
+    for (const std::string_view name : {std::string_view(binding.property), TEXT, LABEL}) {
+        if (name.empty()) continue;
+        if (const auto* property = propertyOf(*instance, name)) {
+            if (binding.before) binding.before(*instance, binding.key, name);
+            property->writeValue(*instance, binding.format ? binding.format(text) : text);
+            if (binding.after) binding.after(*instance, binding.key, name);
+            return;
+        }
+        const auto* named = propertyOf(*instance, "name");
+        Log::debug(formatString("{0}: {1} has not property:{2}", instance->toString(),
+                                named ? named->readValue(*instance) : "", name));
+    }
+}
+
+}

@@ -1,0 +1,57 @@
+#include "game/managers/screens/ScreenManager.h"
+
+#include "game/view/ContentView.h"
+#include "game/view/ViewContext.h"
+#include "game/view/layers/ILayers.h"
+
+namespace game::managers {
+
+using stage::ScreenNavigator;
+
+void ScreenManager::describe(Describe<ScreenManager>& type) {
+    type.base<EventDispatcher>().constructor<ILayers&, ViewContext&, IDispatcher&>();
+}
+
+ScreenManager::ScreenManager(ILayers& layers, ViewContext& viewContext, IDispatcher& dispatcher)
+    : layers_(layers), viewContext_(viewContext), dispatcher_(dispatcher) {
+    navigator_->addEventListener(ScreenNavigator::TRANSITION_START, {this, [this] { layers_->setTouchable(false); }});
+    navigator_->addEventListener(ScreenNavigator::TRANSITION_COMPLETE, {this, [this] { layers_->setTouchable(true); }});
+    layers.getLayer(LayerIndex::SCREEN).add(navigator_);
+}
+
+void ScreenManager::map(std::string_view id, const Ref<ContentView>& view, const Class& mediator) {
+    view->setName(std::string(id));
+    addScreen(id, view);
+    mediators_[std::string(id)] = &mediator;
+}
+
+void ScreenManager::addScreen(std::string_view id, Ref<DisplayObject> item) {
+    navigator_->addScreen(std::string(id), std::move(item));
+}
+
+ContentView* ScreenManager::getView(std::string_view id) const {
+    return as<ContentView>(getScreen(id));
+}
+
+Ref<IMediator> ScreenManager::showScreen(std::string_view screenId, const Transition& transition) {
+    // The caller may be passing `previousScreenID` itself.
+    const std::string id(screenId);
+    if (!getScreen(id)) {
+        Log::warning("There is no screen " + id);
+        return nullptr;
+    }
+    if (activeScreenID() != id) previous_ = activeScreenID();
+    const auto mapped = mediators_.find(id);
+    const Ref<IMediator> mediator = mapped == mediators_.end() ? nullptr : viewContext_->load(*mapped->second);
+    navigator_->showScreen(id, transition);
+    dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, activeScreenID());
+    dispatcher_->dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, activeScreenID());
+    return mediator;
+}
+
+std::string_view ScreenManager::activeScreenID() const {
+    const std::optional<std::string>& id = navigator_->activeScreenID();
+    return id ? std::string_view(*id) : std::string_view();
+}
+
+}

@@ -1,0 +1,110 @@
+#include "game/managers/windows/WindowsManager.h"
+
+#include "game/managers/windows/WindowLayerController.h"
+#include "game/view/ViewContext.h"
+#include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/WindowsConfiguration.h"
+#include "mvc/Processors.h"
+#include "mvc/mediators/MediatorContext.h"
+
+namespace game::managers {
+
+/// Holds the window table and the windows' mediators, below the view context.
+class WindowsContext : public common::context::Context {
+public:
+    explicit WindowsContext(ViewContext& parent) : Context(&parent) {
+        injector().mapBorrowed<IMediatorContext>(*mediator_);
+    }
+
+    IMediatorContext& mediator() const { return *mediator_; }
+
+private:
+    Ref<IMediatorContext> mediator_ = make<mvc::mediators::MediatorContext>(this);
+};
+
+void WindowsManager::describe(Describe<WindowsManager>& type) {
+    type.base<EventDispatcher, IConfigurable>().constructor<ViewContext&>();
+}
+
+WindowsManager::WindowsManager(ViewContext& viewContext)
+    : context_(make<WindowsContext>(viewContext)), layerMap_(make<WindowLayerMap>(context_->mediator())),
+      idMap_(make<WindowIdMap>()) {
+    context_->install(classOf<mvc::ConfigurationProcessor>(), layerMap_, idMap_, classOf<WindowsConfiguration>());
+}
+
+void WindowsManager::config(IContext&) {
+    context_->initialize();
+}
+
+void WindowsManager::open(const WindowId& id, Ref<WindowData> data, PathWindow from) {
+    const Ref<WindowLayerController> layer = layerOf(id);
+    if (!layer) return;
+    for (const std::string_view type : {WindowEvent::OPENED, WindowEvent::CLOSED, WindowEvent::CLOSED_ALL})
+        layer->addEventListener(type, {this, &WindowsManager::forward});
+    if (from.id) layer->close(*from.id, false);
+    layer->open({&id, std::move(data)}, from);
+}
+
+void WindowsManager::open(const WindowId& id, Ref<WindowData> data, const WindowMediator& from) {
+    open(id, std::move(data), PathWindow{from.id(), from.data()});
+}
+
+void WindowsManager::open(const WindowId& id, Ref<WindowData> data, const CurrentPathWindow& from) {
+    open(id, std::move(data), PathWindow{getCurrentId(from.windowType), getCurrentData(from.windowType)});
+}
+
+void WindowsManager::close(const WindowId& id, bool removeFromQueue) {
+    if (const auto layer = layerOf(id)) layer->close(id, removeFromQueue);
+}
+
+void WindowsManager::back(const WindowId& id) {
+    if (const auto layer = layerOf(id)) layer->back();
+}
+
+bool WindowsManager::backByType(const WindowType& windowType) {
+    return layerMap_->getLayer(windowType)->back();
+}
+
+void WindowsManager::closeAll(const WindowType& windowType) {
+    if (const auto layer = layerMap_->getLayer(windowType)) layer->closeAll();
+}
+
+void WindowsManager::closeAll() {
+    for (const Ref<WindowLayerController>& layer : layerMap_->collection())
+        layer->closeAll();
+}
+
+WindowMediator* WindowsManager::getCurrent(const WindowType& windowType) const {
+    return layerMap_->getLayer(windowType)->current();
+}
+
+const WindowId* WindowsManager::getCurrentId(const WindowType& windowType) const {
+    return layerMap_->getLayer(windowType)->currentId();
+}
+
+Ref<WindowData> WindowsManager::getCurrentData(const WindowType& windowType) const {
+    return layerMap_->getLayer(windowType)->currentData();
+}
+
+WindowMediator* WindowsManager::getWindow(const WindowId& id) const {
+    const auto layer = layerOf(id);
+    return layer ? layer->getMediator(id).get() : nullptr;
+}
+
+IContext& WindowsManager::context() const {
+    return *context_;
+}
+
+Ref<WindowLayerController> WindowsManager::layerOf(const WindowId& id) const {
+    if (const WindowTypeInfo* info = idMap_->getInfo(id)) return layerMap_->getLayer(*info->windowType);
+    Log::warning("There is no window " + id.toString());
+    return nullptr;
+}
+
+void WindowsManager::forward(WindowEvent& event) {
+    const auto& layers = layerMap_->collection();
+    const bool allEmpty = std::all_of(layers.begin(), layers.end(), [](const auto& layer) { return layer->isEmpty(); });
+    if (event.type() != WindowEvent::CLOSED_ALL || allEmpty) dispatchEventAs<WindowEvent>(event.type(), false, event.data());
+}
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/managers/windows/WindowData.h"
+
+namespace game::view {
+class ViewContext;
+class WindowMediator;
+}
+
+namespace game::managers {
+
+class WindowIdMap;
+class WindowLayerController;
+class WindowLayerMap;
+class WindowsContext;
+
+/// Opens and closes the windows, and dispatches the `WindowEvent`s of both layers. A layer shows one window at a time.
+/// An id that has no row in the table changes nothing, and costs a warning.
+class WindowsManager : public EventDispatcher, public IConfigurable {
+public:
+    static void describe(Describe<WindowsManager>& type);
+
+    explicit WindowsManager(ViewContext& viewContext);
+
+    void config(IContext& context) override;
+
+    /// On a busy layer the request waits its turn. With `from`, that window closes and this one opens at once; stepping
+    /// back reopens it.
+    void open(const WindowId& id, Ref<WindowData> data = nullptr, PathWindow from = {});
+    void open(const WindowId& id, Ref<WindowData> data, const WindowMediator& from);
+    void open(const WindowId& id, Ref<WindowData> data, const CurrentPathWindow& from);
+
+    /// Leaves the window and the whole way back from it. The next request that waits then opens.
+    void close(const WindowId& id, bool removeFromQueue = true);
+    /// Steps back on that window's layer, whichever window is current there.
+    void back(const WindowId& id);
+    /// Answers whether another window has taken the place.
+    bool backByType(const WindowType& windowType);
+    /// Also drops the requests that wait. No "closed" is dispatched.
+    void closeAll(const WindowType& windowType);
+    void closeAll();
+
+    bool isOpen(const WindowId& id) const { return currentOn(WindowType::WINDOWS, id) || currentOn(WindowType::POPUP, id); }
+    /// Whether the layer has a current window.
+    bool hasQueue(const WindowType& windowType) const { return getCurrent(windowType) != nullptr; }
+    // Null while it has none.
+    WindowMediator* getCurrent(const WindowType& windowType) const;
+    const WindowId* getCurrentId(const WindowType& windowType) const;
+    Ref<WindowData> getCurrentData(const WindowType& windowType) const;
+
+    /// Open or not; made, with its view, on the first request.
+    WindowMediator* getWindow(const WindowId& id) const;
+
+    IContext& context() const;
+
+private:
+    bool currentOn(const WindowType& windowType, const WindowId& id) const { return getCurrentId(windowType) == &id; }
+    Ref<WindowLayerController> layerOf(const WindowId& id) const;
+    void forward(WindowEvent& event);
+
+    Ref<WindowsContext> context_;
+    Ref<WindowLayerMap> layerMap_;
+    Ref<WindowIdMap> idMap_;
+};
+
+}

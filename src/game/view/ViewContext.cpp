@@ -1,0 +1,80 @@
+#include "game/view/ViewContext.h"
+
+#include "game/modules/initialize/InitializeManager.h"
+#include "game/view/bubble/BubbleManager.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenConfigurations.h"
+#include "game/view/screens/main/MainScreenMediator.h"
+#include "game/view/tooltips/ToolTipManager.h"
+#include "game/view/waiting/WaitingManager.h"
+#include "mvc/mediators/MediatorContext.h"
+
+namespace game::view {
+
+/// Hangs the interface's clock under the game's.
+class JugglerConfiguration : public IConfigurable {
+public:
+    static void describe(Describe<JugglerConfiguration>& type) { type.base<IConfigurable>(); }
+
+    JugglerConfiguration(Juggler& uiJuggler, IContext* parent) : uiJuggler_(uiJuggler), parent_(parent) {}
+
+    void config(IContext&) override { parent_->getObject<Juggler>()->add(uiJuggler_.lock()); }
+
+private:
+    Weak<Juggler> uiJuggler_;
+    Weak<IContext> parent_;
+};
+
+void ViewContext::describe(Describe<ViewContext>& type) {
+    type.base<MVCContext, IEventListener>();
+}
+
+ViewContext::ViewContext(IContext* parent)
+    : MVCContext(parent), mediatorContext_(make<mvc::mediators::MediatorContext>(this)) {
+    injector().mapBorrowed<IMediatorContext>(*mediatorContext_);
+    injector().mapBorrowed<IInjector, common::injection::Injector>(mediatorContext_->injector());
+
+    const auto uiJuggler = make<Juggler>();
+    install(make<Link>(uiJuggler, &classOf<Juggler>(), "juggler"));
+    install<ToolTipExtension, InitializeManager, ViewKit>();
+    install(make<JugglerConfiguration>(*uiJuggler, parent));
+    install<ScreenViewConfiguration, MainScreenConfiguration, BubbleExtension, WaitingExtension>();
+}
+
+void ViewContext::initialize() {
+    if (initialized()) return;
+    MVCContext::initialize();
+    contextEventDispatcher_->dispatchEventAs<ViewContextEvent>(ViewContextEvent::INITIALIZED);
+    dispatcher().dispatchEventAs<ViewContextEvent>(ViewContextEvent::INITIALIZED);
+}
+
+void ViewContext::whenInitialized(const Listener<>& callback) {
+    if (initialized()) return callback();
+    addEventListener(ViewContextEvent::INITIALIZED, {this, [callback] { callback(); }});
+}
+
+Ref<IMediator> ViewContext::load(const Class& type) {
+    return mediatorContext_->getObject(type).as<IMediator>();
+}
+
+void ViewContext::screenNavigate(std::string_view mainScreenId) {
+    load<MainScreenMediator>()->navigateTo(mainScreenId);
+}
+
+void ViewContext::shopNavigate([[maybe_unused]] const ShopTabId& shopId) {
+    // load<ShopMediator>()->natigateTo(shopId);
+}
+
+void ViewContext::addEventListener(std::string_view type, const EventListener& listener) {
+    contextEventDispatcher_->addEventListener(type, listener);
+}
+
+void ViewContext::removeEventListener(std::string_view type, const EventListener& listener) {
+    contextEventDispatcher_->removeEventListener(type, listener);
+}
+
+void ViewContext::removeEventListeners(std::optional<std::string_view> type) {
+    contextEventDispatcher_->removeEventListeners(type);
+}
+
+}

@@ -1,0 +1,78 @@
+#include "game/view/tooltips/ToolTipManager.h"
+
+#include "game/application/Environment.h"
+#include "game/view/kit/Mediators.h"
+#include "stage/display/Stage.h"
+#include "stage/input/Touch.h"
+#include "stage/render/Filters.h"
+
+namespace game::view {
+
+class ToolTipConfiguration : public IConfigurable {
+public:
+    static void describe(Describe<ToolTipConfiguration>& type) {
+        type.base<IConfigurable>()
+            .inject("mediator", &ToolTipConfiguration::mediatorContext_)
+            .inject("manager", &ToolTipConfiguration::manager_);
+    }
+
+    void config(IContext&) override {
+        mapMediator<ToolTipMediator, TooTipView>(*mediatorContext_);
+        if (!Environment::isMobile()) manager_->startListen();
+    }
+
+private:
+    Weak<IMediatorContext> mediatorContext_;
+    Weak<ToolTipManager> manager_;
+};
+
+void ToolTipManager::describe(Describe<ToolTipManager>& type) {
+    type.base<IToolTipBinder>()
+        .inject("stage", &ToolTipManager::stage_)
+        .inject("nativeStage", &ToolTipManager::nativeStage_)
+        .inject("mediatorContext", &ToolTipManager::mediatorContext_);
+}
+
+void ToolTipManager::bind(DisplayObject& target, std::string_view localizeKey, Format format, bool everyFrame,
+                          bool highLight, uint32_t highLightColor) {
+    if (bindings_.size() >= nextSweep_) {
+        std::erase_if(bindings_, [](const auto& entry) { return !entry.second.target; });
+        nextSweep_ = 2 * bindings_.size();
+    }
+    bindings_[&target] = {target, std::string(localizeKey), std::move(format), everyFrame, highLight, highLightColor};
+}
+
+void ToolTipManager::startListen() {
+    mediator_ = mediatorContext_->getObject<ToolTipMediator>();
+    glow_ = make<stage::GlowFilter>();
+    stage_->addEventListener(TouchEvent::TOUCH, {this, &ToolTipManager::onTouch});
+    nativeStage_->addEventListener(NativeStage::MOUSE_LEAVE, {mediator_.get(), &ToolTipMediator::close});
+}
+
+void ToolTipManager::onTouch(TouchEvent& event) {
+    const Touch* hover = event.getTouch(*stage_, TouchPhase::Hover);
+    if (!hover) return;
+    if (lastTarget_ != hover->target()) enter(hover->target());
+    mediator_->move(hover->position().x, hover->position().y);
+}
+
+void ToolTipManager::enter(DisplayObject* target) {
+    if (lastTarget_ && lastTarget_->filter() == glow_.get()) lastTarget_->setFilter(nullptr);
+    lastTarget_ = target;
+
+    const auto found = bindings_.find(target);
+    if (found == bindings_.end() || !found->second.target) return mediator_->close();
+    const ToolTipInfo& info = found->second;
+    if (info.highLight) {
+        glow_->setColor(info.highLightColor);
+        target->setFilter(glow_);
+    }
+    info.localizationKey.empty() ? mediator_->close() : mediator_->open(info);
+}
+
+void ToolTipExtension::extend(IContext& context) {
+    context.install(link<ToolTipManager, IToolTipBinder>("toolTip"));
+    context.install<ToolTipConfiguration, ToolTipManager>();
+}
+
+}

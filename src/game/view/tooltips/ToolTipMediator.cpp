@@ -1,0 +1,88 @@
+#include "game/view/tooltips/ToolTipMediator.h"
+
+#include "game/view/Content.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/layers/ILayers.h"
+#include "stage/display/Stage.h"
+
+namespace game::view {
+
+namespace {
+
+double beside(double pointer, double size, double room) {
+    const double after = pointer + ToolTipMediator::OFFSET;
+    return after > room - size ? pointer - ToolTipMediator::OFFSET - size : after;
+}
+
+}
+
+void TooTipView::describe(Describe<TooTipView>& type) {
+    type.base<SpriteBox>();
+}
+
+TooTipView::TooTipView() {
+    setName("toolTip");
+    setTouchable(false);
+}
+
+void TooTipView::setContent(const Elements& layout) {
+    ui_ = layout;
+    insert(&layout.root());
+}
+
+void TooTipView::resize(int, int height) {
+    setScale(Content::heightFit(height));
+}
+
+void TooTipView::setTitle(std::string_view title) {
+    const TextLabel& label = ui_.setText("title", title);
+    setContentSize(label.width() + WIDTH_OFFSET, label.height() + HEIGHT_OFFSET);
+    ui_.get<NineSliceImage>("background").setSize(contentWidth(), contentHeight());
+}
+
+void ToolTipMediator::describe(Describe<ToolTipMediator>& type) {
+    type.base<IMediator, IAnimatable>()
+        .inject("layers", &ToolTipMediator::layers_)
+        .inject("stage", &ToolTipMediator::stage_)
+        .inject("kit", &ToolTipMediator::kit_);
+}
+
+void ToolTipMediator::mediate(Object& view) {
+    view_ = cast<TooTipView>(view);
+    view_->setContent(kit_->build(LayoutEmbeds::TOOL_TIP));
+    fit();
+    layers_->getLayer(LayerIndex::TOOL_TIP).add(view_.lock());
+    stage_->addEventListener(stage::Event::RESIZE, {this, &ToolTipMediator::fit});
+    close();
+}
+
+void ToolTipMediator::open(const ToolTipInfo& info) {
+    view_->setVisible(true);
+    info_ = info;
+    write();
+    if (info.everyFrame) kit_->juggler().add(this);
+}
+
+void ToolTipMediator::close() {
+    view_->setVisible(false);
+    info_.reset();
+}
+
+void ToolTipMediator::move(double x, double y) {
+    view_->setPosition(beside(x, view_->width(), stage_->stageWidth()), beside(y, view_->height(), stage_->stageHeight()));
+}
+
+void ToolTipMediator::advanceTime(double) {
+    info_ && info_->everyFrame ? write() : kit_->juggler().remove(this);
+}
+
+void ToolTipMediator::fit() {
+    view_->resize(stage_->stageWidth(), stage_->stageHeight());
+}
+
+void ToolTipMediator::write() {
+    const std::string text = kit_->localize(info_->localizationKey);
+    view_->setTitle(info_->format ? info_->format(text) : text);
+}
+
+}

@@ -1,0 +1,95 @@
+#include "game/view/windows/WindowMediator.h"
+
+#include "game/view/layers/ILayers.h"
+#include "game/view/touch/TouchController.h"
+
+namespace game::view {
+
+void WindowMediator::describe(Describe<WindowMediator>& type) {
+    type.base<EventDispatcher, IMediator>()
+        .inject("kit", &WindowMediator::kit_)
+        .inject("juggler", &WindowMediator::juggler_)
+        .inject("injector", &WindowMediator::injector_)
+        .inject("windowsManager", &WindowMediator::windowsManager_);
+}
+
+void WindowMediator::mediate(Object& view) {
+    view_ = cast<WindowView>(view);
+    onMediate();
+}
+
+void WindowMediator::close() {
+    if (id_) windowsManager_->close(*id_);
+}
+
+void WindowMediator::back() {
+    if (id_) windowsManager_->back(*id_);
+}
+
+void WindowMediator::openFromHere(const WindowId& id, Ref<WindowData> data) {
+    windowsManager_->open(id, std::move(data), *this);
+}
+
+void WindowMediator::setContent(const Elements& layout) {
+    if (layout) view_->setContent(layout);
+}
+
+void WindowMediator::setBackground(const Ref<DisplayObject>& background) {
+    if (!background) return;
+    view_->setBackground(background);
+    TouchController::attach(*background)
+        .addEventListener(TouchControllerEvent::CLICK, {this, &WindowMediator::onDismissTapped});
+}
+
+void WindowMediator::setCloseButton(DisplayObject& button) {
+    closeButton_ = button;
+    kit_->toolTips().bind(button, Texts::CLOSE);
+    TouchController::attach(button, {.useScale = true})
+        .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, &WindowMediator::onDismissTapped});
+}
+
+void WindowMediator::createWindow(const LayoutReference& layout) {
+    createBackground(LayoutEmbeds::WINDOW_BACKGROUND);
+    createContent(layout);
+    if (DisplayObject* button = ui().find("closeButton")) setCloseButton(*button);
+}
+
+void WindowMediator::createBackground(const LayoutReference& layout, Elements::Path path) {
+    setBackground(createByLayout(layout).find(path));
+}
+
+void WindowMediator::onDismissTapped() {
+    if (closeByBackground_) back();
+}
+
+void WindowMediator::initialization(const WindowId& id, ILayer& layer, Ref<WindowData> data,
+                                    const WindowType& windowType) {
+    id_ = &id;
+    layer_ = layer;
+    data_ = std::move(data);
+    windowType_ = &windowType;
+    view_->setName(id.toString());
+}
+
+void WindowMediator::openView() {
+    if (state_ != State::Closed) return;
+    state_ = State::Opening;
+    onOpen();
+    if (state_ != State::Opening) return;
+    state_ = State::Open;
+    onOpenPlaySound();
+    layer_->add(view_.lock());
+}
+
+void WindowMediator::closeView() {
+    if (state_ == State::Opening) state_ = State::Closed;
+    if (state_ != State::Open) return;
+    state_ = State::Closing;
+    // Whatever goes wrong in there, the player must get rid of the window.
+    guarded([this] { onClose(); });
+    onClosePlaySound();
+    layer_->remove(view_.lock());
+    state_ = State::Closed;
+}
+
+}

@@ -1,0 +1,38 @@
+#include "game/view/windows/WindowsConfiguration.h"
+
+#include "game/view/windows/common/ConfirmationWindow.h"
+#include "game/view/windows/common/ConnectionLostWindow.h"
+#include "game/view/windows/common/ExitWindow.h"
+
+namespace game::view {
+
+void WindowsConfiguration::mapWindows() {
+    // map<AchieveWindowMediator, AchieveWindowView>(WindowId::ACHIEVE);
+    // map<InfoWindowMediator, InfoWindowView>(WindowId::INFO);
+    // map<ShopCardWindowMediator, ShopCardWindowView>(WindowId::SHOP_CARD);
+    // map<BuyItemWindowMediator, BuyItemWindowView>(WindowId::BUY_ITEM);
+    // map<ShopChestWindowMediator, ShopChestWindowView>(WindowId::SHOP_CHEST);
+    // map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);
+    // map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);
+    // map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
+    // map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX);
+    // map<TopWindowMediator, TopWindowView>(WindowId::TOP);
+    // map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
+    // map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
+    // map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
+    // map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN);
+    // map<AskBattleWindowMediator, AskBattleWindowView>(WindowId::ASK_BATTLE);
+    // map<ClanInfoWindowMediator, ClanInfoWindowView>(WindowId::CLAN_INFO);
+    // map<ClanEditWindowMediator, ClanEditWindowView>(WindowId::CLAN_EDIT);
+    // map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE);
+    // map<ClanLocationsWindowMediator, ClanLocationsWindowView>(WindowId::CLAN_LOCATIONS);
+    // map<SelectDonateCardWindowMediator, SelectDonateCardWindowView>(WindowId::SELECT_CARD_DONATE);
+    // map<LanguageWindowMediator, LanguageWindowView>(WindowId::LANGUAGE_SELECT);
+    // map<OfferWindowMediator, OfferWindowView>(WindowId::OFFER_POPUP);
+
+    map<ConnectionLostWindowMediator, ConnectionLostWindowView>(WindowId::CONNECTION_LOST, WindowType::POPUP);
+    map<ConfirmationWindowMediator, ConfirmationWindowView>(WindowId::CONFIRMATION, WindowType::POPUP);
+    map<ExitWindowMediator, ExitWindowView>(WindowId::EXIT, WindowType::POPUP);
+}
+
+}

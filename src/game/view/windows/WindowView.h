@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/view/kit/Elements.h"
+
+namespace game::view {
+
+/// A window's panel, centred over its backdrop. It follows the stage's size, and pops in whenever it is shown.
+class WindowView : public SpriteBox {
+public:
+    static constexpr double ANIMATION_TIME = 0.5, ANIMATION_SCALE = 0.7;
+
+    explicit WindowView(Juggler& juggler);
+
+    Container* content() const { return ui_ ? &ui_.root() : nullptr; }
+    const Elements& ui() const { return ui_; }
+    void setContent(const Elements& layout);
+    DisplayObject* background() const { return background_.get(); }
+    void setBackground(const Ref<DisplayObject>& background);
+
+    const std::string& title() const { return titleProvider().text(); }
+    /// For a finished text. A key is better bound: `ui().bind("title", key)`.
+    void setTitle(std::string_view title);
+
+    void animate();
+    void resize(double width, double height);
+    /// Centres the content by its present bounds.
+    void updateContent();
+
+protected:
+    /// Where a subclass wires its buttons. Runs once.
+    virtual void onSetContent() {}
+    virtual TextLabel& titleProvider() const { return ui_.text("title"); }
+    Juggler& juggler() const { return *juggler_; }
+
+    void enteredStage() override;
+    void leavingStage() override;
+
+private:
+    void fitStage();
+
+    Elements ui_;
+    Ref<DisplayObject> background_;
+    Weak<Juggler> juggler_;
+    Ref<Tween> popIn_;
+};
+
+}

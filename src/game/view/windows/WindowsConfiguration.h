@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/managers/windows/WindowId.h"
+
+namespace game::managers {
+class WindowIdMap;
+class WindowLayerMap;
+}
+
+namespace game::view {
+
+class ILayers;
+class WindowView;
+
+/// Makes a window's view when its mediator is first asked for, and owns it.
+class WindowViewProvider : public IMediatorProvider {
+public:
+    using MakeView = Ref<WindowView> (*)(Juggler&);
+
+    static void describe(Describe<WindowViewProvider>& type);
+
+    explicit WindowViewProvider(MakeView makeView) : makeView_(makeView) {}
+
+    void provide(Object& mediator, const Class* expected) override;
+    void unProvide() override;
+    void dispose() override { unProvide(); }
+
+private:
+    MakeView makeView_;
+    Weak<Juggler> juggler_;
+    Weak<IMediator> mediator_;
+    Ref<WindowView> view_;
+};
+
+/// Fills the table of windows.
+class WindowsConfiguration : public IConfigurable {
+public:
+    static void describe(Describe<WindowsConfiguration>& type);
+
+    void config(IContext& context) override;
+
+    template <class Mediator, class View>
+    void map(const WindowId& id, const WindowType& type = WindowType::WINDOWS) {
+        map(classOf<Mediator>(), [](Juggler& juggler) -> Ref<WindowView> { return make<View>(juggler); }, id, type);
+    }
+
+private:
+    void map(const Class& mediator, WindowViewProvider::MakeView makeView, const WindowId& id, const WindowType& type);
+    void mapWindows();
+
+    Weak<ILayers> layers_;
+    Weak<WindowLayerMap> layerMap_;
+    Weak<WindowIdMap> idMap_;
+    Weak<IMediatorContext> mediatorContext_;
+};
+
+}

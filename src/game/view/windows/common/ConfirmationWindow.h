@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/common/PromptWindowView.h"
+
+namespace game::view {
+
+using ConfirmationWindowView = PromptWindowView;
+
+/// Asks the question of its `ConfirmationData`.
+class ConfirmationWindowMediator : public WindowMediator {
+public:
+    static void describe(Describe<ConfirmationWindowMediator>& type);
+
+private:
+    void onMediate() override;
+    void onOpen() override;
+    void confirm();
+};
+
+}

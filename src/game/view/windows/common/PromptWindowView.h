@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/view/windows/WindowView.h"
+
+namespace game::view {
+
+/// A title, a few lines and one button, for which it dispatches "triggered". A double tap counts once.
+class PromptWindowView : public WindowView {
+public:
+    using WindowView::WindowView;
+
+    /// Takes keys.
+    void setTexts(std::string_view title, std::string_view description, std::string_view button) const {
+        ui().bind("title", title);
+        ui().bind("description", description);
+        ui().bind("button/title", button);
+    }
+
+protected:
+    void onSetContent() override {
+        ui().button("button", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }}, {.clickDelay = 2});
+    }
+};
+
+}
