@@ -11,6 +11,7 @@
 #include "game/modules/storage/StorageManager.h"
 #include "game/view/preloader/PreloaderView.h"
 #include "stage/display/Stage.h"
+#include "game/view/layers/GpuLayers.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ GameContext::GameContext(GameApplication& root, NativeStage& nativeStage) {
     install<StorageManager>();
     install<ApplicationExtension>();
     install(make<GpuStageExtension>(nativeStage, classOf<RootSprite>()));
-    // install(link<GpuLayers, ILayers>("layers"));
+    install(link<GpuLayers, ILayers>("layers"));
     install<GpuStageConfiguration>();
     install<OrientationConfiguration>();
     install(make<FullscreenExtension>(nativeStage));

@@ -8,6 +8,7 @@
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/modules/resources/ResourceManager.h"
 #include "game/net/ServerRequest.h"
+#include "game/view/ViewContext.h"
 
 namespace game::commands {
 
@@ -20,10 +21,12 @@ void ResourceStartLoadCommand::execute() {
 }
 
 void ResourceLoadCommand::describe(Describe<ResourceLoadCommand>& type) {
-    type.base<ICommand>().inject("preloader", &ResourceLoadCommand::preloader_);
+    type.base<ICommand>().inject("viewContext", &ResourceLoadCommand::viewContext_).inject("preloader", &ResourceLoadCommand::preloader_).inject("dispatcher", &ResourceLoadCommand::dispatcher_);
 }
 
 void ResourceLoadCommand::execute() {
+    viewContext_->initialize();
+    dispatcher_->dispatchEventAs<ViewContextEvent>(ViewContextEvent::INITIALIZED);
     preloader_->close();
 }
 

@@ -14,6 +14,9 @@ class ResourceManager;
 namespace game::net {
 class ServerRequest;
 }
+namespace game::view {
+class ViewContext;
+}
 
 // The commands that carry the start-up forward.
 namespace game::commands {
@@ -36,7 +39,9 @@ public:
     void execute() override;
 
 private:
+    Weak<ViewContext> viewContext_;
     Weak<PreloaderManager> preloader_;
+    Weak<IDispatcher> dispatcher_;
 };
 
 /// Connects, or leaves that to the developer's start window. From then on every connection leads to a login.

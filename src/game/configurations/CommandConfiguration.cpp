@@ -4,6 +4,9 @@
 #include "game/managers/auth/AuthManager.h"
 #include "game/modules/assets/AssetsManager.h"
 #include "game/modules/resources/ResourceManager.h"
+#include "game/commands/ScreenCommands.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/modules/net/ServerConnection.h"
 
 namespace game::configurations {
 
@@ -23,8 +26,8 @@ void CommandConfiguration::config(IContext&) {
     on<AuthEvent, AuthSuccessCommand>(AuthEvent::SUCCESS, ALWAYS);
     // on<UserEvent, InitializeCommand>(UserEvent::INITIALIZE, ALWAYS);
     // on<LocationEvent, FightStartCommand>(LocationEvent::LOADED, ALWAYS);
-    // on<ScreenEvent, ScreenChangeCommand>(ScreenEvent::CHANGE, ALWAYS);
-    // on<NetEvent, ConnectionCloseCommand>(NetEvent::CLOSE, ALWAYS);
+    on<ScreenEvent, ScreenChangeCommand>(ScreenEvent::CHANGE, ALWAYS);
+    on<NetEvent, ConnectionCloseCommand>(NetEvent::CLOSE, ALWAYS);
     // on<LocationModelEvent, LocationLoadedCommand>(LocationModelEvent::COMPLETE, ALWAYS);
     // on<ViewContextEvent, ViewContextInitializedCommand>(ViewContextEvent::INITIALIZED, ONCE);
 }

@@ -1,6 +1,10 @@
 #include "game/configurations/ConnectionConfiguration.h"
 
 #include "game/modules/net/ServerConnection.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/modules/preloaders/PreloaderManager.h"
+#include "game/view/ViewContext.h"
+#include "game/view/layers/ILayers.h"
 
 namespace game::configurations {
 
@@ -8,7 +12,11 @@ void ConnectionConfiguration::describe(Describe<ConnectionConfiguration>& type) 
     type.base<IConfigurable>()
         .inject("configuration", &ConnectionConfiguration::configuration_)
         .inject("connection", &ConnectionConfiguration::connection_)
-        .inject("dispatcher", &ConnectionConfiguration::dispatcher_);
+        .inject("dispatcher", &ConnectionConfiguration::dispatcher_)
+.inject("windows", &ConnectionConfiguration::windows_)
+.inject("viewContext", &ConnectionConfiguration::viewContext_)
+.inject("preloader", &ConnectionConfiguration::preloader_)
+.inject("layers", &ConnectionConfiguration::layers_);
 }
 
 void ConnectionConfiguration::config(IContext&) {
@@ -20,7 +28,14 @@ void ConnectionConfiguration::config(IContext&) {
 }
 
 void ConnectionConfiguration::onLost() {
+    viewContext_->whenInitialized({this, &ConnectionConfiguration::openPopUp});
     dispatcher_->dispatchEventAs<NetEvent>(NetEvent::CLOSE);
+}
+
+void ConnectionConfiguration::openPopUp() {
+    // The loading view waits for the player's data, and would cover the only way to get it.
+    preloader_->lowerInto(layers_->getLayer(LayerIndex::WINDOWS).container());
+    windows_->open(WindowId::CONNECTION_LOST);
 }
 
 }

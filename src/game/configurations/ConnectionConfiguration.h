@@ -2,8 +2,16 @@
 
 #include "game/configurations/Configuration.h"
 
+namespace game::managers {
+class WindowsManager;
+}
 namespace game::modules {
 class ISocketConnection;
+class PreloaderManager;
+}
+namespace game::view {
+class ILayers;
+class ViewContext;
 }
 
 namespace game::configurations {
@@ -18,10 +26,15 @@ public:
 
 private:
     void onLost();
+    void openPopUp();
 
     Weak<Configuration> configuration_;
     Weak<ISocketConnection> connection_;
     Weak<IDispatcher> dispatcher_;
+    Weak<WindowsManager> windows_;
+    Weak<ViewContext> viewContext_;
+    Weak<PreloaderManager> preloader_;
+    Weak<ILayers> layers_;
 };
 
 }

@@ -17,6 +17,10 @@
 #include "game/modules/states/StateDispatcher.h"
 #include "game/modules/versions/VersionManager.h"
 #include "game/utils/FpsUtil.h"
+#include "game/managers/navigation/NavigationManager.h"
+#include "game/view/ViewContext.h"
+#include "game/view/notifications/BattleNotificationManager.h"
+#include "game/view/notifications/NotificationManager.h"
 
 namespace game::extensions {
 
@@ -29,22 +33,22 @@ void GameExtensions::extend(IContext& context) {
     context.install<HotKeyExtension>();
     // context.install<ConsoleExtension>();
     context.install<DebugExtensions>();
-    // context.install<NotificationExtension>();
-    // context.install<BattleNotificationExtension>();
+    context.install<NotificationExtension>();
+    context.install<BattleNotificationExtension>();
     // context.install<ClanBadgeExtension>();
     // context.install<LocationExtension>();
     // context.install<ChecksumExtension>();
-    // context.install(make<ViewContext>(&context));
+    context.install(make<ViewContext>(&context));
     context.install<AssetsConfiguration>();
     context.install<ResourceExtension>();
     // context.install<SocialExtension>();
-    // context.install<FormatsExtension>();
+    context.install<FormatsExtension>();
     context.install<SoundExtension>();
     context.install<AuthExtension>();
     // context.install<PurchaseExtension>();
     context.install<DeviceExtension>();
     context.install<UtilsExtension>();
-    // context.install<NavigationExtension>();
+    context.install<NavigationExtension>();
     context.install(make<ApplicationExtension>());
     // context.install<SkeletonExtension>();
     // context.install<TutorialExtension>();

@@ -2,14 +2,17 @@
 
 #include "game/managers/auth/AuthManager.h"
 #include "game/modules/fullscreens/FullScreenManager.h"
+#include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/managers/windows/WindowsManager.h"
 
 namespace game::extensions {
 
 void GameManagersExtensions::extend(IContext& context) {
-    // context.install(link<LocalizationManager, ILocalizeProvider>());
-    // context.install(link<LocalizationManager, ILocalizeBinder>());
-    // context.install<LocalizationManager>();
-    // context.install<ScreenManager>();
+    context.install(link<LocalizationManager, ILocalizeProvider>());
+    context.install(link<LocalizationManager, ILocalizeBinder>());
+    context.install<LocalizationManager>();
+    context.install<ScreenManager>();
     // context.install<ItemManager>();
     // context.install<ItemValidatorManager>();
     // context.install<UserManager>();
@@ -21,7 +24,7 @@ void GameManagersExtensions::extend(IContext& context) {
     // context.install<ChestBoxManager>();
     // context.install<DeckManager>();
     // context.install<ShopManager>();
-    // context.install<WindowsManager>();
+    context.install<WindowsManager>();
     // context.install<CardManager>();
     // context.install<CardPropertiesManager>();
     // context.install<CardLevelManagerBehaviour>();

@@ -2,7 +2,7 @@
 
 #include "common/system/Type.h"
 #include "game/Texts.h"
-#include "game/records/LocalizationRecordMap.h"
+#include "game/records/LocalizationRecord.h"
 
 namespace game::managers {
 
@@ -47,12 +47,12 @@ void LocalizationManager::setLanguage(std::string_view language) {
     select(recordMap_ ? recordMap_->getByLanguage(language) : nullptr, language);
 }
 
-void LocalizationManager::select(const LocalizationRecord* record, std::string_view wanted) {
+void LocalizationManager::select(const Ref<LocalizationRecord>& record, std::string_view wanted) {
     if (!record) return Log::warning(formatString("The server offers no language \"{0}\"", wanted));
     name_ = record->name;
     language_ = record->language;
     for (const auto& text : record->texts)
-        if (text) texts_[text->id] = text->value;
+        texts_[text->id] = text->value;
     refresh();
 }
 

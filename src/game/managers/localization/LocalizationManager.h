@@ -62,7 +62,7 @@ private:
         Hook before, after;
     };
 
-    void select(const LocalizationRecord* record, std::string_view wanted);
+    void select(const Ref<LocalizationRecord>& record, std::string_view wanted);
     void refresh();
     void apply(Binding binding) const;
     void forgetTheDead();

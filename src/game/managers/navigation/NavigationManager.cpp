@@ -25,7 +25,8 @@ void NavigationManager::navigate() {
 }
 
 void NavigationManager::onKeyDown(stage::KeyboardEvent& event) {
-    if (event.keyCode() != host::key::BACK) return;
+    // A card that is being dragged takes the key for itself.
+    if (event.keyCode() != host::key::BACK || event.isDefaultPrevented()) return;
     event.preventDefault();
     event.stopImmediatePropagation();
     if (viewContext_->initialized()) navigate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/view/layers/ILayers.h"
 #include "game/managers/windows/WindowData.h"
 
 #include <deque>
@@ -20,7 +21,7 @@ struct WindowTypeInfo {
 /// The table of windows.
 class WindowIdMap : public Object {
 public:
-    static void describe(Describe<WindowIdMap>&) {}
+    static void describe(Describe<WindowIdMap>& type) { type.base<>(); }
 
     void map(const Class& windowMediator, const WindowId& windowId, const WindowType& windowType);
 
@@ -83,7 +84,7 @@ private:
 
 class WindowLayerMap : public Object {
 public:
-    static void describe(Describe<WindowLayerMap>&) {}
+    static void describe(Describe<WindowLayerMap>& type) { type.base<>(); }
 
     explicit WindowLayerMap(IMediatorContext& mediators) : mediators_(mediators) {}
 

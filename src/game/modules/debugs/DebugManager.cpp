@@ -4,11 +4,13 @@
 #include "game/modules/resources/LocalDataLoaderManager.h"
 #include "stage/display/Stage.h"
 #include "stage/input/Touch.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/view/ViewContext.h"
 
 namespace game::modules {
 
 void DebugManager::describe(Describe<DebugManager>& type) {
-    type.inject("configuration", &DebugManager::configuration_).inject("stage", &DebugManager::stage_);
+    type.inject("configuration", &DebugManager::configuration_).inject("stage", &DebugManager::stage_).inject("windows", &DebugManager::windows_).inject("viewContext", &DebugManager::viewContext_);
 }
 
 bool DebugManager::needOpenDebugWindow() const {
@@ -17,7 +19,7 @@ bool DebugManager::needOpenDebugWindow() const {
 }
 
 void DebugManager::openStartWindow() {
-    // windows_->open(WindowId::START_DEBUG);
+    viewContext_->whenInitialized({this, [this] { windows_->open(WindowId::START_DEBUG); }});
 }
 
 void DebugManager::toggleLogAtMouse() {

@@ -2,6 +2,13 @@
 
 #include "game/configurations/Configuration.h"
 
+namespace game::managers {
+class WindowsManager;
+}
+namespace game::view {
+class ViewContext;
+}
+
 namespace game::modules {
 
 class DebugManager : public Object {
@@ -19,6 +26,8 @@ private:
 
     Weak<Configuration> configuration_;
     Weak<Stage> stage_;
+    Weak<WindowsManager> windows_;
+    Weak<ViewContext> viewContext_;
 };
 
 struct DebugExtensions : ExtensionOf<DebugExtensions> {

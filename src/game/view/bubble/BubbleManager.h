@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modules/sounds/SoundManager.h"
 #include "game/Prelude.h"
 
 namespace game::modules {

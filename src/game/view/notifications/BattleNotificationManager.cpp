@@ -82,6 +82,11 @@ void BattleNotificationManager::next() {
     if (current_) current_->complete();
 }
 
+void BattleNotificationManager::clear() {
+    for (const Ref<BattleNotification>& banner : banners_)
+        if (banner->isPlaying()) banner->complete();
+}
+
 Ref<BattleNotification> BattleNotificationManager::obtain() {
     for (const Ref<BattleNotification>& banner : banners_)
         if (!banner->isPlaying()) return banner;

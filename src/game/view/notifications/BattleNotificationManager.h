@@ -45,6 +45,8 @@ public:
     void show(const BattleNotificationType& type);
     /// Ends the banner shown last, without what follows it.
     void next();
+    /// The same for all that are playing.
+    void clear();
 
 private:
     Ref<BattleNotification> obtain();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "stage/events/EventDispatcher.h"
 #include "stage/input/Touch.h"
 
 namespace stage::sound {

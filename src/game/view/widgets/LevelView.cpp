@@ -1,6 +1,6 @@
 #include "game/view/widgets/LevelView.h"
 
-#include "game/records/CardType.h"
+#include "game/records/Codes.h"
 #include "stage/animation/Tween.h"
 
 namespace game::view {
