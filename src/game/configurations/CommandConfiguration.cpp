@@ -1,5 +1,8 @@
 #include "game/configurations/CommandConfiguration.h"
 
+#include "game/view/ViewContext.h"
+#include "game/managers/user/UserManager.h"
+#include "game/commands/PlayerCommands.h"
 #include "game/commands/StartCommands.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/modules/assets/AssetsManager.h"
@@ -24,12 +27,12 @@ void CommandConfiguration::config(IContext&) {
     on<AssetEvent, ResourceStartLoadCommand>(AssetEvent::LOADED, ONCE);
     on<AssetEvent, ConnectToServerCommand>(AssetEvent::LOADED, ONCE);
     on<AuthEvent, AuthSuccessCommand>(AuthEvent::SUCCESS, ALWAYS);
-    // on<UserEvent, InitializeCommand>(UserEvent::INITIALIZE, ALWAYS);
+    on<UserEvent, InitializeCommand>(UserEvent::INITIALIZE, ALWAYS);
     // on<LocationEvent, FightStartCommand>(LocationEvent::LOADED, ALWAYS);
     on<ScreenEvent, ScreenChangeCommand>(ScreenEvent::CHANGE, ALWAYS);
     on<NetEvent, ConnectionCloseCommand>(NetEvent::CLOSE, ALWAYS);
     // on<LocationModelEvent, LocationLoadedCommand>(LocationModelEvent::COMPLETE, ALWAYS);
-    // on<ViewContextEvent, ViewContextInitializedCommand>(ViewContextEvent::INITIALIZED, ONCE);
+    on<ViewContextEvent, ViewContextInitializedCommand>(ViewContextEvent::INITIALIZED, ONCE);
 }
 
 }

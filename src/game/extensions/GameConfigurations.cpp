@@ -1,9 +1,11 @@
 #include "game/extensions/GameExtensions.h"
 
+#include "game/configurations/PreloaderConfiguration.h"
+
 namespace game::extensions {
 
-void GameConfigurations::extend([[maybe_unused]] IContext& context) {
-    // context.install<PreloaderConfiguration>();
+void GameConfigurations::extend(IContext& context) {
+    context.install<PreloaderConfiguration>();
 }
 
 }

@@ -1,5 +1,9 @@
 #include "game/extensions/GameExtensions.h"
 
+#include "game/managers/tutorial/TutorialManager.h"
+#include "game/managers/purchases/PurchaseExtension.h"
+#include "game/managers/checksums/ChecksumManager.h"
+#include "game/managers/clans/ClanBadgeManager.h"
 #include "game/configurations/AssetsConfiguration.h"
 #include "game/csv/CSVExtension.h"
 #include "game/managers/auth/AuthManager.h"
@@ -35,9 +39,9 @@ void GameExtensions::extend(IContext& context) {
     context.install<DebugExtensions>();
     context.install<NotificationExtension>();
     context.install<BattleNotificationExtension>();
-    // context.install<ClanBadgeExtension>();
+    context.install<ClanBadgeExtension>();
     // context.install<LocationExtension>();
-    // context.install<ChecksumExtension>();
+    context.install<ChecksumExtension>();
     context.install(make<ViewContext>(&context));
     context.install<AssetsConfiguration>();
     context.install<ResourceExtension>();
@@ -45,13 +49,13 @@ void GameExtensions::extend(IContext& context) {
     context.install<FormatsExtension>();
     context.install<SoundExtension>();
     context.install<AuthExtension>();
-    // context.install<PurchaseExtension>();
+    context.install<PurchaseExtension>();
     context.install<DeviceExtension>();
     context.install<UtilsExtension>();
     context.install<NavigationExtension>();
     context.install(make<ApplicationExtension>());
     // context.install<SkeletonExtension>();
-    // context.install<TutorialExtension>();
+    context.install<TutorialExtension>();
     context.install<VersionExtension>();
     context.install<AlertExtension>();
 }

@@ -37,6 +37,13 @@ struct RecordList : std::vector<Ref<Record>> {
     }
 };
 
+/// What the map holds under the key, or else its kind of nothing: 0, or an empty reference.
+template <class Map, class Key>
+typename Map::mapped_type valueAt(const Map& map, const Key& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? typename Map::mapped_type() : found->second;
+}
+
 /// Finds records by one of their fields. Of two with the same key, the later wins.
 template <class Record, class Key = int>
 class RecordIndex {
@@ -55,8 +62,7 @@ public:
 
     template <class Wanted>
     Ref<Record> find(const Wanted& key) const {
-        const auto found = records_.find(key);
-        return found == records_.end() ? nullptr : found->second;
+        return valueAt(records_, key);
     }
 
 private:

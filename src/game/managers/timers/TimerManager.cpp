@@ -24,7 +24,8 @@ double TimerManager::time() const {
 }
 
 double TimerManager::timeUntil(double finishTime) const {
-    const double left = finishTime - time();
+    // To the microsecond, so that a whole period does not come back a hair longer than it went in.
+    const double left = std::round((finishTime - time()) * 1e6) / 1e6;
     return left < 0 ? 0 : left;
 }
 

@@ -17,6 +17,7 @@ struct ChatMessage : ChatMessageBase {
     static void describe(Describe<ChatMessage>& type);
 
     std::string text;
+    /// Empty when the server names none.
     Ref<ShortPlayerClanInfo> sender;
 };
 

@@ -3,6 +3,7 @@
 namespace game::net {
 
 DESCRIBE_RECORD(ShortClanInfo, id, name, icon)
+DESCRIBE_RECORD(MemberClanInfo, id, name, icon)
 DESCRIBE_RECORD(ShortPlayerClanInfo, id, name, level, rating, status, clanInfo)
 DESCRIBE_RECORD(ClanLocation, key, name)
 DESCRIBE_RECORD(UserClanInfo, id, name, icon, status, timeFromLastKick, timeFromLastMail, timeFromJoinClan)

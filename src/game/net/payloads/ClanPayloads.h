@@ -13,8 +13,10 @@ struct ShortClanInfo : Object {
     std::string name, icon;
 };
 
-/// The same summary, as battles and leaderboards call it.
-using MemberClanInfo = ShortClanInfo;
+/// The same summary, as battles and leaderboards carry it.
+struct MemberClanInfo : ShortClanInfo {
+    static void describe(Describe<MemberClanInfo>& type);
+};
 
 struct ShortPlayerClanInfo : Object {
     static void describe(Describe<ShortPlayerClanInfo>& type);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/managers/purchases/PurchasesTrackedManager.h"
+
+namespace game::managers {
+
+struct PurchaseExtension : ExtensionOf<PurchaseExtension> {
+    void extend(IContext& context) override { context.install<PurchasesTrackedManager>(); }
+};
+
+}

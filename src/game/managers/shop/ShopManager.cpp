@@ -1,0 +1,89 @@
+#include "game/managers/shop/ShopManager.h"
+
+#include "game/managers/arenas/ArenaManager.h"
+#include "game/managers/cards/CardManager.h"
+#include "game/managers/items/ItemManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/net/ServerRequest.h"
+#include "game/records/CardRecord.h"
+
+namespace game::managers {
+
+void ShopManager::describe(Describe<ShopManager>& type) {
+    type.base<EventDispatcher>()
+        .constructor<TimerManager&, CardRecordMap&, ServerRequest&, ItemManager&, CardManager&, ArenaManager&>();
+}
+
+ShopManager::ShopManager(TimerManager& timer, CardRecordMap& records, ServerRequest& request, ItemManager& items,
+                         CardManager& cardManager, ArenaManager& arenas)
+    : timer_(timer), records_(records), request_(request), items_(items), cardManager_(cardManager) {
+    arenas.addEventListener(Event::CHANGE, {this, [this] { request_->updateShop(); }});
+}
+
+void ShopManager::update(const Shop& shop) {
+    hasLists_ = true;
+    chests_ = shop.chests;
+    golds_ = shop.golds;
+    gems_ = shop.gems;
+    announce(ShopEvent::CHEST_CHANGE);
+    announce(ShopEvent::GEMS_CHANGE);
+    announce(ShopEvent::GOLD_CHANGE);
+}
+
+void ShopManager::updateCards(const ShopCards& shop) {
+    finishTime_ = timer_->time() + shop.remainingTime;
+    lacksCards_ = !shop.cards;
+    cards_ = shop.cards.value_or(RecordList<ItemCount>());
+    timer_->addEventListener(TimerEvent::TICK, {this, &ShopManager::onTick});
+    announce(ShopEvent::CARDS_CHANGE);
+}
+
+void ShopManager::announce(std::string_view event) {
+    dispatchEventAs<ShopEvent>(event, false, ShopEvent::WHOLE_LIST);
+}
+
+void ShopManager::onTick() {
+    if (remainingTime() > 0) return;
+    timer_->removeEventListener(TimerEvent::TICK, {this, &ShopManager::onTick});
+    request_->getShopCards();
+}
+
+void ShopManager::buyChest(int chestId) {
+    request_->buyChest(chestId);
+}
+
+int ShopManager::getCountByCardId(int cardId) const {
+    const Ref<ItemCount> entry = getCardById(cardId);
+    return entry ? entry->count : 0;
+}
+
+double ShopManager::remainingTime() const {
+    return timer_->timeUntil(finishTime_);
+}
+
+std::string ShopManager::formatedRemainingTime() const {
+    return timer_->formatWith(remainingTime());
+}
+
+int ShopManager::getPrice(int cardId) const {
+    const int left = getCountByCardId(cardId);
+    const Ref<CardRecord> record = records_->getById(cardId);
+    if (left <= 0 || !record) return 0;
+    const int bought = std::max(0, CardType::getMaxDaily(record->cardType) - left);
+    return CardType::getStartDailyPrice(record->cardType) * (bought + 1);
+}
+
+bool ShopManager::canBuy(int cardId) const {
+    return getPrice(cardId) <= items_->golds();
+}
+
+void ShopManager::buyCard(int cardId) {
+    request_->buyCard(cardId);
+    const Ref<ItemCount> entry = getCardById(cardId);
+    if (!entry || entry->count <= 0) return;
+    items_->decreaseItemValue(ItemType::GOLD, getPrice(cardId));
+    --entry->count;
+    cardManager_->addCopies(cardId, 1);
+}
+
+}

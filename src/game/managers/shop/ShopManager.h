@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/managers/Fwd.h"
+#include "game/net/payloads/ShopPayloads.h"
+
+namespace game::managers {
+
+/// Dispatched on the `ShopManager`, for each list that the server has sent.
+struct ShopEvent : EventOf<ShopEvent> {
+    using EventOf::EventOf;
+    static constexpr std::string_view CARDS_CHANGE = "cardsChange", CHEST_CHANGE = "chestChange";
+    static constexpr std::string_view GOLD_CHANGE = "goldChange", GEMS_CHANGE = "gemsChange";
+    static constexpr int WHOLE_LIST = -1;
+
+    /// Of the one item that changed.
+    int id() const { return data().isNone() ? WHOLE_LIST : data().toInt(); }
+    bool changeOne() const { return id() > 0; }
+};
+
+/// What is on sale. It asks for new daily cards when their time is up, and for the rest in each new arena.
+class ShopManager : public EventDispatcher {
+public:
+    static void describe(Describe<ShopManager>& type);
+
+    ShopManager(TimerManager& timer, CardRecordMap& records, ServerRequest& request, ItemManager& items,
+                CardManager& cardManager, ArenaManager& arenas);
+
+    void update(const Shop& shop);
+    void updateCards(const ShopCards& shop);
+    bool initialized() const { return hasLists_ && !lacksCards_; }
+
+    // The ids of the records on sale.
+    const std::vector<int>& chests() const { return chests_; }
+    const std::vector<int>& golds() const { return golds_; }
+    const std::vector<int>& gems() const { return gems_; }
+    /// Put it behind the `ItemValidatorManager`. The gems go when the server answers.
+    void buyChest(int chestId);
+
+    /// Today's cards, each with the copies that are left.
+    const RecordList<ItemCount>& cards() const { return cards_; }
+    Ref<ItemCount> getCardById(int cardId) const { return cards_.firstWith(&ItemCount::id, cardId); }
+    int getCountByCardId(int cardId) const;
+    /// Seconds until there are new ones.
+    double remainingTime() const;
+    std::string formatedRemainingTime() const;
+
+    /// The gold for the next copy, which rises with each one bought today; 0 when none is left.
+    int getPrice(int cardId) const;
+    bool canBuy(int cardId) const;
+    /// Put it behind the `ItemValidatorManager`. It takes effect at once, announced by the items and the cards only.
+    void buyCard(int cardId);
+
+private:
+    void announce(std::string_view event);
+    void onTick();
+
+    Weak<TimerManager> timer_;
+    Weak<CardRecordMap> records_;
+    Weak<ServerRequest> request_;
+    Weak<ItemManager> items_;
+    Weak<CardManager> cardManager_;
+    std::vector<int> chests_, golds_, gems_;
+    RecordList<ItemCount> cards_;
+    double finishTime_ = 0;
+    bool hasLists_ = false, lacksCards_ = false;
+};
+
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/managers/chat/ChatManager.h"
+#include "game/managers/clans/ClanManager.h"
+#include "game/managers/user/StatsManager.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/net/commands/PacketCommand.h"
+
+// The handlers of the clans and their chat.
+namespace game::net {
+
+struct UserClanInfoCommand : PacketCommand<UserClanInfoCommand, UserClanInfo, ClanManager> {
+    void handle(UserClanInfo& info) override { get<ClanManager>()->setUserClanInfo(info); }
+};
+
+struct ClanUpdateCommand : PacketCommand<ClanUpdateCommand, UserClanInfo, ClanManager> {
+    void handle(UserClanInfo& info) override { get<ClanManager>()->setUserClanIcon(info.icon); }
+};
+
+struct ClanInfoCommand : PacketCommand<ClanInfoCommand, ClanInfo, ClanManager> {
+    void handle(ClanInfo& info) override { get<ClanManager>()->setClanInfo(info); }
+};
+
+struct ClansCommand : PacketCommand<ClansCommand, Clans, ClanManager> {
+    void handle(Clans& list) override { get<ClanManager>()->setClansList(list.items); }
+};
+
+struct ClanRatingCommand : PacketCommand<ClanRatingCommand, ClanRating, ClanManager> {
+    void handle(ClanRating& rating) override { get<ClanManager>()->setClanRating(rating); }
+};
+
+struct ClanInvitationCommand : PacketCommand<ClanInvitationCommand, ClanInvitation, ClanManager> {
+    void handle(ClanInvitation& invitation) override { get<ClanManager>()->setClanInvitation(invitation); }
+};
+
+struct ClanInvitationsCommand : PacketCommand<ClanInvitationsCommand, ClanInvitations, ClanManager> {
+    void handle(ClanInvitations& list) override { get<ClanManager>()->setClanInvitations(list); }
+};
+
+struct ClanRemoveInvitationsCommand : PacketCommand<ClanRemoveInvitationsCommand, ClanRemoveInvitations, ClanManager> {
+    void handle(ClanRemoveInvitations& which) override { get<ClanManager>()->setClanRemoveInvitations(which); }
+};
+
+// The client neither shows nor answers other players' requests to join.
+struct ClanRequestCommand : IgnoredPacketCommand<ClanRequestCommand, ClanRequest> {};
+struct ClanRequestsCommand : IgnoredPacketCommand<ClanRequestsCommand, ClanRequests> {};
+struct ClanRemoveRequestCommand : IgnoredPacketCommand<ClanRemoveRequestCommand, ClanRemoveRequest> {};
+
+struct ChatMessageCommand : PacketCommand<ChatMessageCommand, ChatMessage, ChatManager> {
+    void handle(ChatMessage& message) override { get<ChatManager>()->parseMessage(message); }
+};
+
+struct ChatMessagesCommand : PacketCommand<ChatMessagesCommand, ChatMessages, ChatManager> {
+    void handle(ChatMessages& list) override { get<ChatManager>()->parseMessages(list); }
+};
+
+/// A notice can mean that ranks or members have changed, so a window that shows them asks for them again.
+template <class Self, class Payload, auto Parse>
+struct NoticeCommand : PacketCommand<Self, Payload, ChatManager, WindowsManager, StatsManager, ClanManager> {
+    void handle(Payload& notices) override {
+        (*this->template get<ChatManager>().*Parse)(notices);
+        const auto window = this->template get<WindowsManager>()->getCurrentId(WindowType::WINDOWS);
+        if (window == &WindowId::PLAYER_PROFILE) this->template get<StatsManager>()->updateLast();
+        if (window == &WindowId::CLAN_INFO) this->template get<ClanManager>()->updateLastClanInfo();
+    }
+};
+
+struct ChatSystemMessageCommand : NoticeCommand<ChatSystemMessageCommand, ChatSystemMessage, &ChatManager::parseSystemMessage> {};
+struct ChatSystemMessagesCommand : NoticeCommand<ChatSystemMessagesCommand, ChatSystemMessages, &ChatManager::parseSystemMessages> {};
+
+struct ClanCardsRequestCommand : PacketCommand<ClanCardsRequestCommand, ClanCardsRequest, ChatManager> {
+    void handle(ClanCardsRequest& request) override { get<ChatManager>()->parseCardRequest(request); }
+};
+
+struct ClanCardsRequestsCommand : PacketCommand<ClanCardsRequestsCommand, ClanCardsRequests, ChatManager> {
+    void handle(ClanCardsRequests& list) override { get<ChatManager>()->parseCardRequests(list); }
+};
+
+struct ClanCardsDonateCommand : PacketCommand<ClanCardsDonateCommand, ClanCardsDonate, ChatManager> {
+    void handle(ClanCardsDonate& donation) override { get<ChatManager>()->parseDonate(donation); }
+};
+
+struct ClanCardsRequestRemoveCommand : PacketCommand<ClanCardsRequestRemoveCommand, ClanCardsRequestRemove, ChatManager> {
+    void handle(ClanCardsRequestRemove& which) override { get<ChatManager>()->parseRemoveCardRequest(which); }
+};
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/managers/arenas/ArenaManager.h"
+#include "game/managers/checksums/ChecksumManager.h"
+#include "game/managers/clans/ClanManager.h"
+#include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/modules/social/SocialManager.h"
+#include "game/net/payloads/DataPayloads.h"
+#include "game/net/commands/PacketCommand.h"
+
+// The handlers of the game's static data.
+namespace game::net {
+
+struct CheckSumsCommand : PacketCommand<CheckSumsCommand, CheckSums, ChecksumManager> {
+    void handle(CheckSums& sums) override { get<ChecksumManager>()->update(sums); }
+};
+
+struct InitializationCommand
+    : PacketCommand<InitializationCommand, Initialization, CardRecordMap, ChestRecordMap, GemRecordMap, GoldRecordMap,
+                    CardUpgradeRecordMap, ArenaRecordMap, AchievementRecordMap, DesignationRecordMap,
+                    ExperiencePerLevelRecordMap, PaidItemsRecordMap, ClanManager, ArenaManager> {
+    void handle(Initialization& data) override;
+};
+
+class LocalizationCommand : public PacketCommand<LocalizationCommand, Localization, LocalizationRecordMap,
+                                                 LocalizationManager, SocialManager, UserManager> {
+    void handle(Localization& data) override;
+    std::string chooseLanguage() const;
+};
+
+struct ResourcesCommand : PacketCommand<ResourcesCommand, Resources, ResourceManager> {
+    void handle(Resources& resources) override { get<ResourceManager>()->load(resources.links); }
+};
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/managers/windows/WindowData.h"
+
+namespace game::view {
+
+/// What the player lacks for a paid action, and that action. Its "change" makes the open window draw itself again.
+class BuyItemData : public WindowData {
+public:
+    BuyItemData(int currency, int gemPrice, int missingGold, Listener<> action, bool leadsToShop = false)
+        : itemType(currency), gems(gemPrice), golds(missingGold), callBack(std::move(action)),
+          openShopState(leadsToShop) {}
+
+    void invoke() const { callBack(); }
+    void refresh() { dispatchEventWith(Event::CHANGE); }
+    Ref<BuyItemData> copyAsShopState() const { return make<BuyItemData>(itemType, gems, golds, callBack, true); }
+    Ref<WindowData> copy() const override { return make<BuyItemData>(itemType, gems, golds, callBack, openShopState); }
+
+    /// The `ItemType` of the action's price.
+    const int itemType;
+    /// Short of gold: what the missing gold costs, and that gold. Short of gems: the whole price, and -1.
+    const int gems, golds;
+    const Listener<> callBack;
+    /// The window only leads to the gem packs.
+    const bool openShopState;
+};
+
+}
