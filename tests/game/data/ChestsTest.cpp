@@ -1,0 +1,151 @@
+#include "game/data/GameData.h"
+#include "game/managers/cards/CardLevelManagerBehaviour.h"
+#include "game/managers/chests/ChestBoxManager.h"
+#include "game/managers/chests/TimedChestManagers.h"
+#include "game/managers/items/ItemManager.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/managers/windows/WindowsManager.h"
+
+using namespace game;
+
+namespace {
+
+using State = ChestBoxManager::State;
+
+struct Chests : tests::GameData {
+    /// Two long chests, one that is open already and one that takes no time.
+    void fillSlots(int gems, int openingPosition = -1, int seconds = 0) {
+        get<ItemManager>().setItemValue(ItemType::GEM, gems);
+        receive("chests", R"({"chestId1":{"id":1},"chestId2":{"id":1},"chestId3":{"id":1,"opened":true},
+                              "chestId4":{"id":2},"openingPosition":)" +
+                              std::to_string(openingPosition) + R"(,"timeForOpeningChest":)" + std::to_string(seconds) + "}");
+        forget();
+    }
+
+    ChestBoxManager& slots() { return get<ChestBoxManager>(); }
+    std::string_view screen() { return get<ScreenManager>().activeScreenID(); }
+};
+
+TEST_F(Chests, ALockedChestOpensWhenItsTimeHasPassed) {
+    EXPECT_TRUE(slots().hasEmpty());
+    fillSlots(0);
+    EXPECT_FALSE(slots().hasEmpty());
+    slots().openChest(3);
+    EXPECT_EQ(slots().state(3), State::Opened);
+    slots().openChest(1);
+    EXPECT_EQ(takeSent(), R"(startOpen{"position":3} startOpen{"position":1})");
+    forget();
+
+    pass(10799.5);
+    EXPECT_EQ(slots().state(1), State::Opening);
+    EXPECT_EQ(slots().remainingTime(), 0.5);
+    EXPECT_EQ(takeEvents(), "");
+    pass(0.5);
+    pass(1);
+    EXPECT_EQ(slots().state(1), State::Opened);
+    EXPECT_FALSE(slots().hasOpeningChest());
+    EXPECT_EQ(takeEvents(), "slots.change");
+}
+
+TEST_F(Chests, CollectingCostsTheGemsOfTheTimeThatIsLeft) {
+    // Slot 0 is opening, with 400 seconds to go.
+    const struct {
+        int position;
+        double wait;
+        int price;
+    } cases[] = {{0, 0, 2}, {0, 0.5, 1}, {0, 400, 0}, {1, 0, 28}, {2, 0, 0}};
+    for (const auto& [position, wait, price] : cases) {
+        SCOPED_TRACE(price);
+        fillSlots(28, 0, 400);
+        pass(wait);
+        slots().openChest(position);
+        slots().openChest(position);
+        EXPECT_EQ(takeSent(), R"(openChest{"position":)" + std::to_string(position) + "}");
+        EXPECT_EQ(get<ItemManager>().gems(), 28 - price);
+        EXPECT_EQ(slots().state(position), State::Empty);
+        EXPECT_EQ(slots().hasOpeningChest(), position != 0);
+    }
+
+    fillSlots(27, 0, 400);
+    slots().openChest(1);
+    EXPECT_EQ(takeSent() + takeEvents(), "");
+    EXPECT_TRUE(get<WindowsManager>().isOpen(WindowId::BUY_ITEM));
+}
+
+TEST_F(Chests, APositionThatIsNoSlotMeansThatNoneIsOpening) {
+    for (const int position : {4, -2}) {
+        fillSlots(0, position, 5);
+        EXPECT_FALSE(slots().hasOpeningChest());
+        pass(5);
+        EXPECT_EQ(takeEvents(), "");
+        EXPECT_THROW(slots().getChest(position), RangeError);
+    }
+}
+
+TEST_F(Chests, NewCardsAreShownFirstAndThenEveryBoxInTurn) {
+    receive("chestBox", R"({"id":1,"cards":[{"id":4,"count":1},{"id":5,"count":3}]})");
+    receive("offerBox", R"({"id":2})");
+    player->play(1);
+    EXPECT_EQ(takeShown(), "card 4 card 5");
+
+    get<CardLevelManagerBehaviour>().complete();
+    receive("chestBox", R"({"id":3})");
+    player->play(1);
+    EXPECT_EQ(takeShown(), "box 1");
+    for (const char* next : {"box 2", "box 3", ""}) {
+        EXPECT_EQ(screen(), ScreenId::CHEST);
+        get<ScreenManager>().showScreen(ScreenId::MAIN);
+        player->play(1);
+        EXPECT_EQ(takeShown(), next);
+    }
+    EXPECT_EQ(screen(), ScreenId::MAIN);
+}
+
+TEST_F(Chests, ABoxIsStillShownWhenTheCardsBeforeItWereCutShort) {
+    receive("chestBox", R"({"id":1,"cards":[{"id":4,"count":1}]})");
+    get<ScreenManager>().showScreen(ScreenId::MAIN);
+    player->step();
+    EXPECT_EQ(takeShown(), "card 4 box 1");
+
+    get<CardLevelManagerBehaviour>().complete();
+    EXPECT_EQ(screen(), ScreenId::MAIN);
+}
+
+TEST_F(Chests, TheFreeChestsChargesFillOneAfterTheOther) {
+    FreeChestManager& chest = get<FreeChestManager>();
+    EXPECT_FALSE(chest.available());
+    receive("chests", R"({"timeForFreeChest":20000,"openingPosition":-1})");
+    EXPECT_THAT(std::pair(chest.getTime(0), chest.getTime(1)), FieldsAre(14400, 5600));
+    forget();
+
+    for (const auto& [seconds, ready, events] :
+         {std::tuple{5599, 0, ""}, {1, 1, "free.change"}, {14399, 1, ""}, {1, 2, "free.change"}, {99999, 2, ""}}) {
+        pass(seconds);
+        EXPECT_EQ(chest.availableCount(), ready);
+        EXPECT_EQ(takeEvents(), events);
+    }
+
+    chest.openChest();
+    EXPECT_EQ(chest.availableCount(), 1);
+    pass(9400);
+    chest.openChest();
+    EXPECT_THAT(std::pair(chest.remainingTime(), chest.getTime(1)), FieldsAre(19400, 5000));
+    EXPECT_EQ(takeSent(), "openFreeChest openFreeChest");
+}
+
+TEST_F(Chests, TheCrownChestTakesAChargeAndTenCrowns) {
+    CrownChestManager& chest = get<CrownChestManager>();
+    EXPECT_EQ(chest.availableCount(), 2);
+    chest.update(9, 0);
+    EXPECT_FALSE(chest.available());
+    chest.update(10, 86401);
+    EXPECT_FALSE(chest.available());
+    pass(1);
+    EXPECT_TRUE(chest.available());
+
+    chest.openChest();
+    EXPECT_EQ(takeSent(), "openFreeVantorChest");
+    EXPECT_THAT(std::tuple(chest.current(), chest.remainingTime(), chest.availableCount()), FieldsAre(0, 172800, 0));
+}
+
+}

@@ -1,0 +1,180 @@
+#include "game/csv/CSVMaps.h"
+#include "game/data/GameData.h"
+#include "game/managers/cards/CardPropertiesManager.h"
+#include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/modules/social/SocialManager.h"
+#include "game/net/payloads/DataPayloads.h"
+
+using namespace game;
+
+namespace {
+
+using Records = tests::GameData;
+
+TEST(Codes, ACodeOutsideItsTableHasNoKeyAndNoPrice) {
+    for (const int code : {-1, 5}) {
+        EXPECT_EQ(CardType::getLocalizationKey(code) + ActorType::getLocalizationKey(code) +
+                      TargetType::getLocalizationKey(code) + ClanStatusType::getLocalizationKey(code) +
+                      ItemType::getTextureName(code),
+                  "");
+        EXPECT_EQ(CardType::getStartDailyPrice(code), 0);
+        EXPECT_EQ(ItemType::getLocalizationKey(code), std::to_string(code));
+    }
+    EXPECT_EQ(ClanStatusType::getLocalizationKey(ClanStatusType::LEADER), "clan_leader");
+}
+
+TEST(Codes, AMirrorPlaysACardAtALevelThatFitsItsRarity) {
+    for (const auto& [rarity, level, expected] :
+         {std::array{0, 1, 6}, {1, 1, 4}, {2, 4, 4}, {3, 2, 1}, {3, 10, 7}, {7, 4, 4}})
+        EXPECT_EQ(CardType::getMirrorCardLevel(rarity, level), expected) << rarity << " " << level;
+}
+
+TEST_F(Records, ACardAnswersForTheNearestLevelThatItHas) {
+    const Ref<CardRecord> card = get<CardRecordMap>().getById(1);
+    EXPECT_EQ(card->getLevel(-1).hp, 0);
+    EXPECT_EQ(card->getLevel(2).hp, 110);
+    EXPECT_EQ(card->getLevel(4).hp, 120);
+    EXPECT_TRUE(card->availableToUpgrade(2));
+    EXPECT_FALSE(card->availableToUpgrade(3));
+    EXPECT_THAT(card->deployTemplate, ElementsAre(Point{-50, 2.5}, Point{50, 0}));
+    EXPECT_EQ(get<CardRecordMap>().getById(5)->getLevel(1).hp, 0) << "it has no levels";
+}
+
+TEST_F(Records, OnlyThePropertiesThatGrowAreListedForAnUpgrade) {
+    const CardPropertiesManager& properties = get<CardPropertiesManager>();
+    EXPECT_THAT(properties.getCardNextChangeProperties(1, 1),
+                ElementsAre(FieldsAre("card_dps", 80, 20, "iconDps"), FieldsAre("card_hp", 100, 10, "iconHp")));
+    EXPECT_THAT(properties.getCardNextChangeProperties(1, 3), IsEmpty());
+    EXPECT_THAT(properties.getCardNextChangeProperties(2, 1), IsEmpty()) << "it never attacks";
+    EXPECT_THAT(properties.getCardNextChangeProperties(77, 1), IsEmpty());
+}
+
+TEST_F(Records, LookupsFallBackOrMissAsEachTableSays) {
+    const ArenaRecordMap& arenas = get<ArenaRecordMap>();
+    for (const auto& [rating, level] : {std::pair{-10, 0}, {299, 0}, {300, 1}, {999, 2}})
+        EXPECT_EQ(arenas.getByRating(rating)->level, level) << rating;
+    EXPECT_EQ(arenas.maxLevel(), 2);
+
+    const CardUpgradeRecordMap& upgrades = get<CardUpgradeRecordMap>();
+    EXPECT_EQ(upgrades.getExperience(CardType::COMMON, 13), 4);
+    EXPECT_EQ(upgrades.getGold(CardType::COMMON, 1), 0);
+    EXPECT_EQ(upgrades.getGold(CardType::RARE, 1), 0);
+    EXPECT_EQ(upgrades.getGold(CardType::EPIC, 3), 0);
+
+    for (const auto& [level, total] : {std::pair{-1, 0}, {2, 70}, {3, 0}})
+        EXPECT_EQ(get<ExperiencePerLevelRecordMap>().getByLevel(level), total);
+
+    const GemRecordMap& gems = get<GemRecordMap>();
+    EXPECT_EQ(gems.getByProductId(3)->id, 7);
+    EXPECT_FALSE(gems.getByProductId(7));
+    EXPECT_THAT(gems.getByPlatformId(SocialType::ANDROID), ElementsAre(gems.getById(7)));
+    EXPECT_THAT(gems.getByPaymentType(2), ElementsAre(gems.getById(8)));
+    EXPECT_EQ(get<PaidItemsRecordMap>().getById(20)->itemCount, 500);
+    EXPECT_EQ(get<GoldRecordMap>().getById(1)->price, 60);
+
+    const DesignationRecordMap& designations = get<DesignationRecordMap>();
+    EXPECT_EQ(designations.getInt("global", "missing", 7), 0);
+    EXPECT_EQ(designations.getInt("ad", "missing", 7), 7);
+    EXPECT_EQ(designations.getString("global", "missing"), std::nullopt);
+    EXPECT_THAT(designations.getByType("global"), SizeIs(3));
+}
+
+TEST_F(Records, ALaterSetOfTablesReplacesTheListsButSomeFormerRecordsCanStillBeFound) {
+    receive("initialization", R"({"arena":[{"level":0}]})");
+    EXPECT_FALSE(get<CardRecordMap>().getById(1));
+    EXPECT_FALSE(get<AchievementRecordMap>().getById(1));
+    EXPECT_FALSE(get<CardUpgradeRecordMap>().getBy(0, 2));
+    EXPECT_TRUE(get<ChestRecordMap>().getById(1));
+    EXPECT_THAT(get<ChestRecordMap>().collection(), IsEmpty());
+    EXPECT_TRUE(get<ArenaRecordMap>().getByLevel(2));
+    EXPECT_EQ(get<ArenaRecordMap>().maxLevel(), 1);
+    EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 50);
+
+    receive("initialization", R"({"designations":[]})");
+    EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 0);
+}
+
+struct Portal : ISocialService {
+    explicit Portal(int portalId) : socialId(portalId) {}
+
+    void initilize() override {}
+    void getUserData() override {}
+    void showPayment(int, int, const std::string&) override {}
+    std::string getCurrencyPrefix(int) const override { return {}; }
+    int id() const override { return socialId; }
+    std::string prefix() const override { return {}; }
+
+    int socialId;
+};
+
+TEST_F(Records, TheLanguageIsThePlayersPickElseThePortalsElseTheDevicesElseEnglish) {
+    const auto portals = make<SocialManager>();
+    player->context().injector().map<SocialManager>().toValue(portals);
+    const auto choiceFor = [&](const char* device, int portalId) {
+        const auto portal = make<Portal>(portalId);
+        portals->setCurrent(portal.get());
+        const_cast<host::Capabilities&>(player->system().capabilities()).languages = {device};
+        receive("languages", R"({"languages":[{"language":"en"},{"language":"ru"},{"language":"de"}]})");
+        return get<LocalizationManager>().language();
+    };
+    EXPECT_EQ(choiceFor("DE", SocialType::NONE), "de");
+    EXPECT_EQ(choiceFor("de-AT", SocialType::NONE), "en");
+    EXPECT_EQ(choiceFor("de", SocialType::ODNOKLASSNIKI), "ru");
+    EXPECT_EQ(choiceFor("de", SocialType::FACEBOOK), "de");
+
+    get<UserManager>().settings().setLanguage("en");
+    EXPECT_EQ(takeSent(), R"(settings{"language":"en","sounds":true,"music":true})");
+    EXPECT_EQ(choiceFor("de", SocialType::VKONTAKTE), "en");
+}
+
+TEST(Tables, RowsAreFoundByTheirKeysAndAMissGivesTheDefaultOrNothing) {
+    SpellCSVMap spells;
+    spells.parse("id;name;odd;shake;explosion\r\nint;String;what;Boolean;String\r\n1;zap;x;true;null\r\n2;short\r\n");
+    EXPECT_EQ(spells.count(), 1);
+    EXPECT_EQ(spells.getByName("zap"), spells.getById(1));
+    EXPECT_TRUE(spells.getById(1)->shake);
+    EXPECT_EQ(spells.getById(1)->explosion, "");
+    EXPECT_FALSE(spells.getById(2)->shake);
+
+    BulletCSVMap bullets;
+    bullets.parse("name;scale\nString;Number\nball;1,5");
+    EXPECT_EQ(bullets.getBy("ball")->scale, 1.5);
+    EXPECT_EQ(bullets.getBy("other")->scale, 0);
+
+    ChestSoundCsvMap sounds;
+    sounds.parse("chestType;open\nint;String\n1;first\n1;later");
+    EXPECT_EQ(sounds.getBy(1)->open, "later");
+    EXPECT_FALSE(sounds.getBy(2));
+    EXPECT_ANY_THROW(sounds.parse("chestType;open\nString;String\n1;first"));
+}
+
+TEST_F(Records, TheShippedTablesAreReadAndTheBoardIsSymmetric) {
+    constexpr int WIDTH = 18, HEIGHT = 32;
+    const MapCsvMap& map = get<MapCsvMap>();
+    const MapTowerCsvMap& zones = get<MapTowerCsvMap>();
+    ASSERT_EQ(map.sizeX(), WIDTH);
+    ASSERT_GE(map.sizeY(), HEIGHT);
+    const auto mirrored = [](int zone) { return zone < MapTowerCsvMap::LEFT ? zone : 5 - zone; };
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            EXPECT_EQ(map.getBy(x, y), map.getBy(WIDTH - 1 - x, y));
+            EXPECT_EQ(map.getBy(x, y), map.getBy(x, HEIGHT - 1 - y));
+            EXPECT_EQ(zones.getBy(x, y), mirrored(zones.getBy(WIDTH - 1 - x, y)));
+        }
+    }
+    EXPECT_GT(map.getBy(9, 15), 0) << "the river";
+    EXPECT_EQ(map.getBy(3, 15), 0) << "a bridge";
+    EXPECT_EQ(map.getBy(-1, 0) + map.getBy(WIDTH, 0) + map.getBy(0, 99), 0);
+    EXPECT_EQ(zones.getBy(3, 13), MapTowerCsvMap::LEFT);
+
+    EXPECT_GT(get<SpellCSVMap>().getByName("spell_arrow")->ballistics, 0);
+    EXPECT_GT(get<BulletCSVMap>().getBy("bullet_arrow")->scale, 0);
+    EXPECT_NE(get<CardCSVMap>().getByName("mortira")->attackEffect, "");
+    EXPECT_TRUE(get<ArrowsCSVMap>().getBy("0"));
+    EXPECT_TRUE(get<CardSoundCSVMap>().getById(1));
+    EXPECT_FALSE(get<CardSoundCSVMap>().getById(-1));
+    EXPECT_TRUE(get<ChestSoundCsvMap>().getBy(1));
+}
+
+}

@@ -1,0 +1,151 @@
+#include "game/data/GameData.h"
+#include "game/managers/cards/CardManager.h"
+#include "game/managers/items/ItemManager.h"
+#include "game/managers/offers/OfferInfoManager.h"
+#include "game/managers/offers/OfferManager.h"
+#include "game/managers/purchases/IPurchase.h"
+#include "game/managers/purchases/PurchasesTrackedManager.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/managers/shop/ShopManager.h"
+#include "game/managers/tutorial/TutorialManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/view/ViewContext.h"
+
+using namespace game;
+
+namespace {
+
+constexpr const char* ASK = R"(getNotTrackedPurchases{"paymentType":5})";
+
+struct Shopping : tests::GameData {
+    ShopManager& shop() { return get<ShopManager>(); }
+
+    /// Whether the offer's pop-up is up, which this closes.
+    bool takePopup() {
+        const bool open = get<WindowsManager>().isOpen(WindowId::OFFER_POPUP);
+        get<WindowsManager>().closeAll();
+        return open;
+    }
+};
+
+TEST_F(Shopping, EachCopyBoughtTodayMakesTheNextDearer) {
+    receive("updateItems", R"({"gold":27})");
+    receive("shopCards", R"({"remainingTime":9,"cards":[{"id":1,"count":98},{"id":2,"count":500},{"id":3,"count":0},
+                                                        {"id":4,"count":50},{"id":5,"count":1},{"id":77,"count":1}]})");
+    for (const auto& [card, price] : {std::pair{1, 12}, {2, 4}, {3, 0}, {4, 40}, {5, 40000}, {77, 0}, {9, 0}})
+        EXPECT_EQ(shop().getPrice(card), price) << card;
+
+    EXPECT_TRUE(shop().canBuy(1));
+    shop().buyCard(1);
+    EXPECT_EQ(takeSent(), R"(buyCard{"cardId":1})");
+    EXPECT_EQ(takeShown(), "card 1");
+    EXPECT_THAT(std::tuple(get<ItemManager>().golds(), shop().getCountByCardId(1), shop().getPrice(1)),
+                FieldsAre(15, 97, 16));
+    EXPECT_FALSE(shop().canBuy(1));
+
+    shop().buyCard(3);
+    EXPECT_EQ(get<CardManager>().getCard(3)->count, 0) << "sold out";
+    forget();
+    shop().buyChest(2);
+    get<GoldManager>().buyGold(1);
+    EXPECT_EQ(takeSent() + takeEvents(), R"(buyChest{"id":2} buyGoldChest{"id":1})");
+}
+
+TEST_F(Shopping, NewDailyCardsAreAskedForOnceWhenTheTimeIsUp) {
+    receive("shopCards", R"({"remainingTime":60,"cards":[]})");
+    pass(59.9);
+    EXPECT_EQ(takeSent(), "");
+    pass(0.1);
+    pass(100);
+    EXPECT_EQ(takeSent(), "getShopCards");
+    EXPECT_EQ(shop().remainingTime(), 0);
+
+    receive("shopCards", R"({"remainingTime":0,"cards":[]})");
+    player->play(0.1);
+    EXPECT_EQ(takeSent(), "getShopCards");
+}
+
+TEST_F(Shopping, OffersCountDownFromTheirArrival) {
+    pass(1000);
+    receive("offer", R"({"time":60})");
+    receive("offerInfo", R"({"timeLeft":30,"id":20})");
+    EXPECT_TRUE(takePopup());
+    pass(29);
+    get<OfferInfoManager>().openPopup();
+    EXPECT_TRUE(takePopup());
+    pass(1);
+    get<OfferInfoManager>().openPopup();
+    EXPECT_FALSE(takePopup());
+    EXPECT_EQ(get<OfferManager>().remainingTime(), 30);
+}
+
+TEST_F(Shopping, TheOffersPopUpWaitsForTheEndOfTraining) {
+    receive("userInfo", R"({"trainingCount":2})");
+    receive("offerInfo", R"({"timeLeft":600,"id":20})");
+    get<UserManager>().onFightWin();
+    EXPECT_FALSE(takePopup());
+    get<UserManager>().onFightWin();
+    EXPECT_TRUE(takePopup());
+
+    get<TutorialManager>().dispatchEventWith(Event::COMPLETE);
+    for (const auto& [screen, opens] : {std::pair{ScreenId::MAIN, false},
+                                        {ScreenId::OPEN_CARD, false},
+                                        {ScreenId::MAIN, true},
+                                        {ScreenId::OPEN_CARD, false},
+                                        {ScreenId::MAIN, false}}) {
+        get<ScreenManager>().showScreen(screen);
+        EXPECT_EQ(takePopup(), opens);
+    }
+}
+
+using EarlyOffer = tests::Journey;
+
+TEST_F(EarlyOffer, ItsPopUpIsAskedForOnceTheViewsExist) {
+    tests::LoopbackPeer peer;
+    tests::Player& player = startClient({}, peer.port());
+    ASSERT_FALSE(player.get<ViewContext>().initialized());
+    player.receive(R"({"offerInfo":{"timeLeft":600,"id":20}})");
+    const auto asked = [&] {
+        return player.get<WindowsManager>().isOpen(WindowId::OFFER_POPUP) || tests::logged("no window offer_popup");
+    };
+    EXPECT_FALSE(asked());
+    EXPECT_TRUE(player.playUntil(asked));
+}
+
+TEST_F(Shopping, OneQuestionAboutPurchasesIsOutAtATime) {
+    PurchasesTrackedManager& purchases = get<PurchasesTrackedManager>();
+    for (int i = 0; i < 4; ++i)
+        purchases.getNotTrackedPurchases();
+    EXPECT_EQ(takeSent(), ASK);
+    receive("notTrackedPurchases", "{}");
+    EXPECT_EQ(takeSent(), ASK);
+    receive("notTrackedPurchases", "{}");
+    EXPECT_EQ(takeSent(), "");
+
+    purchases.getNotTrackedPurchases();
+    reconnect();
+    forget();
+    purchases.getNotTrackedPurchases();
+    EXPECT_EQ(takeSent(), ASK) << "the answer was lost with the connection";
+}
+
+struct Store : EventDispatcher, IPurchase {
+    void purchase(int) override {}
+    std::optional<std::string> getPrice(int) const override { return {}; }
+    std::optional<std::string> getName(int) const override { return {}; }
+    void adjustPurchase(const std::string& orderId, int status) override { verdicts.emplace_back(orderId, status); }
+    bool restored() const override { return false; }
+    bool failed() const override { return false; }
+
+    std::vector<std::pair<std::string, int>> verdicts;
+};
+
+TEST_F(Shopping, TheServersVerdictsReachTheStoreInOrder) {
+    const auto store = make<Store>();
+    player->context().injector().map<IPurchase>().toValue(store);
+    receive("purchasesProcessed", R"({"purchases":[{"orderId":"b","purchaseStatus":3},{"orderId":"a"}]})");
+    EXPECT_THAT(store->verdicts, ElementsAre(FieldsAre("b", 3), FieldsAre("a", 0)));
+}
+
+}
