@@ -3,7 +3,6 @@
 namespace game::net {
 
 DESCRIBE_RECORD(ShortClanInfo, id, name, icon)
-DESCRIBE_RECORD(MemberClanInfo, id, name, icon)
 DESCRIBE_RECORD(ShortPlayerClanInfo, id, name, level, rating, status, clanInfo)
 DESCRIBE_RECORD(ClanLocation, key, name)
 DESCRIBE_RECORD(UserClanInfo, id, name, icon, status, timeFromLastKick, timeFromLastMail, timeFromJoinClan)
@@ -18,5 +17,9 @@ DESCRIBE_RECORD(ClanRemoveInvitations, id)
 DESCRIBE_RECORD(ClanRequest, sender, time)
 DESCRIBE_RECORD(ClanRequests, items)
 DESCRIBE_RECORD(ClanRemoveRequest, id)
+
+void MemberClanInfo::describe(Describe<MemberClanInfo>& type) {
+    type.base<ShortClanInfo>();
+}
 
 }
