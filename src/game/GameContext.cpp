@@ -9,9 +9,9 @@
 #include "game/modules/applications/ApplicationManager.h"
 #include "game/modules/fullscreens/FullScreenManager.h"
 #include "game/modules/storage/StorageManager.h"
+#include "game/view/layers/GpuLayers.h"
 #include "game/view/preloader/PreloaderView.h"
 #include "stage/display/Stage.h"
-#include "game/view/layers/GpuLayers.h"
 
 namespace game {
 

@@ -12,7 +12,8 @@ void ScreenChangeCommand::describe(Describe<ScreenChangeCommand>& type) {
 void ScreenChangeCommand::execute() {
     const std::string_view screen = event_->screenId();
     if (screen == ScreenId::MAIN) sounds_->music().playLoop(Sounds::MUSIC_MAIN);
-    if (screen == ScreenId::BATTLE) sounds_->fx().play(Sounds::SOUND_BATTLE_START).enqueue(Sounds::SOUND_BATTLE_CAUTION);
+    if (screen == ScreenId::BATTLE)
+        sounds_->fx().play(Sounds::SOUND_BATTLE_START).enqueue(Sounds::SOUND_BATTLE_CAUTION);
     if (screen == ScreenId::BATTLE_REPLAY) sounds_->fx().play(Sounds::SOUND_BATTLE_START);
 }
 

@@ -21,7 +21,10 @@ void ResourceStartLoadCommand::execute() {
 }
 
 void ResourceLoadCommand::describe(Describe<ResourceLoadCommand>& type) {
-    type.base<ICommand>().inject("viewContext", &ResourceLoadCommand::viewContext_).inject("preloader", &ResourceLoadCommand::preloader_).inject("dispatcher", &ResourceLoadCommand::dispatcher_);
+    type.base<ICommand>()
+        .inject("viewContext", &ResourceLoadCommand::viewContext_)
+        .inject("preloader", &ResourceLoadCommand::preloader_)
+        .inject("dispatcher", &ResourceLoadCommand::dispatcher_);
 }
 
 void ResourceLoadCommand::execute() {

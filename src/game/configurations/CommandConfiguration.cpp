@@ -1,15 +1,15 @@
 #include "game/configurations/CommandConfiguration.h"
 
-#include "game/view/ViewContext.h"
-#include "game/managers/user/UserManager.h"
 #include "game/commands/PlayerCommands.h"
+#include "game/commands/ScreenCommands.h"
 #include "game/commands/StartCommands.h"
 #include "game/managers/auth/AuthManager.h"
-#include "game/modules/assets/AssetsManager.h"
-#include "game/modules/resources/ResourceManager.h"
-#include "game/commands/ScreenCommands.h"
 #include "game/managers/screens/ScreenManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/modules/assets/AssetsManager.h"
 #include "game/modules/net/ServerConnection.h"
+#include "game/modules/resources/ResourceManager.h"
+#include "game/view/ViewContext.h"
 
 namespace game::configurations {
 

@@ -1,7 +1,7 @@
 #include "game/configurations/ConnectionConfiguration.h"
 
-#include "game/modules/net/ServerConnection.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/modules/net/ServerConnection.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/view/ViewContext.h"
 #include "game/view/layers/ILayers.h"
@@ -13,10 +13,10 @@ void ConnectionConfiguration::describe(Describe<ConnectionConfiguration>& type) 
         .inject("configuration", &ConnectionConfiguration::configuration_)
         .inject("connection", &ConnectionConfiguration::connection_)
         .inject("dispatcher", &ConnectionConfiguration::dispatcher_)
-.inject("windows", &ConnectionConfiguration::windows_)
-.inject("viewContext", &ConnectionConfiguration::viewContext_)
-.inject("preloader", &ConnectionConfiguration::preloader_)
-.inject("layers", &ConnectionConfiguration::layers_);
+        .inject("windows", &ConnectionConfiguration::windows_)
+        .inject("viewContext", &ConnectionConfiguration::viewContext_)
+        .inject("preloader", &ConnectionConfiguration::preloader_)
+        .inject("layers", &ConnectionConfiguration::layers_);
 }
 
 void ConnectionConfiguration::config(IContext&) {

@@ -18,7 +18,8 @@ struct Chests : tests::GameData {
         get<ItemManager>().setItemValue(ItemType::GEM, gems);
         receive("chests", R"({"chestId1":{"id":1},"chestId2":{"id":1},"chestId3":{"id":1,"opened":true},
                               "chestId4":{"id":2},"openingPosition":)" +
-                              std::to_string(openingPosition) + R"(,"timeForOpeningChest":)" + std::to_string(seconds) + "}");
+                              std::to_string(openingPosition) + R"(,"timeForOpeningChest":)" + std::to_string(seconds) +
+                              "}");
         forget();
     }
 

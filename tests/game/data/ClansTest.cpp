@@ -47,10 +47,11 @@ TEST_F(Clan, AgesGrowWithTheClock) {
 
 TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
     std::vector<int> ages;
-    get<ChatManager>().addEventListener(ChatEvent::ADD_MESSAGES, {this, [&](ChatEvent& event) {
-        for (const Ref<ChatMessageBase>& item : event.messages())
-            ages.push_back(toInt(get<TimerManager>().time()) - item->getTime());
-    }});
+    get<ChatManager>().addEventListener(ChatEvent::ADD_MESSAGES,
+                                        {this, [&](ChatEvent& event) {
+                                             for (const Ref<ChatMessageBase>& item : event.messages())
+                                                 ages.push_back(toInt(get<TimerManager>().time()) - item->getTime());
+                                         }});
     receive("chatMessages", R"({"items":[{"time":5,"sender":{}},{"time":9000,"sender":{}}]})");
     pass(100);
     receive("clanCardsRequests", R"({"items":[{"time":200,"sender":{"id":8},"donates":[{"id":7,"count":2}]}]})");

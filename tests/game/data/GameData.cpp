@@ -144,15 +144,29 @@ void GameData::forget() {
 
 void GameData::watchManagers() {
     const std::pair<const char*, IEventListener&> managers[] = {
-        {"user", get<UserManager>()},       {"stats", get<StatsManager>()},    {"items", get<ItemManager>()},
-        {"cards", get<CardManager>()},      {"decks", get<DeckManager>()},     {"arena", get<ArenaManager>()},
-        {"achieve", get<AchieveManager>()}, {"slots", get<ChestBoxManager>()}, {"free", get<FreeChestManager>()},
-        {"crown", get<CrownChestManager>()}, {"shop", get<ShopManager>()},     {"offer", get<OfferManager>()},
-        {"offerInfo", get<OfferInfoManager>()}, {"clan", get<ClanManager>()},  {"chat", get<ChatManager>()},
-        {"top", get<TopManager>()},         {"tv", get<TVManager>()},          {"journal", get<JournalManager>()},
+        {"user", get<UserManager>()},
+        {"stats", get<StatsManager>()},
+        {"items", get<ItemManager>()},
+        {"cards", get<CardManager>()},
+        {"decks", get<DeckManager>()},
+        {"arena", get<ArenaManager>()},
+        {"achieve", get<AchieveManager>()},
+        {"slots", get<ChestBoxManager>()},
+        {"free", get<FreeChestManager>()},
+        {"crown", get<CrownChestManager>()},
+        {"shop", get<ShopManager>()},
+        {"offer", get<OfferManager>()},
+        {"offerInfo", get<OfferInfoManager>()},
+        {"clan", get<ClanManager>()},
+        {"chat", get<ChatManager>()},
+        {"top", get<TopManager>()},
+        {"tv", get<TVManager>()},
+        {"journal", get<JournalManager>()},
     };
     for (const auto& [label, manager] : managers) {
-        const auto note = [this, prefix = std::string(label) + "."](Event& event) { addWord(events_, prefix + event.type()); };
+        const auto note = [this, prefix = std::string(label) + "."](Event& event) {
+            addWord(events_, prefix + event.type());
+        };
         for (const std::string& type : StringUtil::split(EVENTS, " "))
             manager.addEventListener(type, {this, note});
     }

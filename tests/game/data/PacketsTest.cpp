@@ -311,7 +311,8 @@ TEST_F(RealServer, WhatTheClientSpendsAheadIsWhatTheServerCharges) {
     ASSERT_TRUE(player.playUntil([&] { return !shop.cards().empty(); }));
     const int card = shop.cards().front()->id;
     const auto holdings = [&] {
-        return std::vector{items.golds(), items.gems(), shop.getPrice(card), player.get<CardManager>().getCard(card)->count};
+        return std::vector{items.golds(), items.gems(), shop.getPrice(card),
+                           player.get<CardManager>().getCard(card)->count};
     };
     const std::vector<int> before = holdings();
 

@@ -18,7 +18,8 @@ struct Player : tests::GameData {
     void SetUp() override {
         GameData::SetUp();
         receive("updateItems", R"({"gems":10,"gold":4})");
-        receive("cards", R"({"cards":[{"id":1,"level":1,"count":5},{"id":2,"level":1},{"id":3,"level":2,"count":99}]})");
+        receive("cards",
+                R"({"cards":[{"id":1,"level":1,"count":5},{"id":2,"level":1},{"id":3,"level":2,"count":99}]})");
         receive("combatDeck", DECKS);
         forget();
     }
@@ -81,7 +82,8 @@ TEST_F(Player, APaidActionRunsWhenItIsCoveredAndOtherwiseOffersWhatIsMissing) {
     get<ItemManager>().buyGold(74);
     shortage()->copyAsShopState()->invoke();
     EXPECT_EQ(takeSent(), R"(buyGold{"count":74})");
-    EXPECT_THAT(std::tuple(get<ItemManager>().golds(), get<ItemManager>().gems(), refreshes, runs), FieldsAre(78, 8, 2, 2));
+    EXPECT_THAT(std::tuple(get<ItemManager>().golds(), get<ItemManager>().gems(), refreshes, runs),
+                FieldsAre(78, 8, 2, 2));
 }
 
 TEST_F(Player, AnUpgradeNeedsCopiesALevelToReachAndOnRequestTheGold) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/view/layers/ILayers.h"
 #include "game/managers/windows/WindowData.h"
+#include "game/view/layers/ILayers.h"
 
 #include <deque>
 

@@ -104,7 +104,8 @@ Ref<WindowLayerController> WindowsManager::layerOf(const WindowId& id) const {
 void WindowsManager::forward(WindowEvent& event) {
     const auto& layers = layerMap_->collection();
     const bool allEmpty = std::all_of(layers.begin(), layers.end(), [](const auto& layer) { return layer->isEmpty(); });
-    if (event.type() != WindowEvent::CLOSED_ALL || allEmpty) dispatchEventAs<WindowEvent>(event.type(), false, event.data());
+    if (event.type() != WindowEvent::CLOSED_ALL || allEmpty)
+        dispatchEventAs<WindowEvent>(event.type(), false, event.data());
 }
 
 }

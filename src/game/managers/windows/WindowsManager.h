@@ -40,7 +40,9 @@ public:
     void closeAll(const WindowType& windowType);
     void closeAll();
 
-    bool isOpen(const WindowId& id) const { return currentOn(WindowType::WINDOWS, id) || currentOn(WindowType::POPUP, id); }
+    bool isOpen(const WindowId& id) const {
+        return currentOn(WindowType::WINDOWS, id) || currentOn(WindowType::POPUP, id);
+    }
     /// Whether the layer has a current window.
     bool hasQueue(const WindowType& windowType) const { return getCurrent(windowType) != nullptr; }
     // Null while it has none.

@@ -1,16 +1,19 @@
 #include "game/modules/debugs/DebugManager.h"
 
 #include "game/application/Environment.h"
+#include "game/managers/windows/WindowsManager.h"
 #include "game/modules/resources/LocalDataLoaderManager.h"
+#include "game/view/ViewContext.h"
 #include "stage/display/Stage.h"
 #include "stage/input/Touch.h"
-#include "game/managers/windows/WindowsManager.h"
-#include "game/view/ViewContext.h"
 
 namespace game::modules {
 
 void DebugManager::describe(Describe<DebugManager>& type) {
-    type.inject("configuration", &DebugManager::configuration_).inject("stage", &DebugManager::stage_).inject("windows", &DebugManager::windows_).inject("viewContext", &DebugManager::viewContext_);
+    type.inject("configuration", &DebugManager::configuration_)
+        .inject("stage", &DebugManager::stage_)
+        .inject("windows", &DebugManager::windows_)
+        .inject("viewContext", &DebugManager::viewContext_);
 }
 
 bool DebugManager::needOpenDebugWindow() const {

@@ -65,8 +65,10 @@ struct NoticeCommand : PacketCommand<Self, Payload, ChatManager, WindowsManager,
     }
 };
 
-struct ChatSystemMessageCommand : NoticeCommand<ChatSystemMessageCommand, ChatSystemMessage, &ChatManager::parseSystemMessage> {};
-struct ChatSystemMessagesCommand : NoticeCommand<ChatSystemMessagesCommand, ChatSystemMessages, &ChatManager::parseSystemMessages> {};
+struct ChatSystemMessageCommand
+    : NoticeCommand<ChatSystemMessageCommand, ChatSystemMessage, &ChatManager::parseSystemMessage> {};
+struct ChatSystemMessagesCommand
+    : NoticeCommand<ChatSystemMessagesCommand, ChatSystemMessages, &ChatManager::parseSystemMessages> {};
 
 struct ClanCardsRequestCommand : PacketCommand<ClanCardsRequestCommand, ClanCardsRequest, ChatManager> {
     void handle(ClanCardsRequest& request) override { get<ChatManager>()->parseCardRequest(request); }
@@ -80,7 +82,8 @@ struct ClanCardsDonateCommand : PacketCommand<ClanCardsDonateCommand, ClanCardsD
     void handle(ClanCardsDonate& donation) override { get<ChatManager>()->parseDonate(donation); }
 };
 
-struct ClanCardsRequestRemoveCommand : PacketCommand<ClanCardsRequestRemoveCommand, ClanCardsRequestRemove, ChatManager> {
+struct ClanCardsRequestRemoveCommand
+    : PacketCommand<ClanCardsRequestRemoveCommand, ClanCardsRequestRemove, ChatManager> {
     void handle(ClanCardsRequestRemove& which) override { get<ChatManager>()->parseRemoveCardRequest(which); }
 };
 

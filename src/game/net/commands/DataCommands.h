@@ -6,8 +6,8 @@
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/modules/social/SocialManager.h"
-#include "game/net/payloads/DataPayloads.h"
 #include "game/net/commands/PacketCommand.h"
+#include "game/net/payloads/DataPayloads.h"
 
 // The handlers of the game's static data.
 namespace game::net {

@@ -19,7 +19,8 @@ namespace game::net {
 
 struct UpdateItemsCommand : PacketCommand<UpdateItemsCommand, UpdateItems, ItemManager> {
     void handle(UpdateItems& items) override {
-        get<ItemManager>()->update({make<ItemCount>(ItemType::GEM, items.gems), make<ItemCount>(ItemType::GOLD, items.gold)});
+        get<ItemManager>()->update(
+            {make<ItemCount>(ItemType::GEM, items.gems), make<ItemCount>(ItemType::GOLD, items.gold)});
     }
 };
 
@@ -71,7 +72,8 @@ struct OfferInfoCommand : PacketCommand<OfferInfoCommand, OfferInfo, OfferInfoMa
     void handle(OfferInfo& offer) override { get<OfferInfoManager>()->setOffer(&offer); }
 };
 
-struct NotTrackedPurchasesCommand : PacketCommand<NotTrackedPurchasesCommand, NotTrackedPurchases, PurchasesTrackedManager> {
+struct NotTrackedPurchasesCommand
+    : PacketCommand<NotTrackedPurchasesCommand, NotTrackedPurchases, PurchasesTrackedManager> {
     void handle(NotTrackedPurchases& list) override {
         if (Environment::isMobile()) get<PurchasesTrackedManager>()->updateNotTrackedPurchases(list.purchases);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/modules/sounds/SoundManager.h"
 #include "game/Prelude.h"
+#include "game/modules/sounds/SoundManager.h"
 
 namespace game::modules {
 class SoundManager;

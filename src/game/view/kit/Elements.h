@@ -35,7 +35,8 @@ public:
 
     Elements() = default;
     /// Without a kit there are no bound texts, textures, sounds or tooltips.
-    explicit Elements(Ref<Container> root, Weak<ViewKit> kit = nullptr) : root_(std::move(root)), kit_(std::move(kit)) {}
+    explicit Elements(Ref<Container> root, Weak<ViewKit> kit = nullptr)
+        : root_(std::move(root)), kit_(std::move(kit)) {}
 
     explicit operator bool() const { return bool(root_); }
     Container& root() const { return *root_; }

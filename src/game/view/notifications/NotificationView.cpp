@@ -48,7 +48,8 @@ void NotificationView::resize(double width, double height) {
 }
 
 void NotificationView::show(std::string_view text, uint32_t color) {
-    if (pool_.empty()) pool_.push_back(make<NotificationText>(uiBuilder_->createByLayout(LayoutEmbeds::TEXT_NOTIFICATION)));
+    if (pool_.empty())
+        pool_.push_back(make<NotificationText>(uiBuilder_->createByLayout(LayoutEmbeds::TEXT_NOTIFICATION)));
     NotificationText& notification = *list_.emplace_back(pool_.back());
     pool_.pop_back();
     insert(&notification.content());

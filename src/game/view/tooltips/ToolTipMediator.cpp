@@ -69,7 +69,8 @@ void ToolTipMediator::close() {
 }
 
 void ToolTipMediator::move(double x, double y) {
-    view_->setPosition(beside(x, view_->width(), stage_->stageWidth()), beside(y, view_->height(), stage_->stageHeight()));
+    view_->setPosition(beside(x, view_->width(), stage_->stageWidth()),
+                       beside(y, view_->height(), stage_->stageHeight()));
 }
 
 void ToolTipMediator::advanceTime(double) {

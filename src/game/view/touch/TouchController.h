@@ -48,7 +48,8 @@ public:
     static constexpr std::string_view OVER = "over", OUT = "out";
 
     TouchControllerEvent(std::string_view type, const TouchEvent& cause, DisplayObject* target, bool autoRepeat)
-        : TouchEvent(type, cause.touches(), cause.shiftKey(), cause.ctrlKey()), object_(target), autoRepeat_(autoRepeat) {}
+        : TouchEvent(type, cause.touches(), cause.shiftKey(), cause.ctrlKey()), object_(target),
+          autoRepeat_(autoRepeat) {}
 
     /// The controlled object; for a swipe or a repeated click, the touched one.
     stage::EventDispatcher* target() const override;

@@ -30,7 +30,8 @@ DisplayObject* DisplayListUtils::getByName(const Container& root, Path path) {
 }
 
 void DisplayListUtils::failKind(const DisplayObject& found, Path path, const std::type_info& wanted) {
-    throw TypeError(formatString("The element \"{0}\" is a {1}, not a {2}", path, nameOf(typeid(found)), nameOf(wanted)));
+    throw TypeError(
+        formatString("The element \"{0}\" is a {1}, not a {2}", path, nameOf(typeid(found)), nameOf(wanted)));
 }
 
 }

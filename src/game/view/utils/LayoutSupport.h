@@ -13,7 +13,8 @@ class LayoutSupport {
 public:
     using Children = Container::Children;
 
-    explicit LayoutSupport(double gap = 0, AlignLayout hAlign = AlignLayout::LEFT, AlignLayout vAlign = AlignLayout::TOP)
+    explicit LayoutSupport(double gap = 0, AlignLayout hAlign = AlignLayout::LEFT,
+                           AlignLayout vAlign = AlignLayout::TOP)
         : gap_(gap), hAlign_(hAlign), vAlign_(vAlign) {}
     virtual ~LayoutSupport() = default;
 

@@ -78,7 +78,8 @@ void ScrollWrapper::navigateToPage(int index) {
 }
 
 void ScrollWrapper::navigateTo(double position) {
-    if (position == (horizontal_ ? container_->horizontalScrollPosition() : container_->verticalScrollPosition())) return;
+    if (position == (horizontal_ ? container_->horizontalScrollPosition() : container_->verticalScrollPosition()))
+        return;
     container_->setTouchable(false);
     container_->scrollToPosition(horizontal_ ? position : 0, horizontal_ ? 0 : position, SECONDS_TO_POSITION);
 }

@@ -31,7 +31,8 @@ void SelectedView::setButtons(bool info, bool use, bool upgrade, int gold, int r
     HorizontalLayoutSupport(GAP, AlignLayout::CENTER, AlignLayout::NONE).validate(upgrade_.box(PRICE_ROW));
 
     SpriteBox& buttons = ui_.box("buttons");
-    for (const auto& [button, shown] : {std::pair{&infoButton(), info}, {&upgradeButton(), upgrade}, {&useButton(), use}})
+    for (const auto& [button, shown] :
+         {std::pair{&infoButton(), info}, {&upgradeButton(), upgrade}, {&useButton(), use}})
         shown ? buttons.insert(button) : buttons.cut(button);
     VerticalLayoutSupport column(GAP, AlignLayout::NONE, AlignLayout::NONE);
     column.validate(buttons);
@@ -40,7 +41,8 @@ void SelectedView::setButtons(bool info, bool use, bool upgrade, int gold, int r
 }
 
 void SelectedView::updateRequiredItems(int golds, int requirementGolds) {
-    upgrade_.text(PRICE).setColor(requirementGolds <= golds ? Elements::AFFORDABLE_COLOR : Elements::UNAFFORDABLE_COLOR);
+    upgrade_.text(PRICE).setColor(requirementGolds <= golds ? Elements::AFFORDABLE_COLOR
+                                                            : Elements::UNAFFORDABLE_COLOR);
 }
 
 void SelectedView::setSelected(bool selected) {

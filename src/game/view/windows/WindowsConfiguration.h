@@ -41,7 +41,8 @@ public:
 
     template <class Mediator, class View>
     void map(const WindowId& id, const WindowType& type = WindowType::WINDOWS) {
-        map(classOf<Mediator>(), [](Juggler& juggler) -> Ref<WindowView> { return make<View>(juggler); }, id, type);
+        map(
+            classOf<Mediator>(), [](Juggler& juggler) -> Ref<WindowView> { return make<View>(juggler); }, id, type);
     }
 
 private:
