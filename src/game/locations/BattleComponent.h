@@ -25,6 +25,7 @@ protected:
     /// Runs once for each `initialize`, while the component is still in its entity.
     virtual void deinitialize() {}
 
+    /// The key must be a constant.
     void listen(IEventListener& source, std::string_view key, const EventListener& listener);
     /// For a component that is an `IAnimatable`. Joining twice changes nothing.
     void join(Juggler& clock);

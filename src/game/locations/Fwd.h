@@ -10,7 +10,7 @@ class BulletCSVMap; struct CardCSVMap; struct CardSoundCSVMap; struct MapCsvMap;
 struct BulletCSV; struct CardSoundCSV; struct SpellCSV;
 }
 namespace game::managers {
-class ArenaManager; class BattleNotificationManager; class ILocalizeBinder; class NotificationManager;
+class ArenaManager; class NavigationManager; class ILocalizeProvider;
 class ScreenManager; class TimerManager; class UserManager; class WindowsManager;
 }
 namespace game::modules {
@@ -22,7 +22,7 @@ class ServerRequest;
 struct Action; struct FightActions; struct FinishBattle; struct MemberClanInfo; struct Missile; struct SpellSpawn;
 }
 namespace game::records { class ArenaRecordMap; struct CardRecordMap; struct CardLevelRecord; struct CardRecord; }
-namespace game::view { class ContentView; }
+namespace game::view { class BattleNotificationManager; class ContentView; class NotificationManager; }
 
 namespace game::locations {
 

@@ -51,7 +51,7 @@ public:
     void load(FightInfo& info, IBaseBattleScreenMediator& screen);
     void dispose() override;
     bool initialized() const { return initialized_; }
-    bool disposed() const { return !managers_; }
+    bool disposed() const { return disposed_; }
 
     const FightInfo& info() const { return *info_; }
     int id() const { return id_; }
@@ -99,7 +99,6 @@ public:
 
 private:
     void seatPlayers();
-    void mapObjects(IBaseBattleScreenMediator& screen);
 
     Weak<Juggler> juggler_;
     Weak<UserManager> userManager_;
@@ -121,7 +120,7 @@ private:
     std::map<int, Ref<PlayerFightInfo>> players_;
     int id_ = 0, userId_ = 0, bottomPlayerId_ = 0, topPlayerId_ = 0;
     std::size_t speedIndex_ = 0;
-    bool needMirrorCoords_ = false, initialized_ = false, disposing_ = false;
+    bool needMirrorCoords_ = false, initialized_ = false, disposing_ = false, disposed_ = false;
 };
 
 }

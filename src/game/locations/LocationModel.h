@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/system/Pool.h"
 #include "game/locations/Fwd.h"
 
 namespace game::locations {
@@ -24,7 +25,7 @@ public:
     void toPool(Location& location);
 
 private:
-    std::vector<Ref<Location>> idle_;
+    common::system::Pool<Location> idle_;
 };
 
 class LocationModel : public EventDispatcher, public ILocationModel {

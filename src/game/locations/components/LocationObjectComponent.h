@@ -19,9 +19,9 @@ protected:
     void follow(const Ref<DisplayObject>& display, Container& layer, Point offset = {});
 
 private:
-    void placeFollower(const LocationObject& object);
-    void onObjectMove(const Event& event);
+    void placeFollower();
 
+    Weak<LocationObject> leader_;
     Weak<DisplayObject> follower_;
     Point offset_;
 };

@@ -63,6 +63,8 @@ private:
 /// Announces `BuildingEvent`s.
 class ILocationBuildingManager : public virtual IEventListener {
 public:
+    static void describe(Describe<ILocationBuildingManager>& type);
+
     virtual const std::vector<Ref<LocationBuilding>>& collection() const = 0;
     virtual LocationBuilding* add(const FightActor& actor) = 0;
     virtual LocationBuilding* getById(int id) const = 0;

@@ -13,8 +13,7 @@ public:
     int cardId() const;
     int actorType() const;
     int level() const { return level_; }
-    /// Null for a card without levels.
-    const CardLevelRecord* cardLevelInfo() const;
+    const CardLevelRecord& cardLevelInfo() const;
 
     int ownerId() const { return ownerId_; }
     bool isUserOwner() const;

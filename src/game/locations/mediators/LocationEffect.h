@@ -10,7 +10,6 @@ public:
     static void describe(Describe<LocationEffect>& type);
 
     void setContent(bool isBottom, const std::string& source);
-    /// The side whose look it takes.
     bool isBottom() const override { return isBottom_; }
 
 private:

@@ -18,7 +18,7 @@ public:
     int id() const { return id_; }
     /// The side of its square, in cells.
     int size() const { return size_; }
-    /// Whether it has the look of the bottom side.
+    /// Whether it takes the look of the player at the bottom.
     virtual bool isBottom() const { return true; }
 
     /// Its centre, in cells.
@@ -85,7 +85,6 @@ private:
     Weak<LocationComponentDataProvider> componentData_;
     Weak<ILocationConverter> converter_;
     Weak<LocationLayerProvider> layerProvider_;
-    Weak<AnimationFactory> animationFactory_;
     Ref<Animation> animation_;
     std::vector<Ref<LocationObject>> linked_;
 

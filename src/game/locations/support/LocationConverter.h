@@ -37,6 +37,10 @@ struct LocationBounds : Object {
     }
 };
 
+inline Point centreOfCell(int x, int y) {
+    return {x + 0.5, y + 0.5};
+}
+
 inline double distance(Point a, Point b) {
     const Point way = b - a;
     return std::sqrt(way.x * way.x + way.y * way.y);

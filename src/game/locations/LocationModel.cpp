@@ -1,0 +1,88 @@
+#include "game/locations/LocationModel.h"
+
+#include "game/locations/IBaseBattleScreenMediator.h"
+#include "game/locations/Location.h"
+#include "game/locations/configurations/AnimationConfiguration.h"
+#include "game/locations/events/LocationEvents.h"
+#include "game/locations/fights/info/FightInfo.h"
+#include "game/managers/screens/ScreenManager.h"
+
+namespace game::locations {
+
+namespace {
+
+/// Empty for a fight that has no screen.
+std::string_view screenOf(const FightInfo& info) {
+    if (info.type == FightType::BATTLE || info.type == FightType::TRAINING) return ScreenId::BATTLE;
+    return info.type == FightType::REPLAY ? ScreenId::BATTLE_REPLAY : std::string_view();
+}
+
+}
+
+void LocationExtension::extend(IContext& context) {
+    context.install(link<LocationModel, ILocationModel>());
+    context.install<AnimationExtension>();
+}
+
+Ref<Location> LocationFactory::fromPool(IContext& context) {
+    Ref<Location> location = idle_.take();
+    if (!location) location = make<Location>(context);
+    context.injector().inject(*location);
+    return location;
+}
+
+void LocationFactory::toPool(Location& location) {
+    idle_.put(&location);
+}
+
+void ILocationModel::describe(Describe<ILocationModel>& type) {
+    type.base<IEventListener, IDisposable>();
+}
+
+void LocationModel::describe(Describe<LocationModel>& type) {
+    type.base<EventDispatcher, ILocationModel>()
+        .constructor<IContext&>()
+        .inject("screenManager", &LocationModel::screenManager_)
+        .inject("dispatcher", &LocationModel::dispatcher_);
+}
+
+void LocationModel::load(FightInfo& info) {
+    const std::string_view screenId = screenOf(info);
+    if (screenId.empty() || !info.fightLocationInfo) {
+        Log::warning(formatString("fight {0} is refused: {1}", info.id,
+                                  screenId.empty() ? "no screen shows its type" : "it has no board"));
+        return;
+    }
+    dispose();
+    auto& screen = cast<IBaseBattleScreenMediator>(*screenManager_->showScreen(screenId));
+    location_ = factory_.fromPool(*context_);
+    location_->addEventListener(LocationEvent::DISPOSE, {this, &LocationModel::onLocationDispose});
+    try {
+        location_->load(info, screen);
+    } catch (...) {
+        dispose();
+        screenManager_->showScreen(ScreenId::MAIN);
+        throw;
+    }
+    announce(LocationModelEvent::COMPLETE);
+}
+
+LocationInputManager* LocationModel::input() const {
+    return location_ ? &location_->input() : nullptr;
+}
+
+void LocationModel::dispose() {
+    if (location_) location_->dispose();
+}
+
+void LocationModel::onLocationDispose() {
+    guarded([this] { announce(LocationModelEvent::REMOVED); });
+    factory_.toPool(*std::exchange(location_, nullptr));
+}
+
+void LocationModel::announce(std::string_view key) {
+    dispatchEventAs<LocationModelEvent>(key);
+    dispatcher_->dispatchEventAs<LocationModelEvent>(key);
+}
+
+}

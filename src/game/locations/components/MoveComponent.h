@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/locations/components/LocationObjectComponent.h"
+#include "game/locations/events/LocationEvents.h"
+
+namespace game::locations {
+
+/// Where a unit is at one step, in cells. The other fields are about the stretch that begins there.
+struct PathPoint : Point {
+    int directionTo = 0;
+    /// Cells a second; NaN at the end of the path.
+    double speed = NaN;
+    /// False after a shove: the unit neither turns nor moves its legs.
+    bool changeDirectionTo = true;
+    int step = 0;
+};
+
+/// Walks a unit smoothly through the places that the server names, taking one step's time from each to the next.
+class MoveComponent : public LocationObjectComponent {
+public:
+    static void describe(Describe<MoveComponent>& type);
+
+    /// `direction` is the facing on the way to the point.
+    void enqueue(Point point, int step, int direction);
+    /// Moves the point of that step, or adds one.
+    void replace(Point point, int step);
+
+    /// From now on it follows the step clock.
+    void start();
+    void stop();
+    void advanceTime(double time);
+    void goToEnd();
+
+    int direction() const;
+    /// From the point that the unit reached last.
+    std::span<const PathPoint> path() const { return std::span(points_).subspan(passed_); }
+    std::span<const PathPoint> leftPath() const { return std::span(points_).first(passed_); }
+
+private:
+    void initialize() override;
+    void deinitialize() override;
+    void onPostStep(const StepEvent& event);
+
+    /// The first point places the unit there.
+    void append(Point point, int step, int direction, bool turns);
+    Point apartFromLast(Point point) const;
+    void timeStretch(std::size_t from);
+    void countDownToIdle(double time, bool passedPoints);
+    void setSounding(bool sounding);
+
+    Weak<LocationFightManager> fightManager_;
+    Weak<CardSounds> sounds_;
+    Weak<LocationUnit> unit_;
+
+    std::vector<PathPoint> points_;
+    std::size_t passed_ = 0;
+    std::optional<double> idleCountdown_;
+    bool running_ = false, sounding_ = false;
+};
+
+}

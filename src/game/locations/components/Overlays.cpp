@@ -1,0 +1,121 @@
+#include "game/locations/components/Overlays.h"
+
+#include "game/Textures.h"
+#include "game/configurations/Configuration.h"
+#include "game/locations/fights/shots/LocationMissile.h"
+#include "game/locations/layers/LocationLayerProvider.h"
+#include "game/locations/support/LocationConverter.h"
+#include "game/records/CardRecord.h"
+#include "stage/display/Shape.h"
+#include "stage/display/SolidRect.h"
+#include "stage/text/TextLabel.h"
+
+namespace game::locations {
+
+namespace {
+
+constexpr double MARK_ALPHA = 0.5;
+
+}
+
+void RadiusComponent::describe(Describe<RadiusComponent>& type) {
+    type.base<LocationObjectComponent>();
+}
+
+void RadiusComponent::setRadius(double radius) {
+    radius_ = radius;
+    if (disc_) draw();
+}
+
+Ref<DisplayObject> RadiusComponent::disc() {
+    if (!disc_) {
+        disc_ = make<stage::Shape>();
+        draw();
+    }
+    return disc_;
+}
+
+void RadiusComponent::hideDisc() {
+    if (disc_) disc_->cutFromParent();
+}
+
+void RadiusComponent::draw() {
+    disc_->clear();
+    if (radius_ <= 0) return;
+    const Point axes = locationObject().converter().localToPixel({radius_, radius_});
+    disc_->fillPolygon(stage::Shape::ellipse({}, axes.x, axes.y), color_, MARK_ALPHA);
+}
+
+void RadiusComponent::deinitialize() {
+    disc_.reset();
+    radius_ = 0;
+}
+
+void CollisionRadiusComponent::describe(Describe<CollisionRadiusComponent>& type) {
+    type.base<RadiusComponent>().inject("configuration", &CollisionRadiusComponent::configuration_);
+}
+
+void CollisionRadiusComponent::update() {
+    if (configuration_->showCollistionRadius)
+        follow(disc(), locationObject().layerProvider().air());
+    else
+        hideDisc();
+}
+
+void AttackRadiusComponent::describe(Describe<AttackRadiusComponent>& type) {
+    type.base<RadiusComponent>();
+}
+
+void AttackRadiusComponent::initialize() {
+    const LocationCard& card = locationCard();
+    setRadius(card.converter().fromServer(reach(card.cardInfo())));
+    place(card.layerProvider().bottom());
+}
+
+double AttackRadiusComponent::reach(const CardRecord& card) const {
+    return card.attackRange;
+}
+
+void EffectRadiusComponent::describe(Describe<EffectRadiusComponent>& type) {
+    type.base<AttackRadiusComponent>();
+}
+
+double EffectRadiusComponent::reach(const CardRecord& card) const {
+    return card.effectRadius;
+}
+
+void MissileEffectRadiusComponent::describe(Describe<MissileEffectRadiusComponent>& type) {
+    type.base<EffectRadiusComponent>();
+}
+
+void MissileEffectRadiusComponent::place(Container& layer) {
+    const auto& missile = cast<LocationMissile>(locationObject());
+    disc()->setPosition(missile.converter().globalToPixel(missile.targetCoords()));
+    show(disc(), layer);
+}
+
+void GeodataComponent::describe(Describe<GeodataComponent>& type) {
+    type.base<LocationObjectComponent>();
+}
+
+void GeodataComponent::initialize() {
+    const LocationObject& object = locationObject();
+    const auto square = make<SolidRect>(LocationConstants::UNIT_WIDTH, LocationConstants::UNIT_HEIGHT);
+    square->alignPivot();
+    square->setScale(object.size());
+    square->setAlpha(MARK_ALPHA);
+    follow(square, object.layerProvider().bottom());
+}
+
+void ObjectIdComponent::describe(Describe<ObjectIdComponent>& type) {
+    type.base<LocationObjectComponent>();
+}
+
+void ObjectIdComponent::initialize() {
+    const LocationObject& object = locationObject();
+    const auto label = make<TextLabel>(300, 50, std::to_string(object.id()), Fonts::GameFont46Stroke, 46, 0xFFFFFF);
+    label->alignPivot();
+    follow(label, object.layerProvider().ui());
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/locations/components/LocationObjectComponent.h"
+
+namespace game::locations {
+
+/// The caption over a dragged card's ghost: name and level, and the elixir for as long as that is short.
+class TitleComponent : public LocationObjectComponent {
+public:
+    static void describe(Describe<TitleComponent>& type);
+
+private:
+    void initialize() override;
+    void deinitialize() override;
+    void showElixir();
+
+    Weak<Location> location_;
+    Weak<IUIBuilderFactory> builder_;
+    Weak<ILocalizeProvider> localizer_;
+    Weak<LocationFightElixirManager> elixirManager_;
+    Ref<Container> caption_;
+};
+
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "embeds/LayoutEmbeds.h"
+#include "game/locations/components/LocationObjectComponent.h"
+#include "stage/animation/Juggler.h"
+
+namespace game::locations {
+
+class DefaultHealthBar : public LocationObjectComponent {
+public:
+    static void describe(Describe<DefaultHealthBar>& type);
+
+    virtual void setProgress(int current, int total, bool isDamage) = 0;
+    virtual Container& content() const = 0;
+};
+
+/// A badge with the card's level, and a bar beside it. The badge lights up at each hit.
+class UnitHealthBar : public DefaultHealthBar, public IAnimatable {
+public:
+    static void describe(Describe<UnitHealthBar>& type);
+
+    void setProgress(int current, int total, bool isDamage) override;
+    Container& content() const override { return *content_; }
+    void advanceTime(double time) override;
+
+protected:
+    /// What there is to see of an object that is unhurt.
+    enum class AtFullHealth { Nothing, Badge, Everything };
+
+    UnitHealthBar(EmbeddedFile layout, AtFullHealth atFullHealth) : layout_(layout), atFullHealth_(atFullHealth) {}
+
+private:
+    void initialize() override;
+    void deinitialize() override;
+
+    const EmbeddedFile layout_;
+    const AtFullHealth atFullHealth_;
+    Weak<Juggler> juggler_;
+    Weak<IUIBuilderFactory> builder_;
+
+    Ref<Container> content_;
+    Weak<DisplayObject> icon_, light_, bar_, fill_;
+    /// Only in the towers' bars.
+    Weak<TextLabel> value_;
+    // As they are laid out.
+    double iconX_ = 0, fullWidth_ = 0;
+    double pulseLeft_ = 0;
+};
+
+struct BlueHealthBar : UnitHealthBar {
+    static void describe(Describe<BlueHealthBar>& type);
+
+    explicit BlueHealthBar(AtFullHealth atFullHealth = AtFullHealth::Badge)
+        : UnitHealthBar(LayoutEmbeds::BLUE_UNIT_HEALTH_BAR, atFullHealth) {}
+};
+
+struct BlueUserHealthBar : BlueHealthBar {
+    static void describe(Describe<BlueUserHealthBar>& type);
+
+    BlueUserHealthBar() : BlueHealthBar(AtFullHealth::Nothing) {}
+};
+
+struct RedHealthBar : UnitHealthBar {
+    static void describe(Describe<RedHealthBar>& type);
+
+    RedHealthBar() : UnitHealthBar(LayoutEmbeds::RED_UNIT_HEALTH_BAR, AtFullHealth::Badge) {}
+};
+
+struct BlueKingHealthBar : UnitHealthBar {
+    static void describe(Describe<BlueKingHealthBar>& type);
+
+    BlueKingHealthBar() : UnitHealthBar(LayoutEmbeds::BLUE_KING_HEALTH_BAR, AtFullHealth::Everything) {}
+};
+
+struct RedKingHealthBar : UnitHealthBar {
+    static void describe(Describe<RedKingHealthBar>& type);
+
+    RedKingHealthBar() : UnitHealthBar(LayoutEmbeds::RED_KING_HEALTH_BAR, AtFullHealth::Everything) {}
+};
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/locations/LocationManagers.h"
+#include "game/locations/fights/info/FightInfo.h"
+
+namespace game::locations {
+
+class LocationUsersManager : public LocationManager {
+public:
+    static void describe(Describe<LocationUsersManager>& type);
+
+    void addUser(PlayerFightInfo& player) { users_.insert_or_assign(player.ownerId, FightUser(player)); }
+    const FightUser* getUser(int ownerId) const;
+    /// Null while the user only watches.
+    const FightUser* currentPlayer() const;
+
+private:
+    void deinitialize() override { users_.clear(); }
+
+    std::map<int, FightUser> users_;
+};
+
+/// Fills the managers from the description of a fight, once all of them are initialised.
+class LocationLoader : public Object {
+public:
+    static void describe(Describe<LocationLoader>& type);
+
+    void load(const FightInfo& info);
+
+private:
+    Weak<LocationActorManager> actorManager_;
+    Weak<LocationUsersManager> usersManager_;
+    Weak<LocationFightElixirManager> elixirManager_;
+    Weak<LocationDeckManager> deckManager_;
+    Weak<MapCsvMap> map_;
+    Weak<ILocationGeodataManager> geodata_;
+    Weak<LocationBounds> bounds_;
+};
+
+}

@@ -1,0 +1,146 @@
+#include "game/locations/fights/actions/ActionCommands.h"
+
+#include "game/locations/Location.h"
+#include "game/locations/animations/UnitAnimation.h"
+#include "game/locations/components/Health.h"
+#include "game/locations/components/MoveComponent.h"
+#include "game/locations/fights/LocationFightElixirManager.h"
+#include "game/locations/fights/deck/LocationDeckManager.h"
+#include "game/locations/fights/info/FightInfo.h"
+#include "game/locations/fights/shots/LocationMissile.h"
+#include "game/locations/fights/shots/LocationShot.h"
+#include "game/locations/managers/ActorManagers.h"
+#include "game/locations/managers/LocationBuildManager.h"
+#include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/support/CardSounds.h"
+#include "game/locations/support/DirectionSupport.h"
+#include "game/locations/support/LocationConverter.h"
+
+namespace game::locations {
+
+namespace {
+
+constexpr double PERCENT = 100;
+constexpr double HALF_TURN = 180;
+
+}
+
+void ActionCommand::describe(Describe<ActionCommand>& type) {
+    type.inject("location", &ActionCommand::location_)
+        .inject("converter", &ActionCommand::converter_)
+        .inject("actors", &ActionCommand::actors_)
+        .inject("units", &ActionCommand::units_)
+        .inject("elixir", &ActionCommand::elixir_)
+        .inject("decks", &ActionCommand::decks_)
+        .inject("ghosts", &ActionCommand::ghosts_)
+        .inject("deploys", &ActionCommand::deploys_)
+        .inject("spawns", &ActionCommand::spawns_)
+        .inject("missiles", &ActionCommand::missiles_)
+        .inject("shots", &ActionCommand::shots_)
+        .inject("effects", &ActionCommand::effects_)
+        .inject("sounds", &ActionCommand::sounds_);
+}
+
+void FightActorSpawnCommand::run(const ActorSpawn& action, int) {
+    if (action.isUserAction && action.ownerId == location_->userId()) spawns_->userSpawn(action.ownerId, action.actorId);
+
+    FightActor actor;
+    actor.id = action.actorId;
+    actor.level = action.level;
+    actor.ownerId = action.ownerId;
+    actor.hp = action.hp;
+    actor.maxHp = action.maxHp;
+    actor.deployTime = action.deployTime;
+    actor.deployTimeLeft = action.deployTimeLeft;
+
+    Point sum;
+    int added = 0;
+    for (const Ref<ActorObject>& object : action.objects) {
+        if (!object) continue;
+        actor.objectId = object->id;
+        actor.coords = object->coords;
+        if (!actors_->add(actor)) continue;
+        sum = sum + *actor.coords;
+        ++added;
+    }
+    if (action.isUserAction && added > 0)
+        deploys_->deploy({sum.x / added, sum.y / added}, action.ownerId, action.deployTimeLeft, action.deployTime);
+    sounds_->play(action.actorId, CardSound::Landing);
+}
+
+void FightActorMoveCommand::run(const ActorMove& action, int step) {
+    const LocationUnit* unit = units_->getById(action.objectId);
+    const std::optional<Point> point = converter_->receive(action.coords);
+    if (!unit || !point) return;
+    MoveComponent& move = unit->move();
+    const double heading = action.angle + (location_->needMirrorCoords() ? HALF_TURN : 0);
+    move.enqueue(*point, step, std::isfinite(heading) ? DirectionSupport::getDirection16(heading) : move.direction());
+    move.start();
+}
+
+void FightActorMovedCommand::run(const ActorMoved& action, int step) {
+    const LocationUnit* unit = units_->getById(action.objectId);
+    const std::optional<Point> point = converter_->receive(action.coords);
+    if (!unit || !point) return;
+    unit->move().replace(*point, step);
+    unit->move().start();
+}
+
+void FightActorChangeHp::run(const ActorChangeHp& action, int) {
+    if (action.amount <= 0) return actors_->die(action.objectId);
+    const LocationCard* actor = actors_->getById(action.objectId);
+    if (IHealth* health = actor ? actor->health() : nullptr)
+        action.damaged ? health->setCurrentFromDamage(action.amount) : health->setCurrent(action.amount);
+}
+
+void FightGiveElixirCommand::run(const GiveElixir& action, int) {
+    elixir_->addElixir(action.ownerId);
+    if (!action.fromCard) elixir_->resetRegeneration();
+}
+
+void FightActorAttackCommand::run(const ActorAttack& action, int) {
+    const LocationCard* attacker = actors_->getById(action.objectId);
+    if (!attacker) return;
+    std::optional<Point> target = converter_->receive(action.coords);
+    if (const LocationCard* enemy = target ? nullptr : actors_->getById(action.enemyObjectId))
+        target = enemy->positionFloat();
+
+    if (const LocationUnit* unit = units_->getById(action.objectId)) unit->move().goToEnd();
+    attacker->animation().attack(action.enemyObjectId, target);
+    sounds_->play(attacker->cardId(), CardSound::Attack);
+    effects_->attack(*attacker);
+}
+
+void FightMissileCommand::run(const Missile& action, int) {
+    shots_->shot(action);
+}
+
+void FightSpellSpawnCommand::run(const SpellSpawn& action, int) {
+    const LocationCard* caster = actors_->getById(action.fromObjectId);
+    if (!caster || !missiles_->missile(action)) return;
+    if (caster->isUserOwner()) spawns_->userSpawn(caster->ownerId(), action.cardId);
+    sounds_->play(action.cardId, CardSound::Attack);
+}
+
+void FightCardUsedCommand::run(const CardUsed& action, int) {
+    DeckQueue* hand = decks_->getDeck(action.ownerId);
+    if (!hand) return;
+    hand->dequeue(action.cardId);
+    if (location_->isUserPlaying() && action.ownerId == location_->userId())
+        ghosts_->cancelBy(decks_->getUseCards(action.ownerId)->cardUsed(action.cardId));
+}
+
+void FightActorRushCommand::run(const ActorRush& action, int) {
+    if (const LocationUnit* unit = units_->getById(action.objectId)) unit->animation().rush();
+}
+
+void FightActorChangeMovementSpeedCommand::run(const ActorChangeMovementSpeed& action, int) {
+    if (const LocationUnit* unit = units_->getById(action.objectId)) unit->animation().walkSpeed(action.ratio / PERCENT);
+}
+
+void FightActorChangeAttackSpeedCommand::run(const ActorChangeAttackSpeed& action, int) {
+    if (const LocationCard* actor = actors_->getById(action.objectId))
+        actor->animation().attackSpeed(action.ratio / PERCENT);
+}
+
+}

@@ -1,0 +1,86 @@
+#include "game/locations/fights/shots/LocationMissile.h"
+
+#include "game/csv/CSVMaps.h"
+#include "game/locations/Location.h"
+#include "game/locations/animations/Animation.h"
+#include "game/locations/components/Overlays.h"
+#include "game/locations/layers/LayerManagers.h"
+#include "game/locations/managers/ActorManagers.h"
+#include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/support/CardSounds.h"
+#include "game/locations/support/LocationConverter.h"
+#include "game/net/commands/actions/Actions.h"
+#include "game/records/CardRecord.h"
+
+namespace game::locations {
+
+void LocationMissile::describe(Describe<LocationMissile>& type) {
+    type.base<LocationCard, IAnimatable>()
+        .inject("juggler", &LocationMissile::juggler_)
+        .inject("effectManager", &LocationMissile::effectManager_)
+        .inject("shakeManager", &LocationMissile::shakeManager_)
+        .inject("spells", &LocationMissile::spells_)
+        .inject("sounds", &LocationMissile::sounds_);
+}
+
+void LocationMissile::setContent(int cardId, const LocationCard& initiator, Point toCoords, double speed) {
+    setOwner(initiator.ownerId());
+    setCard(cardId, 1);
+    const SpellCSV& spell = *spells_->getByName(cardInfo().source);
+    const Point start = initiator.positionFloat();
+    targetCoords_ = toCoords;
+    explosion_ = spell.explosion;
+    shakes_ = spell.shake;
+    flight_ = {.start = start,
+               .speed = speed,
+               .arcHeight = spell.ballistics * distance(start, toCoords) / LocationConstants::LOCATION_HEIGHT,
+               .disposeDelay = spell.disposeDelay / LocationConstants::MILLISECONDS};
+
+    juggler_->add(this);
+    animation().setup(cardInfo().source);
+    if (isUserOwner() && spell.showRadius) addComponent<MissileEffectRadiusComponent>();
+    setPositionFloat(spell.atTarget ? toCoords : start);
+    sounds_->play(cardId, CardSound::Attack);
+    sounds_->play(cardId, CardSound::Fly);
+}
+
+void LocationMissile::deinitialize() {
+    juggler_->remove(this);
+    LocationCard::deinitialize();
+}
+
+void LocationMissile::advanceTime(double time) {
+    const Flight::Phase phase = flight_.advance(*this, targetCoords_, time);
+    if (phase == Flight::Phase::Arriving) arrive();
+    if (phase == Flight::Phase::Over) dispose();
+}
+
+void LocationMissile::arrive() {
+    if (shakes_) shakeManager_->shake();
+    removeComponents(classOf<MissileEffectRadiusComponent>());
+    if (explosion_.empty()) return;
+    effectManager_->explosion(explosion_, targetCoords_, isBottom());
+    sounds_->play(cardId(), CardSound::Hit);
+}
+
+void LocationSpellMissileManager::describe(Describe<LocationSpellMissileManager>& type) {
+    type.base<LocationManager>()
+        .inject("actorManager", &LocationSpellMissileManager::actorManager_)
+        .inject("factory", &LocationSpellMissileManager::factory_)
+        .inject("cardRecordMap", &LocationSpellMissileManager::cardRecordMap_);
+}
+
+bool LocationSpellMissileManager::missile(const SpellSpawn& data) {
+    const ILocationConverter& converter = location().converter();
+    const LocationCard* caster = actorManager_->getById(data.fromObjectId);
+    const std::optional<Point> target = converter.receive(data.coords);
+    if (!caster || !target || !cardRecordMap_->getById(data.cardId)) return false;
+
+    // Spells fly at whole cells a second, unless that would leave one hanging in the air.
+    const double speed = converter.fromServer(data.speed);
+    missiles_.add(factory_->instantiate<LocationMissile>())
+        .setContent(data.cardId, *caster, *target, speed < 1 ? speed : std::trunc(speed));
+    return true;
+}
+
+}

@@ -1,0 +1,88 @@
+#include "game/locations/fights/shots/LocationShot.h"
+
+#include "game/csv/CSVMaps.h"
+#include "game/locations/Location.h"
+#include "game/locations/animations/Animation.h"
+#include "game/locations/managers/ActorManagers.h"
+#include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/support/CardSounds.h"
+#include "game/locations/support/LocationConverter.h"
+#include "game/net/commands/actions/Actions.h"
+#include "game/records/CardRecord.h"
+#include "game/utils/Math2.h"
+
+namespace game::locations {
+
+namespace {
+
+/// Where a shot begins: a little way from the shooter towards the target.
+Point muzzleOf(const LocationCard& shooter, Point target) {
+    const ILocationConverter& converter = shooter.converter();
+    const double angle = Math2::radiansPoint(shooter.positionPixel(), converter.globalToPixel(target));
+    const Point pixel = Math2::polarFromRad(shooter.positionPixel(), shooter.cardInfo().projectileRadius, -angle);
+    return converter.globalToPosition(pixel, false);
+}
+
+}
+
+void LocationShot::describe(Describe<LocationShot>& type) {
+    type.base<LocationObject>()
+        .inject("actorManager", &LocationShot::actorManager_)
+        .inject("effectManager", &LocationShot::effectManager_)
+        .inject("bullets", &LocationShot::bullets_)
+        .inject("sounds", &LocationShot::sounds_);
+}
+
+void LocationShot::setContent(const LocationCard& initiator, const LocationCard* target, Point coords, double speed) {
+    const CardRecord& card = initiator.cardInfo();
+    const BulletCSV& bullet = *bullets_->getBy(card.missileSource);
+    isBottom_ = initiator.isBottom();
+    targetId_ = target ? std::optional(target->id()) : std::nullopt;
+    targetPosition_ = target ? target->positionFloat() : coords;
+    explosion_ = bullet.explosion;
+    soundHit_ = bullet.soundHit;
+    flight_ = {.start = muzzleOf(initiator, targetPosition_),
+               .speed = speed,
+               .startHeight = double(card.projectileZ),
+               .endHeight = target ? double(target->cardInfo().projectileTargetZ) : 0,
+               .arcHeight = double(bullet.ballistics),
+               .disposeDelay = bullet.disposeDelay / LocationConstants::MILLISECONDS};
+
+    animation().setup(card.missileSource);
+    setPositionFloat(flight_.start);
+}
+
+void LocationShot::advanceTime(double time) {
+    if (const LocationCard* target = targetId_ ? actorManager_->getById(*targetId_) : nullptr)
+        targetPosition_ = target->positionFloat();
+    const Flight::Phase phase = flight_.advance(*this, targetPosition_, time);
+    if (phase == Flight::Phase::Arriving) arrive();
+    if (phase == Flight::Phase::Over) dispose();
+}
+
+void LocationShot::arrive() {
+    if (!explosion_.empty()) effectManager_->explosion(explosion_, targetPosition_, isBottom_);
+    sounds_->play(soundHit_);
+}
+
+void FightShotManager::describe(Describe<FightShotManager>& type) {
+    type.base<LocationManager, IAnimatable>()
+        .inject("actorManager", &FightShotManager::actorManager_)
+        .inject("factory", &FightShotManager::factory_);
+}
+
+void FightShotManager::shot(const Missile& data) {
+    const ILocationConverter& converter = location().converter();
+    const std::optional<Point> coords = converter.receive(data.coords);
+    const LocationCard* shooter = actorManager_->getById(data.fromObjectId);
+    const LocationCard* target = coords ? nullptr : actorManager_->getById(data.toObjectId);
+    if (!shooter || (!coords && !target)) return;
+    shots_.add(factory_->instantiate<LocationShot>())
+        .setContent(*shooter, target, coords.value_or(Point{}), converter.fromServer(data.speed));
+}
+
+void FightShotManager::advanceTime(double time) {
+    shots_.forEach([time](LocationShot& shot) { shot.advanceTime(time); });
+}
+
+}

@@ -1,0 +1,70 @@
+#include "game/locations/layers/LocationViewMediator.h"
+
+#include "game/locations/IBaseBattleScreenMediator.h"
+#include "game/locations/Location.h"
+#include "game/locations/fights/info/FightInfo.h"
+#include "game/locations/layers/LocationLayerProvider.h"
+#include "game/modules/assets/AssetsManager.h"
+#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/records/ArenaRecord.h"
+#include "game/records/CardRecord.h"
+#include "stage/display/Container.h"
+
+namespace game::locations {
+
+namespace {
+
+/// What any fight shows, whatever the decks.
+constexpr const char* COMMON_ART[] = {"pick_unit", "unit_death", "explosion_", "building_destruction"};
+
+}
+
+void LocationViewMediator::describe(Describe<LocationViewMediator>& type) {
+    type.base<EventDispatcher>()
+        .inject("arenas", &LocationViewMediator::arenas_)
+        .inject("cards", &LocationViewMediator::cards_)
+        .inject("builder", &LocationViewMediator::builder_)
+        .inject("assets", &LocationViewMediator::assets_)
+        .inject("screen", &LocationViewMediator::screen_);
+}
+
+LocationViewMediator::LocationViewMediator(Location& location, LocationLayerProvider& layers, Juggler& juggler)
+    : location_(location), layers_(layers), juggler_(juggler) {}
+
+void LocationViewMediator::initialize() {
+    location_->juggler().add(juggler_.lock());
+    layers_->setup(&screen_->view());
+}
+
+void LocationViewMediator::loadBackground(int arenaLevel) {
+    builder_->disposeLayout(std::exchange(background_, nullptr));
+    const auto arena = arenas_->getByLevel(arenaLevel);
+    if (arena) background_ = builder_->createByLayout(arena->background);
+    if (!background_) background_ = builder_->createByLayout("location_00");
+    layers_->background().insertAt(background_, 0);
+}
+
+void LocationViewMediator::prefetchArt() const {
+    for (const Ref<PlayerFightInfo>& player : location_->info().players) {
+        const char* side = player->ownerId == location_->bottomPlayerId() ? "b_" : "r_";
+        for (const Ref<FightInfoDeckCard>& card : player->deck)
+            if (const auto record = cards_->getById(card->cardId))
+                for (const char* prefix : {side, "s_", ""})
+                    prefetch(prefix + record->source);
+    }
+    for (const char* prefix : COMMON_ART)
+        prefetch(prefix);
+}
+
+void LocationViewMediator::prefetch(const std::string& prefix) const {
+    if (prefix.empty()) return;
+    for (const Ref<Texture>& texture : assets_->getTextures(prefix))
+        assets_->prefetch(*texture);
+}
+
+void LocationViewMediator::dispose() {
+    location_->juggler().remove(juggler_.lock());
+    EventDispatcher::dispose();
+}
+
+}

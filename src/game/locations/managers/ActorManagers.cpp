@@ -1,0 +1,211 @@
+#include "game/locations/managers/ActorManagers.h"
+
+#include "game/locations/Location.h"
+#include "game/locations/animations/UnitAnimation.h"
+#include "game/locations/components/Arrival.h"
+#include "game/locations/fights/info/FightInfo.h"
+#include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/managers/LocationGeodataManager.h"
+#include "game/locations/support/CardSounds.h"
+#include "game/locations/support/LocationConverter.h"
+#include "game/records/CardRecord.h"
+
+namespace game::locations {
+
+template <class Actor>
+Actor* ActorRegistry<Actor>::add(const FightActor& actor, LocationObjectFactory& factory,
+                                 const ILocationConverter& converter) {
+    const std::optional<Point> position = converter.receive(actor.coords);
+    if (!position || find(actor.objectId)) return nullptr;
+
+    const Ref<Actor> made = factory.instantiate<Actor>();
+    try {
+        made->setContent(actor.objectId, actor.id, actor.level, actor.ownerId);
+    } catch (...) {
+        made->dispose();
+        throw;
+    }
+    made->setHealth(actor.hp, actor.maxHp);
+    made->setPositionFloat(*position);
+    collection_.push_back(made);
+    return byId_[actor.objectId] = made.get();
+}
+
+template <class Actor>
+Ref<Actor> ActorRegistry<Actor>::take(int id) {
+    const Ref<Actor> actor = find(id);
+    byId_.erase(id);
+    std::erase(collection_, actor);
+    return actor;
+}
+
+template <class Actor>
+void ActorRegistry<Actor>::disposeAll() {
+    byId_.clear();
+    for (const Ref<Actor>& actor : std::exchange(collection_, {}))
+        actor->dispose();
+}
+
+void LocationUnitManager::describe(Describe<LocationUnitManager>& type) {
+    type.base<LocationManager, ILocationUnitManager>()
+        .inject("factory", &LocationUnitManager::factory_)
+        .inject("effectManager", &LocationUnitManager::effectManager_)
+        .inject("sounds", &LocationUnitManager::sounds_);
+}
+
+LocationUnit* LocationUnitManager::add(const FightActor& actor) {
+    LocationUnit* unit = units_.add(actor, *factory_, location().converter());
+    if (!unit) return nullptr;
+    unit->addComponent<SpawnAnimationComponent>();
+    effectManager_->unitPick(*unit);
+    return unit;
+}
+
+void LocationUnitManager::die(int objectId) {
+    LocationUnit* unit = getById(objectId);
+    if (!unit) return;
+    effectManager_->unitDie(*unit);
+    unit->animation().die();
+    sounds_->play(unit->cardId(), CardSound::Die);
+    remove(objectId);
+}
+
+void LocationUnitManager::remove(int id) {
+    if (const Ref<LocationUnit> unit = units_.take(id)) unit->dispose();
+}
+
+void LocationUnitManager::removeAll() {
+    units_.disposeAll();
+}
+
+std::vector<LocationUnit*> LocationUnitManager::getByMovementType(int type) const {
+    std::vector<LocationUnit*> matching;
+    for (const Ref<LocationUnit>& unit : collection())
+        if (unit->movementType() == type) matching.push_back(unit.get());
+    return matching;
+}
+
+void ILocationBuildingManager::describe(Describe<ILocationBuildingManager>& type) {
+    type.base<IEventListener>();
+}
+
+void LocationBuildingManager::describe(Describe<LocationBuildingManager>& type) {
+    type.base<LocationManager, ILocationBuildingManager>()
+        .inject("factory", &LocationBuildingManager::factory_)
+        .inject("geodata", &LocationBuildingManager::geodata_)
+        .inject("effectManager", &LocationBuildingManager::effectManager_)
+        .inject("sounds", &LocationBuildingManager::sounds_);
+}
+
+LocationBuilding* LocationBuildingManager::add(const FightActor& actor) {
+    LocationBuilding* building = buildings_.add(actor, *factory_, location().converter());
+    if (!building) return nullptr;
+    if (building->isUserOwner()) geodata_->map(building->positionFloat(), building->size(), *building);
+    dispatchEventAs<BuildingEvent>(BuildingEvent::ADD, false, building);
+    return building;
+}
+
+void LocationBuildingManager::die(int objectId) {
+    LocationBuilding* building = getById(objectId);
+    if (!building) return;
+    effectManager_->buildingDie(*building);
+    building->animation().die();
+    sounds_->play(building->cardId(), CardSound::Die);
+    remove(objectId);
+}
+
+void LocationBuildingManager::remove(int id) {
+    const Ref<LocationBuilding> building = buildings_.take(id);
+    if (!building) return;
+    vacate(*building);
+    guarded([&] { dispatchEventAs<BuildingEvent>(BuildingEvent::REMOVE, false, building); });
+    building->dispose();
+}
+
+void LocationBuildingManager::removeAll() {
+    if (collection().empty()) return;
+    for (const Ref<LocationBuilding>& building : collection())
+        vacate(*building);
+    buildings_.disposeAll();
+    dispatchEventAs<BuildingEvent>(BuildingEvent::REMOVE_ALL);
+}
+
+void LocationBuildingManager::vacate(const LocationBuilding& building) {
+    if (building.isUserOwner()) geodata_->unmap(building.positionFloat(), building.size());
+}
+
+void LocationBuildingManager::deinitialize() {
+    buildings_.disposeAll();
+}
+
+void LocationSpellManager::describe(Describe<LocationSpellManager>& type) {
+    type.base<LocationManager, IAnimatable>().inject("factory", &LocationSpellManager::factory_);
+}
+
+LocationSpell* LocationSpellManager::add(const FightActor& actor) {
+    return spells_.add(actor, *factory_, location().converter());
+}
+
+void LocationSpellManager::remove(int id) {
+    if (const Ref<LocationSpell> spell = spells_.take(id)) spell->dispose();
+}
+
+void LocationSpellManager::removeAll() {
+    spells_.disposeAll();
+}
+
+void LocationSpellManager::advanceTime(double time) {
+    expired_.clear();
+    for (const Ref<LocationSpell>& spell : collection()) {
+        spell->advanceTime(time);
+        if (spell->remainingTime() <= 0) expired_.push_back(spell->id());
+    }
+    for (const int id : expired_)
+        remove(id);
+}
+
+void LocationActorManager::describe(Describe<LocationActorManager>& type) {
+    type.base<LocationManager>()
+        .inject("buildingManager", &LocationActorManager::buildingManager_)
+        .inject("unitManager", &LocationActorManager::unitManager_)
+        .inject("spellManager", &LocationActorManager::spellManager_)
+        .inject("cardRecordMap", &LocationActorManager::cardRecordMap_);
+}
+
+LocationCard* LocationActorManager::add(const FightActor& actor) {
+    const Ref<CardRecord> card = cardRecordMap_->getById(actor.id);
+    LocationCard* made = nullptr;
+    if (card && !getById(actor.objectId)) {
+        if (card->actorType == ActorType::UNIT) made = unitManager_->add(actor);
+        if (card->actorType == ActorType::BUILDING) made = buildingManager_->add(actor);
+        if (card->actorType == ActorType::SPELL) made = spellManager_->add(actor);
+    }
+    if (!made) Log::debug(formatString("actor {0}, of card {1}, is skipped", actor.objectId, actor.id));
+    return made;
+}
+
+LocationCard* LocationActorManager::getById(int objectId) const {
+    if (LocationCard* unit = unitManager_->getById(objectId)) return unit;
+    if (LocationCard* building = buildingManager_->getById(objectId)) return building;
+    return spellManager_->getById(objectId);
+}
+
+void LocationActorManager::die(int objectId) {
+    unitManager_->die(objectId);
+    buildingManager_->die(objectId);
+    spellManager_->remove(objectId);
+}
+
+std::vector<LocationCard*> LocationActorManager::actors() const {
+    std::vector<LocationCard*> all;
+    const auto append = [&](const auto& collection) {
+        for (const auto& actor : collection)
+            all.push_back(actor.get());
+    };
+    append(buildingManager_->collection());
+    append(unitManager_->collection());
+    append(spellManager_->collection());
+    return all;
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/locations/LocationManagers.h"
+
+namespace game::locations {
+
+/// The overlays that the console switches. The switches are the configuration's, and so outlast the battle.
+class LocationDebugManager : public LocationManager {
+public:
+    static void describe(Describe<LocationDebugManager>& type);
+
+    /// A picture of the occupancy grid as it is now.
+    void toggleMapGeodata();
+    /// An id that is no unit's clears all paths.
+    void drawPath(int objectId);
+    void toggleGeodata();
+    void toggleRadius();
+    /// Health is shown whichever way the switch stands.
+    void toggleHealth();
+    void toggleObjectId();
+
+private:
+    void deinitialize() override;
+
+    Weak<Configuration> configuration_;
+    Weak<ILogger> logger_;
+    Weak<LocationActorManager> actorManager_;
+    Weak<LocationLayerProvider> layers_;
+    Weak<LocationBounds> bounds_;
+    Ref<stage::Shape> occupancy_;
+    std::map<int, Ref<stage::Shape>> paths_;
+};
+
+}

@@ -1,0 +1,133 @@
+#include "game/locations/ui/LocationUIDeckManager.h"
+
+#include "game/Sounds.h"
+#include "game/locations/IBaseBattleScreenMediator.h"
+#include "game/locations/Location.h"
+#include "game/locations/fights/LocationFightElixirManager.h"
+#include "game/locations/fights/LocationFightManager.h"
+#include "game/locations/fights/deck/LocationDeckManager.h"
+#include "game/locations/support/CardSounds.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/modules/assets/IAssetProvider.h"
+#include "game/modules/hotkey/HotKeyManager.h"
+#include "game/records/CardRecord.h"
+
+namespace game::locations {
+
+namespace {
+
+std::string keyOf(int slot) {
+    return std::to_string(slot + 1);
+}
+
+}
+
+void LocationUIDeckManager::describe(Describe<LocationUIDeckManager>& type) {
+    type.base<LocationManager>()
+        .inject("screen", &LocationUIDeckManager::screen_)
+        .inject("fightManager", &LocationUIDeckManager::fightManager_)
+        .inject("elixirManager", &LocationUIDeckManager::elixirManager_)
+        .inject("deckManager", &LocationUIDeckManager::deckManager_)
+        .inject("sounds", &LocationUIDeckManager::sounds_)
+        .inject("cardRecordMap", &LocationUIDeckManager::cardRecordMap_)
+        .inject("textures", &LocationUIDeckManager::textures_)
+        .inject("timer", &LocationUIDeckManager::timer_)
+        .inject("hotKeys", &LocationUIDeckManager::hotKeys_);
+}
+
+void LocationUIDeckManager::initialize() {
+    shown_ = wasFull_ = false;
+    listen(location(), LocationEvent::LOADED, {this, &LocationUIDeckManager::onLoaded});
+}
+
+void LocationUIDeckManager::onLoaded() {
+    hand_ = location().isUserPlaying() ? screen_->hand() : nullptr;
+    if (!hand_) return;
+    hand_->unselect();
+    hand_->resetElixir();
+    hand_->setAvailableRedBackground(fightManager_->isAdditionalTime());
+    listen(*hand_, Event::TRIGGERED, {this, &LocationUIDeckManager::onTriggered});
+    listen(*fightManager_, StepEvent::POST_STEP, {this, &LocationUIDeckManager::refresh});
+    listen(*fightManager_, LocationEvent::ADDITIONAL_TIME, {this, &LocationUIDeckManager::onAdditionalTime});
+    for (int slot = 0; slot < IBattleHand::SLOTS; ++slot)
+        hotKeys_->map(keyOf(slot)).keyUp.add({this, [this, slot] { onKey(slot); }});
+}
+
+void LocationUIDeckManager::deinitialize() {
+    for (int slot = 0; slot < IBattleHand::SLOTS; ++slot)
+        hotKeys_->map(keyOf(slot)).keyUp.removeAllOf(this);
+    if (hand_) hand_->shake(false);
+    hand_.reset();
+}
+
+DeckQueue& LocationUIDeckManager::deck() const {
+    return *deckManager_->getUserDeck();
+}
+
+int LocationUIDeckManager::elixir() const {
+    return elixirManager_->getElixir(location().userId());
+}
+
+void LocationUIDeckManager::onTriggered(const Event& event) {
+    deck().setSelected(event.data().toInt());
+}
+
+void LocationUIDeckManager::onAdditionalTime() {
+    hand_->setAvailableRedBackground(true);
+}
+
+void LocationUIDeckManager::onKey(int slot) {
+    if (shown_ && deck().availableAt(slot)) hand_->select(slot);
+}
+
+void LocationUIDeckManager::update(int cardId) {
+    for (int slot = 0; hand_ && slot < IBattleHand::SLOTS; ++slot)
+        if (deck().getId(slot) == cardId) showSlot(slot, elixir());
+}
+
+void LocationUIDeckManager::updateAll() {
+    for (int slot = 0; hand_ && slot < IBattleHand::SLOTS; ++slot)
+        showSlot(slot, elixir());
+}
+
+void LocationUIDeckManager::refresh() {
+    if (!hand_) return;
+    shown_ = true;
+    const int whole = elixir(), total = elixirManager_->total();
+    const double fraction = elixirManager_->percentToNextOne();
+    hand_->setElixir(whole, total, fraction);
+    if (whole == total && !wasFull_) sounds_->play(Sounds::SOUND_ELEXIR_ENOUGH);
+    wasFull_ = whole >= total;
+
+    for (int slot = 0; slot < IBattleHand::SLOTS; ++slot)
+        showSlot(slot, whole + fraction);
+    hand_->select(deck().selected());
+    showNext();
+    hand_->shake(whole == total);
+    screen_->setRemainingTime(timer_->formatWith(fightManager_->remainingTime()));
+}
+
+void LocationUIDeckManager::showSlot(int slot, double elixir) {
+    hand_->visibleAt(slot, deck().availableAt(slot));
+    if (slot >= int(deck().deck().size())) return;
+
+    const DeckCard& card = deck().deck()[std::size_t(slot)];
+    const int user = location().userId();
+    const int cost = elixirManager_->getNeedElixirByCard(user, card.cardId);
+    hand_->updateCard(slot, card.cardId, card.level);
+    hand_->updateCardCost(slot, cost);
+    hand_->cardEnabled(slot, cost <= elixir && deckManager_->availableCard(user, card.cardId), cost, elixir);
+    if (const Ref<CardRecord> record = cardRecordMap_->getById(card.cardId))
+        hand_->updateCardTexture(slot, textures_->getTexture(record->icon));
+}
+
+void LocationUIDeckManager::showNext() {
+    const DeckCard* next = deck().next();
+    const Ref<CardRecord> record = next ? cardRecordMap_->getById(next->cardId) : nullptr;
+    hand_->setNextVisible(record != nullptr);
+    if (!record) return;
+    hand_->setTime(deck().lag());
+    hand_->updateNext(textures_->getTexture(record->icon), deck().lag() <= 0, record->deployCost);
+}
+
+}
