@@ -83,7 +83,7 @@ void Location::load(FightInfo& info, IBaseBattleScreenMediator& screen) {
 }
 
 void Location::seatPlayers() {
-    userId_ = userManager_->id();
+    userId_ = userManager_->id;
     for (const Ref<PlayerFightInfo>& player : info_->players)
         players_[player->ownerId] = player;
     const PlayerFightInfo* user = getPlayer(userId_);

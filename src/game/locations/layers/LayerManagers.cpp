@@ -2,6 +2,7 @@
 
 #include "game/locations/IBaseBattleScreenMediator.h"
 #include "game/locations/layers/LocationLayerProvider.h"
+#include "game/application/Environment.h"
 #include "host/Host.h"
 #include "stage/display/Container.h"
 

@@ -1,5 +1,6 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 
+#include "game/view/Content.h"
 #include "game/view/ContentView.h"
 #include "stage/display/SpriteBox.h"
 #include "stage/render/Filters.h"

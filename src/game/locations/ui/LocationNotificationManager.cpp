@@ -12,6 +12,7 @@
 #include "game/view/notifications/BattleNotificationManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/ArenaRecord.h"
+#include "stage/display/Container.h"
 
 namespace game::locations {
 

@@ -1,0 +1,227 @@
+#include "game/battle/StagedFight.h"
+#include "game/locations/animations/UnitAnimation.h"
+#include "game/locations/animations/effects/DamageEffectComponent.h"
+#include "game/locations/components/Health.h"
+#include "game/locations/components/MoveComponent.h"
+#include "game/locations/components/healthBars/HealthBars.h"
+#include "game/locations/fights/shots/LocationMissile.h"
+#include "game/locations/fights/shots/LocationShot.h"
+#include "game/locations/managers/LocationEffectManager.h"
+#include "game/records/CardRecord.h"
+#include "game/view/kit/Elements.h"
+
+namespace tests {
+namespace {
+
+using common::system::text::formatString;
+
+class BattleActors : public StagedFight {
+protected:
+    LocationUnit& unit(int id, int cardId, int ownerId, Point place) const {
+        return cast<LocationUnit>(spawn(id, cardId, ownerId, place));
+    }
+    static std::string moveOf(int id, Point to, const char* rest = "") {
+        return formatString("{'actionType':'actorMove', 'objectId':{0}, 'coords':{'x':{1}, 'y':{2}}{3}}", id, to.x, to.y, rest);
+    }
+    void castSpell(int cardId, int speed, int caster = OWN_KING) const {
+        act(formatString("{'actionType':'spellSpawn', 'fromObjectId':{0}, 'cardId':{1}, 'speed':{2}, "
+                         "'coords':{'x':900, 'y':1300}}", caster, cardId, speed));
+    }
+    game::Elements barOf(int id) const { return game::Elements(&actor(id)->getComponent<DefaultHealthBar>()->content()); }
+    const auto& missiles() const { return get<LocationSpellMissileManager>().collection(); }
+    const auto& effects() const { return get<LocationEffectManager>().collection(); }
+    long loops() const {
+        const auto& voices = player->audio().voices;
+        return std::count_if(voices.begin(), voices.end(), [](const auto& voice) { return voice->loop && voice->playing; });
+    }
+};
+
+TEST_F(BattleActors, APlayedCardLandsUnderACountdown) {
+    begin({.side = 1});
+    act("{'actionType':'actorSpawn', 'ownerId':7, 'actorId':1, 'hp':5, 'maxHp':9, 'isUserAction':true, 'deployTime':1000,"
+        "'deployTimeLeft':1000, 'objects':[{'id':10, 'coords':{'x':800, 'y':2000}}, {'id':11, 'coords':{'x':1000, 'y':2000}}]}");
+    EXPECT_THAT(actor(10)->positionFloat(), isNear({10, 12}));
+    EXPECT_EQ(actor(11)->animation().state(), "i0");
+    EXPECT_EQ(actor(11)->health()->total(), 9);
+    EXPECT_EQ(played("sound_land_light"), 1);
+    EXPECT_EQ(effects().size(), 2u);
+
+    const auto& markers = get<LocationDeployManager>().collection();
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_THAT(markers[0]->positionFloat(), isNear({9, 12}));
+    pass(0.9);
+    EXPECT_EQ(markers.size(), 1u);
+    pass(1);
+    EXPECT_THAT(markers, IsEmpty());
+    EXPECT_THAT(effects(), IsEmpty());
+}
+
+TEST_F(BattleActors, FaultyActionsAreSkipped) {
+    begin();
+    const LocationCard& first = spawn(10, card::SWORDSMAN, ENEMY, {900, 1000});
+    act(spawnOf(10, card::CANNON, userId(), {100, 2000}) + "," + spawnOf(11, 999, ENEMY, {900, 900}) + "," +
+        spawnOf(12, card::CANNON, userId(), {-50, 3300}) +
+        ",{'actionType':'actorSpawn', 'actorId':1, 'isUserAction':true, 'objects':[{'id':13}, null]}");
+    for (const char* type : {"actorMove", "actorMoved", "actorAttack", "missileSpawn", "spellSpawn", "cardUsed", "actorRush",
+                             "actorChangeMovementSpeed", "actorChangeAttackSpeed"})
+        for (const int id : {10, 99})
+            act(formatString("{'actionType':'{0}', 'objectId':{1}, 'fromObjectId':{1}, 'cardId':52}", type, id));
+    castSpell(999, 500);
+    castSpell(card::FIRE_BALL, 500, 99);
+    pass(0.2);
+
+    EXPECT_EQ(actor(10), &first);
+    EXPECT_THAT(first.positionFloat(), isNear({9, 10}));
+    EXPECT_FALSE(actor(11) || actor(13));
+    EXPECT_THAT(missiles(), IsEmpty());
+    for (const int id : {10, 10, 12})
+        setHp(id, 0);
+    EXPECT_EQ(get<LocationActorManager>().actors().size(), 6u);
+    EXPECT_EQ(played("sound_die_small"), 1);
+}
+
+TEST_F(BattleActors, AnExpiredSpellIsForgotten) {
+    begin();
+    spawn(10, card::FREEZE, ENEMY, {900, 2000});
+    pass(3.9);
+    EXPECT_TRUE(actor(10));
+    pass(0.2);
+    EXPECT_FALSE(actor(10));
+
+    spawn(11, card::FREEZE, ENEMY, {900, 2000});
+    setHp(10, 0);
+    EXPECT_TRUE(actor(11)) << "it has the old one's object, and not its id";
+}
+
+TEST_F(BattleActors, AUnitWalksSmoothlyAndTurnsByNotches) {
+    begin({.side = 1});
+    LocationUnit& walker = unit(10, card::SWORDSMAN, userId(), {850, 2950});
+    MoveComponent& move = walker.move();
+    act(moveOf(10, {850, 2950}));
+    act(moveOf(10, {850, 2900}, ", 'angle':90"));
+    EXPECT_THAT(walker.positionFloat(), isNear({9.5, 3}));
+    EXPECT_EQ(walker.animation().state(), "w9") << "one notch from up to down";
+    act(moveOf(10, {850, 2850}));
+    EXPECT_EQ(walker.animation().state(), "w9") << "no angle, no turn";
+    move.advanceTime(0.15);
+    EXPECT_EQ(walker.animation().state(), "i9");
+
+    move.enqueue({9.5, 3.7}, 100, 9);
+    move.enqueue({9.5, 9}, 101, 9);
+    move.replace({9.5, 4.5}, 101);
+    move.advanceTime(0.15);
+    EXPECT_THAT(walker.positionFloat(), isNear({9.5, 3.8})) << "past a point at the speed of the stretch before it";
+    move.enqueue({9.5, 4.5}, 102, 9);
+    move.enqueue({9.5, 5}, 103, 9);
+    act("{'actionType':'actorAttack', 'objectId':10, 'enemyObjectId':1}");
+    EXPECT_THAT(walker.positionFloat(), isNear({9.5, 5})) << "a blow is struck from the end of the path";
+    EXPECT_EQ(walker.animation().state(), "a0");
+
+    act("{'actionType':'actorMoved', 'objectId':10, 'coords':{'x':800, 'y':2700}},"
+        "{'actionType':'actorChangeMovementSpeed', 'objectId':10, 'ratio':50},"
+        "{'actionType':'actorChangeAttackSpeed', 'objectId':10, 'ratio':140}");
+    EXPECT_THAT(walker.positionFloat(), isNear({10, 5}));
+    EXPECT_EQ(walker.animation().walkSpeedRatio(), 0.5);
+    EXPECT_EQ(walker.animation().attackSpeedRatio(), 1.4);
+}
+
+TEST_F(BattleActors, WalkersShareOneLoopOfSteps) {
+    begin();
+    const long music = loops();
+    for (const int id : {10, 11}) {
+        MoveComponent& move = unit(id, card::GIANT_CRAB, ENEMY, {900, 900}).move();
+        for (int step = 0; step < 100; ++step)
+            move.enqueue({9, 9 + 0.1 * step}, step, 0);
+        move.start();
+    }
+    pass(0.5);
+    EXPECT_EQ(loops(), music + 1);
+    setHp(10, 0);
+    pass(1.5);
+    EXPECT_EQ(loops(), music + 1);
+    setHp(11, 0);
+    pass(1.5);
+    EXPECT_EQ(loops(), music);
+}
+
+TEST_F(BattleActors, HealthBarsShowWhatMatters) {
+    begin();
+    spawn(10, card::SWORDSMAN, userId(), {900, 2000});
+    spawn(11, card::SWORDSMAN, ENEMY, {900, 1000});
+    EXPECT_FALSE(barOf(10).root().visible());
+    EXPECT_TRUE(barOf(11).root().visible());
+    EXPECT_FALSE(barOf(11)["bar"].visible());
+    EXPECT_THAT(barOf(11).root().position(), isNear(actor(11)->positionPixel() + Point{0, -85}));
+
+    setHp(10, 60);
+    EXPECT_TRUE(barOf(10).root().visible());
+    EXPECT_NEAR(barOf(10)["bar/bar"].width(), 40.302, 1e-3);
+    EXPECT_TRUE(actor(10)->getComponent<DamageEffectComponent>());
+    pass(0.15);
+    EXPECT_NEAR(barOf(10)["icon/light"].alpha(), 0.3, 1e-3);
+
+    setHp(ENEMY_KING, 1324, false);
+    EXPECT_EQ(barOf(ENEMY_KING).text("bar/value").text(), "1324");
+    EXPECT_FALSE(actor(ENEMY_KING)->getComponent<DamageEffectComponent>());
+
+    setHp(10, 0);
+    spawn(12, card::SWORDSMAN, userId(), {900, 2000});
+    setHp(12, 50, false);
+    EXPECT_NEAR(barOf(12)["bar/bar"].width(), 33.585, 1e-3) << "a reused bar has its whole length";
+    EXPECT_EQ(barOf(12)["icon/light"].alpha(), 0);
+}
+
+TEST_F(BattleActors, AShotArcsToWhereItsTargetWasLast) {
+    begin();
+    const LocationCard& bomber = spawn(10, card::BOMBER, userId(), {900, 2000});
+    const LocationCard& victim = spawn(11, card::SWORDSMAN, ENEMY, {900, 1400});
+    const double meanHeight = (bomber.cardInfo().projectileZ + victim.cardInfo().projectileTargetZ) / 2.0;
+    act("{'actionType':'missileSpawn', 'fromObjectId':10, 'toObjectId':11, 'speed':100}");
+    const auto& shots = get<FightShotManager>().collection();
+    LocationShot& shot = *shots.at(0);
+    EXPECT_THAT(shot.positionPixel(), isNear(bomber.positionPixel() - Point{0, double(bomber.cardInfo().projectileRadius)}));
+
+    const double way = shot.positionFloat().y - 14;
+    shot.advanceTime(way / 2);
+    EXPECT_NEAR(shot.z(), meanHeight + 90, 1e-6);
+    setHp(11, 0);
+    shot.advanceTime(way);
+    EXPECT_THAT(effects().back()->positionFloat(), isNear({9, 14}));
+    EXPECT_EQ(played("sound_explosion_small"), 1);
+    pass(0.05);
+    EXPECT_THAT(shots, IsEmpty());
+}
+
+TEST_F(BattleActors, ASpellFliesAtWholeCellsASecondAndAlwaysArrives) {
+    begin();
+    const int marks = layers().bottom().numChildren();
+    castSpell(card::FIRE_BALL, 850);
+    EXPECT_EQ(layers().bottom().numChildren(), marks + 1) << "the user sees where it will land";
+    pass(1);
+    EXPECT_THAT(missiles().at(0)->positionFloat(), isNear({9, 21}));
+    EXPECT_NEAR(missiles()[0]->z(), 380 / 2, 1e-6);
+    pass(1.5);
+    EXPECT_THAT(missiles(), IsEmpty());
+    EXPECT_EQ(played("sound_explosion_big"), 1);
+
+    castSpell(card::FIRE_BALL, 50);
+    castSpell(card::FIRE_BALL, 0);
+    castSpell(card::LIGHTNING, 500, ENEMY_KING);
+    pass(2);
+    ASSERT_EQ(missiles().size(), 1u);
+    EXPECT_THAT(missiles()[0]->positionFloat(), isNear({9, 28}));
+    EXPECT_EQ(played("sound_explosion_big"), 2);
+    EXPECT_EQ(played("sound_thunder"), 1);
+}
+
+TEST_F(BattleActors, WhatIsNearerIsDrawnInFront) {
+    begin();
+    for (const double y : {2400, 800, 1600})
+        spawn(int(y), card::SWORDSMAN, ENEMY, {900, y});
+    pass(0.05);
+    const auto& drawn = layers().objects().children();
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); }));
+}
+
+}
+}

@@ -1,0 +1,154 @@
+#include "game/battle/StagedFight.h"
+#include "game/locations/fights/TowerManagers.h"
+#include "game/locations/layers/LayerManagers.h"
+#include "stage/display/Container.h"
+
+namespace tests {
+namespace {
+
+using common::system::text::formatString;
+
+class BattleClock : public StagedFight {
+protected:
+    std::string gift() const { return formatString("{'actionType':'giveElixir', 'ownerId':{0}}", userId()); }
+    IBattleNotifications& banners() const { return *get<IBaseBattleScreenMediator>().notifications(); }
+    void finishAt(int step) const { send("finishBattle", Value::map({{"step", step}, {"chestId", -1}})); }
+};
+
+TEST_F(BattleClock, RunsStepsASecondLateAndInOrder) {
+    load({.elixir = 0});
+    queue(0, gift() + ", {'actionType':'GiveElixir'}, {'actionType':'actorDie', 'objectId':1}, 5, " + gift());
+    queue(3, gift());
+    frame(0.95);
+    EXPECT_EQ(elixir(), 0);
+
+    frame(0.35);
+    EXPECT_EQ(clock().step(), 3);
+    EXPECT_EQ(elixir(), 2) << "what is unknown stops nothing";
+    EXPECT_TRUE(actor(OWN_KING));
+    EXPECT_NEAR(clock().remainingTime(), 179.65, 1e-6);
+
+    location().setTimeScale(2);
+    frame(0.25);
+    EXPECT_EQ(clock().step(), 8);
+    EXPECT_EQ(elixir(), 3);
+
+    queue(3, gift());
+    EXPECT_EQ(clock().step(), 3) << "late news takes the clock back";
+    frame(0.05);
+    EXPECT_EQ(elixir(), 4);
+}
+
+TEST_F(BattleClock, StallsWithoutNewsAndThenCatchesUp) {
+    begin();
+    spawn(10, card::SWORDSMAN, userId(), {900, 2000});
+    drag(0, onCell({5, 20}));
+    for (int frames = 0; frames < 30; ++frames)
+        frame(0.05);
+    ASSERT_TRUE(location().isPaused());
+    EXPECT_THAT(ghosts(), IsEmpty()) << "the pause calls off the drag";
+    drop(1, onCell({5, 20}));
+    EXPECT_EQ(elixir(), 10);
+
+    const int stalled = clock().step();
+    for (int step = 0; step < 60; ++step)
+        queue(stalled + step, formatString("{'actionType':'actorMove', 'objectId':10, 'angle':90, "
+                                           "'coords':{'x':900, 'y':{0}}}", 2000 - 10 * step));
+    EXPECT_FALSE(location().isPaused());
+    EXPECT_NEAR(clock().step(), stalled + 49, 1);
+    EXPECT_NEAR(actor(10)->positionFloat().y, 15.2, 0.3);
+
+    pass(1.5);
+    EXPECT_THAT(actor(10)->positionFloat(), isNear({9, 14.1}));
+    drop(1, onCell({5, 20}));
+    EXPECT_EQ(elixir(), 7);
+}
+
+TEST_F(BattleClock, TakesNoTimeOverAStepFarAhead) {
+    begin({.elixir = 0});
+    spawn(10, card::FREEZE, ENEMY, {900, 2000});
+    spawn(11, card::SWORDSMAN, ENEMY, {900, 2000});
+    queue(clock().step() + 5, gift());
+    queue(2'000'000'000, gift());
+    EXPECT_NEAR(clock().step(), 2'000'000'000 - 10, 1);
+    EXPECT_EQ(elixir(), 1) << "the steps on the way have run";
+    queue(std::numeric_limits<int>::max(), gift());
+    frame(5);
+    EXPECT_EQ(elixir(), 2);
+
+    load({.currentStep = 2'000'000'000});
+    EXPECT_TRUE(location().isPaused());
+}
+
+TEST_F(BattleClock, AnnouncesTheLastMinuteAndGrantsExtraTimeOnce) {
+    load({.timeLeft = 68'000});
+    EXPECT_TRUE(banners().splashScreen().visible());
+    pass(5.5);
+    EXPECT_TRUE(banners().fightNotification().visible());
+
+    auto& regeneration = get<LocationFightElixirManager>();
+    const auto fillIn = [&](double seconds) {
+        regeneration.resetRegeneration();
+        pass(seconds);
+        return regeneration.percentToNextOne();
+    };
+    EXPECT_NEAR(fillIn(0.7), 0.25, 1e-6);
+    pass(3);
+    EXPECT_TRUE(banners().timeLeftNotification().visible());
+    EXPECT_NEAR(fillIn(0.7), 0.5, 1e-6);
+    pass(2);
+    EXPECT_TRUE(banners().elixirNotification().visible());
+
+    pass(58);
+    EXPECT_EQ(played("sound_minute_left"), 1);
+    EXPECT_NEAR(played("sound_second_left"), 9.5, 0.5);
+    EXPECT_TRUE(clock().isAdditionalTime());
+    EXPECT_TRUE(banners().extraTimeNotification().visible());
+    pass(2);
+    EXPECT_TRUE(banners().suddenDeathNotification().visible());
+
+    frame(60);
+    pass(2);
+    EXPECT_EQ(clock().remainingTime(), 0);
+}
+
+TEST_F(BattleClock, CountsCrownsAndEndsWhereTheServerSays) {
+    begin({.timeLeft = 3000});
+    const auto& stars = get<LocationStarsManager>();
+    setHp(ENEMY_RIGHT, 0);
+    EXPECT_EQ(stars.getStars(userId()), 1);
+    EXPECT_EQ(played("sound_get_star1"), 1);
+    pass(0.5);
+    EXPECT_NE(layers().container().position(), Point());
+    pass(2);
+    EXPECT_EQ(layers().container().position(), Point());
+    EXPECT_FALSE(clock().isAdditionalTime()) << "the towers are not equal";
+
+    setHp(OWN_KING, 0);
+    EXPECT_EQ(stars.getStars(ENEMY), 3);
+    EXPECT_EQ(played("sound_get_star1") + played("sound_get_star3"), 1);
+
+    const int last = clock().step() + 30;
+    finishAt(last);
+    frame(2.5);
+    EXPECT_FALSE(location().isPaused()) << "no more news is due";
+    frame(1);
+    EXPECT_EQ(clock().step(), last);
+    EXPECT_TRUE(banners().matchOverNotification().visible());
+    pass(2.5);
+    EXPECT_TRUE(showsResults());
+}
+
+TEST_F(BattleClock, PlaysAReplayToItsLastAction) {
+    load({.type = FightType::REPLAY, .elixir = 0});
+    EXPECT_EQ(screen(), "battleReplay");
+    queue(50, gift());
+    EXPECT_EQ(clock().step(), 0) << "a replay does not hurry";
+    frame(100);
+    EXPECT_TRUE(clock().isFinished());
+    EXPECT_EQ(clock().step(), 52);
+    EXPECT_EQ(elixir(), 1);
+}
+
+}
+}

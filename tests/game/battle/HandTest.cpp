@@ -1,0 +1,185 @@
+#include "game/Texts.h"
+#include "game/battle/StagedFight.h"
+#include "game/locations/managers/LocationTowerGeodataManager.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/records/CardRecord.h"
+#include "game/view/kit/Elements.h"
+#include "stage/display/Shape.h"
+
+namespace tests {
+namespace {
+
+using common::system::text::formatString;
+using game::Texts;
+
+class BattleHand : public StagedFight {
+protected:
+    /// Where the deck's first cards lie.
+    enum Slot { UNIT, BUILDING, SPELL, MIRROR };
+
+    void confirm(int cardId) const {
+        act(formatString("{'actionType':'cardUsed', 'ownerId':{0}, 'cardId':{1}}", userId(), cardId));
+    }
+    void refuse(int cardId) const { send("cancelUseCard", Value::map({{"cardId", cardId}})); }
+    void setElixir(int elixir) const { get<LocationFightElixirManager>().update(userId(), elixir); }
+    void pressDigit(char digit) const { player->pressKey(digit, {}, char32_t(digit)); }
+    game::Elements caption() const { return game::Elements(as<stage::Container>(layers().ui().children().back().get())); }
+};
+
+TEST_F(BattleHand, ADragPlaysTheCardAndTheServerSettlesIt) {
+    begin();
+    std::vector<std::string> heard;
+    for (const auto key : {LocationBuildingEvent::BUILD, LocationBuildingEvent::BUILD_SPAWN, LocationBuildingEvent::BUILD_CANCEL})
+        get<LocationBuildManager>().addEventListener(key, {this, [&heard, key] { heard.emplace_back(key); }});
+
+    drop(UNIT, onCell({9.3, 20.7}));
+    ASSERT_EQ(ghosts().size(), 1u);
+    EXPECT_THAT(ghosts()[0]->positionFloat(), isNear({8.5, 20.5}));
+    EXPECT_EQ(elixir(), 7);
+    EXPECT_FALSE(hand().card(UNIT).display().visible());
+    EXPECT_EQ(hand().selectedIndex(), -1);
+    pressDigit('1');
+    EXPECT_EQ(hand().selectedIndex(), -1) << "a locked slot cannot be picked";
+
+    confirm(card::SWORDSMAN);
+    EXPECT_THAT(ghosts(), IsEmpty());
+    EXPECT_EQ(hand().card(UNIT).cardId(), card::GIANT_CRAB);
+    EXPECT_TRUE(hand().card(UNIT).display().visible());
+    EXPECT_THAT(heard, ElementsAre(LocationBuildingEvent::BUILD, LocationBuildingEvent::BUILD_SPAWN,
+                                   LocationBuildingEvent::BUILD_CANCEL));
+    refuse(card::SWORDSMAN);
+    EXPECT_EQ(elixir(), 7) << "what is confirmed is not refunded";
+    model().dispose();
+}
+
+TEST_F(BattleHand, ATapSelectsAndASecondTouchPutsDown) {
+    begin();
+    tap(onCell({9.6, 20.7}));
+    EXPECT_TRUE(complains(Texts::CARD_NOT_SELECT));
+
+    const Point slot = onSlot(UNIT);
+    player->drag(slot.x, slot.y, slot.x + 10, slot.y - 10, 0);
+    EXPECT_EQ(hand().selectedIndex(), UNIT);
+    pass(0.5);
+    EXPECT_EQ(get<LocationTowerGeodataManager>().overlay().alpha(), 1);
+    pressDigit('3');
+    pass(0.5);
+    EXPECT_EQ(get<LocationTowerGeodataManager>().overlay().alpha(), 0) << "a spell goes anywhere";
+
+    tap(onCell({3.6, 6.6}));
+    const int step = clock().step();
+    const std::vector<Value> plays = sent("useCard");
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0], Value::map({{"coords", Value::map({{"x", 350}, {"y", 650}})}, {"cardId", card::FIRE_BALL}, {"step", step}}));
+    EXPECT_EQ(sent("selectCard").size(), 2u);
+}
+
+TEST_F(BattleHand, ADragCanBeCalledOff) {
+    begin();
+    const Point home = onSlot(BUILDING), board = onCell({9, 20});
+    drag(BUILDING, board);
+    player->moveTo(home.x, home.y);
+    EXPECT_THAT(ghosts(), IsEmpty());
+    player->lift(home.x, home.y);
+
+    for (const int key : {host::key::ESCAPE, host::key::BACK}) {
+        drag(BUILDING, board);
+        ASSERT_EQ(ghosts().size(), 1u);
+        player->pressKey(key);
+        EXPECT_THAT(ghosts(), IsEmpty());
+        player->lift(board.x, board.y);
+    }
+    hand().unselect();
+    EXPECT_THAT(onSlot(BUILDING), isNear(home));
+    EXPECT_THAT(sent("useCard"), IsEmpty());
+
+    const auto& windows = player->get<game::WindowsManager>();
+    EXPECT_FALSE(windows.isOpen(game::WindowId::EXIT));
+    player->pressKey(host::key::BACK);
+    EXPECT_TRUE(windows.isOpen(game::WindowId::EXIT)) << "without a drag, Back is the game's again";
+}
+
+TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
+    begin({.elixir = 2});
+    const Point board = onCell({9, 20});
+    drag(UNIT, board);
+    EXPECT_EQ(caption().text("elixir/value").text(), "2/3");
+    player->lift(board.x, board.y);
+    EXPECT_TRUE(complains(Texts::ENOUGH_ELIXIR));
+    EXPECT_THAT(ghosts(), IsEmpty());
+
+    pass(0.7);
+    drop(SPELL, board);
+    EXPECT_EQ(elixir(), 2) << "two points short";
+    drop(UNIT, board);
+    EXPECT_EQ(elixir(), -1);
+
+    setElixir(2);
+    drag(BUILDING, board);
+    act(formatString("{'actionType':'giveElixir', 'ownerId':{0}, 'fromCard':true}", userId()));
+    EXPECT_FALSE(caption()["elixir"].visible());
+    EXPECT_TRUE(get<LocationFightElixirManager>().availableTimeToSpawn()) << "a card's point leaves the countdown alone";
+}
+
+TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
+    begin();
+    drop(MIRROR, onCell({9, 20}));
+    EXPECT_TRUE(complains(Texts::MIRROR_NOT_AVAILABLE));
+
+    setElixir(20);
+    drop(UNIT, onCell({2.6, 20.6}));
+    drop(MIRROR, onCell({6.6, 20.6}));
+    drop(SPELL, onCell({9, 9}));
+    EXPECT_EQ(elixir(), 20 - 3 - 4 - 4);
+    ASSERT_EQ(ghosts().size(), 3u);
+    EXPECT_EQ(ghosts()[1]->cardId(), card::SWORDSMAN);
+    EXPECT_EQ(ghosts()[1]->level(), 7);
+
+    refuse(card::MIRROR);
+    EXPECT_EQ(elixir(), 20 - 3 - 4);
+    EXPECT_TRUE(deck().availableAt(MIRROR));
+    ASSERT_EQ(ghosts().size(), 2u);
+    EXPECT_EQ(ghosts()[1]->cardId(), card::FIRE_BALL);
+
+    // The card that the mirror in the hand was about to repeat is refused.
+    const Point board = onCell({12.6, 20.6});
+    drag(MIRROR, board);
+    refuse(card::FIRE_BALL);
+    player->moveTo(board.x + 1, board.y);
+    player->lift(board.x + 1, board.y);
+    EXPECT_EQ(elixir(), 20 - 3 - 4);
+    confirm(card::SWORDSMAN);
+    ASSERT_EQ(ghosts().size(), 1u);
+    EXPECT_THAT(ghosts()[0]->positionFloat(), isNear({12.5, 20.5}));
+    confirm(card::MIRROR);
+    EXPECT_THAT(ghosts(), IsEmpty());
+}
+
+TEST_F(BattleHand, TheGhostKeepsOutOfTheZonesOfStandingTowers) {
+    begin({.side = 1, .deck = {card::SWORDSMAN, card::HARPOONERS}});
+    const auto landing = [&](Point cell) {
+        drag(UNIT, onCell(cell));
+        const Point position = ghosts().at(0)->positionFloat();
+        player->pressKey(host::key::ESCAPE);
+        player->lift(0, 0);
+        return position;
+    };
+    EXPECT_THAT(landing({14.6, 12.6}), isNear({14.5, 17.5}));
+    EXPECT_THAT(landing({3.6, 25.6}), isNear({3.5, 23.5})) << "the user's own tower";
+    setHp(ENEMY_RIGHT, 0);
+    setHp(OWN_LEFT, 0);
+    pass(1.5);
+    EXPECT_THAT(landing({14.6, 12.6}), isNear({14.5, 12.5}));
+    EXPECT_THAT(landing({3.6, 13.6}), isNear({3.5, 17.5}));
+    EXPECT_THAT(landing({3.6, 25.6}), isNear({3.5, 25.5}));
+    EXPECT_FALSE(hand().card(2).display().visible()) << "a short deck leaves slots empty";
+
+    drag(1, onCell({9.6, 20.6}));
+    const auto& figures = ghosts().at(0)->linkedLocationObjects();
+    ASSERT_EQ(figures.size(), 2u);
+    const Point offset = ghosts()[0]->cardInfo().deployTemplate[0];
+    EXPECT_THAT(figures[0]->positionFloat(), isNear(Point{9.5, 20.5} - offset * 0.01));
+}
+
+}
+}

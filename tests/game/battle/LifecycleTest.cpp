@@ -1,0 +1,123 @@
+#include "game/battle/StagedFight.h"
+#include "game/locations/fights/LocationLoader.h"
+#include "game/locations/managers/LocationDebugManager.h"
+#include "game/modules/net/ServerConnection.h"
+#include "stage/display/Container.h"
+
+namespace tests {
+namespace {
+
+class BattleLifecycle : public StagedFight {
+protected:
+    void loseConnection() {
+        stopServer();
+        ASSERT_TRUE(player->playUntil([&] { return !model().loaded(); }));
+        EXPECT_EQ(screen(), "main");
+    }
+};
+
+TEST_F(BattleLifecycle, SeatsTheUserAtTheBottom) {
+    load({.side = 1});
+    EXPECT_EQ(screen(), "battle");
+    EXPECT_EQ(played("music_battle"), 1);
+    EXPECT_EQ(location().bottomPlayerId(), userId());
+    EXPECT_THAT(actor(OWN_KING)->positionFloat(), isNear({9, 29}));
+    EXPECT_EQ(get<LocationUsersManager>().currentPlayer()->name(), "Own");
+
+    begin({.side = 1, .watching = true});
+    EXPECT_EQ(location().bottomPlayerId(), ENEMY);
+    EXPECT_THAT(actor(OWN_KING)->positionFloat(), isNear({9, 3}));
+    EXPECT_FALSE(get<LocationUsersManager>().currentPlayer());
+}
+
+TEST_F(BattleLifecycle, RefusesAFightThatItCannotShow) {
+    queue(3, "{'actionType':'giveElixir'}");
+    send("finishBattle", Value::map());
+    load({.type = FightType::CLAN});
+    Value noBoard = fightInfo({});
+    noBoard.erase("fightLocationInfo");
+    send("fightInfo", noBoard);
+    EXPECT_FALSE(model().loaded());
+    EXPECT_EQ(screen(), "main");
+    EXPECT_TRUE(logged("no screen shows its type") && logged("it has no board"));
+
+    const ExpectedError error("");
+    Value damaged = fightInfo({});
+    damaged.set("fightLocationInfo", Value::map({{"actors", Value::array({nullptr})}}));
+    guarded([&] { send("fightInfo", damaged); });
+    EXPECT_FALSE(model().loaded()) << "no half of a battle stays";
+    EXPECT_EQ(screen(), "main");
+
+    begin({.arenaLevel = 99});
+    EXPECT_EQ(layers().background().numChildren(), 1);
+}
+
+TEST_F(BattleLifecycle, LeavesNothingToTheNextBattle) {
+    begin();
+    Location& holder = location();
+    LocationLayerProvider& board = layers();
+    const LocationFightManager* firstClock = &clock();
+    spawn(10, card::GIANT_CRAB, userId(), {900, 2000});
+    spawn(11, card::FREEZE, ENEMY, {900, 2000});
+    act("{'actionType':'actorMove', 'objectId':10, 'coords':{'x':900, 'y':1990}},"
+        "{'actionType':'missileSpawn', 'fromObjectId':4, 'toObjectId':10, 'speed':100},"
+        "{'actionType':'spellSpawn', 'fromObjectId':1, 'cardId':52, 'coords':{'x':900, 'y':900}, 'speed':100}");
+    setHp(ENEMY_LEFT, 0);
+    setHp(10, 50);
+    get<LocationDebugManager>().toggleMapGeodata();
+    drop(0, onCell({5, 20}));
+    drag(1, onCell({9, 20}));
+    pass(0.1);
+    send("finishBattle", Value::map({{"step", 500}}));
+    holder.nextSpeed();
+
+    std::vector<std::string> heard;
+    for (const std::string_view key : {"removed", "complete"})
+        model().addEventListener(key, {this, [&, key] { heard.push_back(std::string(key)); }});
+    model().dispose();
+    model().dispose();
+    for (const std::string_view layer : {"shadow", "bottom", "objects", "air", "ui"})
+        EXPECT_EQ(board.getLayer(layer).numChildren(), 0) << layer;
+    EXPECT_EQ(board.container().position(), Point());
+    player->lift(0, 0);
+
+    load({});
+    location().pause();
+    begin({.elixir = 5, .arenaLevel = 2});
+    EXPECT_THAT(heard, ElementsAre("removed", "complete", "removed", "complete"));
+    EXPECT_EQ(&location(), &holder);
+    EXPECT_EQ(&clock(), firstClock);
+    EXPECT_EQ(holder.timeScale(), 1);
+    EXPECT_EQ(clock().chestId(), -1);
+    EXPECT_EQ(board.background().numChildren(), 1);
+    EXPECT_EQ(get<LocationActorManager>().actors().size(), 6u);
+    drop(0, onCell({5, 20}));
+    EXPECT_EQ(elixir(), 2);
+}
+
+TEST_F(BattleLifecycle, SurvivesADisconnectDuringADrag) {
+    begin();
+    const Point target = onCell({5, 20});
+    drag(0, target);
+    ASSERT_EQ(ghosts().size(), 1u);
+    loseConnection();
+    player->moveTo(target.x + 30, target.y);
+    player->lift(target.x + 30, target.y);
+    player->pressKey('1', {}, '1');
+    pass(1);
+}
+
+TEST_F(BattleLifecycle, OpensNoResultsAfterADisconnectDuringTheLastBanner) {
+    begin();
+    send("finishBattle", Value::map({{"step", 1}}));
+    pass(0.5);
+    const stage::Container& banner = get<IBaseBattleScreenMediator>().notifications()->matchOverNotification();
+    ASSERT_TRUE(banner.visible());
+    loseConnection();
+    EXPECT_FALSE(banner.visible());
+    pass(4);
+    EXPECT_FALSE(showsResults());
+}
+
+}
+}

@@ -1,0 +1,129 @@
+#include "game/battle/Seat.h"
+#include "game/locations/managers/LocationGeodataManager.h"
+#include "game/locations/support/DirectionSupport.h"
+
+// What needs no running battle.
+namespace tests {
+namespace {
+
+TEST(LocationConverter, TurnsTheBoardRoundForSideOneOnly) {
+    LocationConverter converter;
+    EXPECT_THAT(converter.globalToPixel(*converter.receive(Point{850, 2950})), isNear({744.0556, 1460.625}));
+    EXPECT_THAT(converter.send({9.5, 2.5}), isNear({950, 250}));
+
+    converter.identity(LocationBounds(), true);
+    EXPECT_THAT(converter.globalToPixel(*converter.receive(Point{850, 2950})), isNear({797.9444, 279.375}));
+    EXPECT_THAT(converter.send({9.5, 2.5}), isNear({850, 2950}));
+    EXPECT_THAT(converter.invertByOwner({1, -2}), isNear({-1, 2}));
+    EXPECT_FALSE(converter.receive(Point{850, NaN}));
+
+    EXPECT_THAT(converter.globalToPosition({313, 170 - 21.875}), isNear({1, 0})) << "halves go up";
+}
+
+TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
+    for (const auto& [angle, direction] : std::vector<std::pair<double, int>>{
+             {90, 8}, {270, 0}, {11.25, 12}, {11.26, 11}, {348.75, 13}, {0, 12}, {360, 12}, {-90, 0}, {450, 8}, {281.3, 15}})
+        EXPECT_EQ(DirectionSupport::getDirection16(angle), direction) << angle;
+
+    struct Hold {
+        int facing;
+        double angle, threshold;
+        int result;
+    };
+    for (const Hold& hold : {Hold{8, 110, 15, 8}, {8, 117, 15, 7}, {12, 20, 15, 12}, {12, 30, 15, 11}, {12, 340, 15, 12},
+                             {12, 333, 15, 13}, {13, 0.5, 15, 13}, {8, 102, 0, 7}, {8, 270, 15, 0}})
+        EXPECT_EQ(DirectionSupport::calculateDirection16(hold.angle, hold.facing, hold.threshold), hold.result)
+            << hold.facing << " at " << hold.angle;
+}
+
+TEST(DirectionSupport, TurnsTheShorterWay) {
+    for (const auto& [from, to, next] :
+         std::vector<std::array<int, 3>>{{12, 4, 13}, {4, 12, 3}, {15, 1, 0}, {0, 8, 15}, {2, 5, 3}, {6, 6, 6}})
+        EXPECT_EQ(DirectionSupport::turnToward(from, to), next) << from << " to " << to;
+}
+
+DeckQueue handOf(int cards, double lag) {
+    std::vector<DeckCard> deck;
+    for (int id = 1; id <= cards; ++id)
+        deck.push_back({id, 1});
+    return DeckQueue(deck, 4, lag, 2);
+}
+
+std::string usable(const DeckQueue& hand) {
+    std::string slots;
+    for (int slot = 0; slot < 4; ++slot)
+        slots += hand.availableAt(slot) ? std::to_string(hand.getId(slot)) : "-";
+    return slots;
+}
+
+TEST(DeckQueue, SharesOutTheLagOfAJoinedFight) {
+    DeckQueue hand = handOf(8, 5);
+    EXPECT_EQ(usable(hand), "12--");
+    EXPECT_EQ(hand.next()->cardId, 3);
+
+    hand.update(1.25);
+    EXPECT_EQ(usable(hand), "123-");
+    EXPECT_DOUBLE_EQ(hand.lag(), 1.75) << "what the first card did not need goes to the next";
+
+    hand.update(2);
+    EXPECT_EQ(usable(hand), "1234");
+    EXPECT_EQ(hand.next()->cardId, 5);
+    EXPECT_DOUBLE_EQ(hand.lag(), 1.75);
+}
+
+TEST(DeckQueue, RefillsOneCardInTwoSeconds) {
+    DeckQueue hand = handOf(8, 0);
+    hand.lock(2);
+    EXPECT_EQ(usable(hand), "1-34");
+    hand.dequeue(2);
+    EXPECT_EQ(usable(hand), "1534");
+
+    hand.update(0.5);
+    hand.dequeue(4);
+    hand.dequeue(1);
+    hand.dequeue(99);
+    hand.update(1.5);
+    EXPECT_EQ(usable(hand), "-536");
+    hand.update(2);
+    EXPECT_EQ(usable(hand), "7536");
+    EXPECT_EQ(hand.queue().back().cardId, 1);
+}
+
+class Grid : public testing::Test {
+protected:
+    Grid() { grid.identity(LocationBounds()); }
+
+    LocationGeodataManager grid;
+    const LocationObject& block = Location::TEMP_LOCATION_OBJECT;
+};
+
+TEST_F(Grid, SearchesOutwardsInAFixedOrder) {
+    for (const Point expected : {Point{9.5, 20.5}, {9.5, 19.5}, {9.5, 21.5}, {10.5, 20.5}, {8.5, 20.5}, {8.5, 19.5},
+                                 {8.5, 21.5}, {10.5, 19.5}, {10.5, 21.5}, {9.5, 18.5}}) {
+        ASSERT_EQ(grid.find({9.6, 20.7}, 1), expected);
+        grid.map(expected, 1, block);
+    }
+    EXPECT_EQ(grid.find({17.5, 25.5}, 3), (Point{16.5, 25.5}));
+    EXPECT_EQ(grid.find({-40, 5.5}, 1), (Point{0.5, 5.5}));
+
+    grid.map({9, 16}, 40, block);
+    EXPECT_FALSE(grid.find({9, 16}, 1));
+    grid.unmap({17.5, 31.5}, 1);
+    EXPECT_EQ(grid.find({0, 0}, 1), (Point{17.5, 31.5})) << "the far corner is within reach";
+}
+
+TEST_F(Grid, KeepsToTheBoard) {
+    grid.map({0, 32}, 4, block);
+    grid.map({1e300, -1e300}, 3, block);
+    EXPECT_TRUE(grid.equals({0, 30}, 2, block));
+    EXPECT_FALSE(grid.equals({1, 30}, 2, block));
+    EXPECT_TRUE(grid.available({1.5, 0.5}, 1)) << "rows past the last do not run over into the next column";
+    EXPECT_FALSE(grid.available({17.5, 5}, 2));
+
+    EXPECT_EQ(grid.findInBounds({18.2, -1}, 1, true), (Point{17.5, 0.5}));
+    EXPECT_EQ(grid.findInBounds({18.2, 10.4}, 1, true), (Point{17.5, 9.5}));
+    EXPECT_EQ(grid.findInBounds({18, 40}, 3, true), (Point{16.5, 30.5}));
+}
+
+}
+}
