@@ -1,5 +1,6 @@
 #include "game/commands/ScreenCommands.h"
 
+#include "game/locations/LocationModel.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/modules/sounds/SoundManager.h"
 
@@ -18,11 +19,11 @@ void ScreenChangeCommand::execute() {
 }
 
 void ConnectionCloseCommand::describe(Describe<ConnectionCloseCommand>& type) {
-    type.base<ICommand>().inject("screens", &ConnectionCloseCommand::screens_);
+    type.base<ICommand>().inject("screens", &ConnectionCloseCommand::screens_).inject("locationModel", &ConnectionCloseCommand::locationModel_);
 }
 
 void ConnectionCloseCommand::execute() {
-    // if (locationModel_->loaded()) locationModel_->dispose();
+    locationModel_->dispose();
     // While the game is still loading there are no screens; it will then show the main one by itself.
     if (screens_->getScreen(ScreenId::MAIN)) screens_->showScreen(ScreenId::MAIN);
 }

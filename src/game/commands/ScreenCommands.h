@@ -2,6 +2,9 @@
 
 #include "game/Prelude.h"
 
+namespace game::locations {
+class ILocationModel;
+}
 namespace game::managers {
 class ScreenManager;
 struct ScreenEvent;
@@ -24,7 +27,7 @@ private:
     Weak<SoundManager> sounds_;
 };
 
-/// Takes the player back to the main screen when the link is lost.
+/// Ends any battle, and takes the player back to the main screen, when the link is lost.
 class ConnectionCloseCommand : public ICommand {
 public:
     static void describe(Describe<ConnectionCloseCommand>& type);
@@ -33,6 +36,7 @@ public:
 
 private:
     Weak<ScreenManager> screens_;
+    Weak<ILocationModel> locationModel_;
 };
 
 }

@@ -2,7 +2,9 @@
 
 #include "game/commands/PlayerCommands.h"
 #include "game/commands/ScreenCommands.h"
+#include "game/commands/BattleCommands.h"
 #include "game/commands/StartCommands.h"
+#include "game/locations/events/LocationEvents.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/user/UserManager.h"
@@ -28,10 +30,10 @@ void CommandConfiguration::config(IContext&) {
     on<AssetEvent, ConnectToServerCommand>(AssetEvent::LOADED, ONCE);
     on<AuthEvent, AuthSuccessCommand>(AuthEvent::SUCCESS, ALWAYS);
     on<UserEvent, InitializeCommand>(UserEvent::INITIALIZE, ALWAYS);
-    // on<LocationEvent, FightStartCommand>(LocationEvent::LOADED, ALWAYS);
+    on<LocationEvent, FightStartCommand>(LocationEvent::LOADED, ALWAYS);
     on<ScreenEvent, ScreenChangeCommand>(ScreenEvent::CHANGE, ALWAYS);
     on<NetEvent, ConnectionCloseCommand>(NetEvent::CLOSE, ALWAYS);
-    // on<LocationModelEvent, LocationLoadedCommand>(LocationModelEvent::COMPLETE, ALWAYS);
+    on<LocationModelEvent, LocationLoadedCommand>(LocationModelEvent::COMPLETE, ALWAYS);
     on<ViewContextEvent, ViewContextInitializedCommand>(ViewContextEvent::INITIALIZED, ONCE);
 }
 

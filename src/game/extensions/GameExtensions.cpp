@@ -2,6 +2,7 @@
 
 #include "game/configurations/AssetsConfiguration.h"
 #include "game/csv/CSVExtension.h"
+#include "game/locations/LocationModel.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/managers/checksums/ChecksumManager.h"
 #include "game/managers/clans/ClanBadgeManager.h"
@@ -40,7 +41,7 @@ void GameExtensions::extend(IContext& context) {
     context.install<NotificationExtension>();
     context.install<BattleNotificationExtension>();
     context.install<ClanBadgeExtension>();
-    // context.install<LocationExtension>();
+    context.install<LocationExtension>();
     context.install<ChecksumExtension>();
     context.install(make<ViewContext>(&context));
     context.install<AssetsConfiguration>();

@@ -3,6 +3,7 @@
 #include "game/net/commands/AuthCommands.h"
 #include "game/net/commands/ClanCommands.h"
 #include "game/net/commands/DataCommands.h"
+#include "game/net/commands/FightCommands.h"
 #include "game/net/commands/ItemCommands.h"
 #include "game/net/commands/UserCommands.h"
 
@@ -60,6 +61,17 @@ NetListener::NetListener() {
     add(NetPacket::NOT_TRACKED_PURCHASES, make<NotTrackedPurchasesCommand>());
     add(NetPacket::PURCHASES_PROCESSED, make<PurchasesProcessedCommand>());
     add(NetPacket::OFFER_INFO, make<OfferInfoCommand>());
+
+    add(NetPacket::FIGHT_INFO, make<FightInfoCommand>());
+    add(NetPacket::ACTIONS, make<ActionsCommand>());
+    add(NetPacket::ACTIONS_LIST, make<ActionsListCommand>());
+    add(NetPacket::FINISH_BATTLE, make<FinishBattleCommand>());
+    add(NetPacket::CANCEL_USE_CARD, make<CancelUseCardCommand>());
+    add(NetPacket::ACTOR_SPAWN, make<ActorSpawnCommand>());
+    add(NetPacket::ACTOR_ATTACK, make<ActorAttackCommand>());
+    add(NetPacket::ACTOR_DIE, make<ActorDieCommand>());
+    add(NetPacket::ACTOR_MOVE, make<ActorMoveCommand>());
+    add(NetPacket::ACTOR_CHANGE_HP, make<ActorChangeHpCommand>());
 }
 
 }

@@ -52,6 +52,17 @@ struct NetPacket {
     static constexpr Packet NOT_TRACKED_PURCHASES{"notTrackedPurchases"};
     static constexpr Packet PURCHASES_PROCESSED{"purchasesProcessed"};
     static constexpr Packet OFFER_INFO{"offerInfo"};
+
+    static constexpr Packet FIGHT_INFO{"fightInfo"};
+    static constexpr Packet ACTIONS{"actions"};
+    static constexpr Packet ACTIONS_LIST{"actionsList"};
+    static constexpr Packet FINISH_BATTLE{"finishBattle"};
+    static constexpr Packet CANCEL_USE_CARD{"cancelUseCard"};
+    static constexpr Packet ACTOR_SPAWN{"actorSpawn"};
+    static constexpr Packet ACTOR_ATTACK{"actorAttack"};
+    static constexpr Packet ACTOR_DIE{"actorDie"};
+    static constexpr Packet ACTOR_MOVE{"actorMove"};
+    static constexpr Packet ACTOR_CHANGE_HP{"actorChangeHp"};
 };
 
 /// The table of the server's packets and their handlers.

@@ -1,4 +1,4 @@
-#include "game/battle/StagedFight.h"
+#include "game/battle/ScriptedFight.h"
 #include "game/locations/animations/UnitAnimation.h"
 #include "game/locations/animations/effects/DamageEffectComponent.h"
 #include "game/locations/components/Health.h"
@@ -15,7 +15,7 @@ namespace {
 
 using common::system::text::formatString;
 
-class BattleActors : public StagedFight {
+class BattleActors : public ScriptedFight {
 protected:
     LocationUnit& unit(int id, int cardId, int ownerId, Point place) const {
         return cast<LocationUnit>(spawn(id, cardId, ownerId, place));

@@ -1,4 +1,4 @@
-#include "game/battle/StagedFight.h"
+#include "game/battle/ScriptedFight.h"
 #include "game/locations/layers/Substrate.h"
 #include "game/locations/managers/LocationDebugManager.h"
 #include "game/locations/managers/LocationDragManager.h"
@@ -11,7 +11,7 @@ namespace {
 
 using stage::TouchPhase;
 
-class BoardTools : public StagedFight {
+class BoardTools : public ScriptedFight {
 protected:
     void touch(TouchPhase phase, Point cell) const {
         LocationTouchEvent event(LocationTouchEvent::TOUCH);

@@ -1,4 +1,4 @@
-#include "game/battle/StagedFight.h"
+#include "game/battle/ScriptedFight.h"
 #include "game/locations/fights/TowerManagers.h"
 #include "game/locations/layers/LayerManagers.h"
 #include "stage/display/Container.h"
@@ -8,7 +8,7 @@ namespace {
 
 using common::system::text::formatString;
 
-class BattleClock : public StagedFight {
+class BattleClock : public ScriptedFight {
 protected:
     std::string gift() const { return formatString("{'actionType':'giveElixir', 'ownerId':{0}}", userId()); }
     IBattleNotifications& banners() const { return *get<IBaseBattleScreenMediator>().notifications(); }

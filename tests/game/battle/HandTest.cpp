@@ -1,5 +1,5 @@
 #include "game/Texts.h"
-#include "game/battle/StagedFight.h"
+#include "game/battle/ScriptedFight.h"
 #include "game/locations/managers/LocationTowerGeodataManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/CardRecord.h"
@@ -12,7 +12,7 @@ namespace {
 using common::system::text::formatString;
 using game::Texts;
 
-class BattleHand : public StagedFight {
+class BattleHand : public ScriptedFight {
 protected:
     /// Where the deck's first cards lie.
     enum Slot { UNIT, BUILDING, SPELL, MIRROR };

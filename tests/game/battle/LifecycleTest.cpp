@@ -1,4 +1,4 @@
-#include "game/battle/StagedFight.h"
+#include "game/battle/ScriptedFight.h"
 #include "game/locations/fights/LocationLoader.h"
 #include "game/locations/managers/LocationDebugManager.h"
 #include "game/modules/net/ServerConnection.h"
@@ -7,7 +7,7 @@
 namespace tests {
 namespace {
 
-class BattleLifecycle : public StagedFight {
+class BattleLifecycle : public ScriptedFight {
 protected:
     void loseConnection() {
         stopServer();

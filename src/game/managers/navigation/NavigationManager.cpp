@@ -25,10 +25,10 @@ void NavigationManager::navigate() {
 }
 
 void NavigationManager::onKeyDown(stage::KeyboardEvent& event) {
-    // A card that is being dragged takes the key for itself.
-    if (event.keyCode() != host::key::BACK || event.isDefaultPrevented()) return;
+    if (event.keyCode() != host::key::BACK) return;
     event.preventDefault();
     event.stopImmediatePropagation();
+    if (interceptor_) return Listener<>(interceptor_)();
     if (viewContext_->initialized()) navigate();
 }
 

@@ -19,12 +19,15 @@ public:
 
     /// With nothing left to close, it asks whether to leave the game.
     void navigate();
+    /// Until it is given an empty one, Back runs this and does nothing else. It is for calling off a gesture.
+    void intercept(Listener<> handler) { interceptor_ = std::move(handler); }
 
 private:
     void onKeyDown(stage::KeyboardEvent& event);
 
     Weak<WindowsManager> windows_;
     Weak<ViewContext> viewContext_;
+    Listener<> interceptor_;
 };
 
 struct NavigationExtension : ExtensionOf<NavigationExtension> {

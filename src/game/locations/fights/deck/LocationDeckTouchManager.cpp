@@ -11,6 +11,7 @@
 #include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "game/managers/navigation/NavigationManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/view/ContentView.h"
 #include "stage/display/Stage.h"
@@ -33,6 +34,7 @@ void LocationDeckTouchManager::describe(Describe<LocationDeckTouchManager>& type
         .inject("screen", &LocationDeckTouchManager::screen_)
         .inject("stage", &LocationDeckTouchManager::stage_)
         .inject("nativeStage", &LocationDeckTouchManager::nativeStage_)
+        .inject("navigation", &LocationDeckTouchManager::navigation_)
         .inject("request", &LocationDeckTouchManager::request_)
         .inject("notifications", &LocationDeckTouchManager::notifications_)
         .inject("sounds", &LocationDeckTouchManager::sounds_)
@@ -105,6 +107,7 @@ bool LocationDeckTouchManager::startDrag(IHandCard& card, const Touch& touch, Po
     screen_->view().setTouchable(false);
     stage_->addEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onStageTouch});
     nativeStage_->addEventListener(KeyboardEvent::KEY_DOWN, {this, &LocationDeckTouchManager::onKeyDown});
+    navigation_->intercept({this, &LocationDeckTouchManager::cancelDrag});
     return true;
 }
 
@@ -120,7 +123,7 @@ void LocationDeckTouchManager::onStageTouch(TouchEvent& event) {
 }
 
 void LocationDeckTouchManager::onKeyDown(KeyboardEvent& event) {
-    if (event.keyCode() != host::key::ESCAPE && event.keyCode() != host::key::BACK) return;
+    if (event.keyCode() != host::key::ESCAPE) return;
     event.preventDefault();
     cancelDrag();
 }
@@ -185,6 +188,7 @@ void LocationDeckTouchManager::endDrag() {
     screen_->view().setTouchable(true);
     stage_->removeEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onStageTouch});
     nativeStage_->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &LocationDeckTouchManager::onKeyDown});
+    navigation_->intercept(nullptr);
 }
 
 }

@@ -49,6 +49,7 @@ private:
     Weak<IBaseBattleScreenMediator> screen_;
     Weak<Stage> stage_;
     Weak<NativeStage> nativeStage_;
+    Weak<NavigationManager> navigation_;
     Weak<ServerRequest> request_;
     Weak<NotificationManager> notifications_;
     Weak<CardSounds> sounds_;

@@ -12,7 +12,7 @@ constexpr int FIRE_BALL = 52, LIGHTNING = 56, FREEZE = 57, MIRROR = 60, SIDE_TOW
 }
 
 /// A logged-in client, in a fight whose packets the test writes. The server only hears the requests.
-class StagedFight : public Journey, public Seat {
+class ScriptedFight : public Journey, public Seat {
 protected:
     static constexpr int ENEMY = 7;
     /// The towers' ids, as the user sees them.
@@ -28,7 +28,7 @@ protected:
                               card::GIANT_CRAB, card::HARPOONERS, card::BOMBER, card::FREEZE};
     };
 
-    StagedFight();
+    ScriptedFight();
 
     Value fightInfo(const Setup& setup) const;
     void load(const Setup& setup) { send("fightInfo", fightInfo(setup)); }

@@ -1,4 +1,4 @@
-#include "game/battle/StagedFight.h"
+#include "game/battle/ScriptedFight.h"
 
 #include "base/Json.h"
 #include "game/managers/localization/ILocalizeProvider.h"
@@ -24,11 +24,11 @@ bool showsText(const stage::DisplayObject& object, const std::string& text) {
 
 }
 
-StagedFight::StagedFight() {
+ScriptedFight::ScriptedFight() {
     player = &logIn();
 }
 
-Value StagedFight::fightInfo(const Setup& setup) const {
+Value ScriptedFight::fightInfo(const Setup& setup) const {
     Value deck = Value::array(), players = Value::array(), actors = Value::array();
     for (const int cardId : setup.deck)
         deck.push(Value::map({{"cardId", cardId}, {"level", 2}}));
@@ -65,41 +65,41 @@ Value StagedFight::fightInfo(const Setup& setup) const {
                        {"fightLocationInfo", Value::map({{"actors", actors}})}});
 }
 
-void StagedFight::begin(const Setup& setup) {
+void ScriptedFight::begin(const Setup& setup) {
     load(setup);
     pass(2.2);
 }
 
-void StagedFight::send(const std::string& packet, const Value& payload) const {
+void ScriptedFight::send(const std::string& packet, const Value& payload) const {
     player->get<game::NetEventCommandHandler>().dispatchFrame(Value::map({{packet, payload}}));
 }
 
-void StagedFight::queue(int step, std::string actions) const {
+void ScriptedFight::queue(int step, std::string actions) const {
     std::replace(actions.begin(), actions.end(), '\'', '"');
     send("actions", Value::map({{"step", step}, {"actions", parseJson("[" + actions + "]")}}));
 }
 
-void StagedFight::act(const std::string& actions) const {
+void ScriptedFight::act(const std::string& actions) const {
     queue(clock().step(), actions);
     clock().nextStep();
 }
 
-std::string StagedFight::spawnOf(int id, int cardId, int ownerId, Point serverPoint) const {
+std::string ScriptedFight::spawnOf(int id, int cardId, int ownerId, Point serverPoint) const {
     return formatString("{'actionType':'actorSpawn', 'ownerId':{0}, 'actorId':{1}, 'level':1, 'hp':100, 'maxHp':100, "
                         "'objects':[{'id':{2}, 'coords':{'x':{3}, 'y':{4}}}]}",
                         ownerId, cardId, id, serverPoint.x, serverPoint.y);
 }
 
-LocationCard& StagedFight::spawn(int id, int cardId, int ownerId, Point serverPoint) const {
+LocationCard& ScriptedFight::spawn(int id, int cardId, int ownerId, Point serverPoint) const {
     act(spawnOf(id, cardId, ownerId, serverPoint));
     return *Ref<LocationCard>(actor(id));
 }
 
-void StagedFight::setHp(int id, int amount, bool damaged) const {
+void ScriptedFight::setHp(int id, int amount, bool damaged) const {
     act(formatString("{'actionType':'actorChangeHp', 'objectId':{0}, 'amount':{1}, 'damaged':{2}}", id, amount, damaged));
 }
 
-void StagedFight::pass(double seconds) const {
+void ScriptedFight::pass(double seconds) const {
     constexpr double FRAME = 0.05;
     for (long frames = std::lround(seconds / FRAME); frames > 0; --frames) {
         if (model().loaded()) queue(clock().step() + 1, "");
@@ -107,7 +107,7 @@ void StagedFight::pass(double seconds) const {
     }
 }
 
-std::vector<Value> StagedFight::sent(std::string_view name) {
+std::vector<Value> ScriptedFight::sent(std::string_view name) {
     // Requests arrive in order, so once this one is there, all are.
     const std::size_t pings = requests("clientTime").size();
     player->get<game::ServerRequest>().clientTime();
@@ -117,12 +117,12 @@ std::vector<Value> StagedFight::sent(std::string_view name) {
     return requests(name);
 }
 
-int StagedFight::played(const std::string& sound) {
+int ScriptedFight::played(const std::string& sound) {
     return int(std::count_if(logLines().begin(), logLines().end(),
                              [&](const std::string& line) { return line.ends_with("] " + sound); }));
 }
 
-bool StagedFight::complains(std::string_view key) const {
+bool ScriptedFight::complains(std::string_view key) const {
     return showsText(player->get<game::INotificationView>().view(), player->get<game::ILocalizeProvider>().localize(key));
 }
 
