@@ -47,14 +47,14 @@ void LocationModel::describe(Describe<LocationModel>& type) {
 }
 
 void LocationModel::load(FightInfo& info) {
-    const std::string_view screenId = screenOf(info);
-    if (screenId.empty() || !info.fightLocationInfo) {
+    const bool hasScreen = screenManager_->getScreen(screenOf(info));
+    if (!hasScreen || !info.fightLocationInfo) {
         Log::warning(formatString("fight {0} is refused: {1}", info.id,
-                                  screenId.empty() ? "no screen shows its type" : "it has no board"));
+                                  hasScreen ? "it has no board" : "no screen shows its type"));
         return;
     }
     dispose();
-    auto& screen = cast<IBaseBattleScreenMediator>(*screenManager_->showScreen(screenId));
+    auto& screen = cast<IBaseBattleScreenMediator>(*screenManager_->showScreen(screenOf(info)));
     location_ = factory_.fromPool(*context_);
     location_->addEventListener(LocationEvent::DISPOSE, {this, &LocationModel::onLocationDispose});
     try {

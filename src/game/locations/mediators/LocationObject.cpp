@@ -110,7 +110,9 @@ void LocationComponentDataProvider::inject(Component& component) const {
     if (auto* part = as<BattleComponent>(&component)) part->startUp();
 }
 
-void LocationObjectFactory::describe(Describe<LocationObjectFactory>&) {}
+void LocationObjectFactory::describe(Describe<LocationObjectFactory>& type) {
+    type.base<>();
+}
 
 LocationObjectFactory::LocationObjectFactory(IInjector& injector, LocationComponentDataProvider& componentData,
                                              ILocationConverter& converter, LocationLayerProvider& layers,

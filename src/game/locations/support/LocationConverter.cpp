@@ -4,7 +4,9 @@
 
 namespace game::locations {
 
-void LocationBounds::describe(Describe<LocationBounds>&) {}
+void LocationBounds::describe(Describe<LocationBounds>& type) {
+    type.base<>();
+}
 
 Point ILocationConverter::localToPosition(Point pixel, bool round) const {
     const Point cells{pixel.x / Board::UNIT_WIDTH, pixel.y / Board::UNIT_HEIGHT};
