@@ -76,7 +76,7 @@ JsonObject levelRecord(const Rules& rules, const Card& card, int level) {
 int healthBarLength(const Card& card) {
     constexpr int SMALL_RADIUS = 40;
     constexpr int MEDIUM_RADIUS = 60;
-    if (card.tower == Tower::King) return 4;
+    if (card.tower != Tower::None) return 4;
     return card.radius <= SMALL_RADIUS ? 1 : card.radius <= MEDIUM_RADIUS ? 2 : 3;
 }
 

@@ -161,7 +161,7 @@ void Location::resume() {
 }
 
 void Location::setTimeScale(double scale) {
-    if (scale == timeScale()) return;
+    if (scale == timeScale() || !std::isfinite(scale) || scale < 0) return;
     clock_->setTimeScale(scale);
     dispatchEventAs<LocationEvent>(LocationEvent::TIME_SCALE_CHANGED);
 }

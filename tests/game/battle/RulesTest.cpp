@@ -42,6 +42,22 @@ TEST(DirectionSupport, TurnsTheShorterWay) {
         EXPECT_EQ(DirectionSupport::turnToward(from, to), next) << from << " to " << to;
 }
 
+TEST(FightActionQueue, FindsAndRemovesWhatStillWaits) {
+    FightActionQueue queue;
+    for (const int step : {7, 3, 5, 7}) {
+        const auto action = make<game::Action>();
+        action->actionType = step == 5 ? "actorRush" : "actorMove";
+        queue.enqueue(step, *action);
+    }
+    const auto any = [](const ActionQueueItem&) { return true; };
+    EXPECT_EQ(queue.getActionsByType(4, "actorMove", any).size(), 2u);
+    EXPECT_TRUE(queue.removeActions(4, "actorMove", any));
+    EXPECT_FALSE(queue.dequeue(5)) << "only the first step can be taken";
+    EXPECT_EQ(queue.dequeue(3)->size(), 1u);
+    EXPECT_EQ(queue.dequeue(5)->size(), 1u);
+    EXPECT_THAT(queue.dequeue(7), testing::Optional(IsEmpty()));
+}
+
 DeckQueue handOf(int cards, double lag) {
     std::vector<DeckCard> deck;
     for (int id = 1; id <= cards; ++id)

@@ -14,8 +14,8 @@ namespace game::locations {
 
 namespace {
 
-/// What any fight shows, whatever the decks.
-constexpr const char* COMMON_ART[] = {"pick_unit", "unit_death", "explosion_", "building_destruction"};
+/// The pages of effects and of thrown things, which any deck may need.
+constexpr const char* COMMON_ART[] = {"fx_", "cask_", "charge"};
 
 }
 
@@ -39,7 +39,10 @@ void LocationViewMediator::initialize() {
 void LocationViewMediator::loadBackground(int arenaLevel) {
     builder_->disposeLayout(std::exchange(background_, nullptr));
     const auto arena = arenas_->getByLevel(arenaLevel);
-    if (arena) background_ = builder_->createByLayout(arena->background);
+    if (arena) {
+        prefetch(arena->background);
+        background_ = builder_->createByLayout(arena->background);
+    }
     if (!background_) background_ = builder_->createByLayout("location_00");
     layers_->background().insertAt(background_, 0);
 }
@@ -48,12 +51,19 @@ void LocationViewMediator::prefetchArt() const {
     for (const Ref<PlayerFightInfo>& player : location_->info().players) {
         const char* side = player->ownerId == location_->bottomPlayerId() ? "b_" : "r_";
         for (const Ref<FightInfoDeckCard>& card : player->deck)
-            if (const auto record = cards_->getById(card->cardId))
-                for (const char* prefix : {side, "s_", ""})
-                    prefetch(prefix + record->source);
+            if (const Ref<CardRecord> record = cards_->getById(card->cardId)) {
+                prefetchFigure(side, record);
+                prefetchFigure(side, cards_->getById(record->getLevel(card->level).spawnUnitId));
+            }
     }
     for (const char* prefix : COMMON_ART)
         prefetch(prefix);
+}
+
+void LocationViewMediator::prefetchFigure(const char* side, const Ref<CardRecord>& card) const {
+    if (!card) return;
+    prefetch(side + card->source);
+    prefetch("s_" + card->source);
 }
 
 void LocationViewMediator::prefetch(const std::string& prefix) const {

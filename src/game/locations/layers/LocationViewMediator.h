@@ -21,6 +21,7 @@ public:
     void dispose() override;
 
 private:
+    void prefetchFigure(const char* side, const Ref<CardRecord>& card) const;
     void prefetch(const std::string& prefix) const;
 
     Weak<Location> location_;

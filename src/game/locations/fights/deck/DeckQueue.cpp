@@ -55,11 +55,6 @@ void DeckQueue::setLock(int cardId, bool lock) {
     if (const auto slot = slotOf(cardId)) deck_[*slot].lock = lock;
 }
 
-void DeckQueue::unlockAll() {
-    for (DeckCard& card : deck_)
-        card.lock = false;
-}
-
 void DeckQueue::dequeue(int cardId) {
     const auto slot = slotOf(cardId);
     if (!slot) return;

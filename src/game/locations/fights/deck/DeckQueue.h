@@ -42,7 +42,6 @@ public:
 
     void lock(int cardId) { setLock(cardId, true); }
     void unlock(int cardId) { setLock(cardId, false); }
-    void unlockAll();
     /// Sends a played card to the back of the queue, whose first card takes its slot.
     void dequeue(int cardId);
     void update(double deltaTime);
