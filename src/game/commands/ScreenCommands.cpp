@@ -19,7 +19,9 @@ void ScreenChangeCommand::execute() {
 }
 
 void ConnectionCloseCommand::describe(Describe<ConnectionCloseCommand>& type) {
-    type.base<ICommand>().inject("screens", &ConnectionCloseCommand::screens_).inject("locationModel", &ConnectionCloseCommand::locationModel_);
+    type.base<ICommand>()
+        .inject("screens", &ConnectionCloseCommand::screens_)
+        .inject("locationModel", &ConnectionCloseCommand::locationModel_);
 }
 
 void ConnectionCloseCommand::execute() {

@@ -1,8 +1,8 @@
 #include "game/configurations/CommandConfiguration.h"
 
+#include "game/commands/BattleCommands.h"
 #include "game/commands/PlayerCommands.h"
 #include "game/commands/ScreenCommands.h"
-#include "game/commands/BattleCommands.h"
 #include "game/commands/StartCommands.h"
 #include "game/locations/events/LocationEvents.h"
 #include "game/managers/auth/AuthManager.h"

@@ -41,7 +41,8 @@ Location::Location(IContext& root)
       converter_(make<LocationConverter>()), componentData_(make<LocationComponentDataProvider>(context_->injector())),
       loader_(make<LocationLoader>()), view_(make<LocationViewMediator>(*this, *layers_, *clock_)),
       sounds_(make<CardSounds>()), animations_(make<AnimationFactory>(*root.getObject<AnimationProvider>(), *clock_)),
-      objects_(make<LocationObjectFactory>(context_->injector(), *componentData_, *converter_, *layers_, *animations_)) {
+      objects_(
+          make<LocationObjectFactory>(context_->injector(), *componentData_, *converter_, *layers_, *animations_)) {
     IInjector& injector = context_->injector();
     injector.mapBorrowed<Juggler>(*clock_);
     injector.mapBorrowed<Location>(*this);

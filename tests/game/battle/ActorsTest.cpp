@@ -21,25 +21,32 @@ protected:
         return cast<LocationUnit>(spawn(id, cardId, ownerId, place));
     }
     static std::string moveOf(int id, Point to, const char* rest = "") {
-        return formatString("{'actionType':'actorMove', 'objectId':{0}, 'coords':{'x':{1}, 'y':{2}}{3}}", id, to.x, to.y, rest);
+        return formatString("{'actionType':'actorMove', 'objectId':{0}, 'coords':{'x':{1}, 'y':{2}}{3}}", id, to.x,
+                            to.y, rest);
     }
     void castSpell(int cardId, int speed, int caster = OWN_KING) const {
         act(formatString("{'actionType':'spellSpawn', 'fromObjectId':{0}, 'cardId':{1}, 'speed':{2}, "
-                         "'coords':{'x':900, 'y':1300}}", caster, cardId, speed));
+                         "'coords':{'x':900, 'y':1300}}",
+                         caster, cardId, speed));
     }
-    game::Elements barOf(int id) const { return game::Elements(&actor(id)->getComponent<DefaultHealthBar>()->content()); }
+    game::Elements barOf(int id) const {
+        return game::Elements(&actor(id)->getComponent<DefaultHealthBar>()->content());
+    }
     const auto& missiles() const { return get<LocationSpellMissileManager>().collection(); }
     const auto& effects() const { return get<LocationEffectManager>().collection(); }
     long loops() const {
         const auto& voices = player->audio().voices;
-        return std::count_if(voices.begin(), voices.end(), [](const auto& voice) { return voice->loop && voice->playing; });
+        return std::count_if(voices.begin(), voices.end(),
+                             [](const auto& voice) { return voice->loop && voice->playing; });
     }
 };
 
 TEST_F(BattleActors, APlayedCardLandsUnderACountdown) {
     begin({.side = 1});
-    act("{'actionType':'actorSpawn', 'ownerId':7, 'actorId':1, 'hp':5, 'maxHp':9, 'isUserAction':true, 'deployTime':1000,"
-        "'deployTimeLeft':1000, 'objects':[{'id':10, 'coords':{'x':800, 'y':2000}}, {'id':11, 'coords':{'x':1000, 'y':2000}}]}");
+    act("{'actionType':'actorSpawn', 'ownerId':7, 'actorId':1, 'hp':5, 'maxHp':9, 'isUserAction':true, "
+        "'deployTime':1000,"
+        "'deployTimeLeft':1000, 'objects':[{'id':10, 'coords':{'x':800, 'y':2000}}, {'id':11, 'coords':{'x':1000, "
+        "'y':2000}}]}");
     EXPECT_THAT(actor(10)->positionFloat(), isNear({10, 12}));
     EXPECT_EQ(actor(11)->animation().state(), "i0");
     EXPECT_EQ(actor(11)->health()->total(), 9);
@@ -62,8 +69,8 @@ TEST_F(BattleActors, FaultyActionsAreSkipped) {
     act(spawnOf(10, card::CANNON, userId(), {100, 2000}) + "," + spawnOf(11, 999, ENEMY, {900, 900}) + "," +
         spawnOf(12, card::CANNON, userId(), {-50, 3300}) +
         ",{'actionType':'actorSpawn', 'actorId':1, 'isUserAction':true, 'objects':[{'id':13}, null]}");
-    for (const char* type : {"actorMove", "actorMoved", "actorAttack", "missileSpawn", "spellSpawn", "cardUsed", "actorRush",
-                             "actorChangeMovementSpeed", "actorChangeAttackSpeed"})
+    for (const char* type : {"actorMove", "actorMoved", "actorAttack", "missileSpawn", "spellSpawn", "cardUsed",
+                             "actorRush", "actorChangeMovementSpeed", "actorChangeAttackSpeed"})
         for (const int id : {10, 99})
             act(formatString("{'actionType':'{0}', 'objectId':{1}, 'fromObjectId':{1}, 'cardId':52}", type, id));
     castSpell(999, 500);
@@ -179,7 +186,8 @@ TEST_F(BattleActors, AShotArcsToWhereItsTargetWasLast) {
     act("{'actionType':'missileSpawn', 'fromObjectId':10, 'toObjectId':11, 'speed':100}");
     const auto& shots = get<FightShotManager>().collection();
     LocationShot& shot = *shots.at(0);
-    EXPECT_THAT(shot.positionPixel(), isNear(bomber.positionPixel() - Point{0, double(bomber.cardInfo().projectileRadius)}));
+    EXPECT_THAT(shot.positionPixel(),
+                isNear(bomber.positionPixel() - Point{0, double(bomber.cardInfo().projectileRadius)}));
 
     const double way = shot.positionFloat().y - 14;
     shot.advanceTime(way / 2);
@@ -220,7 +228,8 @@ TEST_F(BattleActors, WhatIsNearerIsDrawnInFront) {
         spawn(int(y), card::SWORDSMAN, ENEMY, {900, y});
     pass(0.05);
     const auto& drawn = layers().objects().children();
-    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); }));
+    EXPECT_TRUE(
+        std::is_sorted(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); }));
 }
 
 }

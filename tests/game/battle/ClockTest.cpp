@@ -53,7 +53,8 @@ TEST_F(BattleClock, StallsWithoutNewsAndThenCatchesUp) {
     const int stalled = clock().step();
     for (int step = 0; step < 60; ++step)
         queue(stalled + step, formatString("{'actionType':'actorMove', 'objectId':10, 'angle':90, "
-                                           "'coords':{'x':900, 'y':{0}}}", 2000 - 10 * step));
+                                           "'coords':{'x':900, 'y':{0}}}",
+                                           2000 - 10 * step));
     EXPECT_FALSE(location().isPaused());
     EXPECT_NEAR(clock().step(), stalled + 49, 1);
     EXPECT_NEAR(actor(10)->positionFloat().y, 15.2, 0.3);

@@ -23,13 +23,16 @@ protected:
     void refuse(int cardId) const { send("cancelUseCard", Value::map({{"cardId", cardId}})); }
     void setElixir(int elixir) const { get<LocationFightElixirManager>().update(userId(), elixir); }
     void pressDigit(char digit) const { player->pressKey(digit, {}, char32_t(digit)); }
-    game::Elements caption() const { return game::Elements(as<stage::Container>(layers().ui().children().back().get())); }
+    game::Elements caption() const {
+        return game::Elements(as<stage::Container>(layers().ui().children().back().get()));
+    }
 };
 
 TEST_F(BattleHand, ADragPlaysTheCardAndTheServerSettlesIt) {
     begin();
     std::vector<std::string> heard;
-    for (const auto key : {LocationBuildingEvent::BUILD, LocationBuildingEvent::BUILD_SPAWN, LocationBuildingEvent::BUILD_CANCEL})
+    for (const auto key :
+         {LocationBuildingEvent::BUILD, LocationBuildingEvent::BUILD_SPAWN, LocationBuildingEvent::BUILD_CANCEL})
         get<LocationBuildManager>().addEventListener(key, {this, [&heard, key] { heard.emplace_back(key); }});
 
     drop(UNIT, onCell({9.3, 20.7}));
@@ -70,7 +73,9 @@ TEST_F(BattleHand, ATapSelectsAndASecondTouchPutsDown) {
     const int step = clock().step();
     const std::vector<Value> plays = sent("useCard");
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0], Value::map({{"coords", Value::map({{"x", 350}, {"y", 650}})}, {"cardId", card::FIRE_BALL}, {"step", step}}));
+    EXPECT_EQ(
+        plays[0],
+        Value::map({{"coords", Value::map({{"x", 350}, {"y", 650}})}, {"cardId", card::FIRE_BALL}, {"step", step}}));
     EXPECT_EQ(sent("selectCard").size(), 2u);
 }
 
@@ -118,7 +123,8 @@ TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
     drag(BUILDING, board);
     act(formatString("{'actionType':'giveElixir', 'ownerId':{0}, 'fromCard':true}", userId()));
     EXPECT_FALSE(caption()["elixir"].visible());
-    EXPECT_TRUE(get<LocationFightElixirManager>().availableTimeToSpawn()) << "a card's point leaves the countdown alone";
+    EXPECT_TRUE(get<LocationFightElixirManager>().availableTimeToSpawn())
+        << "a card's point leaves the countdown alone";
 }
 
 TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {

@@ -51,11 +51,13 @@ protected:
                 if (slot < 0 || plays[cardId] < plays[seat.deck().getId(slot)]) slot = next;
         }
         const int cardId = seat.deck().getId(slot);
-        if (slot < 0 || seat.get<LocationFightElixirManager>().getNeedElixirByCard(seat.userId(), cardId) > seat.elixir())
+        if (slot < 0 ||
+            seat.get<LocationFightElixirManager>().getNeedElixirByCard(seat.userId(), cardId) > seat.elixir())
             return;
         ++plays[cardId];
         ++turns;
-        const bool isSpell = seat.player->get<game::CardRecordMap>().getById(cardId)->actorType == game::ActorType::SPELL;
+        const bool isSpell =
+            seat.player->get<game::CardRecordMap>().getById(cardId)->actorType == game::ActorType::SPELL;
         seat.drop(slot, seat.onCell({turns % 3 ? 3.6 : 14.6, (isSpell ? 7.0 : 18.0) + turns % 5}));
     }
 

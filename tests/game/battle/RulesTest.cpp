@@ -21,8 +21,16 @@ TEST(LocationConverter, TurnsTheBoardRoundForSideOneOnly) {
 }
 
 TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
-    for (const auto& [angle, direction] : std::vector<std::pair<double, int>>{
-             {90, 8}, {270, 0}, {11.25, 12}, {11.26, 11}, {348.75, 13}, {0, 12}, {360, 12}, {-90, 0}, {450, 8}, {281.3, 15}})
+    for (const auto& [angle, direction] : std::vector<std::pair<double, int>>{{90, 8},
+                                                                              {270, 0},
+                                                                              {11.25, 12},
+                                                                              {11.26, 11},
+                                                                              {348.75, 13},
+                                                                              {0, 12},
+                                                                              {360, 12},
+                                                                              {-90, 0},
+                                                                              {450, 8},
+                                                                              {281.3, 15}})
         EXPECT_EQ(DirectionSupport::getDirection16(angle), direction) << angle;
 
     struct Hold {
@@ -30,8 +38,15 @@ TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
         double angle, threshold;
         int result;
     };
-    for (const Hold& hold : {Hold{8, 110, 15, 8}, {8, 117, 15, 7}, {12, 20, 15, 12}, {12, 30, 15, 11}, {12, 340, 15, 12},
-                             {12, 333, 15, 13}, {13, 0.5, 15, 13}, {8, 102, 0, 7}, {8, 270, 15, 0}})
+    for (const Hold& hold : {Hold{8, 110, 15, 8},
+                             {8, 117, 15, 7},
+                             {12, 20, 15, 12},
+                             {12, 30, 15, 11},
+                             {12, 340, 15, 12},
+                             {12, 333, 15, 13},
+                             {13, 0.5, 15, 13},
+                             {8, 102, 0, 7},
+                             {8, 270, 15, 0}})
         EXPECT_EQ(DirectionSupport::calculateDirection16(hold.angle, hold.facing, hold.threshold), hold.result)
             << hold.facing << " at " << hold.angle;
 }
@@ -114,8 +129,16 @@ protected:
 };
 
 TEST_F(Grid, SearchesOutwardsInAFixedOrder) {
-    for (const Point expected : {Point{9.5, 20.5}, {9.5, 19.5}, {9.5, 21.5}, {10.5, 20.5}, {8.5, 20.5}, {8.5, 19.5},
-                                 {8.5, 21.5}, {10.5, 19.5}, {10.5, 21.5}, {9.5, 18.5}}) {
+    for (const Point expected : {Point{9.5, 20.5},
+                                 {9.5, 19.5},
+                                 {9.5, 21.5},
+                                 {10.5, 20.5},
+                                 {8.5, 20.5},
+                                 {8.5, 19.5},
+                                 {8.5, 21.5},
+                                 {10.5, 19.5},
+                                 {10.5, 21.5},
+                                 {9.5, 18.5}}) {
         ASSERT_EQ(grid.find({9.6, 20.7}, 1), expected);
         grid.map(expected, 1, block);
     }

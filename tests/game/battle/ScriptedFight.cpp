@@ -96,7 +96,8 @@ LocationCard& ScriptedFight::spawn(int id, int cardId, int ownerId, Point server
 }
 
 void ScriptedFight::setHp(int id, int amount, bool damaged) const {
-    act(formatString("{'actionType':'actorChangeHp', 'objectId':{0}, 'amount':{1}, 'damaged':{2}}", id, amount, damaged));
+    act(formatString("{'actionType':'actorChangeHp', 'objectId':{0}, 'amount':{1}, 'damaged':{2}}", id, amount,
+                     damaged));
 }
 
 void ScriptedFight::pass(double seconds) const {
@@ -123,7 +124,8 @@ int ScriptedFight::played(const std::string& sound) {
 }
 
 bool ScriptedFight::complains(std::string_view key) const {
-    return showsText(player->get<game::INotificationView>().view(), player->get<game::ILocalizeProvider>().localize(key));
+    return showsText(player->get<game::INotificationView>().view(),
+                     player->get<game::ILocalizeProvider>().localize(key));
 }
 
 }

@@ -24,8 +24,8 @@ protected:
         int currentStep = 0, timeLeft = 180'000, elixir = 10, arenaLevel = 1;
         /// The user only looks on, at two others.
         bool watching = false;
-        std::vector<int> deck{card::SWORDSMAN, card::CANNON, card::FIRE_BALL, card::MIRROR,
-                              card::GIANT_CRAB, card::HARPOONERS, card::BOMBER, card::FREEZE};
+        std::vector<int> deck{card::SWORDSMAN,  card::CANNON,     card::FIRE_BALL, card::MIRROR,
+                              card::GIANT_CRAB, card::HARPOONERS, card::BOMBER,    card::FREEZE};
     };
 
     ScriptedFight();

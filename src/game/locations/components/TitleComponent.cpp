@@ -35,8 +35,7 @@ void TitleComponent::initialize() {
     caption_ = builder_->createByLayout(LayoutEmbeds::OBJECT_TITLE);
     const Elements ui(caption_);
     ui.text("title/title").setText(localizer_->localize(ghost.cardInfo().name));
-    ui.text("title/level")
-        .setText(formatString("{0} {1}", localizer_->localize(Texts::LVL_SHORT), ghost.level()));
+    ui.text("title/level").setText(formatString("{0} {1}", localizer_->localize(Texts::LVL_SHORT), ghost.level()));
     follow(caption_, ghost.layerProvider().ui(), ABOVE_THE_GHOST);
     listen(*elixirManager_, ElixirEvent::ADD, {this, &TitleComponent::showElixir});
     showElixir();

@@ -1,8 +1,8 @@
 #include "game/locations/layers/LayerManagers.h"
 
+#include "game/application/Environment.h"
 #include "game/locations/IBaseBattleScreenMediator.h"
 #include "game/locations/layers/LocationLayerProvider.h"
-#include "game/application/Environment.h"
 #include "host/Host.h"
 #include "stage/display/Container.h"
 

@@ -43,7 +43,8 @@ LocationBuilding* LocationTouchManager::buildingAt(Point position) const {
     for (const auto* candidates : {&layers_->buildingTop, &layers_->building})
         for (auto next = candidates->rbegin(); next != candidates->rend(); ++next)
             if (LocationBuilding* building = next->get(); building && !building->disposed())
-                if (building->hitTest(position - converter.positionToGeodata(building->positionFloat(), building->size())))
+                if (building->hitTest(position -
+                                      converter.positionToGeodata(building->positionFloat(), building->size())))
                     return building;
     return nullptr;
 }

@@ -9,9 +9,9 @@
 #include "game/locations/support/CardSounds.h"
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/localization/ILocalizeProvider.h"
-#include "game/view/notifications/BattleNotificationManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/ArenaRecord.h"
+#include "game/view/notifications/BattleNotificationManager.h"
 #include "stage/display/Container.h"
 
 namespace game::locations {

@@ -4,8 +4,8 @@
 
 namespace game::locations {
 
-/// Decides which banner shows when, from the opening splash to the fight-end window. Banners fade in real time, whatever
-/// the battle's speed; they end with the battle.
+/// Decides which banner shows when, from the opening splash to the fight-end window. Banners fade in real time,
+/// whatever the battle's speed; they end with the battle.
 class LocationNotificationManager : public LocationManager {
 public:
     static void describe(Describe<LocationNotificationManager>& type);

@@ -42,7 +42,8 @@ void ActionCommand::describe(Describe<ActionCommand>& type) {
 }
 
 void FightActorSpawnCommand::run(const ActorSpawn& action, int) {
-    if (action.isUserAction && action.ownerId == location_->userId()) spawns_->userSpawn(action.ownerId, action.actorId);
+    if (action.isUserAction && action.ownerId == location_->userId())
+        spawns_->userSpawn(action.ownerId, action.actorId);
 
     FightActor actor;
     actor.id = action.actorId;
@@ -135,7 +136,8 @@ void FightActorRushCommand::run(const ActorRush& action, int) {
 }
 
 void FightActorChangeMovementSpeedCommand::run(const ActorChangeMovementSpeed& action, int) {
-    if (const LocationUnit* unit = units_->getById(action.objectId)) unit->animation().walkSpeed(action.ratio / PERCENT);
+    if (const LocationUnit* unit = units_->getById(action.objectId))
+        unit->animation().walkSpeed(action.ratio / PERCENT);
 }
 
 void FightActorChangeAttackSpeedCommand::run(const ActorChangeAttackSpeed& action, int) {

@@ -60,11 +60,13 @@ class FightActorRushCommand : public ActionCommandOf<FightActorRushCommand, Acto
     void run(const ActorRush& action, int step) override;
 };
 
-class FightActorChangeMovementSpeedCommand : public ActionCommandOf<FightActorChangeMovementSpeedCommand, ActorChangeMovementSpeed> {
+class FightActorChangeMovementSpeedCommand
+    : public ActionCommandOf<FightActorChangeMovementSpeedCommand, ActorChangeMovementSpeed> {
     void run(const ActorChangeMovementSpeed& action, int step) override;
 };
 
-class FightActorChangeAttackSpeedCommand : public ActionCommandOf<FightActorChangeAttackSpeedCommand, ActorChangeAttackSpeed> {
+class FightActorChangeAttackSpeedCommand
+    : public ActionCommandOf<FightActorChangeAttackSpeedCommand, ActorChangeAttackSpeed> {
     void run(const ActorChangeAttackSpeed& action, int step) override;
 };
 

@@ -9,9 +9,9 @@
 #include "game/locations/managers/LocationBuildManager.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/locations/ui/LocationUIDeckManager.h"
-#include "game/view/notifications/NotificationManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/records/CardRecord.h"
+#include "game/view/notifications/NotificationManager.h"
 
 namespace game::locations {
 

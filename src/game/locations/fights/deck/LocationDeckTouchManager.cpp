@@ -10,10 +10,10 @@
 #include "game/locations/managers/LocationBuildManager.h"
 #include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
-#include "game/view/notifications/NotificationManager.h"
 #include "game/managers/navigation/NavigationManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/view/ContentView.h"
+#include "game/view/notifications/NotificationManager.h"
 #include "stage/display/Stage.h"
 #include "stage/events/InputEvents.h"
 #include "stage/input/Touch.h"
@@ -151,7 +151,8 @@ void LocationDeckTouchManager::moveGhost(Point pixel) {
 
 /// A refusal can take away the card that a dragged mirror was about to repeat.
 void LocationDeckTouchManager::dropOutdatedGhost() {
-    if (drag_->ghost && drag_->ghost->cardId() != deckManager_->getSpawnCardByCard(drag_->card->cardId())) removeGhost();
+    if (drag_->ghost && drag_->ghost->cardId() != deckManager_->getSpawnCardByCard(drag_->card->cardId()))
+        removeGhost();
 }
 
 void LocationDeckTouchManager::removeGhost() {

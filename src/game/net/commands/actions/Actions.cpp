@@ -44,7 +44,17 @@ void ActorObject::describe(Describe<ActorObject>& type) {
 }
 
 void ActorSpawn::describe(Describe<ActorSpawn>& type) {
-    type.base<Action>().field("ownerId", &ActorSpawn::ownerId).field("type", &ActorSpawn::type).field("actorId", &ActorSpawn::actorId).field("level", &ActorSpawn::level).field("hp", &ActorSpawn::hp).field("maxHp", &ActorSpawn::maxHp).field("isUserAction", &ActorSpawn::isUserAction).field("objects", &ActorSpawn::objects).field("deployTime", &ActorSpawn::deployTime).field("deployTimeLeft", &ActorSpawn::deployTimeLeft);
+    type.base<Action>()
+        .field("ownerId", &ActorSpawn::ownerId)
+        .field("type", &ActorSpawn::type)
+        .field("actorId", &ActorSpawn::actorId)
+        .field("level", &ActorSpawn::level)
+        .field("hp", &ActorSpawn::hp)
+        .field("maxHp", &ActorSpawn::maxHp)
+        .field("isUserAction", &ActorSpawn::isUserAction)
+        .field("objects", &ActorSpawn::objects)
+        .field("deployTime", &ActorSpawn::deployTime)
+        .field("deployTimeLeft", &ActorSpawn::deployTimeLeft);
 }
 
 void ActorAttack::describe(Describe<ActorAttack>& type) {
@@ -72,11 +82,19 @@ void GiveElixir::describe(Describe<GiveElixir>& type) {
 }
 
 void Missile::describe(Describe<Missile>& type) {
-    type.base<Action>().field("fromObjectId", &Missile::fromObjectId).field("toObjectId", &Missile::toObjectId).field("coords", &Missile::coords).field("speed", &Missile::speed);
+    type.base<Action>()
+        .field("fromObjectId", &Missile::fromObjectId)
+        .field("toObjectId", &Missile::toObjectId)
+        .field("coords", &Missile::coords)
+        .field("speed", &Missile::speed);
 }
 
 void SpellSpawn::describe(Describe<SpellSpawn>& type) {
-    type.base<Action>().field("fromObjectId", &SpellSpawn::fromObjectId).field("cardId", &SpellSpawn::cardId).field("coords", &SpellSpawn::coords).field("speed", &SpellSpawn::speed);
+    type.base<Action>()
+        .field("fromObjectId", &SpellSpawn::fromObjectId)
+        .field("cardId", &SpellSpawn::cardId)
+        .field("coords", &SpellSpawn::coords)
+        .field("speed", &SpellSpawn::speed);
 }
 
 void CardUsed::describe(Describe<CardUsed>& type) {
@@ -104,7 +122,10 @@ void ActionsList::describe(Describe<ActionsList>& type) {
 }
 
 void FinishBattle::describe(Describe<FinishBattle>& type) {
-    type.field("chestId", &FinishBattle::chestId).field("step", &FinishBattle::step).field("ratingChange", &FinishBattle::ratingChange).field("gold", &FinishBattle::gold);
+    type.field("chestId", &FinishBattle::chestId)
+        .field("step", &FinishBattle::step)
+        .field("ratingChange", &FinishBattle::ratingChange)
+        .field("gold", &FinishBattle::gold);
 }
 
 void CancelUseCard::describe(Describe<CancelUseCard>& type) {
