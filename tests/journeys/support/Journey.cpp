@@ -1,47 +1,8 @@
 #include "journeys/support/Journey.h"
 
 #include "game/managers/auth/AuthManager.h"
-#include "game/modules/net/NetEventCommandHandler.h"
-#include "game/modules/preloaders/PreloaderManager.h"
 
 namespace tests {
-
-namespace {
-
-game::Settings settingsFor(int port) {
-    game::Settings settings = game::Settings::ofBuild();
-    settings.productionHost = "127.0.0.1";
-    settings.productionPort = port;
-    settings.androidAppLink = "https://store.example/gullhaven";
-    return settings;
-}
-
-}
-
-Player::Player(Journey& journey, const TestHostOptions& options, int port)
-    : TestHost(options), journey_(journey), client_(*this, settingsFor(port)) {}
-
-void Player::step(double milliseconds) {
-    journey_.step(milliseconds);
-    engine();
-}
-
-stage::Engine& Player::engine() const {
-    client_.engine().makeCurrent();
-    return client_.engine();
-}
-
-game::GameContext& Player::context() const {
-    return *Ref<game::GameContext>(client_.context());
-}
-
-void Player::receive(std::string_view json) const {
-    get<game::NetEventCommandHandler>().dispatchFrame(parseJson(json));
-}
-
-bool Player::waitUntilLoaded() {
-    return playUntil([&] { return !get<game::PreloaderManager>().opened(); });
-}
 
 Journey::Journey() : now_(host::ManualClock().wallTime()) {
     serverOptions.contentDir = GULLHAVEN_SERVER_CONTENT;

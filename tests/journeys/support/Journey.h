@@ -1,44 +1,11 @@
 #pragma once
 
-#include "game/Client.h"
-#include "game/GameContext.h"
+#include "journeys/support/Player.h"
 #include "server/Server.h"
-#include "stage/Engine.h"
 #include "support/Printers.h"
-#include "support/TestHost.h"
 #include "support/TestLog.h"
 
 namespace tests {
-
-class Journey;
-
-/// One whole client on a test host. Each of its frames is a frame of the whole journey.
-class Player : public TestHost {
-public:
-    Player(Journey& journey, const TestHostOptions& options, int port);
-
-    void step(double milliseconds = FRAME_MILLISECONDS) override;
-
-    /// These make it the current client, as its own frames and input do.
-    stage::Engine& engine() const;
-    game::GameContext& context() const;
-
-    /// A singleton of the root context.
-    template <class T>
-    T& get() const {
-        return *context().getObject<T>();
-    }
-
-    /// Hands it the packets of one frame, as if the server had sent them: `{"userInfo": {...}}`.
-    void receive(std::string_view json) const;
-
-    /// Runs until the loading view begins to close; false when it never does.
-    bool waitUntilLoaded();
-
-private:
-    Journey& journey_;
-    game::Client client_;
-};
 
 /// Real clients against the real local server, over loopback, on one manual clock. It can own listeners.
 class Journey : public testing::Test, public virtual Object {
