@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/locations/IBaseBattleScreenMediator.h"
+#include "game/view/ContentView.h"
+
+// What the screen of a live fight and that of a replay have in common.
+namespace game::view {
+
+class NotificationMediator;
+
+/// The battlefield, which is the content, under a layer of controls and a layer of banners.
+class BaseBattleScreenView : public ContentView {
+public:
+    static void describe(Describe<BaseBattleScreenView>& type);
+
+    BaseBattleScreenView();
+
+    /// Its groups "left" and "right" keep to the screen's edges; the rest stays centred.
+    const Elements& controls() const { return controls_; }
+    void setOverlays(const Elements& controls, const Elements& notifications);
+
+    /// Answers whether either count differs from the one shown before.
+    bool setStars(int userStars, int enemyStars);
+
+protected:
+    void insertContent(const Ref<DisplayObject>& content) override { insertAt(content, 0); }
+    bool updateContentViewSize() override;
+
+private:
+    Elements controls_;
+    std::pair<int, int> stars_;
+};
+
+/// Follows each battle that its screen hosts, from the load to the disposal, and keeps the count of crowns.
+class BaseBattleScreenMediator : public EventDispatcher, public IMediator, public IBaseBattleScreenMediator {
+public:
+    static void describe(Describe<BaseBattleScreenMediator>& type);
+
+    void mediate(Object& view) final;
+    void unmediate() override {}
+
+    BaseBattleScreenView& view() const override { return *view_; }
+    IBattleNotifications* notifications() const override;
+
+protected:
+    /// Builds the layer of controls and wires it. Runs once.
+    virtual Elements createControls() = 0;
+    virtual bool hosts(const Location& location) const = 0;
+    virtual void onBattleLoaded(Location& location) = 0;
+
+    /// Null between its battles.
+    Location* location() const { return location_.get(); }
+    /// Returns to the main screen, and disposes of the battle.
+    void leave();
+
+    Weak<ViewKit> kit_;
+
+private:
+    void onLoaded();
+    void onRemoved();
+    void onStarsChange();
+    bool updateStars();
+
+    Weak<ILocationModel> locationModel_;
+    Weak<ScreenManager> screenManager_;
+    Weak<BaseBattleScreenView> view_;
+    Ref<NotificationMediator> notifications_;
+    Weak<Location> location_;
+};
+
+}

@@ -1,0 +1,113 @@
+#include "game/view/screens/battle/deck/DeckItemView.h"
+
+#include "game/application/Environment.h"
+#include "game/utils/Math2.h"
+#include "game/view/touch/TouchController.h"
+#include "stage/animation/Tween.h"
+#include "stage/display/Shape.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr int PIE_SIDES = 8;
+constexpr double PRESSED_SCALE = 0.9;
+
+// Degrees and seconds.
+constexpr double SHAKE_FROM = -0.7, SHAKE_TO = 1.4;
+constexpr double SHAKE_TIME = 0.15, SHAKE_TIME_SPREAD = 0.05;
+constexpr int SHAKE_RUNS = 1000;
+
+/// The share `fill` of a polygon that covers the box, from twelve o'clock.
+std::vector<Point> pieOver(const Rect& box, double fill) {
+    const double radius = box.height / std::cos(Math2::PI / PIE_SIDES);
+    const auto rim = [&](double turns) {
+        return box.center() + Point{std::sin(turns * 2 * Math2::PI), -std::cos(turns * 2 * Math2::PI)} * radius;
+    };
+    std::vector<Point> outline;
+    if (fill < 1) outline = {rim(fill), box.center()};
+    for (int side = 0; side < fill * PIE_SIDES; ++side)
+        outline.push_back(rim(double(side) / PIE_SIDES));
+    return outline;
+}
+
+}
+
+DeckItemView::DeckItemView(int index, Elements slot, Juggler& uiClock)
+    : index_(index), slot_(std::move(slot)), icon_(slot_.get<ImageBox>("icon")),
+      iconHidden_(slot_.get<ImageBox>("iconHidden")), frame_(slot_["frame"]), pie_(slot_.root().emplace<stage::Shape>()),
+      uiClock_(uiClock), shake_(make<Tween>()), rest_(slot_.root().position()) {
+    Container& face = slot_.root();
+    setName(face.name());
+    setPosition(rest_);
+    setContentSize(face.width(), face.height());
+    setTouchableChildren(false);
+    face.parent()->insert(this);
+    insert(&face);
+    face.alignPivot();
+    face.setPosition(face.pivotX(), face.pivotY());
+
+    pie_.setTouchable(false);
+    pie_.setIncludeInParentBounds(false);
+    iconHidden_.setMask(&pie_);
+
+    // The face shrinks and not the slot, whose place and scale belong to the drag.
+    TouchController& press = TouchController::attach(*this);
+    press.addEventListener(TouchControllerEvent::DOWN, {this, [&face] { face.setScale(PRESSED_SCALE); }});
+    press.addEventListener(TouchControllerEvent::UP, {this, [&face] { face.setScale(1); }});
+}
+
+void DeckItemView::setCost(int cost) {
+    if (std::exchange(cost_, cost) != cost) slot_.setText("cost", cost);
+}
+
+void DeckItemView::setTexture(const Ref<Texture>& texture) {
+    if (!texture) return;
+    icon_.setTexture(texture);
+    iconHidden_.setTexture(texture);
+}
+
+void DeckItemView::setSelected(bool selected) {
+    selected_ = selected;
+    setY(currentInitY());
+}
+
+void DeckItemView::setActive(bool active) {
+    icon_.setSaturated(active);
+    icon_.setColor(active ? 0xFFFFFF : 0x909090);
+    iconHidden_.setVisible(!active);
+}
+
+void DeckItemView::activeProgress(double needElixir, double availableElixir) {
+    const double fill = availableElixir < needElixir ? availableElixir / needElixir : 1;
+    if (std::exchange(fill_, fill) == fill) return;
+    pie_.clear();
+    if (fill > 0) pie_.fillPolygon(pieOver(iconHidden_.bounds(), fill), 0xFFFFFF);
+}
+
+void DeckItemView::startShake() {
+    if (std::exchange(shaking_, true)) return;
+    setTilt(SHAKE_FROM);
+    shake_->reset(SHAKE_TIME + currentHost().random() * SHAKE_TIME_SPREAD)
+        .drive(SHAKE_FROM, SHAKE_TO, {this, &DeckItemView::setTilt})
+        .repeat(SHAKE_RUNS, true)
+        .start(*uiClock_);
+}
+
+void DeckItemView::stopShake() {
+    if (!std::exchange(shaking_, false)) return;
+    shake_->stop();
+    setTilt(0);
+}
+
+void DeckItemView::setTilt(double degrees) {
+    icon_.setRotation(Math2::deg2rad(degrees));
+    frame_.setRotation(icon_.rotation());
+}
+
+void DeckItemView::setRation(double ratio) {
+    setAlpha(ratio);
+    setScale(ratio);
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/view/kit/Elements.h"
+
+namespace game::view {
+
+/// The count and the bar of the player's elixir, the marker of a card's cost, and the light that sweeps a full bar.
+class ElixirBar : public Object {
+public:
+    static constexpr int FULL = 10;
+
+    explicit ElixirBar(Elements ui);
+
+    /// `fraction` is how much of the next point has gathered.
+    void set(int current, int total, double fraction);
+    void reset();
+    /// With none, the marker is hidden.
+    void markCost(std::optional<int> cost);
+
+    /// What the bar shows while it springs to the count.
+    double shownValue() const { return shown_; }
+    /// The spring follows the battle's clock; the sweep does not.
+    void advanceTime(double seconds);
+
+private:
+    double widthOf(double elixir) const;
+    void setShownValue(double value);
+    void setSweeping(bool sweeping);
+    void placeSweep(double progress);
+
+    Elements ui_;
+    DisplayObject &ghost_, &sweep_;
+    double fullWidth_, sweepX_;
+    Ref<Tween> spring_, sweepTween_;
+    double shown_ = 0;
+    int target_ = 0, total_ = 1;
+};
+
+}
