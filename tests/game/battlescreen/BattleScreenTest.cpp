@@ -1,0 +1,373 @@
+#include "game/configurations/Configuration.h"
+#include "game/locations/LocationModel.h"
+#include "game/locations/fights/info/FightInfo.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/modules/sounds/SoundManager.h"
+#include "game/records/ShopRecords.h"
+#include "game/view/ViewContext.h"
+#include "game/view/screens/battle/BattleScreen.h"
+#include "game/view/screens/battle/deck/DeckMediator.h"
+#include "game/view/windows/WindowMediator.h"
+#include "journeys/support/StagedFight.h"
+#include "stage/display/Stage.h"
+
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+class BattleScreens : public tests::StagedFight {
+protected:
+    void stageFightOfType(int type) {
+        stageFight([&](Value& info) { info.set("type", type); });
+    }
+
+    /// The user, who then is in training for as long as the wins are fewer than four.
+    void enterWithTrainingWins(int wins) {
+        enter();
+        Value info = Value::map().set("id", user().id).set("name", "Skipper").set("trainingCount", wins);
+        receive("userInfo", info);
+        ASSERT_EQ(user().trainingCountWin(), wins);
+    }
+
+    UserManager& user() const { return player->get<UserManager>(); }
+    WindowsManager& windows() const { return player->get<WindowsManager>(); }
+    ScreenManager& screens() const { return player->get<ScreenManager>(); }
+    bool loaded() const { return player->get<ILocationModel>().loaded(); }
+    const Elements& hud() const { return cast<BaseBattleScreenView>(*screens().activeScreen()).controls(); }
+    battle::DeckMediator& hand() const {
+        return cast<BattleScreenMediator>(location().get<IBaseBattleScreenMediator>()).deck();
+    }
+    const Elements& window(const WindowId& id = WindowId::FIGHT_END) const { return windows().getWindow(id)->ui(); }
+
+    /// Whether the sound was started since the last time that this was asked.
+    bool heard(std::string_view id, const Channel& channel = Channel::FX) const {
+        SoundController& sound = player->get<SoundManager>().getChannel(channel).getBy(id);
+        const bool playing = sound.isPlaying();
+        sound.stop();
+        return playing;
+    }
+
+    void tap(const DisplayObject& element) {
+        const Point at = element.getBounds(nullptr).center();
+        player->tap(at.x, at.y);
+        run(0.6);
+    }
+
+    void fell(int side, std::initializer_list<double> towersAtX) {
+        for (const double x : towersAtX)
+            for (int i = 0; i < 12; ++i)
+                skirmish->deploy("spell_rocket", 1 - side, x, side == TOP ? 6.5 : 25.5);
+        run(8);
+    }
+
+    /// Ends the fight as it stands, and runs until the result is up.
+    void finish(int ratingChange = 0, int gold = 0, int chestId = -1) {
+        receive("finishBattle", Value::map()
+                                    .set("step", skirmish->step())
+                                    .set("ratingChange", ratingChange)
+                                    .set("gold", gold)
+                                    .set("chestId", chestId));
+        ASSERT_TRUE(runUntil([&] { return windows().isOpen(WindowId::FIGHT_END); }));
+        run(2);
+    }
+
+    int anyChestId() const { return player->get<ChestRecordMap>().collection().front()->id; }
+};
+
+TEST_F(BattleScreens, ThePanelShowsEachOpponentAfresh) {
+    const struct {
+        int ownerId;
+        const char *clan, *clanName, *icon;
+        bool rated;
+    } opponents[] = {
+        {7, R"({"name": "Gulls", "icon": "badge_3"})", "Gulls", "badge_3", true},
+        {7, R"({"name": "Terns", "icon": "badge_of_a_later_version"})", "Terns", "icon_clan_gerb", true},
+        {7, R"({"name": "Skuas", "icon": ""})", "Skuas", "icon_clan_gerb", true},
+        {-1, "null", "No clan", "icon_clan_gerb", false},
+    };
+    for (const auto& opponent : opponents) {
+        SCOPED_TRACE(opponent.clan);
+        stageFight([&](Value& info) {
+            Value other = info["players"][1];
+            other.set("ownerId", opponent.ownerId).set("clanInfo", parseJson(opponent.clan));
+            info.set("players", Value::array({info["players"][0], other}));
+        });
+        const Elements panel = hud().at("user");
+        EXPECT_EQ(panel.text("name").text(), "Old Salt");
+        EXPECT_EQ(panel.text("rating").text(), "420");
+        EXPECT_EQ(panel.text("clanName").text(), opponent.clanName);
+        EXPECT_EQ(panel.get<ImageBox>("clanIcon").texture(), panel.kit().texture(opponent.icon));
+        EXPECT_EQ(panel["rating"].visible(), opponent.rated);
+        EXPECT_EQ(panel["ratingIcon"].visible(), opponent.rated);
+    }
+}
+
+TEST_F(BattleScreens, TheEdgeGroupsFollowTheScreensEdges) {
+    stageFight();
+    for (const host::Size size : {host::Size{540, 1024}, {768, 1024}, {1600, 900}}) {
+        player->window().resize(size);
+        run(0.1);
+        EXPECT_NEAR(hud()["left"].localToGlobal().x, 0, 0.01);
+        EXPECT_NEAR(hud()["right"].localToGlobal().x, size.width, 0.01);
+        EXPECT_NEAR(hud().root().bounds().center().x, size.width / 2.0, 1);
+    }
+}
+
+TEST_F(BattleScreens, ACrownSoundsWhenItIsWonAndNotWhenABattleLoads) {
+    stageFight();
+    fell(TOP, {3.5});
+    EXPECT_EQ(hud().text("right/userStars").text(), "1");
+    EXPECT_EQ(hud().text("right/enemyStars").text(), "0");
+    EXPECT_TRUE(heard(Sounds::SOUND_GET_STAR));
+
+    stageFight();
+    EXPECT_EQ(hud().text("right/userStars").text(), "0");
+    EXPECT_FALSE(heard(Sounds::SOUND_GET_STAR));
+}
+
+TEST_F(BattleScreens, OnlyAPractisedPlayerMayLeaveATrainingFight) {
+    enterWithTrainingWins(3);
+    stageFightOfType(FightType::TRAINING);
+    EXPECT_FALSE(hud()["closeButton"].visible());
+    user().onFightWin();
+    stageFightOfType(FightType::BATTLE);
+    EXPECT_FALSE(hud()["closeButton"].visible());
+    player->get<Configuration>().forseExitFromFight = true;
+    stageFightOfType(FightType::BATTLE);
+    EXPECT_TRUE(hud()["closeButton"].visible());
+    player->get<Configuration>().forseExitFromFight = false;
+
+    stageFightOfType(FightType::TRAINING);
+    run(1);
+    tap(hud()["closeButton"]);
+    ASSERT_TRUE(windows().isOpen(WindowId::CONFIRMATION));
+    EXPECT_TRUE(requests("stopFight").empty());
+    tap(window(WindowId::CONFIRMATION)["CONFIRM_BUTTON"]);
+    EXPECT_EQ(requests("stopFight").size(), 1u);
+    EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
+    EXPECT_FALSE(loaded());
+}
+
+/// The battle is paused, so that its driver says nothing and the test speaks to the hand alone.
+class Hand : public BattleScreens {
+protected:
+    void SetUp() override {
+        stageFight();
+        run(1);
+        location().pause();
+        fullWidth = hud()["elixir/progressGlow"].width() / 0.5;
+    }
+
+    double share(const char* bar) const { return hud().at("elixir")[bar].width() / fullWidth; }
+
+    double fullWidth = 0;
+};
+
+TEST_F(Hand, ASelectedCardRisesAndMarksItsCostOnce) {
+    std::vector<int> announced;
+    hand().addEventListener(Event::TRIGGERED, {this, [&](Event& event) { announced.push_back(event.data().toInt()); }});
+    hand().updateCardCost(0, 12);
+    hand().updateCardCost(2, 4);
+
+    hand().select(-1);
+    hand().select(0);
+    EXPECT_DOUBLE_EQ(share("selectCardelExir"), 1);
+    hand().select(2);
+    hand().select(2);
+    EXPECT_DOUBLE_EQ(share("selectCardelExir"), 0.4);
+    EXPECT_EQ(hand().card(0).y(), hand().card(0).initY());
+    EXPECT_EQ(hand().card(2).y(), hand().card(2).initY() - 30);
+    hand().updateCardCost(2, 6);
+    EXPECT_DOUBLE_EQ(share("selectCardelExir"), 0.6);
+
+    hand().unselect();
+    EXPECT_FALSE(hud()["elixir/selectCardelExir"].visible());
+    EXPECT_THAT(announced, ElementsAre(0, 2, -1));
+}
+
+TEST_F(Hand, TheBarSpringsOnTheBattlesClockWhileSweepAndShakeGoOn) {
+    const DisplayObject &sweep = hud()["elixir/elixirFull"], &icon = hud()["card1/card1/icon"];
+    hand().setElixir(5, 10, 0.7);
+    EXPECT_DOUBLE_EQ(share("progressGhost"), 0.57);
+
+    hand().setElixir(10, 10, 0);
+    hand().shake(true);
+    const double start = sweep.x(), tilt = icon.rotation();
+    player->play(0.1);
+    EXPECT_EQ(hud().text("elixir/value").text(), "10");
+    EXPECT_DOUBLE_EQ(share("progressComplete"), 0.5);
+    EXPECT_NE(icon.rotation(), tilt);
+    EXPECT_NEAR(sweep.width(), (fullWidth + 300) / 20, 0.5);
+    player->play(3.8);
+    EXPECT_NEAR(sweep.bounds().right(), start + fullWidth, 0.5) << "in its second run it shrinks into the end";
+    hand().advanceTime(0.3);
+    EXPECT_DOUBLE_EQ(share("progressComplete"), 1) << "the overshoot is not drawn";
+
+    hand().setElixir(6, 10, 0);
+    hand().shake(false);
+    hand().advanceTime(0.5);
+    player->play(2.1);
+    EXPECT_DOUBLE_EQ(share("progressComplete"), 0.6);
+    EXPECT_FALSE(sweep.visible());
+    EXPECT_EQ(icon.rotation(), 0);
+}
+
+TEST_F(Hand, ADearCardFillsClockwiseFromTheTop) {
+    DisplayObject& colour = hud()["card1/card1/iconHidden"];
+    const auto filledAt = [&](double degrees) {
+        const double angle = degrees * std::acos(-1) / 180;
+        return colour.hitTest(colour.localBounds().center() + Point{std::sin(angle), -std::cos(angle)} * 60) != nullptr;
+    };
+    hand().cardEnabled(0, false, 4, 1.5);
+    EXPECT_TRUE(colour.visible());
+    EXPECT_FALSE(hud()["card1/card1/icon"].saturated());
+    EXPECT_TRUE(filledAt(3) && filledAt(132));
+    EXPECT_FALSE(filledAt(138) || filledAt(357));
+
+    hand().cardEnabled(0, false, 4, 9);
+    EXPECT_TRUE(filledAt(357));
+    hand().cardEnabled(0, true, 0, 0);
+    EXPECT_FALSE(colour.visible());
+}
+
+TEST_F(Hand, FadesInOnceAfterEachResetAndTakesNoTouchesUntilThen) {
+    hand().setElixir(10, 10, 0);
+    hand().resetElixir();
+    hand().advanceTime(5);
+    player->play(2.1);
+    EXPECT_EQ(hand().view().alpha(), 0);
+    EXPECT_FALSE(hud()["elixir/elixirFull"].visible());
+
+    for (const double alpha : {0.5, 1.0, 1.0}) {
+        EXPECT_EQ(hand().view().touchable(), hand().view().alpha() == 1);
+        hand().updateCard(0, 1, 1);
+        hand().advanceTime(0.5);
+        EXPECT_EQ(hand().view().alpha(), alpha);
+    }
+}
+
+TEST_F(Hand, ShowsTheWaitForTheNextCardAndExtraTime) {
+    hand().setTime(1.5);
+    EXPECT_EQ(hud().text("next/time").text(), "02s");
+    hand().setTime(0);
+    EXPECT_FALSE(hud()["next/time"].visible());
+    EXPECT_EQ(hud().text("elixir/max").text(), "Max 10");
+
+    hand().setAvailableRedBackground(true);
+    EXPECT_TRUE(hud()["timer/redBackground"].visible());
+    EXPECT_EQ(hud().text("timer/remainingTime").text(), "Extra time");
+}
+
+TEST_F(BattleScreens, BannersStartHiddenTakeNoTouchesAndFollowTheLanguage) {
+    stageFightOfType(FightType::REPLAY);
+    IBattleNotifications& banners = *location().get<IBaseBattleScreenMediator>().notifications();
+    const Elements ui(banners.splashScreen().parent());
+    EXPECT_FALSE(ui.root().touchable());
+    for (const Ref<DisplayObject>& banner : ui.root().children())
+        EXPECT_FALSE(banner->visible()) << banner->name();
+
+    banners.setExtraTimeNotificationNumberText(60);
+    banners.setTimeLeftNotificationText(30);
+    player->get<LocalizationManager>().setLanguage("ru");
+    EXPECT_EQ(ui.text("extraTimeNotification/numberText").text(), "+60");
+    EXPECT_EQ(ui.text("timeLeftNotification/numbersTextShadow").text(), "30");
+    EXPECT_EQ(ui.text("fightNotification/text").text(), "В бой!");
+    EXPECT_EQ(ui.text("playersScreen/attackerNameLabel").text(), "Old Salt");
+}
+
+TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
+    stageFight();
+    fell(TOP, {3.5, 14.5});
+    fell(BOTTOM, {3.5});
+    finish(25, 40, anyChestId());
+
+    const auto won = [&](const std::string& stars) {
+        std::vector<bool> coloured;
+        for (const char* place : {"Left", "Right", "Center"})
+            coloured.push_back(window()[stars + place].saturated());
+        return coloured;
+    };
+    EXPECT_THAT(won("playerStarContainer/starBlue"), ElementsAre(true, true, false));
+    EXPECT_THAT(won("enemyStarContainer/starRed"), ElementsAre(true, false, false));
+    EXPECT_EQ(window().text("playerName").text(), "Skipper");
+    EXPECT_EQ(window().text("enemyClanName").text(), "No clan");
+    EXPECT_EQ(window().text("trophyContainer/trophyValue").text(), "25");
+    EXPECT_EQ(window().text("rewardContainer/rewards/goldContainer/coinsContainer/goldValue").text(), "40");
+    EXPECT_TRUE(heard(Sounds::MUSIC_WIN, Channel::MUSIC));
+
+    player->tap(5, 5);
+    EXPECT_TRUE(windows().isOpen(WindowId::FIGHT_END));
+    tap(window()["closeButton"]);
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
+    EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
+    EXPECT_FALSE(loaded());
+}
+
+TEST_F(BattleScreens, PrizesAndTheTrainingWinDependOnTheKindOfFight) {
+    const struct {
+        int type;
+        bool wins;
+        int gold;
+        bool trophiesShown, goldShown, chestShown;
+        int trainingWins;
+    } fights[] = {
+        {FightType::BATTLE, false, 0, true, false, true, 2},   {FightType::REPLAY, true, 0, false, false, true, 2},
+        {FightType::BATTLE, true, 9, true, true, true, 3},     {FightType::TRAINING, false, 9, false, false, true, 3},
+        {FightType::TRAINING, true, 9, false, false, true, 4}, {FightType::TRAINING, true, 9, false, false, false, 4},
+    };
+    enterWithTrainingWins(2);
+    for (const auto& fight : fights) {
+        SCOPED_TRACE(&fight - fights);
+        stageFightOfType(fight.type);
+        EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END)) << "the last result went with its battle";
+        if (fight.wins) skirmish->surrender(TOP);
+        run(0.3);
+        finish(-3, fight.gold, anyChestId());
+
+        const Elements rewards = window().at("rewardContainer/rewards");
+        EXPECT_EQ(window()["trophyContainer"].visible(), fight.trophiesShown);
+        EXPECT_EQ(rewards["goldContainer"].visible(), fight.goldShown);
+        EXPECT_EQ(rewards["chestContainer"].visible(), fight.chestShown);
+        EXPECT_EQ(window()["rewardContainer"].visible(), fight.chestShown);
+        EXPECT_EQ(heard(Sounds::MUSIC_LOOSE, Channel::MUSIC), !fight.wins);
+        EXPECT_EQ(user().trainingCountWin(), fight.trainingWins);
+    }
+}
+
+TEST_F(BattleScreens, AResultWithoutItsBattleDoesNotOpen) {
+    enter();
+    windows().open(WindowId::FIGHT_END);
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
+}
+
+TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
+    stageFightOfType(FightType::REPLAY);
+    ASSERT_EQ(screens().activeScreenID(), ScreenId::BATTLE_REPLAY);
+    const Elements buttons = hud().at("left");
+    std::vector<std::string> titles;
+    for (int i = 0; i < 5; ++i) {
+        tap(buttons["speedButton"]);
+        titles.push_back(buttons.text("speedButton/title").text());
+    }
+    EXPECT_THAT(titles, ElementsAre("x2", "x4", "x0.5", "x1", "x2"));
+
+    for (const bool paused : {true, false, true}) {
+        tap(buttons["playPauseButton"]);
+        EXPECT_EQ(location().isPaused(), paused);
+        EXPECT_EQ(buttons["playPauseButton/pause"].visible(), paused);
+        EXPECT_EQ(buttons["playPauseButton/play"].visible(), !paused);
+    }
+
+    tap(buttons["closeButton"]);
+    EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
+    EXPECT_FALSE(loaded());
+    EXPECT_TRUE(requests("stopFight").empty());
+
+    stageFightOfType(FightType::REPLAY);
+    EXPECT_EQ(buttons.text("speedButton/title").text(), "x1");
+    EXPECT_TRUE(buttons["playPauseButton/play"].visible());
+}
+
+}
