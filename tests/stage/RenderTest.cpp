@@ -4,6 +4,7 @@
 #include "stage/display/TextureBoxes.h"
 #include "stage/render/Filters.h"
 #include "stage/render/Page.h"
+#include "stage/render/Painter.h"
 #include "support/StageTest.h"
 
 namespace stage {
@@ -125,6 +126,32 @@ TEST_F(Render, APageLoadedAheadIsNotLoadedAgainWhenDrawn) {
     stage.emplace<Image>(make<Texture>(page));
     expectPixels({{4, 4, 0x00FF00}});
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(Render, RegroupingSavesDrawCallsAndChangesNoPixel) {
+    struct Crowd : Container {
+        void drawContent(Painter& painter) override {
+            regroup ? painter.regrouped([&] { Container::drawContent(painter); }) : Container::drawContent(painter);
+        }
+        bool regroup = false;
+    };
+    const Ref<Texture> pages[] = {framed(), framed(), Texture::fromBitmap(Bitmap(20, 20, {0, 0, 128, 128}))};
+    auto& crowd = stage.emplace<Crowd>();
+    for (int i = 0; i < 90; ++i) {
+        auto& image = crowd.emplace<Image>(pages[i % 3]);
+        image.setPosition(host.random() * 220 - 25, host.random() * 220 - 25);
+        image.setScale(i % 10 ? 0.7 : 2);
+    }
+    crowd.getChildAt(40).setMask(make<SolidRect>(15, 15, 0));
+
+    const Bitmap plain = engine.screenshot();
+    const int plainCalls = engine.drawCalls();
+    crowd.regroup = true;
+    const Bitmap regrouped = engine.screenshot();
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            ASSERT_THAT(tests::colorAt(regrouped, x, y), IsColor(tests::colorAt(plain, x, y))) << x << "," << y;
+    EXPECT_LT(engine.drawCalls(), plainCalls / 3);
 }
 
 TEST_F(Render, OnePageIsOneDrawCallAndSurvivesALostContext) {

@@ -32,10 +32,10 @@ void main() {
 constexpr const char* FRAGMENT_HEAD = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
-uniform highp sampler2D page;
+uniform highp sampler2D page, secondPage;
 #else
 precision mediump float;
-uniform sampler2D page;
+uniform sampler2D page, secondPage;
 #endif
 uniform vec2 parameter;
 varying vec2 uv;
@@ -54,6 +54,9 @@ constexpr const char* FRAGMENT_SHADERS[] = {
     void main() {
         gl_FragColor = tint * (0.204 * texture2D(page, uv).a + 0.180 * pair(1.0) + 0.124 * pair(2.0)
                                + 0.066 * pair(3.0) + 0.028 * pair(4.0));
+    })",
+    R"(void main() {
+        gl_FragColor = (uv.x < -0.5 ? texture2D(secondPage, vec2(-1.0 - uv.x, uv.y)) : texture2D(page, uv)) * tint;
     })",
 };
 
@@ -105,6 +108,8 @@ Device::Device() {
     for (size_t i = 0; i < programs_.size(); ++i) {
         const GLuint id = link(FRAGMENT_SHADERS[i]);
         programs_[i] = {id, glGetUniformLocation(id, "projection"), glGetUniformLocation(id, "parameter")};
+        glUseProgram(id);
+        glUniform1i(glGetUniformLocation(id, "secondPage"), 1);
     }
     createIndexBuffer();
     glEnableVertexAttribArray(PLACE);
@@ -189,6 +194,11 @@ void Device::setStencil(StencilMode mode, int level) {
 }
 
 void Device::draw(std::span<const Quad> quads, const Material& material) {
+    if (material.secondPage) {
+        glActiveTexture(GL_TEXTURE1);
+        upload(*material.secondPage);
+        glActiveTexture(GL_TEXTURE0);
+    }
     upload(*material.page);
     applyBlend(material.blend);
 

@@ -31,6 +31,8 @@ enum class Shader : unsigned char {
     Shade,
     /// The vertex colour, with the texture's alpha blurred along a step.
     Blur,
+    /// Plain, from two pages. A vertex of the second has `-1 - u` for its `u`.
+    Pair,
 };
 
 /// What the quads of one draw call have in common.
@@ -40,6 +42,7 @@ struct Material {
     BlendMode blend = BlendMode::Normal;
     /// The shade's limit, or the blur's step.
     std::array<float, 2> parameter{};
+    Page* secondPage = nullptr;
 
     friend bool operator==(const Material&, const Material&) = default;
 };
@@ -99,7 +102,7 @@ private:
     void createIndexBuffer();
     void createTexture(Page& page);
 
-    std::array<Program, 4> programs_;
+    std::array<Program, 5> programs_;
     std::vector<unsigned> retired_;
     PixelSize size_;
     int maxTextureSize_ = 0;

@@ -42,6 +42,8 @@ void Painter::beginFrame(PixelSize size, uint32_t background) {
     drawCalls_ = 0;
     layersInUse_ = 0;
     quads_.clear();
+    plan_.reset(size);
+    regrouping_ = false;
     outerSurfaces_.clear();
     surface_ = {.clip = frameOf(size)};
     device_->beginFrame(size);
@@ -142,6 +144,7 @@ Quad* Painter::addQuad(const Material& material, const Rect& box) {
     if (!shows) return nullptr;
 
     if (surface_.target) surface_.extent = surface_.extent.isEmpty() ? box : surface_.extent.united(box);
+    if (regrouping_) return &plan_.add(material, box);
     if (material != material_ || quads_.size() == Device::MAX_QUADS) {
         flush();
         material_ = material;
@@ -151,6 +154,7 @@ Quad* Painter::addQuad(const Material& material, const Rect& box) {
 }
 
 void Painter::flush() {
+    drawCalls_ += plan_.draw(*device_);
     if (quads_.empty()) return;
     device_->draw(quads_, material_);
     quads_.clear();

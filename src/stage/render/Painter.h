@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "stage/Fwd.h"
+#include "stage/render/BatchPlan.h"
 #include "stage/render/Device.h"
 
 #include <deque>
@@ -80,6 +81,17 @@ public:
         endMaskChange(-1);
     }
 
+    /// Runs `paint` with its quads regrouped by page wherever they do not overlap. The picture is the same; it pays
+    /// for many small things from several pages.
+    template <class Paint>
+    void regrouped(Paint paint) {
+        flush();
+        const bool outer = std::exchange(regrouping_, true);
+        paint();
+        flush();
+        regrouping_ = outer;
+    }
+
     /// Sends what follows to a transparent page of the window's size. Layers nest.
     void beginLayer();
     Layer endLayer();
@@ -122,6 +134,8 @@ private:
     Material material_;
     /// Keeps the page of the waiting quads alive.
     Ref<Page> batchPage_;
+    BatchPlan plan_;
+    bool regrouping_ = false;
 
     Surface surface_;
     std::vector<Surface> outerSurfaces_;

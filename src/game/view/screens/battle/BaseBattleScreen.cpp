@@ -6,6 +6,7 @@
 #include "game/managers/screens/ScreenManager.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/battle/NotificationMediator.h"
+#include "stage/render/Painter.h"
 
 namespace game::view {
 
@@ -32,6 +33,11 @@ bool BaseBattleScreenView::updateContentViewSize() {
     controls_["left"].setX(leftEdge);
     controls_["right"].setX(leftEdge + contentWidth() / contentScale());
     return true;
+}
+
+/// Figures, bars and texts alternate between a dozen pages.
+void BaseBattleScreenView::drawContent(stage::Painter& painter) {
+    painter.regrouped([&] { ContentView::drawContent(painter); });
 }
 
 bool BaseBattleScreenView::setStars(int userStars, int enemyStars) {

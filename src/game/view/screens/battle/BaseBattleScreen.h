@@ -25,6 +25,7 @@ public:
 protected:
     void insertContent(const Ref<DisplayObject>& content) override { insertAt(content, 0); }
     bool updateContentViewSize() override;
+    void drawContent(stage::Painter& painter) override;
 
 private:
     Elements controls_;
