@@ -244,7 +244,9 @@ TEST_F(Components, ARayReachesItsTargetForOneAttackInterval) {
     run(0.1);
     EXPECT_EQ(ray.alpha(), 0);
 
-    tesla.animation().attack(enemy.id());
+    const LocationCard& flyer = put("dragon_1", TOP, {9, 24});
+    tesla.animation().attack(flyer.id());
+    EXPECT_NEAR(ray.bounds().bottom(), flyer.y() - flyer.cardInfo().projectileTargetZ, NEAR);
     tesla.animation().attack(4242);
     EXPECT_EQ(ray.alpha(), 0);
     location().get<LocationActorManager>().die(tesla.id());
@@ -313,8 +315,14 @@ TEST_F(Components, ATrailIsEmittedAtTheShotAndStaysBehind) {
     EXPECT_EQ(flame.emitterX(), rocket.x());
     EXPECT_EQ(flame.emitterY(), rocket.y() - 120);
     EXPECT_EQ(element<stage::ImageParticles>(rocket, "shadow", "spell_rocket").emitterY(), rocket.y());
+    const DisplayObject& body = *rocket.animation().component()->layers().back()->getElement("rocket");
+    rocket.animation().ratio(0.1);
+    rocket.setPositionFloat({10, 16});
+    rocket.animation().ratio(0.2);
+    EXPECT_NEAR(body.rotation(), Math2::PI / 2, NEAR);
     run(0.1);
     rocket.animation().pause();
+    EXPECT_EQ(body.alpha(), 0);
     EXPECT_FALSE(flame.isEmitting());
     EXPECT_FALSE(flame.particles().empty());
 

@@ -7,6 +7,13 @@
 
 namespace game::locations {
 
+namespace {
+
+/// A `moveType`.
+constexpr int FLYING = 1;
+
+}
+
 void RayAnimationComponent::describe(Describe<RayAnimationComponent>& type) {
     type.base<DefaultAnimationComponent, IAnimatable>().inject("actorManager", &RayAnimationComponent::actorManager_);
 }
@@ -34,7 +41,10 @@ void RayAnimationComponent::onMove() {
 void RayAnimationComponent::attack(int enemyObjectId, std::optional<Point>) {
     const auto enemy = actorManager_->getById(enemyObjectId);
     if (!enemy || !ray()) return hideRay();
-    const Point reach = enemy->positionPixel() - ray()->position();
+    // A flyer is drawn above its place on the board.
+    const CardRecord& target = enemy->cardInfo();
+    const Point lift{0, target.moveType == FLYING ? double(target.projectileTargetZ) : 0};
+    const Point reach = enemy->positionPixel() - lift - ray()->position();
     ray()->setAlpha(1);
     ray()->setRotation(0);
     ray()->setWidth(std::hypot(reach.x, reach.y));

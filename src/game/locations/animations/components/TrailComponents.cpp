@@ -3,6 +3,7 @@
 #include "extensions/particles/SParticleSystem.h"
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/mediators/LocationObject.h"
+#include "game/utils/Math2.h"
 #include "stage/particles/ImageParticles.h"
 
 namespace game::locations {
@@ -59,6 +60,27 @@ void RocketAnimationComponent::describe(Describe<RocketAnimationComponent>& type
 }
 
 RocketAnimationComponent::RocketAnimationComponent() : TrailAnimationComponent("spell_rocket", LocationLayer::AIR) {}
+
+void RocketAnimationComponent::initialize() {
+    TrailAnimationComponent::initialize();
+    body_ = layers().empty() ? nullptr : layers().back()->getElement("rocket");
+    lastPlace_.reset();
+    // Until it has moved, nobody knows which way it points.
+    if (body_) body_->setAlpha(0);
+}
+
+void RocketAnimationComponent::ratio(double) {
+    const Point place = locationObject().positionPixel() - Point{0, locationObject().z()};
+    const std::optional<Point> from = std::exchange(lastPlace_, place);
+    if (!body_ || !from || from == place) return;
+    body_->setAlpha(1);
+    body_->setRotation(Math2::PI / 2 - Math2::radiansPoint(*from, place));
+}
+
+void RocketAnimationComponent::pause() {
+    TrailAnimationComponent::pause();
+    if (body_) body_->setAlpha(0);
+}
 
 void DragonBulletAnimationComponent::describe(Describe<DragonBulletAnimationComponent>& type) {
     type.base<TrailAnimationComponent>();

@@ -28,11 +28,22 @@ private:
     DisplayObject* shadow_ = nullptr;
 };
 
+/// Points the way that it moves on the screen. When it arrives, only its smoke is left.
 class RocketAnimationComponent : public TrailAnimationComponent {
 public:
     static void describe(Describe<RocketAnimationComponent>& type);
 
     RocketAnimationComponent();
+
+    void ratio(double) override;
+    void pause() override;
+
+protected:
+    void initialize() override;
+
+private:
+    DisplayObject* body_ = nullptr;
+    std::optional<Point> lastPlace_;
 };
 
 /// Its trail is sorted among the objects as if it stood where the shot is.
