@@ -144,7 +144,7 @@ TEST_F(BattleScreens, OnlyAPractisedPlayerMayLeaveATrainingFight) {
     tap(hud()["closeButton"]);
     ASSERT_TRUE(windows().isOpen(WindowId::CONFIRMATION));
     EXPECT_TRUE(requests("stopFight").empty());
-    tap(window(WindowId::CONFIRMATION)["CONFIRM_BUTTON"]);
+    tap(window(WindowId::CONFIRMATION)["button"]);
     EXPECT_EQ(requests("stopFight").size(), 1u);
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
@@ -261,7 +261,7 @@ TEST_F(Hand, ShowsTheWaitForTheNextCardAndExtraTime) {
 }
 
 TEST_F(BattleScreens, BannersStartHiddenTakeNoTouchesAndFollowTheLanguage) {
-    stageFightOfType(FightType::REPLAY);
+    stageReplay(60);
     IBattleNotifications& banners = *location().get<IBaseBattleScreenMediator>().notifications();
     const Elements ui(banners.splashScreen().parent());
     EXPECT_FALSE(ui.root().touchable());
@@ -313,7 +313,7 @@ TEST_F(BattleScreens, PrizesAndTheTrainingWinDependOnTheKindOfFight) {
         bool trophiesShown, goldShown, chestShown;
         int trainingWins;
     } fights[] = {
-        {FightType::BATTLE, false, 0, true, false, true, 2},   {FightType::REPLAY, true, 0, false, false, true, 2},
+        {FightType::BATTLE, false, 0, true, false, true, 2},
         {FightType::BATTLE, true, 9, true, true, true, 3},     {FightType::TRAINING, false, 9, false, false, true, 3},
         {FightType::TRAINING, true, 9, false, false, true, 4}, {FightType::TRAINING, true, 9, false, false, false, 4},
     };
@@ -336,6 +336,16 @@ TEST_F(BattleScreens, PrizesAndTheTrainingWinDependOnTheKindOfFight) {
     }
 }
 
+TEST_F(BattleScreens, AWonReplayBringsNeitherPrizesNorATrainingWin) {
+    enterWithTrainingWins(2);
+    stageReplay(2, [&] { skirmish->surrender(TOP); });
+    ASSERT_TRUE(runUntil([&] { return windows().isOpen(WindowId::FIGHT_END); }));
+    EXPECT_TRUE(window()["playerStarContainer/starBlueCenter"].saturated());
+    EXPECT_FALSE(window()["trophyContainer"].visible());
+    EXPECT_FALSE(window()["rewardContainer"].visible());
+    EXPECT_EQ(user().trainingCountWin(), 2);
+}
+
 TEST_F(BattleScreens, AResultWithoutItsBattleDoesNotOpen) {
     enter();
     windows().open(WindowId::FIGHT_END);
@@ -343,7 +353,7 @@ TEST_F(BattleScreens, AResultWithoutItsBattleDoesNotOpen) {
 }
 
 TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
-    stageFightOfType(FightType::REPLAY);
+    stageReplay(60);
     ASSERT_EQ(screens().activeScreenID(), ScreenId::BATTLE_REPLAY);
     const Elements buttons = hud().at("left");
     std::vector<std::string> titles;
@@ -365,7 +375,7 @@ TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(requests("stopFight").empty());
 
-    stageFightOfType(FightType::REPLAY);
+    stageReplay(60);
     EXPECT_EQ(buttons.text("speedButton/title").text(), "x1");
     EXPECT_TRUE(buttons["playPauseButton/play"].visible());
 }

@@ -1,6 +1,7 @@
 #include "journeys/support/StagedFight.h"
 
 #include "game/locations/LocationModel.h"
+#include "game/locations/fights/info/FightInfo.h"
 #include "game/managers/user/UserManager.h"
 #include "game/modules/net/NetEventCommandHandler.h"
 
@@ -17,18 +18,33 @@ void StagedFight::enter(const TestHostOptions& options) {
     player->play(1.5);
 }
 
-void StagedFight::stageFight(const std::function<void(Value&)>& edit, bool sturdy) {
+void StagedFight::beginSkirmish(bool sturdy) {
     if (!player) enter();
     skirmish.emplace(player->get<game::UserManager>().id, sturdy);
+}
+
+void StagedFight::stageFight(const std::function<void(Value&)>& edit, bool sturdy) {
+    beginSkirmish(sturdy);
     Value info = skirmish->fightInfo();
     if (edit) edit(info);
     receive("fightInfo", info);
     run(1.2);
 }
 
+void StagedFight::stageReplay(double seconds, const std::function<void()>& direct) {
+    beginSkirmish(false);
+    receive("fightInfo", skirmish->fightInfo(game::FightType::REPLAY));
+    if (direct) direct();
+    Value steps;
+    while (skirmish->step() * FRAMES_A_STEP < seconds * FRAMES_A_SECOND)
+        steps.push(skirmish->advance());
+    receive("actionsList", Value::map().set("actions", steps));
+    run(1.2);
+}
+
 void StagedFight::run(double seconds) {
     for (int left = toInt(std::round(seconds * FRAMES_A_SECOND)); left > 0; --left) {
-        if (frames_++ % FRAMES_A_STEP == 0 && player->get<game::ILocationModel>().loaded())
+        if (frames_++ % FRAMES_A_STEP == 0 && player->get<game::ILocationModel>().loaded() && !location().isReplay())
             receive("actions", skirmish->advance());
         player->step();
     }

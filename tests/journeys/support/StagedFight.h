@@ -16,6 +16,9 @@ protected:
     /// Loads a new skirmish, whose description `edit` may change first, and runs until its steps have begun.
     void stageFight(const std::function<void(Value& fightInfo)>& edit = {}, bool sturdy = false);
 
+    /// The same for a replay, whose steps all come at once. `direct` sets the skirmish up before it is recorded.
+    void stageReplay(double seconds, const std::function<void()>& direct = {});
+
     /// Runs frames, and keeps the client supplied with steps. It shows each step about a second after it was sent.
     void run(double seconds);
     /// False when the condition still does not hold after a minute of the battle.
@@ -29,6 +32,8 @@ protected:
     std::optional<Skirmish> skirmish;
 
 private:
+    void beginSkirmish(bool sturdy);
+
     int frames_ = 0;
 };
 

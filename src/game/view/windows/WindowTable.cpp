@@ -1,5 +1,6 @@
 #include "game/view/windows/WindowsConfiguration.h"
 
+#include "game/view/windows/fightEnd/FightEndWindow.h"
 #include "game/view/windows/common/ConfirmationWindow.h"
 #include "game/view/windows/common/ConnectionLostWindow.h"
 #include "game/view/windows/common/ExitWindow.h"
@@ -17,7 +18,7 @@ void WindowsConfiguration::mapWindows() {
     // map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
     // map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX);
     // map<TopWindowMediator, TopWindowView>(WindowId::TOP);
-    // map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
+    map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
     // map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
     // map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
     // map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN);

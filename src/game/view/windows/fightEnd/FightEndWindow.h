@@ -4,7 +4,7 @@
 #include "game/view/windows/WindowMediator.h"
 
 namespace game::records {
-class ChestRecordMap;
+struct ChestRecordMap;
 struct ChestRecord;
 }
 
