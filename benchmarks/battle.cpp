@@ -26,8 +26,8 @@ constexpr int FRAMES_A_STEP = 6, FRAMES_A_SECOND = 60;
 constexpr int WARM_UP_SECONDS = 8;
 
 /// One figure a card: brawlers, shooters and a flyer, from both sheets of figures.
-constexpr const char* ARMY[] = {"fighter_1", "shooter_4", "berserk_2", "bomber_4", "hero_2",
-                                "dragon_1",  "sharkman_4", "sedna_1",  "bigbro_1", "shaman_4"};
+constexpr const char* ARMY[] = {"fighter_1", "shooter_4",  "berserk_2", "bomber_4", "hero_2",
+                                "dragon_1",  "sharkman_4", "sedna_1",   "bigbro_1", "shaman_4"};
 
 game::Settings settingsFor(const server::Server& server) {
     game::Settings settings = game::Settings::ofBuild();
@@ -53,7 +53,8 @@ public:
         for (int i = 0; i < units; ++i) {
             const int side = i % 2, place = i / 2;
             const double fromRiver = 2 + place / 16 * 0.6;
-            skirmish.deploy(ARMY[place % std::size(ARMY)], side, 1.5 + place % 16, 16 + (side ? -fromRiver : fromRiver));
+            skirmish.deploy(ARMY[place % std::size(ARMY)], side, 1.5 + place % 16,
+                            16 + (side ? -fromRiver : fromRiver));
         }
         // The server's work is done beforehand, so that it is not counted.
         while (skirmish.step() < (WARM_UP_SECONDS + seconds) * FRAMES_A_SECOND / FRAMES_A_STEP)

@@ -53,7 +53,8 @@ Quad& BatchPlan::add(const Material& material, const geometry::Rect& box) {
 bool BatchPlan::Batch::takes(const Material& wanted, bool small) const {
     if (quads.size() == Device::MAX_QUADS) return false;
     if (wanted == material) return small || !secondPage;
-    const bool pairs = wanted.shader == Shader::Plain && material.shader == Shader::Plain && wanted.blend == material.blend;
+    const bool pairs =
+        wanted.shader == Shader::Plain && material.shader == Shader::Plain && wanted.blend == material.blend;
     return pairs && small && allSmall && (!secondPage || secondPage == wanted.page);
 }
 

@@ -1,6 +1,7 @@
 #include "common/system/errors/Errors.h"
 #include "embeds/Catalogues.h"
 #include "extensions/particles/SParticleSystem.h"
+#include "game/csv/CSVMaps.h"
 #include "game/locations/animations/AnimationProvider.h"
 #include "game/locations/animations/LayerFactory.h"
 #include "game/locations/animations/StateImageClip.h"
@@ -14,7 +15,6 @@
 #include "game/locations/managers/LocationEffectManager.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/modules/sounds/SoundManager.h"
-#include "game/csv/CSVMaps.h"
 #include "game/records/CardRecord.h"
 #include "game/utils/Math2.h"
 #include "journeys/support/StagedFight.h"
@@ -101,13 +101,13 @@ TEST_F(Components, EveryShippedDescriptionBuildsAndNoClipIsEmpty) {
 
 TEST_F(Components, AreChosenByNameThenByTypeThenByDefault) {
     const AnimationFactory factory(player->get<AnimationProvider>(), location().juggler());
-    for (const auto& [source, component] : std::map<std::string, std::string>{
-             {"spell_freeze", "FreezeSpellAnimationComponent"},
-             {"r_pvo", "PVOAnimationComponent"},
-             {"bullet_arrow", "ArrowBulletAnimationComponent"},
-             {"explosion_1", "DefaultEffectComponent"},
-             {"fairy", "DefaultAnimationComponent"},
-             {"unheard_of", "DefaultAnimationComponent"}})
+    for (const auto& [source, component] :
+         std::map<std::string, std::string>{{"spell_freeze", "FreezeSpellAnimationComponent"},
+                                            {"r_pvo", "PVOAnimationComponent"},
+                                            {"bullet_arrow", "ArrowBulletAnimationComponent"},
+                                            {"explosion_1", "DefaultEffectComponent"},
+                                            {"fairy", "DefaultAnimationComponent"},
+                                            {"unheard_of", "DefaultAnimationComponent"}})
         EXPECT_EQ(Class::of(*factory.instantiate(source)).name(), component) << source;
     EXPECT_THROW(player->get<AnimationProvider>().map("crab", classOf<Event>()),
                  common::system::errors::IllegalArgumentError);

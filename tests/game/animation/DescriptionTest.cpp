@@ -133,12 +133,12 @@ TEST_F(Descriptions, FramesArePrefixesThenNamesAndAreLookedUpOnce) {
 }
 
 TEST_F(Descriptions, WhatIsMissingIsNamed) {
-    for (const auto& [element, message] : std::map<std::string, std::string>{
-             {"<image>gone</image>", "texture not found: gone"},
-             {"<frames><frame>gone</frame></frames>", "texture not found: gone"},
-             {"<particle name='dust'>gone</particle>", "texture not found: gone"},
-             {"<sparticle name='gone'>b</sparticle>", "emitter not found: gone"},
-             {"<ui>gone</ui>", "layout not found: gone"}}) {
+    for (const auto& [element, message] :
+         std::map<std::string, std::string>{{"<image>gone</image>", "texture not found: gone"},
+                                            {"<frames><frame>gone</frame></frames>", "texture not found: gone"},
+                                            {"<particle name='dust'>gone</particle>", "texture not found: gone"},
+                                            {"<sparticle name='gone'>b</sparticle>", "emitter not found: gone"},
+                                            {"<ui>gone</ui>", "layout not found: gone"}}) {
         const auto description = describe(element);
         EXPECT_THAT([&] { description->instantiate(); }, ThrowsMessage<IllegalArgumentError>(HasSubstr(message)));
     }

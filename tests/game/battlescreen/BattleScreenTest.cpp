@@ -1,3 +1,4 @@
+#include "game/view/screens/battle/BattleScreen.h"
 #include "game/configurations/Configuration.h"
 #include "game/locations/LocationModel.h"
 #include "game/locations/fights/info/FightInfo.h"
@@ -6,7 +7,6 @@
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/ViewContext.h"
-#include "game/view/screens/battle/BattleScreen.h"
 #include "game/view/screens/battle/deck/DeckMediator.h"
 #include "game/view/windows/WindowMediator.h"
 #include "journeys/support/StagedFight.h"
@@ -21,6 +21,11 @@ class BattleScreens : public tests::StagedFight {
 protected:
     void stageFightOfType(int type) {
         stageFight([&](Value& info) { info.set("type", type); });
+    }
+
+    /// A replay ends with its last action, and a building loses hit points all the while.
+    void stageLongReplay() {
+        stageReplay(30, [&] { skirmish->deploy("cannon", BOTTOM, 9, 22); });
     }
 
     /// The user, who then is in training for as long as the wins are fewer than four.
@@ -261,7 +266,7 @@ TEST_F(Hand, ShowsTheWaitForTheNextCardAndExtraTime) {
 }
 
 TEST_F(BattleScreens, BannersStartHiddenTakeNoTouchesAndFollowTheLanguage) {
-    stageReplay(60);
+    stageLongReplay();
     IBattleNotifications& banners = *location().get<IBaseBattleScreenMediator>().notifications();
     const Elements ui(banners.splashScreen().parent());
     EXPECT_FALSE(ui.root().touchable());
@@ -313,9 +318,9 @@ TEST_F(BattleScreens, PrizesAndTheTrainingWinDependOnTheKindOfFight) {
         bool trophiesShown, goldShown, chestShown;
         int trainingWins;
     } fights[] = {
-        {FightType::BATTLE, false, 0, true, false, true, 2},
-        {FightType::BATTLE, true, 9, true, true, true, 3},     {FightType::TRAINING, false, 9, false, false, true, 3},
-        {FightType::TRAINING, true, 9, false, false, true, 4}, {FightType::TRAINING, true, 9, false, false, false, 4},
+        {FightType::BATTLE, false, 0, true, false, true, 2},    {FightType::BATTLE, true, 9, true, true, true, 3},
+        {FightType::TRAINING, false, 9, false, false, true, 3}, {FightType::TRAINING, true, 9, false, false, true, 4},
+        {FightType::TRAINING, true, 9, false, false, false, 4},
     };
     enterWithTrainingWins(2);
     for (const auto& fight : fights) {
@@ -353,7 +358,7 @@ TEST_F(BattleScreens, AResultWithoutItsBattleDoesNotOpen) {
 }
 
 TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
-    stageReplay(60);
+    stageLongReplay();
     ASSERT_EQ(screens().activeScreenID(), ScreenId::BATTLE_REPLAY);
     const Elements buttons = hud().at("left");
     std::vector<std::string> titles;
@@ -375,7 +380,7 @@ TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(requests("stopFight").empty());
 
-    stageReplay(60);
+    stageLongReplay();
     EXPECT_EQ(buttons.text("speedButton/title").text(), "x1");
     EXPECT_TRUE(buttons["playPauseButton/play"].visible());
 }

@@ -28,8 +28,8 @@ JsonObject playerOf(int ownerId, int side, const char* name) {
     JsonArray deck;
     for (int cardId = 1; cardId <= server::DECK_SIZE; ++cardId)
         deck.push_back(JsonObject{{"cardId", cardId}, {"level", 1}});
-    return {{"ownerId", ownerId}, {"side", side},  {"name", name}, {"level", 1},
-            {"rating", 420},      {"elixir", 5}, {"deck", deck}};
+    return {{"ownerId", ownerId}, {"side", side}, {"name", name}, {"level", 1},
+            {"rating", 420},      {"elixir", 5},  {"deck", deck}};
 }
 
 }
@@ -59,14 +59,15 @@ Value Skirmish::fightInfo(int type, int arena) const {
                                     {"coords", toJson(server::Coords::of(actor.position))},
                                     {"hp", actor.hp},
                                     {"maxHp", actor.maxHp}});
-    return valueOf({{"id", 1},
-                    {"type", type},
-                    {"arenaLevel", arena},
-                    {"timeLeft", 180'000},
-                    {"elixirRegenerationSpeed", 2800},
-                    {"elixirRegenerationLeft", 2800},
-                    {"players", JsonArray{playerOf(userId_, BOTTOM, "Skipper"), playerOf(OPPONENT_ID, TOP, "Old Salt")}},
-                    {"fightLocationInfo", JsonObject{{"actors", actors}}}});
+    return valueOf(
+        {{"id", 1},
+         {"type", type},
+         {"arenaLevel", arena},
+         {"timeLeft", 180'000},
+         {"elixirRegenerationSpeed", 2800},
+         {"elixirRegenerationLeft", 2800},
+         {"players", JsonArray{playerOf(userId_, BOTTOM, "Skipper"), playerOf(OPPONENT_ID, TOP, "Old Salt")}},
+         {"fightLocationInfo", JsonObject{{"actors", actors}}}});
 }
 
 void Skirmish::deploy(std::string_view source, int side, double x, double y) {

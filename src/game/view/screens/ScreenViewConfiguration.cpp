@@ -1,10 +1,10 @@
 #include "game/view/screens/ScreenConfigurations.h"
 
-#include "game/view/screens/battle/BattleScreen.h"
-#include "game/view/screens/replay/ReplayScreen.h"
 #include "game/managers/screens/ScreenManager.h"
+#include "game/view/screens/battle/BattleScreen.h"
 #include "game/view/screens/main/MainScreenMediator.h"
 #include "game/view/screens/main/MainScreenView.h"
+#include "game/view/screens/replay/ReplayScreen.h"
 
 namespace game::view {
 

@@ -1,9 +1,9 @@
 #include "game/view/windows/WindowsConfiguration.h"
 
-#include "game/view/windows/fightEnd/FightEndWindow.h"
 #include "game/view/windows/common/ConfirmationWindow.h"
 #include "game/view/windows/common/ConnectionLostWindow.h"
 #include "game/view/windows/common/ExitWindow.h"
+#include "game/view/windows/fightEnd/FightEndWindow.h"
 
 namespace game::view {
 

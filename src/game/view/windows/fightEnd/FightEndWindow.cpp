@@ -63,7 +63,8 @@ void FightEndWindowView::showPrizes(const Prizes& prizes) {
         rewards.setTexture("chestContainer/chest", prizes.chest->icon);
         rewards.bind("chestContainer/rewardName", prizes.chest->name);
     }
-    for (const auto& [name, shown] : {std::pair("goldContainer", bool(prizes.gold)), {"chestContainer", bool(prizes.chest)}}) {
+    for (const auto& [name, shown] :
+         {std::pair("goldContainer", bool(prizes.gold)), {"chestContainer", bool(prizes.chest)}}) {
         rewards.show(name, shown);
         rewards[name].setIncludeInLayout(shown);
     }
@@ -105,7 +106,8 @@ void FightEndWindowMediator::onOpen() {
     if (!location) return close();
 
     const auto sideOf = [&](int ownerId) {
-        return FightEndWindowView::Side{location->getPlayer(ownerId), location->get<LocationStarsManager>().getStars(ownerId)};
+        return FightEndWindowView::Side{location->getPlayer(ownerId),
+                                        location->get<LocationStarsManager>().getStars(ownerId)};
     };
     const auto player = sideOf(location->bottomPlayerId()), enemy = sideOf(location->topPlayerId());
     view<FightEndWindowView>().showSides(player, enemy);

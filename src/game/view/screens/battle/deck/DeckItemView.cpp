@@ -35,8 +35,9 @@ std::vector<Point> pieOver(const Rect& box, double fill) {
 
 DeckItemView::DeckItemView(int index, Elements slot, Juggler& uiClock)
     : index_(index), slot_(std::move(slot)), icon_(slot_.get<ImageBox>("icon")),
-      iconHidden_(slot_.get<ImageBox>("iconHidden")), frame_(slot_["frame"]), pie_(slot_.root().emplace<stage::Shape>()),
-      uiClock_(uiClock), shake_(make<Tween>()), rest_(slot_.root().position()) {
+      iconHidden_(slot_.get<ImageBox>("iconHidden")), frame_(slot_["frame"]),
+      pie_(slot_.root().emplace<stage::Shape>()), uiClock_(uiClock), shake_(make<Tween>()),
+      rest_(slot_.root().position()) {
     Container& face = slot_.root();
     setName(face.name());
     setPosition(rest_);
