@@ -1,5 +1,6 @@
 #include "game/Client.h"
 #include "host/Host.h"
+#include "host/PracticeStore.h"
 #include "host/sdl/SdlHost.h"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,10 @@ namespace {
 constexpr int LOCAL_SERVER_PORT = 8087;
 constexpr int SMALLEST_SIDE = 100, LARGEST_SIDE = 8192;
 constexpr int WRONG_OPTION = 2;
+
+bool isLocal(const game::Settings& settings) {
+    return settings.productionHost == "127.0.0.1" || settings.productionHost == "localhost";
+}
 
 host::Size sizeIn(const std::string& text) {
     host::Size size;
@@ -50,8 +55,8 @@ void readOptions(CLI::App& app, int count, char** arguments, host::sdl::HostOpti
     options.profile = *host::profileNamed(profile);
     options.parameters = parametersIn(parameters);
     if (app.count("--size")) options.size = sizeIn(size);
-    const bool isLocal = settings.productionHost == "127.0.0.1" || settings.productionHost == "localhost";
-    if (isLocal && !app.count("--port")) settings.productionPort = LOCAL_SERVER_PORT;
+
+    if (isLocal(settings) && !app.count("--port")) settings.productionPort = LOCAL_SERVER_PORT;
     if (options.profile == host::Profile::Browser) {
         options.parameters.emplace("host", settings.productionHost);
         options.parameters.emplace("port", std::to_string(settings.productionPort));
@@ -69,6 +74,10 @@ int main(int count, char** arguments) {
         options.contentFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
 
         const Ref<host::Host> host = host::sdl::openHost(options);
+        if (options.profile == host::Profile::Phone) {
+            host->ads = make<host::AdMediation>();
+            if (isLocal(settings)) host->billing = make<host::PracticeStore>(*host);
+        }
         const game::Client client(*host, settings);
         return host::sdl::runFrames(*host);
     } catch (const CLI::Success& request) {

@@ -11,6 +11,7 @@
 #include "game/modules/storage/StorageManager.h"
 #include "game/view/layers/GpuLayers.h"
 #include "game/view/preloader/PreloaderView.h"
+#include "integration/SocialExtension.h"
 #include "stage/display/Stage.h"
 
 namespace game {
@@ -39,7 +40,7 @@ GameContext::GameContext(GameApplication& root, NativeStage& nativeStage) {
     install<GameManagersExtensions>();
     install<GameRecordsExtensions>();
     install<GameConfigurations>();
-    // install<AdMediationExtension>();
+    install<integration::AdMediationExtension>();
 }
 
 }

@@ -11,7 +11,8 @@ Settings Settings::ofBuild() {
             .vkHost = GULLHAVEN_VK_HOST,
             .assetsAddress = GULLHAVEN_ASSETS_ADDRESS,
             .androidAppLink = GULLHAVEN_ANDROID_APP_LINK,
-            .billingKey = GULLHAVEN_BILLING_KEY};
+            .billingKey = GULLHAVEN_BILLING_KEY,
+.remotingPassword = GULLHAVEN_REMOTING_PASSWORD, .communityPage = GULLHAVEN_COMMUNITY_PAGE, .gamePage = GULLHAVEN_GAME_PAGE, .postPicture = GULLHAVEN_POST_PICTURE, .vkCommunityId = GULLHAVEN_VK_COMMUNITY_ID, .vkAttachments = GULLHAVEN_VK_ATTACHMENTS, .okSecretKey = GULLHAVEN_OK_SECRET_KEY, .okFriendsAddress = GULLHAVEN_OK_FRIENDS_ADDRESS, .mailRuPrivateKey = GULLHAVEN_MAILRU_PRIVATE_KEY, .fbContentServer = GULLHAVEN_FB_CONTENT_SERVER};
 }
 
 }

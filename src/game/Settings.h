@@ -16,6 +16,15 @@ struct Settings {
     /// Where builds other than the phone's fetch assets and sounds. Empty is the application's own folder.
     std::string assetsAddress;
     std::string androidAppLink, billingKey;
+    /// Empty switches the console's remoting off.
+    std::string remotingPassword;
+
+    // Of the portal that a build is made for.
+    std::string communityPage, gamePage, postPicture;
+    std::string vkCommunityId, vkAttachments;
+    std::string okSecretKey, okFriendsAddress;
+    std::string mailRuPrivateKey;
+    std::string fbContentServer;
 };
 
 }

@@ -9,10 +9,13 @@
 
 namespace host {
 
+class AdMediation;
 class Audio;
+class Billing;
 class Clock;
 class Files;
 class Network;
+class Page;
 class Store;
 class System;
 class Window;
@@ -65,6 +68,11 @@ public:
     /// Asks the loop to end after this frame.
     void exit(int code = 0) { exitCode_ = exitCode_.value_or(code); }
     std::optional<int> exitCode() const { return exitCode_; }
+
+    // What only some platforms have. Set them before the client starts.
+    Ref<Billing> billing;
+    Ref<AdMediation> ads;
+    Ref<Page> page;
 
     /// Opens each turn of this host, for those who must know which of several is running.
     Signal<> entered;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ public:
     virtual bool poll() = 0;
 
     std::string bytes, error;
+    /// Of the HTTP answer; 0 when there was none.
+    int status = 0;
 };
 
 inline bool isWebAddress(std::string_view address) {
@@ -46,7 +49,8 @@ public:
 
     virtual std::unique_ptr<Link> connect(const std::string& host, int port) = 0;
     /// Anything but http and https fails, after a redirect too.
-    virtual std::unique_ptr<Download> fetch(const std::string& url) = 0;
+    /// With a `form`, which is URL-encoded, the request is a POST.
+    virtual std::unique_ptr<Download> fetch(const std::string& url, const std::optional<std::string>& form = {}) = 0;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "host/Files.h"
+#include "host/PracticeStore.h"
 #include "host/Workers.h"
 #include "host/sdl/DiskStore.h"
 #include "host/sdl/PosixNetwork.h"
@@ -49,7 +50,12 @@ bool RecordingSystem::openWebAddress(const std::string& url) {
     return true;
 }
 
-TestHost::TestHost(const TestHostOptions& options) : Host(partsFor(options)), dataFolder_(options.dataFolder) {}
+TestHost::TestHost(const TestHostOptions& options) : Host(partsFor(options)), dataFolder_(options.dataFolder) {
+    page = options.page;
+    if (options.profile != host::Profile::Phone) return;
+    ads = make<host::AdMediation>();
+    billing = make<host::PracticeStore>(*this);
+}
 
 void TestHost::step(double milliseconds) {
     clock().advance(milliseconds);

@@ -39,6 +39,7 @@ struct TestHostOptions {
     host::Profile profile = host::Profile::Phone;
     std::string contentFolder;
     host::Parameters parameters;
+    Ref<host::Page> page;
     /// Share one between two hosts to restart a client.
     std::shared_ptr<ScratchFolder> dataFolder = std::make_shared<ScratchFolder>();
 };

@@ -12,7 +12,9 @@
 #include "game/modules/alert/AlertManager.h"
 #include "game/modules/applications/ApplicationManager.h"
 #include "game/modules/assets/AssetsManager.h"
+#include "game/modules/consoles/ConsoleManager.h"
 #include "game/modules/debugs/DebugManager.h"
+#include "integration/SocialExtension.h"
 #include "game/modules/devices/DeviceInfo.h"
 #include "game/modules/formats/Formats.h"
 #include "game/modules/hotkey/HotKeyManager.h"
@@ -36,7 +38,7 @@ void GameExtensions::extend(IContext& context) {
     context.install<AssetExtension>();
     context.install<CSVExtension>();
     context.install<HotKeyExtension>();
-    // context.install<ConsoleExtension>();
+    context.install<ConsoleExtension>();
     context.install<DebugExtensions>();
     context.install<NotificationExtension>();
     context.install<BattleNotificationExtension>();
@@ -46,7 +48,7 @@ void GameExtensions::extend(IContext& context) {
     context.install(make<ViewContext>(&context));
     context.install<AssetsConfiguration>();
     context.install<ResourceExtension>();
-    // context.install<SocialExtension>();
+    context.install<integration::SocialExtension>();
     context.install<FormatsExtension>();
     context.install<SoundExtension>();
     context.install<AuthExtension>();

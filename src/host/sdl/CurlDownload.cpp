@@ -11,7 +11,8 @@ constexpr long STALL_SECONDS = 30;
 
 class CurlDownload final : public Download {
 public:
-    explicit CurlDownload(const std::string& url) {
+    CurlDownload(const std::string& url, const std::optional<std::string>& form) {
+        if (form) curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, form->c_str());
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
@@ -40,6 +41,9 @@ public:
         int count = 0;
         if (const CURLMcode code = curl_multi_perform(multi_, &count)) return fail(curl_multi_strerror(code));
         const CURLMsg* message = curl_multi_info_read(multi_, &count);
+        long answered = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &answered);
+        status = int(answered);
         if (message && message->data.result != CURLE_OK) return fail(curl_easy_strerror(message->data.result));
         return ended_ = message != nullptr;
     }
@@ -65,8 +69,8 @@ private:
 
 }
 
-std::unique_ptr<Download> PosixNetwork::fetch(const std::string& url) {
-    return std::make_unique<CurlDownload>(url);
+std::unique_ptr<Download> PosixNetwork::fetch(const std::string& url, const std::optional<std::string>& form) {
+    return std::make_unique<CurlDownload>(url, form);
 }
 
 }

@@ -8,7 +8,7 @@ namespace host::sdl {
 class PosixNetwork final : public Network {
 public:
     std::unique_ptr<Link> connect(const std::string& host, int port) override;
-    std::unique_ptr<Download> fetch(const std::string& url) override;
+    std::unique_ptr<Download> fetch(const std::string& url, const std::optional<std::string>& form) override;
 };
 
 }

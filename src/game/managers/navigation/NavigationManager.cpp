@@ -1,5 +1,7 @@
 #include "game/managers/navigation/NavigationManager.h"
 
+#include "game/modules/consoles/ConsoleManager.h"
+#include "game/modules/net/UINetLoggerManager.h"
 #include "game/view/ViewContext.h"
 #include "game/view/windows/WindowMediator.h"
 #include "stage/display/Stage.h"
@@ -8,7 +10,7 @@
 namespace game::managers {
 
 void NavigationManager::describe(Describe<NavigationManager>& type) {
-    type.constructor<NativeStage&, WindowsManager&, ViewContext&>();
+    type.constructor<NativeStage&, WindowsManager&, ViewContext&>().inject("console", &NavigationManager::console_).inject("netLogger", &NavigationManager::netLogger_);
 }
 
 NavigationManager::NavigationManager(NativeStage& nativeStage, WindowsManager& windowsManager, ViewContext& viewContext)
@@ -17,8 +19,8 @@ NavigationManager::NavigationManager(NativeStage& nativeStage, WindowsManager& w
 }
 
 void NavigationManager::navigate() {
-    // if (netLogger_->opened()) return netLogger_->close();
-    // if (console_->opened()) return console_->close();
+    if (netLogger_->opened()) return netLogger_->close();
+    if (console_->opened()) return console_->close();
     for (const WindowType* layer : {&WindowType::POPUP, &WindowType::WINDOWS})
         if (WindowMediator* top = windows_->getCurrent(*layer)) return top->onBackKey();
     windows_->open(WindowId::EXIT);

@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 
+namespace game::modules {
+class ConsoleManager;
+class UINetLoggerManager;
+}
 namespace game::view {
 class ViewContext;
 }
@@ -27,6 +31,8 @@ private:
 
     Weak<WindowsManager> windows_;
     Weak<ViewContext> viewContext_;
+    Weak<ConsoleManager> console_;
+    Weak<UINetLoggerManager> netLogger_;
     Listener<> interceptor_;
 };
 

@@ -5,7 +5,7 @@
 namespace game::managers {
 
 struct PurchaseExtension : ExtensionOf<PurchaseExtension> {
-    void extend(IContext& context) override { context.install<PurchasesTrackedManager>(); }
+    void extend(IContext& context) override;
 };
 
 }

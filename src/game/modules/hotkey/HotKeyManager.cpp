@@ -1,6 +1,8 @@
 #include "game/modules/hotkey/HotKeyManager.h"
 
 #include "game/modules/net/ServerConnection.h"
+#include "game/modules/consoles/ConsoleManager.h"
+#include "game/modules/net/UINetLoggerManager.h"
 #include "stage/display/Stage.h"
 #include "stage/events/InputEvents.h"
 
@@ -20,11 +22,14 @@ HotKeyManager::HotKeyManager(NativeStage& nativeStage) {
 void HotKeyConfiguration::describe(Describe<HotKeyConfiguration>& type) {
     type.base<IConfigurable>()
         .inject("hotKeys", &HotKeyConfiguration::hotKeys_)
-        .inject("connection", &HotKeyConfiguration::connection_);
+        .inject("connection", &HotKeyConfiguration::connection_).inject("console", &HotKeyConfiguration::console_).inject("netLogger", &HotKeyConfiguration::netLogger_);
 }
 
 void HotKeyConfiguration::config(IContext&) {
     onCtrl("r", {connection_.get(), &ISocketConnection::reconnect});
+    onCtrl("`", {netLogger_.get(), &UINetLoggerManager::toggle});
+    onCtrl("1", {console_.get(), &ConsoleManager::toggle});
+    onCtrl("3", {console_.get(), &ConsoleManager::printDisplayTree});
 }
 
 void HotKeyConfiguration::onCtrl(const char* character, const Listener<>& action) {

@@ -5,7 +5,9 @@
 
 namespace game::modules {
 
+class ConsoleManager;
 class ISocketConnection;
+class UINetLoggerManager;
 
 /// The keys that reach the native stage, which those typed into a text entry do not.
 class HotKeyManager : public Object {
@@ -36,6 +38,8 @@ private:
 
     Weak<HotKeyManager> hotKeys_;
     Weak<ISocketConnection> connection_;
+    Weak<ConsoleManager> console_;
+    Weak<UINetLoggerManager> netLogger_;
 };
 
 struct HotKeyExtension : ExtensionOf<HotKeyExtension> {

@@ -6,6 +6,7 @@
 #include "game/modules/net/NetJsonParser.h"
 #include "game/modules/net/NetLog.h"
 #include "game/modules/net/ServerConnection.h"
+#include "game/modules/net/UINetLoggerManager.h"
 #include "game/net/NetErrorListener.h"
 #include "game/net/NetListener.h"
 #include "game/net/ServerRequest.h"
@@ -15,7 +16,7 @@ namespace game::modules {
 void ConnectionExtension::extend(IContext& context) {
     context.install<ServerRequest>();
     context.install<ConnectionConfiguration>();
-    // context.install<UINetLoggerManager>();
+    context.install<UINetLoggerManager>();
     context.install(link<NetLoggerManager, INetLogger>("netLogger"));
     context.install(link<NetListener, INetHandler>("netListener"));
     context.install(link<NetErrorListener, INetErrorHandler>("errorListener"));

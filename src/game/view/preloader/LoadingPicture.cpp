@@ -44,7 +44,7 @@ LoadingPicture::LoadingPicture() {
     text_ = emplace<TextLabel>(TEXT.width, TEXT.height, "", TTFEmbeds::GameFontCyrillicBold(), 12, 0xFFFFFF);
     text_->setName("text");
     text_->setPosition(TEXT.x, TEXT.y);
-    text_->setVAlign(stage::geometry::alignNamed("top"));
+    text_->setVAlign(Align::Top);
     showProgress(0);
 }
 

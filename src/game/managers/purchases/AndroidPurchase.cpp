@@ -1,0 +1,185 @@
+#include "game/managers/purchases/AndroidPurchase.h"
+
+#include "game/application/Environment.h"
+#include "game/managers/purchases/PurchaseExtension.h"
+#include "game/managers/user/UserManager.h"
+#include "game/modules/logs/Logger.h"
+#include "game/modules/social/SocialManager.h"
+#include "game/net/ServerRequest.h"
+#include "game/records/ShopRecords.h"
+
+namespace game::managers {
+
+namespace {
+
+std::string storeIdOf(int productId) {
+    return "buy_item_" + std::to_string(productId);
+}
+
+std::string originOf(const char* operation) {
+    return std::string("[game.managers.purchase.android.AndroidPurchase][") + operation + "]";
+}
+
+const char* wordFor(host::Billing::Outcome outcome) {
+    return std::array{"success", "already owned", "failure"}[std::size_t(outcome)];
+}
+
+}
+
+void PurchaseExtension::extend(IContext& context) {
+    context.install<PurchasesTrackedManager>();
+    // Without a store, the shop sells through the portal.
+    if (currentHost().billing) context.install(link<AndroidPurchase, IPurchase>());
+}
+
+void AndroidPurchase::describe(Describe<AndroidPurchase>& type) {
+    type.base<EventDispatcher, IPurchase>()
+        .constructor<ILogger&, Configuration&, UserManager&>()
+        .inject("tracker", &AndroidPurchase::tracker_)
+        .inject("request", &AndroidPurchase::request_)
+        .inject("gems", &AndroidPurchase::gems_)
+        .inject("paidItems", &AndroidPurchase::paidItems_);
+}
+
+AndroidPurchase::AndroidPurchase(ILogger& logger, Configuration& configuration, UserManager& user)
+    : logger_(logger), configuration_(configuration), billing_(currentHost().billing) {
+    user.addEventListener(UserEvent::INITIALIZE, {this, &AndroidPurchase::onUserInitialized});
+    attempt("start", [&] {
+        billing_->start(configuration.ANDROID_GOOGLE_PLAY_INAPP_BILLING_KEY, {this, &AndroidPurchase::onStarted});
+    });
+}
+
+void AndroidPurchase::onStarted(Outcome outcome) {
+    note("start", wordFor(outcome));
+    if (outcome == Outcome::Success) runPass();
+}
+
+void AndroidPurchase::onUserInitialized() {
+    storeIds_.clear();
+    const auto offer = [this](int productId) {
+        if (std::count(storeIds_.begin(), storeIds_.end(), storeIdOf(productId)) == 0) storeIds_.push_back(storeIdOf(productId));
+    };
+    for (const Ref<GemRecord>& pack : gems_->getByPlatformId(SocialType::ANDROID))
+        offer(pack->productId);
+    for (const Ref<PaidItem>& item : paidItems_->getByPlatformId(SocialType::ANDROID))
+        offer(item->id);
+    note("initialize", std::to_string(storeIds_.size()) + " products");
+    if (!loading_) products_.clear();
+    restore();
+}
+
+void AndroidPurchase::restore() {
+    if (!loading_) orders_.clear();
+    runPass();
+}
+
+void AndroidPurchase::runPass() {
+    note("restore", loading_ ? "after the running pass" : "begins");
+    passWaiting_ = loading_;
+    if (std::exchange(loading_, true)) return;
+    restored_ = failed_ = false;
+    pending_ = storeIds_;
+    loadBatch("items:");
+}
+
+std::vector<std::string> AndroidPurchase::batch() const {
+    return {pending_.begin(), pending_.begin() + std::min(pending_.size(), host::Billing::MOST_PRODUCTS_A_LOAD)};
+}
+
+void AndroidPurchase::loadBatch(const char* heading) {
+    note("restore", heading + Value::arrayOf(batch()).toString());
+    if (!attempt("restore", [this] { billing_->load(batch(), {this, &AndroidPurchase::onBatchLoaded}); })) endPass(false);
+}
+
+void AndroidPurchase::onBatchLoaded(Outcome outcome) {
+    if (outcome != Outcome::Success) return endPass(false);
+    const std::vector<std::string> loaded = batch();
+    attempt("restore", [&] {
+        for (const std::string& storeId : loaded)
+            takeProduct(storeId);
+    });
+    pending_.erase(pending_.begin(), pending_.begin() + loaded.size());
+    pending_.empty() ? endPass(true) : loadBatch("restore:");
+}
+
+void AndroidPurchase::takeProduct(const std::string& storeId) {
+    if (const auto product = billing_->product(storeId)) products_[storeId] = *product;
+    const auto order = billing_->order(storeId);
+    if (!order) return;
+    note("restore", storeId + " is owned, orderId:" + order->orderId);
+    if (order->data.empty() || order->signature.empty()) return;
+    orders_.push_back(*order);
+    request_->androidPurchase(order->data, order->signature);
+}
+
+void AndroidPurchase::endPass(bool loaded) {
+    loading_ = false;
+    restored_ = loaded;
+    failed_ = !loaded;
+    note("restore", loaded ? "restored" : "failed");
+    guarded([&] { dispatchEventAs<PurchaseEvent>(loaded ? PurchaseEvent::RESTORED : PurchaseEvent::FAILED); });
+    // That pass finds again whatever is still owned.
+    if (passWaiting_) restore();
+}
+
+void AndroidPurchase::purchase(int productId) {
+    note("purchase", "try purchase id:" + std::to_string(productId));
+    attempt("purchase", [&] {
+        billing_->buy(storeIdOf(productId), "inapp",
+                      {this, [this, productId](Outcome outcome) { note("purchase", storeIdOf(productId) + " " + wordFor(outcome)); }});
+        note("purchase", "purchase requested id:" + std::to_string(productId));
+        configuration_->ignoreExit = true;
+    });
+}
+
+void AndroidPurchase::adjustPurchase(const std::string& orderId, int status) {
+    note("adjustPurchase", ", orderId:" + orderId + ", purchaseStatus:" + std::to_string(status));
+    if (status != PurchaseStatus::SUCCESS && status != PurchaseStatus::PROCESSED) return;
+    bool consumedOne = false;
+    for (const host::Billing::Order& order : std::exchange(orders_, {})) {
+        if (order.orderId != orderId) {
+            orders_.push_back(order);
+        } else if (attempt("adjustPurchase", [&] { billing_->consume(order.productId, {this, &AndroidPurchase::onConsumed}); })) {
+            if (std::exchange(consumedOne, true))
+                logger_->error(originOf("adjustPurchase") + " already exist orderId:" + orderId);
+            else
+                tracker_->getNotTrackedPurchases();
+        }
+    }
+}
+
+void AndroidPurchase::onConsumed(Outcome outcome) {
+    note("consume", wordFor(outcome));
+    if (outcome == Outcome::Success) runPass();
+}
+
+std::optional<host::Billing::Product> AndroidPurchase::getProduct(int productId) const {
+    const auto found = products_.find(storeIdOf(productId));
+    return found == products_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> AndroidPurchase::getPrice(int productId) const {
+    const auto product = getProduct(productId);
+    return product ? std::optional(product->price) : std::nullopt;
+}
+
+std::optional<std::string> AndroidPurchase::getName(int productId) const {
+    const auto product = getProduct(productId);
+    return product ? std::optional(product->title) : std::nullopt;
+}
+
+void AndroidPurchase::note(const char* operation, const std::string& text) const {
+    logger_->note(originOf(operation) + (text.starts_with(',') ? "" : " ") + text);
+}
+
+bool AndroidPurchase::attempt(const char* operation, const std::function<void()>& step) const {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        logger_->error(originOf(operation), &error);
+        return false;
+    }
+}
+
+}

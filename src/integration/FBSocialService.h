@@ -1,0 +1,31 @@
+#pragma once
+
+#include "integration/PortalService.h"
+
+namespace integration {
+
+/// Works through the page's object `FB`.
+class FBSocialService : public PortalService {
+public:
+    static void describe(Describe<FBSocialService>& type);
+
+    void initilize() override;
+    void getUserData() override { External::call("getUserData"); }
+    void showPayment(int price, int count, const std::string& item) override;
+    std::string getCurrencyPrefix(int amount) const override;
+    int id() const override { return SocialType::FACEBOOK; }
+    std::string prefix() const override { return "fb"; }
+
+    void getAppUsers();
+    void getAppUsersPhoto() { External::call("friendListPhoto"); }
+    void shareWithFriends() { External::call("sharePost"); }
+
+private:
+    void onPurchaseCallback(Arguments response);
+    void onGetAppUsersPhoto(Arguments response);
+
+    /// The item of the payment that is under way.
+    std::string paying_;
+};
+
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/Settings.h"
+#include "game/modules/social/SocialManager.h"
+#include "integration/External.h"
+
+namespace game {
+class GameApplication;
+}
+namespace game::managers {
+class LocalizationManager;
+class UserManager;
+}
+
+namespace integration {
+
+/// What the four portals' services share.
+class PortalService : public ISocialService, public IConfigurable {
+public:
+    static void describe(Describe<PortalService>& type);
+
+    void config(IContext&) override {}
+    void openGroupPage();
+
+protected:
+    using Forms = std::array<std::string, 3>;
+
+    static constexpr const char* TITLE = "Гавань чаек";
+    static constexpr const char* GO_TO_GAME = "перейти к игре";
+    /// The game's element, as a script finds it.
+    static constexpr const char* GAME = "document.getElementById('gamecontent')";
+
+    /// A page function that hands its argument to a callback of the game; by default, to the one of its own name.
+    static std::string relay(const std::string& function, const std::string& callback = {});
+    static void installFocusHandlers();
+    /// Registers callbacks that have nothing to do.
+    void ignore(std::initializer_list<const char*> callbacks);
+
+    /// A blank and the form for one, few or many, by the amount's last digit alone.
+    static std::string currencyWord(int amount, const Forms& forms);
+    /// As in "21 Кристалл".
+    std::string gemsTextForCount(int count) const;
+    static std::string shareLine();
+
+    /// Takes the player's own first name from a portal's list of users.
+    void takeFirstName(const Value& users, const char* idKey);
+    void setFirstName(const Value& name);
+    /// So that the portal's dialog can be seen.
+    void leaveFullScreen();
+
+    std::string parameter(std::string_view name) const;
+    std::string viewerId() const { return parameter("viewer_id"); }
+    std::string localize(std::string_view key) const;
+    std::string language() const;
+    const Settings& settings() const;
+
+private:
+    Weak<LocalizationManager> localization_;
+    Weak<UserManager> user_;
+    Weak<GameApplication> application_;
+};
+
+}
