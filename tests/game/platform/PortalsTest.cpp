@@ -1,0 +1,145 @@
+#include "game/application/Application.h"
+#include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/user/UserManager.h"
+#include "host/Page.h"
+#include "integration/FBSocialService.h"
+#include "integration/MailRuService.h"
+#include "integration/OKSocialService.h"
+#include "integration/VKSocialService.h"
+#include "journeys/support/ScriptedServer.h"
+
+using namespace integration;
+
+namespace {
+
+constexpr const char* HOSTILE = "7\"'\\\n</script>\u2028');alert(1)//";
+constexpr const char* HOSTILE_LITERAL = R"("7\"'\\\n</script>\u2028');alert(1)//")";
+
+struct RecordingPage : host::Page {
+    Value call(const std::string& name, Arguments arguments) override {
+        const Value list = Value::array({arguments.begin(), arguments.end()});
+        if (name == "eval" || arguments.empty()) scripts += name + arguments[0].toString();
+        calls.push_back(name + toJson(list));
+        return name == "okClient.sign" ? Value(arguments[0]).set("sig", "seal") : Value();
+    }
+    void addCallback(const std::string& name, Listener<Arguments> callback) override { callbacks[name] = callback; }
+    void answer(const std::string& callback, std::string_view arguments) { callbacks.at(callback)(parseJson(arguments).elements()); }
+
+    std::vector<std::string> calls;
+    /// All that the page was given to evaluate.
+    std::string scripts;
+    std::map<std::string, Listener<Arguments>> callbacks;
+};
+
+struct Portals : tests::ScriptedServer {
+    ISocialService& enter(const std::string& socialId, const std::string& viewerId = "7", const std::string& getparams = "") {
+        connect({.profile = host::Profile::Browser,
+                 .parameters = {{"host", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"auth_data", R"({"userAuthInfo":{}})"},
+                                {"social_id", socialId}, {"viewer_id", viewerId}, {"getparams", getparams}},
+                 .page = page});
+        player->get<GameApplication>().setFullScreen(true);
+        player->play(0.1);
+        return player->get<ISocialService>();
+    }
+
+    void expectPayment(const std::string& call) {
+        player->play(0.1);
+        EXPECT_THAT(page->calls, Contains(call));
+        EXPECT_FALSE(player->get<GameApplication>().fullScreen());
+    }
+
+    void speakRussian() {
+        player->receive(R"({"languages":{"languages":[{"name":"r","language":"ru","texts":[]}]}})");
+        player->get<LocalizationManager>().setLanguage("ru");
+    }
+
+    std::string firstName() const { return player->get<UserManager>().socialName(); }
+
+    Ref<RecordingPage> page = make<RecordingPage>();
+};
+
+TEST_F(Portals, TheLaunchParameterSelectsTheServiceAndItsCurrency) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"", "null", ""}, {"letters", "null", ""}, {"6", "null", ""}, {"1", "vk", " vote1 vote votes"},
+        {"2", "mr", " мэйлик мэйлика мэйликов"}, {"3x", "fb", " usd usd usd"}, {"4", "ok", " OK OKа OKов"}};
+    for (const auto& [id, prefix, words] : cases) {
+        const ISocialService& service = enter(id);
+        EXPECT_EQ(service.prefix(), prefix);
+        EXPECT_EQ(service.getCurrencyPrefix(11) + service.getCurrencyPrefix(24) + service.getCurrencyPrefix(100), words);
+        stopClient(*player);
+    }
+}
+
+TEST_F(Portals, ValuesFromOutsideReachScriptsOnlyAsLiterals) {
+    enter("1", HOSTILE);
+    player->get<VKSocialService>().wallPost(HOSTILE);
+    player->get<VKSocialService>().shareWithFriends();
+    player->get<MailRuService>().wallPost(HOSTILE);
+    EXPECT_THAT(StringUtil::split(page->scripts, HOSTILE_LITERAL), SizeIs(7));
+    EXPECT_THAT(StringUtil::replace(page->scripts, HOSTILE_LITERAL, ""), Not(HasSubstr("alert")));
+}
+
+TEST_F(Portals, VK) {
+    enter("1").showPayment(5, 480, "2");
+    expectPayment(R"(pay["2"])");
+    page->answer("onGetAppUsersPhoto", R"([{"error":1}])");
+    EXPECT_THAT(page->calls.back(), HasSubstr("[onGetAppUsersPhoto] list == null"));
+    page->answer("onGetAppUsersPhoto", R"([{"response":[{"uid":7,"first_name":"Ann"},{"uid":8,"first_name":"Bob"}]}])");
+    EXPECT_EQ(firstName(), "Ann");
+}
+
+TEST_F(Portals, MailRu) {
+    ISocialService& service = enter("2");
+    speakRussian();
+    for (const int gems : {21, 12, 24})
+        service.showPayment(7, gems, "2");
+    for (const char* product : {"21 Кристалл", "12 Кристаллов", "24 Кристалла"})
+        expectPayment(formatString(R"(pay["2",7,"{0}"])", product));
+    EXPECT_THAT(page->calls, AllOf(Contains(R"(getPhoto["7"])"), Contains(R"(mailruBridge.init["gamecontent",""])")));
+    page->answer("onGetAppUsersPhoto", R"([[{"uid":"7","first_name":"Ann"}]])");
+    EXPECT_EQ(firstName(), "Ann");
+
+    player->get<MailRuService>().ShareWithFriends();
+    page->answer("mailruStreamPublish", R"([{"status":"closed"}])");
+    EXPECT_EQ(page->calls.back(), R"(console.log["status: closed"])");
+}
+
+TEST_F(Portals, Facebook) {
+    ISocialService& service = enter("3");
+    speakRussian();
+    service.showPayment(5, 480, "2");
+    expectPayment(R"(buy["2","ru"])");
+    page->answer("onPurchaseCallback", R"([{"status":"complete"}])");
+    EXPECT_FALSE(tests::logged("onPurchaseCallback Error"));
+    page->answer("onPurchaseCallback", R"([{"status":"complete"}])");
+    EXPECT_TRUE(tests::logged("onPurchaseCallback Error"));
+
+    page->answer("onGetUserData", R"([{"first_name":"Ann"}])");
+    page->answer("onGetUserData", "[]");
+    page->answer("onGetAppUsersPhoto", R"([{"data":[{"id":"7","first_name":"Absent"}]}])");
+    EXPECT_EQ(firstName(), "Ann");
+}
+
+TEST_F(Portals, OK) {
+    tests::LoopbackPeer rest;
+    enter("4", "7", "session_key%3Da%3Db%26apiconnection%3Dline%26api_server%3D" + rest.url("/")).showPayment(5, 30, "2");
+    expectPayment(R"(okClient.showPayment["30 gems","","2",5,null,null,"кристаллы","true"])");
+    EXPECT_THAT(page->calls, AllOf(Contains(R"(okClient.setKeys["","","","a=b"])"), Contains(R"(okClient.connect["line"])")));
+
+    std::string asked;
+    ASSERT_TRUE(player->playUntil([&] { return (asked += rest.receive()).ends_with("sig=seal"); }));
+    EXPECT_THAT(asked, AllOf(StartsWith("POST /fb.do? "), HasSubstr("method=users.getInfo&uids=7&fields=uid%2c%20pic_1")));
+    rest.send("HTTP/1.0 200 OK\r\n\r\n<users><user><uid>7</uid><first_name>Ann</first_name></user>"
+              "<user><uid>8</uid><first_name>Bob</first_name></user></users>");
+    rest.hangUp();
+    EXPECT_TRUE(player->playUntil([&] { return firstName() == "Ann"; }));
+
+    auto& service = player->get<OKSocialService>();
+    service.wallPost("a \"post\"");
+    EXPECT_EQ(page->calls.back(), R"(okClient.showConfirmation["stream.publish","a \"post\"","seal"])");
+    page->answer("okConnected", "[]");
+    page->answer("okCallback", R"(["showConfirmation","ok","second seal"])");
+    EXPECT_EQ(service.publishRequest()["resig"], "second seal");
+}
+
+}
