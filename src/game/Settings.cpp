@@ -12,7 +12,16 @@ Settings Settings::ofBuild() {
             .assetsAddress = GULLHAVEN_ASSETS_ADDRESS,
             .androidAppLink = GULLHAVEN_ANDROID_APP_LINK,
             .billingKey = GULLHAVEN_BILLING_KEY,
-.remotingPassword = GULLHAVEN_REMOTING_PASSWORD, .communityPage = GULLHAVEN_COMMUNITY_PAGE, .gamePage = GULLHAVEN_GAME_PAGE, .postPicture = GULLHAVEN_POST_PICTURE, .vkCommunityId = GULLHAVEN_VK_COMMUNITY_ID, .vkAttachments = GULLHAVEN_VK_ATTACHMENTS, .okSecretKey = GULLHAVEN_OK_SECRET_KEY, .okFriendsAddress = GULLHAVEN_OK_FRIENDS_ADDRESS, .mailRuPrivateKey = GULLHAVEN_MAILRU_PRIVATE_KEY, .fbContentServer = GULLHAVEN_FB_CONTENT_SERVER};
+            .remotingPassword = GULLHAVEN_REMOTING_PASSWORD,
+            .communityPage = GULLHAVEN_COMMUNITY_PAGE,
+            .gamePage = GULLHAVEN_GAME_PAGE,
+            .postPicture = GULLHAVEN_POST_PICTURE,
+            .vkCommunityId = GULLHAVEN_VK_COMMUNITY_ID,
+            .vkAttachments = GULLHAVEN_VK_ATTACHMENTS,
+            .okSecretKey = GULLHAVEN_OK_SECRET_KEY,
+            .okFriendsAddress = GULLHAVEN_OK_FRIENDS_ADDRESS,
+            .mailRuPrivateKey = GULLHAVEN_MAILRU_PRIVATE_KEY,
+            .fbContentServer = GULLHAVEN_FB_CONTENT_SERVER};
 }
 
 }

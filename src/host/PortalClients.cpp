@@ -19,8 +19,9 @@ Value OkClient::sign(const Value& parameters, bool forceSessionKey, const std::s
 void OkClient::connect(const std::string& connectionName) {
     if (!page_) return;
     page_->addCallback("okConnected", {this, [this] { connected(); }});
-    page_->addCallback("okCallback",
-                       {this, [this](Arguments event) { calledBack(event[0].toString(), event[1].toString(), event[2]); }});
+    page_->addCallback("okCallback", {this, [this](Arguments event) {
+                                          calledBack(event[0].toString(), event[1].toString(), event[2]);
+                                      }});
     call("connect", {connectionName});
 }
 

@@ -7,7 +7,8 @@ namespace integration {
 namespace {
 
 const Value& listIn(const Value& response, const std::string& callback) {
-    if (!response["data"].isArray()) External::log("[integration.fb.FBSocialService][" + callback + "] error: list == null");
+    if (!response["data"].isArray())
+        External::log("[integration.fb.FBSocialService][" + callback + "] error: list == null");
     return response["data"];
 }
 
@@ -49,7 +50,8 @@ void FBSocialService::initilize() {
                       " FB.api(actionTypeWithHost, 'post', {[objectType]: fileURL}, answer => console.log(answer)); }");
 
     External::addCallBack("onGetAppUsersPhoto", {this, &FBSocialService::onGetAppUsersPhoto});
-    External::addCallBack("onGetUserData", {this, [this](Arguments response) { setFirstName(response[0]["first_name"]); }});
+    External::addCallBack("onGetUserData",
+                          {this, [this](Arguments response) { setFirstName(response[0]["first_name"]); }});
     ignore({"eventActive", "eventDeActive"});
 }
 

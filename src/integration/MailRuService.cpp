@@ -59,7 +59,8 @@ void MailRuService::initilize() {
 }
 
 void MailRuService::addCallbacks() {
-    External::addCallBack("gameInviteStatus", {this, [](Arguments event) { logBoth("MailRuService.onInviteStaus", event[0]); }});
+    External::addCallBack("gameInviteStatus",
+                          {this, [](Arguments event) { logBoth("MailRuService.onInviteStaus", event[0]); }});
     External::addCallBack("paymentDialogStatus", {this, [](Arguments all) { logBoth("ShowHideDialog", listOf(all)); }});
     External::addCallBack("incomingPayment", {this, [](Arguments all) { logBoth("onIncomingPayment", listOf(all)); }});
     ignore({"onGetBalance"});
@@ -82,7 +83,8 @@ std::string MailRuService::getCurrencyPrefix(int amount) const {
 
 void MailRuService::wallPost(const std::string& message) {
     const Value links = Value::array({Value::map({{"text", GO_TO_GAME}, {"href", "link"}})});
-    const Value post = Value::map({{"title", TITLE}, {"text", message}, {"img_url", settings().postPicture}, {"action_links", links}});
+    const Value post =
+        Value::map({{"title", TITLE}, {"text", message}, {"img_url", settings().postPicture}, {"action_links", links}});
     External::log("MailRuService.WallPost");
     External::call("mailru.common.stream.post(" + External::literal(post) + ")");
 }

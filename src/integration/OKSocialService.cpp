@@ -23,7 +23,9 @@ constexpr Dialog DIALOGS[] = {
 };
 
 std::string percentDecoded(std::string_view text) {
-    const auto isHex = [&](std::size_t at) { return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at])); };
+    const auto isHex = [&](std::size_t at) {
+        return at < text.size() && std::isxdigit(static_cast<unsigned char>(text[at]));
+    };
     std::string decoded;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const bool escaped = text[at] == '%' && isHex(at + 1) && isHex(at + 2);
@@ -62,7 +64,8 @@ std::string OKSocialService::launchValue(const std::string& key) const {
 void OKSocialService::initilize() {
     client_->setKeys(launchValue("application_key"), launchValue("session_secret_key"), settings().okSecretKey,
                      launchValue("session_key"));
-    External::install("function gameSetSize(width, height) { " + std::string(GAME) + ".style.height = height + 'px'; }");
+    External::install("function gameSetSize(width, height) { " + std::string(GAME) +
+                      ".style.height = height + 'px'; }");
     installFocusHandlers();
     ignore({"eventActive", "eventDeActive"});
     client_->connected.add({this, [this] { client_->calledBack.add({this, &OKSocialService::onCallback}); }});
@@ -143,10 +146,11 @@ void OKSocialService::shareWithFriends() {
 void OKSocialService::askToPublish(const std::string& message, const std::string& format) {
     const Value picture = Value::map({{"href", "link"}, {"src", settings().postPicture}, {"type", "image"}});
     const Value link = Value::map({{"text", GO_TO_GAME}, {"href", settings().gamePage}});
-    const Value request = Value::map({{"method", "stream.publish"},
-                                      {"attachment", toJson(Value::map({{"caption", message}, {"media", Value::array({picture})}}))},
-                                      {"action_links", toJson(Value::array({link}))},
-                                      {"message", message}});
+    const Value request =
+        Value::map({{"method", "stream.publish"},
+                    {"attachment", toJson(Value::map({{"caption", message}, {"media", Value::array({picture})}}))},
+                    {"action_links", toJson(Value::array({link}))},
+                    {"message", message}});
     publishRequest_ = client_->sign(request, true, format);
     client_->showConfirmation("stream.publish", message, publishRequest_["sig"]);
 }

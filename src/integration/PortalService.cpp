@@ -38,7 +38,8 @@ void PortalService::openGroupPage() {
 }
 
 std::string PortalService::relay(const std::string& function, const std::string& callback) {
-    return formatString("function {0}(result) { {1}.{2}(result); }", function, GAME, callback.empty() ? function : callback);
+    return formatString("function {0}(result) { {1}.{2}(result); }", function, GAME,
+                        callback.empty() ? function : callback);
 }
 
 void PortalService::installFocusHandlers() {

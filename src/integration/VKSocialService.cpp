@@ -15,7 +15,8 @@ void VKSocialService::initilize() {
     ignore({"onSettingsChanged", "onCheckIsMember"});
     External::addCallBack("onGetBalance", {this, [](Arguments answer) { External::log("onGetBalance ", answer[0]); }});
     ignore({"onDealsResult"});
-    External::addCallBack("onBalanceChanged", {this, [](Arguments answer) { External::log("onBalanceChange ", answer[0]); }});
+    External::addCallBack("onBalanceChanged",
+                          {this, [](Arguments answer) { External::log("onBalanceChange ", answer[0]); }});
     External::addCallBack("onGetAppUsers", {this, &VKSocialService::onGetAppUsers});
     External::addCallBack("onGetAppUsersPhoto", {this, &VKSocialService::onGetAppUsersPhoto});
     ignore({"onAppInstalled", "onShareWithFriends", "eventActive", "eventDeActive"});
@@ -31,21 +32,21 @@ void VKSocialService::installFunctions() {
         "function pay(item) { VK.callMethod('showOrderBox', {type: 'item', item: item}); }",
         relayEvent("onApplicationAdded", "onAppInstalled"),
         relay("onDealsResult"),
-        relayEvent("onGetAppUsers", "onGetAppUsers") +
-            " function gameGetAppUsers() { console.log('gameGetAppUsers'); VK.api('friends.getAppUsers', {}, onGetAppUsers); }",
+        relayEvent("onGetAppUsers", "onGetAppUsers") + " function gameGetAppUsers() { console.log('gameGetAppUsers'); "
+                                                       "VK.api('friends.getAppUsers', {}, onGetAppUsers); }",
         relay("onGetAppUsersPhoto"),
         "function getBalance() { VK.api('getUserBalance', {}, onGetBalance); } " + relay("onGetBalance") +
             relayEvent("onBalanceChanged", "onBalanceChanged"),
         "function gameGetUserSettings() { VK.api('getUserSettings', {}, answer =>"
         " answer.response & 256 ? onSettingsChanged(answer) : VK.callMethod('showSettingsBox', 263)); } " +
             relayEvent("onSettingsChanged", "onSettingsChanged"),
-        "function gameCheckIsMember() { VK.api('groups.isMember', " + External::literal(membership) + ", onCheckIsMember); } " +
-            relay("onCheckIsMember"),
+        "function gameCheckIsMember() { VK.api('groups.isMember', " + External::literal(membership) +
+            ", onCheckIsMember); } " + relay("onCheckIsMember"),
         "function gameInviteFriend() { VK.callMethod('showInviteBox'); }",
         "function gameSetSize(width, height) { VK.callMethod('resizeWindow', width, height + 6 + 36); " + style +
             ".width = width + 'px'; " + style + ".height = height + 'px'; }",
-        "VK.addCallback('onWindowFocus', () => " + style + ".visibility = 'visible'); VK.addCallback('onWindowBlur', () => " +
-            style + ".visibility = 'hidden');",
+        "VK.addCallback('onWindowFocus', () => " + style +
+            ".visibility = 'visible'); VK.addCallback('onWindowBlur', () => " + style + ".visibility = 'hidden');",
     };
     for (const std::string& script : scripts)
         External::install(script);
@@ -77,7 +78,8 @@ void VKSocialService::shareWithFriends() {
 }
 
 void VKSocialService::post(const std::string& message, const std::string& resultFunction) {
-    const Value entry = Value::map({{"owner_id", viewerId()}, {"message", message}, {"attachments", settings().vkAttachments}});
+    const Value entry =
+        Value::map({{"owner_id", viewerId()}, {"message", message}, {"attachments", settings().vkAttachments}});
     External::call("VK.api('wall.post', " + External::literal(entry) + ", " + resultFunction + ", () => {})");
 }
 

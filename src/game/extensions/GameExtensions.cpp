@@ -14,7 +14,6 @@
 #include "game/modules/assets/AssetsManager.h"
 #include "game/modules/consoles/ConsoleManager.h"
 #include "game/modules/debugs/DebugManager.h"
-#include "integration/SocialExtension.h"
 #include "game/modules/devices/DeviceInfo.h"
 #include "game/modules/formats/Formats.h"
 #include "game/modules/hotkey/HotKeyManager.h"
@@ -28,6 +27,7 @@
 #include "game/view/ViewContext.h"
 #include "game/view/notifications/BattleNotificationManager.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "integration/SocialExtension.h"
 
 namespace game::extensions {
 

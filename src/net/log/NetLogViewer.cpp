@@ -23,13 +23,14 @@ std::string valueText(const Log& field) {
 }
 
 std::string subField(const Value& value, const std::string& name) {
-    const Value& entry = value.isArray() && game::StringUtil::isNumeric(name) ? value[toUint(toNumber(name))] : value[name];
+    const Value& entry =
+        value.isArray() && game::StringUtil::isNumeric(name) ? value[toUint(toNumber(name))] : value[name];
     return entry.isNone() ? "undefined" : entry.toString();
 }
 
 NetLog sampleRecord() {
-    return {game::currentHost().clock().wallTime(), "asda", parseJson(R"({"a":{"a":1,"b":"asd","c":{"d":1,"e":123}},"b":2})"),
-            "Object"};
+    return {game::currentHost().clock().wallTime(), "asda",
+            parseJson(R"({"a":{"a":1,"b":"asd","c":{"d":1,"e":123}},"b":2})"), "Object"};
 }
 
 DevGrid& addGrid(DevPanel& panel, const char* name, Columns columns) {
@@ -50,7 +51,11 @@ std::vector<Log> Log::fieldsOf(const Value& value) {
 }
 
 std::string Log::type() const {
-    return object.isText() ? "String" : object.isNumber() ? "Number" : object.isArray() ? "Array" : object.isBoolean() ? "Boolean" : "Object";
+    return object.isText()      ? "String"
+           : object.isNumber()  ? "Number"
+           : object.isArray()   ? "Array"
+           : object.isBoolean() ? "Boolean"
+                                : "Object";
 }
 
 void NetLogWindow::reveal(const Log& field, game::TextLabel& text, stage::SizedContainer& container) {
@@ -65,7 +70,8 @@ NetLogWindow::NetLogWindow()
       title_(panel_.addLabel("title")), refresh_(panel_.addButton("refresh", {this, [this] { fill(true); }})),
       close_(panel_.addButton("X", {this, &NetLogWindow::hide})), dataName_(panel_.addInput("dataName", "name")),
       dataName2_(panel_.addInput("dataName2", "id")),
-      dataGrid_(addGrid(panel_, "dataGrid", {{"key", 0.24}, {"type", 0.14}, {"value", 0.26}, {"first", 0.2}, {"second", 0.16}})),
+      dataGrid_(addGrid(panel_, "dataGrid",
+                        {{"key", 0.24}, {"type", 0.14}, {"value", 0.26}, {"first", 0.2}, {"second", 0.16}})),
       txt_(panel_.addLabel("txt")) {
     setName("window");
     title_.setFontSize(16);
@@ -84,8 +90,9 @@ void NetLogWindow::setInfo(const Log& field, stage::SizedContainer& container) {
 void NetLogWindow::fill(bool byInputs) {
     std::vector<DevGrid::Row> rows;
     for (const Log& field : fields_)
-        rows.push_back({{field.key, field.type(), valueText(field), subField(field.object, byInputs ? dataName_.text() : "name"),
-                         byInputs ? subField(field.object, dataName2_.text()) : "undefined"}});
+        rows.push_back(
+            {{field.key, field.type(), valueText(field), subField(field.object, byInputs ? dataName_.text() : "name"),
+              byInputs ? subField(field.object, dataName2_.text()) : "undefined"}});
     dataGrid_.setRows(std::move(rows));
 }
 
@@ -119,8 +126,9 @@ void NetLogViewer::refresh() {
     records_.clear();
     for (const NetLog& record : NetLog::Logs().empty() ? std::deque{sampleRecord()} : NetLog::Logs()) {
         records_.push_back({record.key, record.value});
-        rows.push_back({{game::StringUtil::formatDate(record.date, "{HH}:{mm}:{ss}:{ms}"), std::string(record.type), record.key},
-                        record.type == NetLog::SEND ? 0xFFECC3u : 0xFFFFFFu});
+        rows.push_back(
+            {{game::StringUtil::formatDate(record.date, "{HH}:{mm}:{ss}:{ms}"), std::string(record.type), record.key},
+             record.type == NetLog::SEND ? 0xFFECC3u : 0xFFFFFFu});
     }
     dataGrid_.setRows(std::move(rows));
 }

@@ -93,8 +93,8 @@ TEST_F(DeveloperTools, CommandsOutsideABattle) {
 TEST_F(DeveloperTools, CommandsInABattle) {
     run("/fight");
     player.waitForScreen(ScreenId::BATTLE);
-    for (const char* command : {"/geodata", "/radius", "/health", "/object_id", "/map_geodata", "/path 1", "/fight_pause",
-                                "/fight_step", "/fight_resume", "/fight_scale 2"})
+    for (const char* command : {"/geodata", "/radius", "/health", "/object_id", "/map_geodata", "/path 1",
+                                "/fight_pause", "/fight_step", "/fight_resume", "/fight_scale 2"})
         EXPECT_THAT(run(command), Not(HasSubstr("not loaded"))) << command;
     EXPECT_EQ(player.get<ILocationModel>().location()->timeScale(), 2);
     EXPECT_THAT(run("/fight_info"), HasSubstr("FightInfo"));

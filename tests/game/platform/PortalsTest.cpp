@@ -23,7 +23,9 @@ struct RecordingPage : host::Page {
         return name == "okClient.sign" ? Value(arguments[0]).set("sig", "seal") : Value();
     }
     void addCallback(const std::string& name, Listener<Arguments> callback) override { callbacks[name] = callback; }
-    void answer(const std::string& callback, std::string_view arguments) { callbacks.at(callback)(parseJson(arguments).elements()); }
+    void answer(const std::string& callback, std::string_view arguments) {
+        callbacks.at(callback)(parseJson(arguments).elements());
+    }
 
     std::vector<std::string> calls;
     /// All that the page was given to evaluate.
@@ -32,10 +34,15 @@ struct RecordingPage : host::Page {
 };
 
 struct Portals : tests::ScriptedServer {
-    ISocialService& enter(const std::string& socialId, const std::string& viewerId = "7", const std::string& getparams = "") {
+    ISocialService& enter(const std::string& socialId, const std::string& viewerId = "7",
+                          const std::string& getparams = "") {
         connect({.profile = host::Profile::Browser,
-                 .parameters = {{"host", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"auth_data", R"({"userAuthInfo":{}})"},
-                                {"social_id", socialId}, {"viewer_id", viewerId}, {"getparams", getparams}},
+                 .parameters = {{"host", "127.0.0.1"},
+                                {"port", std::to_string(peer.port())},
+                                {"auth_data", R"({"userAuthInfo":{}})"},
+                                {"social_id", socialId},
+                                {"viewer_id", viewerId},
+                                {"getparams", getparams}},
                  .page = page});
         player->get<GameApplication>().setFullScreen(true);
         player->play(0.1);
@@ -59,13 +66,18 @@ struct Portals : tests::ScriptedServer {
 };
 
 TEST_F(Portals, TheLaunchParameterSelectsTheServiceAndItsCurrency) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"", "null", ""}, {"letters", "null", ""}, {"6", "null", ""}, {"1", "vk", " vote1 vote votes"},
-        {"2", "mr", " мэйлик мэйлика мэйликов"}, {"3x", "fb", " usd usd usd"}, {"4", "ok", " OK OKа OKов"}};
+    const std::tuple<const char*, const char*, const char*> cases[] = {{"", "null", ""},
+                                                                       {"letters", "null", ""},
+                                                                       {"6", "null", ""},
+                                                                       {"1", "vk", " vote1 vote votes"},
+                                                                       {"2", "mr", " мэйлик мэйлика мэйликов"},
+                                                                       {"3x", "fb", " usd usd usd"},
+                                                                       {"4", "ok", " OK OKа OKов"}};
     for (const auto& [id, prefix, words] : cases) {
         const ISocialService& service = enter(id);
         EXPECT_EQ(service.prefix(), prefix);
-        EXPECT_EQ(service.getCurrencyPrefix(11) + service.getCurrencyPrefix(24) + service.getCurrencyPrefix(100), words);
+        EXPECT_EQ(service.getCurrencyPrefix(11) + service.getCurrencyPrefix(24) + service.getCurrencyPrefix(100),
+                  words);
         stopClient(*player);
     }
 }
@@ -122,13 +134,16 @@ TEST_F(Portals, Facebook) {
 
 TEST_F(Portals, OK) {
     tests::LoopbackPeer rest;
-    enter("4", "7", "session_key%3Da%3Db%26apiconnection%3Dline%26api_server%3D" + rest.url("/")).showPayment(5, 30, "2");
+    enter("4", "7", "session_key%3Da%3Db%26apiconnection%3Dline%26api_server%3D" + rest.url("/"))
+        .showPayment(5, 30, "2");
     expectPayment(R"(okClient.showPayment["30 gems","","2",5,null,null,"кристаллы","true"])");
-    EXPECT_THAT(page->calls, AllOf(Contains(R"(okClient.setKeys["","","","a=b"])"), Contains(R"(okClient.connect["line"])")));
+    EXPECT_THAT(page->calls,
+                AllOf(Contains(R"(okClient.setKeys["","","","a=b"])"), Contains(R"(okClient.connect["line"])")));
 
     std::string asked;
     ASSERT_TRUE(player->playUntil([&] { return (asked += rest.receive()).ends_with("sig=seal"); }));
-    EXPECT_THAT(asked, AllOf(StartsWith("POST /fb.do? "), HasSubstr("method=users.getInfo&uids=7&fields=uid%2c%20pic_1")));
+    EXPECT_THAT(asked,
+                AllOf(StartsWith("POST /fb.do? "), HasSubstr("method=users.getInfo&uids=7&fields=uid%2c%20pic_1")));
     rest.send("HTTP/1.0 200 OK\r\n\r\n<users><user><uid>7</uid><first_name>Ann</first_name></user>"
               "<user><uid>8</uid><first_name>Bob</first_name></user></users>");
     rest.hangUp();

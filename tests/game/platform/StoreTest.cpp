@@ -1,10 +1,10 @@
+#include "host/Store.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/purchases/IPurchase.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/records/Codes.h"
 #include "game/records/ShopRecords.h"
 #include "host/Billing.h"
-#include "host/Store.h"
 #include "journeys/support/Journey.h"
 
 using namespace game;
@@ -33,11 +33,12 @@ struct Store : tests::Journey {
     }
 
     void settle() {
-        player->waitFor("the order to be consumed", [&] { return player->store().read("practice-store.json") == "{}"; });
+        player->waitFor("the order to be consumed",
+                        [&] { return player->store().read("practice-store.json") == "{}"; });
         player->play(0.5);
     }
 
-    int gems() const { return player->get<ItemManager>().getItemValue(ItemType::GEMS); }
+    int gems() const { return player->get<ItemManager>().getItemValue(ItemType::GEM); }
 
     tests::TestHostOptions options;
     Player* player = nullptr;

@@ -10,7 +10,9 @@
 namespace game::managers {
 
 void NavigationManager::describe(Describe<NavigationManager>& type) {
-    type.constructor<NativeStage&, WindowsManager&, ViewContext&>().inject("console", &NavigationManager::console_).inject("netLogger", &NavigationManager::netLogger_);
+    type.constructor<NativeStage&, WindowsManager&, ViewContext&>()
+        .inject("console", &NavigationManager::console_)
+        .inject("netLogger", &NavigationManager::netLogger_);
 }
 
 NavigationManager::NavigationManager(NativeStage& nativeStage, WindowsManager& windowsManager, ViewContext& viewContext)

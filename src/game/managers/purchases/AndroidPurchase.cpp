@@ -57,7 +57,8 @@ void AndroidPurchase::onStarted(Outcome outcome) {
 void AndroidPurchase::onUserInitialized() {
     storeIds_.clear();
     const auto offer = [this](int productId) {
-        if (std::count(storeIds_.begin(), storeIds_.end(), storeIdOf(productId)) == 0) storeIds_.push_back(storeIdOf(productId));
+        if (std::count(storeIds_.begin(), storeIds_.end(), storeIdOf(productId)) == 0)
+            storeIds_.push_back(storeIdOf(productId));
     };
     for (const Ref<GemRecord>& pack : gems_->getByPlatformId(SocialType::ANDROID))
         offer(pack->productId);
@@ -88,7 +89,8 @@ std::vector<std::string> AndroidPurchase::batch() const {
 
 void AndroidPurchase::loadBatch(const char* heading) {
     note("restore", heading + Value::arrayOf(batch()).toString());
-    if (!attempt("restore", [this] { billing_->load(batch(), {this, &AndroidPurchase::onBatchLoaded}); })) endPass(false);
+    if (!attempt("restore", [this] { billing_->load(batch(), {this, &AndroidPurchase::onBatchLoaded}); }))
+        endPass(false);
 }
 
 void AndroidPurchase::onBatchLoaded(Outcome outcome) {
@@ -125,8 +127,10 @@ void AndroidPurchase::endPass(bool loaded) {
 void AndroidPurchase::purchase(int productId) {
     note("purchase", "try purchase id:" + std::to_string(productId));
     attempt("purchase", [&] {
-        billing_->buy(storeIdOf(productId), "inapp",
-                      {this, [this, productId](Outcome outcome) { note("purchase", storeIdOf(productId) + " " + wordFor(outcome)); }});
+        billing_->buy(storeIdOf(productId), "inapp", {this, [this, productId](Outcome outcome) {
+                                                          note("purchase",
+                                                               storeIdOf(productId) + " " + wordFor(outcome));
+                                                      }});
         note("purchase", "purchase requested id:" + std::to_string(productId));
         configuration_->ignoreExit = true;
     });
@@ -139,7 +143,9 @@ void AndroidPurchase::adjustPurchase(const std::string& orderId, int status) {
     for (const host::Billing::Order& order : std::exchange(orders_, {})) {
         if (order.orderId != orderId) {
             orders_.push_back(order);
-        } else if (attempt("adjustPurchase", [&] { billing_->consume(order.productId, {this, &AndroidPurchase::onConsumed}); })) {
+        } else if (attempt("adjustPurchase", [&] {
+                       billing_->consume(order.productId, {this, &AndroidPurchase::onConsumed});
+                   })) {
             if (std::exchange(consumedOne, true))
                 logger_->error(originOf("adjustPurchase") + " already exist orderId:" + orderId);
             else

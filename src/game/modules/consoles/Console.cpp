@@ -10,7 +10,8 @@ namespace game::modules {
 namespace {
 
 constexpr std::size_t MOST_LINES = 2000;
-constexpr int INSPECTED_DEPTH = 4;
+/// Three levels of members.
+constexpr int INSPECTED_INDENT = 15;
 
 }
 
@@ -20,7 +21,7 @@ void Console::print(Level level, std::string_view text) {
 }
 
 void Console::inspect(const Value& value) {
-    const std::string dump = common::system::utils::ObjectUtils::toString(value, INSPECTED_DEPTH);
+    const std::string dump = common::system::utils::ObjectUtils::toString(value, INSPECTED_INDENT);
     for (const std::string& line : StringUtil::split(dump, "\n"))
         print(Level::Ordinary, maskCredentialsInText(line));
 }
@@ -35,7 +36,8 @@ std::vector<const Console::Command*> Console::completions(std::string_view start
 void Console::execute(std::string_view commandLine) {
     const std::string line = StringUtil::trimLeft(commandLine), word = line.substr(0, line.find(' '));
     const std::string argument = line.substr(std::min(line.size(), word.size() + 1));
-    const auto found = std::find_if(commands_.begin(), commands_.end(), [&](auto& each) { return "/" + each.name == word; });
+    const auto found =
+        std::find_if(commands_.begin(), commands_.end(), [&](auto& each) { return "/" + each.name == word; });
     // The argument of a mistyped command may be a credential too.
     if (found == commands_.end()) return error("no such command: " + maskCredentialsInText(word));
 

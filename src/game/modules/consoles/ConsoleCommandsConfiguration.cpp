@@ -25,7 +25,8 @@ namespace {
 
 /// At least four; those that are missing are empty.
 std::vector<std::string> wordsOf(std::string_view text, std::string_view separator = " ") {
-    auto words = StringUtil::split(text, separator, StringUtil::NO_LIMIT, common::system::text::SplitFlags::REMOVE_EMPTY);
+    auto words =
+        StringUtil::split(text, separator, StringUtil::NO_LIMIT, common::system::text::SplitFlags::REMOVE_EMPTY);
     words.resize(std::max<std::size_t>(words.size(), 4));
     return words;
 }
@@ -90,12 +91,18 @@ void ConsoleCommandsConfiguration::config(IContext& context) {
     add("item", "set item count, example: /item 1 10", &Self::setItem);
     add("reauth", "clear auth", [this] { the<AuthManager>().reAuth(); });
     add("start", "open start window", [this] { the<DebugManager>().openStartWindow(); });
-    add("send", "send to server", [this](Text text) { if (!text.empty()) the<ServerRequest>().send(text); }, &maskCredentialsInText);
+    add(
+        "send", "send to server",
+        [this](Text text) {
+            if (!text.empty()) the<ServerRequest>().send(text);
+        },
+        &maskCredentialsInText);
     add("fight_info", "fight info", [this] {
         if (const Location* location = battle()) console_->inspect(location->info());
     });
     addForBattle("object_id", "toggle object id", &LocationDebugManager::toggleObjectId);
-    add("user_auth", "user userAuth(userKey:int, authTS:int, authKey:String, isBrowser:Boolean)", &Self::userAuth, &maskAll);
+    add("user_auth", "user userAuth(userKey:int, authTS:int, authKey:String, isBrowser:Boolean)", &Self::userAuth,
+        &maskAll);
     add("get_auth", "log auth data", &Self::printAuth);
     add("log_at_mouse", "log ", [this] { the<DebugManager>().toggleLogAtMouse(); });
     add("navigate_back", "back", [this] { the<NavigationManager>().navigate(); });
@@ -147,7 +154,8 @@ void ConsoleCommandsConfiguration::setItem(Text text) {
 void ConsoleCommandsConfiguration::userAuth(Text text) {
     const auto words = wordsOf(text);
     if (words[2].empty()) return console_->error("user_auth takes a user key, a time stamp and a key");
-    the<ServerRequest>().userAuth(wholeNumber(words[0]), wholeNumber(words[1]), words[2], words[3] == "true" || words[3] == "1");
+    the<ServerRequest>().userAuth(wholeNumber(words[0]), wholeNumber(words[1]), words[2],
+                                  words[3] == "true" || words[3] == "1");
 }
 
 void ConsoleCommandsConfiguration::printAuth() {

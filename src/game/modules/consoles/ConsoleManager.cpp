@@ -49,8 +49,9 @@ void ConsoleManager::printDisplayTree() {
 
 void ConsoleManager::printBranch(const DisplayObject& object, int depth) {
     console_.print(Console::Level::Ordinary,
-                   formatString("{0}{1} at {2}, {3}{4} ", std::string(depth, ' '), object.toString(), toFixed(object.x(), 0),
-                                toFixed(object.y(), 0), object.visible() ? "" : " hidden") + object.name());
+                   formatString("{0}{1} at {2}, {3}{4} ", std::string(depth, ' '), object.toString(),
+                                toFixed(object.x(), 0), toFixed(object.y(), 0), object.visible() ? "" : " hidden") +
+                       object.name());
     if (const auto* container = as<Container>(&object); container && object.visible())
         for (const Ref<DisplayObject>& child : container->children())
             printBranch(*child, depth + 1);

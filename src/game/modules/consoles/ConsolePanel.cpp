@@ -21,8 +21,9 @@ constexpr std::size_t MOST_DESCRIBED = 4;
 }
 
 ConsolePanel::ConsolePanel(Console& console)
-    : DevOverlay(0x000000, 0.85), console_(console), log_(emplace<DevGrid>(std::vector<DevGrid::Column>{{"console", 1}})),
-      hints_(addLabel("hints")), commandLine_(addInput("commandLine")) {
+    : DevOverlay(0x000000, 0.85), console_(console),
+      log_(emplace<DevGrid>(std::vector<DevGrid::Column>{{"console", 1}})), hints_(addLabel("hints")),
+      commandLine_(addInput("commandLine")) {
     setName("console");
     hints_.setHAlign(Align::Left);
     console.printed.add({this, [this] { stale_ = true; }});
@@ -45,7 +46,8 @@ void ConsolePanel::leavingStage() {
 }
 
 void ConsolePanel::arrange(double width, double height) {
-    const double inner = width - 2 * GAP, lineTop = height - BUTTON_HEIGHT - GAP, hintsTop = lineTop - HINTS_HEIGHT - GAP;
+    const double inner = width - 2 * GAP, lineTop = height - BUTTON_HEIGHT - GAP,
+                 hintsTop = lineTop - HINTS_HEIGHT - GAP;
     place(log_, {GAP, GAP, inner, hintsTop - 2 * GAP});
     place(hints_, {GAP, hintsTop, inner, HINTS_HEIGHT});
     place(commandLine_, {GAP, lineTop, inner, BUTTON_HEIGHT});
@@ -61,7 +63,8 @@ void ConsolePanel::showLines() {
     std::vector<DevGrid::Row> rows;
     for (const Console::Line& line : console_->lines()) {
         const std::string text = (console_->lineNumbers ? std::to_string(line.number) + " " : "") +
-                                 (console_->timeStamps ? StringUtil::formatTime(line.time / 1000) + " " : "") + line.text;
+                                 (console_->timeStamps ? StringUtil::formatTime(line.time / 1000) + " " : "") +
+                                 line.text;
         for (int start = 0, length = textLength(text); start < length; start += lettersARow)
             rows.push_back({{textSlice(text, start, lettersARow)}, COLORS[int(line.level)]});
     }

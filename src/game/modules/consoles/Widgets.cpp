@@ -24,7 +24,8 @@ struct Button : DevPanel {
         setUseHandCursor(true);
         addEventListener(TouchEvent::TOUCH, {this, [this, onClick](TouchEvent& event) {
                                                  const Touch* touch = event.getTouch(*this, TouchPhase::Ended);
-                                                 if (touch && localBounds().contains(touch->getLocation(*this))) onClick();
+                                                 if (touch && localBounds().contains(touch->getLocation(*this)))
+                                                     onClick();
                                              }});
     }
     void arrange(double width, double height) override { label.setSize(width, height); }
@@ -93,7 +94,8 @@ void DevOverlay::enteredStage() {
 void DevOverlay::leavingStage() {
     stage()->removeEventListener(stage::Event::RESIZE, {this, &DevOverlay::fit});
     const auto isOther = [this](const Ref<DisplayObject>& child) { return child != this && child.as<DevOverlay>(); };
-    stage()->engine().stage().setTouchable(std::none_of(stage()->children().begin(), stage()->children().end(), isOther));
+    stage()->engine().stage().setTouchable(
+        std::none_of(stage()->children().begin(), stage()->children().end(), isOther));
 }
 
 void DevOverlay::fit() {

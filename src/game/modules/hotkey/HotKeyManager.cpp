@@ -1,7 +1,7 @@
 #include "game/modules/hotkey/HotKeyManager.h"
 
-#include "game/modules/net/ServerConnection.h"
 #include "game/modules/consoles/ConsoleManager.h"
+#include "game/modules/net/ServerConnection.h"
 #include "game/modules/net/UINetLoggerManager.h"
 #include "stage/display/Stage.h"
 #include "stage/events/InputEvents.h"
@@ -22,7 +22,9 @@ HotKeyManager::HotKeyManager(NativeStage& nativeStage) {
 void HotKeyConfiguration::describe(Describe<HotKeyConfiguration>& type) {
     type.base<IConfigurable>()
         .inject("hotKeys", &HotKeyConfiguration::hotKeys_)
-        .inject("connection", &HotKeyConfiguration::connection_).inject("console", &HotKeyConfiguration::console_).inject("netLogger", &HotKeyConfiguration::netLogger_);
+        .inject("connection", &HotKeyConfiguration::connection_)
+        .inject("console", &HotKeyConfiguration::console_)
+        .inject("netLogger", &HotKeyConfiguration::netLogger_);
 }
 
 void HotKeyConfiguration::config(IContext&) {

@@ -17,8 +17,12 @@ constexpr int QUICK_SWIPES = 3;
 
 void ExitWindowView::onSetContent() {
     PromptWindowView::onSetContent();
-    const TouchOptions swipes{.clickDelay = 0, .gestureSwipe = true, .gestureSwipeOffsetX = SWIPE_PIXELS, .gestureSwipeOffsetY = SWIPE_PIXELS};
-    TouchController::attach(*content(), swipes).addEventListener(TouchControllerEvent::SWIPE, {this, &ExitWindowView::onSwipe});
+    const TouchOptions swipes{.clickDelay = 0,
+                              .gestureSwipe = true,
+                              .gestureSwipeOffsetX = SWIPE_PIXELS,
+                              .gestureSwipeOffsetY = SWIPE_PIXELS};
+    TouchController::attach(*content(), swipes)
+        .addEventListener(TouchControllerEvent::SWIPE, {this, &ExitWindowView::onSwipe});
 }
 
 void ExitWindowView::onSwipe(TouchControllerEvent& swipe) {
@@ -29,7 +33,10 @@ void ExitWindowView::onSwipe(TouchControllerEvent& swipe) {
 }
 
 void ExitWindowMediator::describe(Describe<ExitWindowMediator>& type) {
-    type.base<WindowMediator>().inject("application", &ExitWindowMediator::application_).inject("console", &ExitWindowMediator::console_).inject("netLogger", &ExitWindowMediator::netLogger_);
+    type.base<WindowMediator>()
+        .inject("application", &ExitWindowMediator::application_)
+        .inject("console", &ExitWindowMediator::console_)
+        .inject("netLogger", &ExitWindowMediator::netLogger_);
 }
 
 void ExitWindowMediator::onMediate() {
