@@ -146,6 +146,8 @@ int main() {
     const pid_t child = fork();
     if (child == 0) {
         setenv("GALLIUM_NOOP", "1", 1);
+        // With its own thread, that mode of the driver writes past its buffers.
+        setenv("GALLIUM_THREAD", "0", 1);
         compare("cpu", 200);
         return 0;
     }

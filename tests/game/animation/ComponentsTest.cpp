@@ -2,6 +2,7 @@
 #include "embeds/Catalogues.h"
 #include "extensions/particles/SParticleSystem.h"
 #include "game/csv/CSVMaps.h"
+#include "game/locations/LocationModel.h"
 #include "game/locations/animations/AnimationProvider.h"
 #include "game/locations/animations/LayerFactory.h"
 #include "game/locations/animations/StateImageClip.h"
@@ -16,6 +17,7 @@
 #include "game/locations/support/LocationConverter.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"
+#include "game/records/Codes.h"
 #include "game/utils/Math2.h"
 #include "journeys/support/StagedFight.h"
 #include "stage/display/FrameClip.h"
@@ -97,6 +99,27 @@ TEST_F(Components, EveryShippedDescriptionBuildsAndNoClipIsEmpty) {
             }
         }
     EXPECT_EQ(count, 120);
+}
+
+TEST_F(Components, AFightOfEveryCardLeavesNothingBehind) {
+    const auto& layers = location().get<LocationLayerProvider>();
+    int count = 0;
+    for (const auto& card : player->get<CardRecordMap>().collection()) {
+        if (card->vantorTowerType != 0 || card->source == "mirror") continue;
+        const int side = ++count % 2;
+        const double fromRiver = card->actorType == ActorType::SPELL ? -3 : 2 + count % 5;
+        skirmish->deploy(card->source, side, 2 + count * 3 % 14, 16 + (side == TOP ? -fromRiver : fromRiver));
+        run(0.15);
+    }
+    for (int moment = 0; moment < 4; ++moment) {
+        run(0.7);
+        player->screenshot("every-card-" + std::to_string(moment));
+    }
+    EXPECT_GT(layers.objects().numChildren(), 30);
+
+    player->get<ILocationModel>().dispose();
+    for (const Container* layer : {&layers.shadow(), &layers.objects(), &layers.air(), &layers.ui()})
+        EXPECT_EQ(layer->numChildren(), 0) << layer->name();
 }
 
 TEST_F(Components, AreChosenByNameThenByTypeThenByDefault) {

@@ -55,8 +55,7 @@ protected:
     }
 
     void tap(const DisplayObject& element) {
-        const Point at = element.getBounds(nullptr).center();
-        player->tap(at.x, at.y);
+        player->tap(element);
         run(0.6);
     }
 
@@ -301,6 +300,11 @@ TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
     EXPECT_EQ(window().text("trophyContainer/trophyValue").text(), "25");
     EXPECT_EQ(window().text("rewardContainer/rewards/goldContainer/coinsContainer/goldValue").text(), "40");
     EXPECT_TRUE(heard(Sounds::MUSIC_WIN, Channel::MUSIC));
+    for (const char* language : {"en", "ru"}) {
+        player->get<LocalizationManager>().setLanguage(language);
+        EXPECT_THAT(player->problemsOnScreen(), ElementsAre());
+        player->screenshot(std::string("fight-end-") + language);
+    }
 
     player->tap(5, 5);
     EXPECT_TRUE(windows().isOpen(WindowId::FIGHT_END));
