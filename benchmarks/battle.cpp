@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <iostream>
 
 namespace {
 
@@ -117,6 +118,12 @@ void measureOwnShare() {
 }
 
 int main() {
+    // Every sound is a line in the log.
+    const Object listener;
+    Log::sinks().add({&listener, [](LogLevel level, std::string_view line) {
+                          if (level >= LogLevel::Warning) std::cerr << line << '\n';
+                      }});
+
     // The driver reads its switch once, so the run without rasterising needs a process of its own.
     const pid_t child = fork();
     if (child == 0) {
