@@ -2,6 +2,7 @@
 
 #include "game/utils/QueueExcuter.h"
 #include "game/view/kit/Elements.h"
+#include "stage/animation/Juggler.h"
 
 namespace game::view {
 

@@ -1,0 +1,127 @@
+#include "game/managers/auth/AuthManager.h"
+#include "game/modules/net/ServerConnection.h"
+#include "game/view/ViewTest.h"
+#include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/common/ConfirmationData.h"
+
+namespace tests {
+namespace {
+
+const WindowId& LOST = WindowId::CONNECTION_LOST;
+
+using FirstStart = Journey;
+
+TEST_F(FirstStart, WithoutAServerThePopUpIsReadableAndItsButtonLeadsIn) {
+    const ExpectedError refused("127.0.0.1", true);
+    startServer();
+    stopServer();
+    Player& player = startClient();
+    ASSERT_TRUE(player.playUntil([&] { return player.isOpen(LOST); }));
+    player.waitForWindow(LOST);
+    EXPECT_EQ(player.text("connectionLost/button"), "Reconnect");
+    EXPECT_THAT(player.problemsOnScreen(), IsEmpty());
+    EXPECT_NE(player.find("loading"), nullptr);
+    player.screenshot("connection-lost");
+
+    player.tap("connectionLost/button");
+    EXPECT_EQ(player.text("notifications/text"), "Connecting...");
+    EXPECT_EQ(player.find("connectionLost/button"), nullptr);
+    player.play(2.5);
+    player.tap(10, 10);
+
+    startServer();
+    player.tap("connectionLost/button");
+    ASSERT_TRUE(player.waitUntilLoaded());
+    EXPECT_TRUE(player.get<AuthManager>().authorized());
+    player.waitFor("the pop-up to close", [&] { return !player.isOpen(LOST); });
+    player.waitFor("the loading view to go", [&] { return !player.find("loading"); });
+    EXPECT_EQ(player.get<ScreenManager>().activeScreenID(), ScreenId::MAIN);
+}
+
+class PopUps : public ViewTest {
+protected:
+    void loseServer() {
+        stopServer();
+        player.waitForWindow(LOST);
+    }
+
+    void ask(const std::string& answer) {
+        const Listener<> onYes{this, [this, answer] { answers.push_back(answer); }};
+        windows.open(WindowId::CONFIRMATION, make<ConfirmationData>("fight_exit_up", "fight_exit_text", "yes", onYes));
+    }
+
+    const ExpectedError refused{"127.0.0.1", true};
+    WindowsManager& windows = player.get<WindowsManager>();
+    std::vector<std::string> answers;
+};
+
+TEST_F(PopUps, BackOffersTheExitAndNeverLosesTheWayToReconnect) {
+    player.pressBack();
+    EXPECT_TRUE(player.isOpen(WindowId::EXIT));
+    player.pressBack();
+    EXPECT_FALSE(windows.hasQueue(WindowType::POPUP));
+
+    loseServer();
+    player.pressBack();
+    EXPECT_TRUE(player.isOpen(WindowId::EXIT));
+    player.pressBack();
+    EXPECT_TRUE(player.isOpen(LOST));
+
+    player.pressBack();
+    player.waitForWindow(WindowId::EXIT);
+    player.tap("exit/button");
+    EXPECT_EQ(player.exitCode(), 0);
+}
+
+TEST_F(PopUps, EveryOpeningShowsTheButtonAndASecondLossKeepsThePopUp) {
+    auto& connection = player.get<ISocketConnection>();
+    const auto reconnectWithoutAPress = [&] {
+        startServer();
+        connection.reconnect();
+        ASSERT_TRUE(player.playUntil([&] { return connection.connected(); }));
+    };
+    loseServer();
+    reconnectWithoutAPress();
+    loseServer();
+    player.play(4);
+    EXPECT_NE(player.find("connectionLost/button"), nullptr);
+
+    reconnectWithoutAPress();
+    player.play(3.1);
+    EXPECT_FALSE(player.isOpen(LOST));
+    stopServer();
+    connection.reconnect();
+    player.waitForWindow(LOST);
+    EXPECT_NE(player.find("connectionLost/button"), nullptr);
+}
+
+TEST_F(PopUps, AConfirmationRunsItsOwnAnswerOnceAndOnlyOnYes) {
+    for (const char* answer : {"refused", "first", "second"})
+        ask(answer);
+    player.get<LocalizationManager>().setLanguage("ru");
+    player.waitForWindow(WindowId::CONFIRMATION);
+    EXPECT_EQ(player.text("button"), "Да");
+    EXPECT_THAT(player.problemsOnScreen(), IsEmpty());
+    player.screenshot("confirmation");
+    player.tap("closeButton");
+    player.waitForWindow(WindowId::CONFIRMATION);
+    player.tap("button");
+    EXPECT_THAT(answers, ElementsAre("first"));
+
+    ask("too soon");
+    player.waitForWindow(WindowId::CONFIRMATION);
+    player.tap("button");
+    EXPECT_THAT(answers, ElementsAre("first"));
+}
+
+TEST_F(PopUps, ALossBehindAConfirmationShowsAfterIt) {
+    ask("yes");
+    player.waitForWindow(WindowId::CONFIRMATION);
+    stopServer();
+    ASSERT_TRUE(player.playUntil([&] { return !player.get<ISocketConnection>().connected(); }));
+    player.tap("button");
+    EXPECT_TRUE(player.isOpen(LOST));
+}
+
+}
+}

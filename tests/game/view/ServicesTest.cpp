@@ -1,0 +1,212 @@
+#include "game/view/ContentView.h"
+#include "game/view/ViewTest.h"
+#include "game/view/bubble/BubbleManager.h"
+#include "game/view/notifications/BattleNotificationManager.h"
+#include "game/view/notifications/NotificationManager.h"
+#include "game/view/tooltips/ToolTipManager.h"
+#include "game/view/waiting/WaitingManager.h"
+#include "game/view/widgets/LevelView.h"
+#include "game/view/widgets/SelectedView.h"
+#include "game/view/widgets/Tabs.h"
+
+namespace tests {
+namespace {
+
+/// Lays out stand-ins for a layout's elements, 100 x 40 each. Texts are those named "title" or "value".
+Elements sketch(Container& root, ViewKit& kit, std::initializer_list<std::string> paths) {
+    const Elements ui(&root, kit);
+    for (const std::string& path : paths) {
+        const size_t slash = path.rfind('/');
+        const std::string name = path.substr(slash + 1);
+        Ref<DisplayObject> element = make<SpriteBox>(100, 40);
+        if (name == "title" || name == "value") element = make<TextLabel>(100, 40);
+        element->setName(name);
+        ui.get<Container>(slash == path.npos ? "" : path.substr(0, slash)).insert(element);
+    }
+    return ui;
+}
+
+using ViewServices = ViewTest;
+
+TEST_F(ViewServices, ScreensAnnounceEveryRequestAndLockTouchesWhileTheyFade) {
+    auto& screens = player.get<ScreenManager>();
+    screens.addScreen("other", make<ContentView>());
+    std::vector<std::string> heard;
+    player.get<IEventDispatcher>().addEventListener(
+        ScreenEvent::CHANGE, {this, [&](ScreenEvent& event) { heard.emplace_back(event.screenId()); }});
+
+    screens.showScreen("other");
+    EXPECT_FALSE(player.get<ILayers>().touchable());
+    player.waitForScreen("other");
+    EXPECT_TRUE(player.get<ILayers>().touchable());
+    screens.showScreen("nowhere");
+    const Ref<IMediator> main = screens.showScreen(screens.previousScreenID());
+    EXPECT_EQ(screens.showScreen(ScreenId::MAIN), main);
+    EXPECT_EQ(screens.previousScreenID(), "other");
+    EXPECT_THAT(heard, ElementsAre("other", "main", "main"));
+}
+
+TEST_F(ViewServices, BoundTextsFollowTheLanguageAndKeepWhatItLacks) {
+    player.receive(R"({"languages": {"languages": [
+        {"name": "A", "language": "en", "texts": [{"id": "n", "value": "{0} gulls"}, {"id": "old", "value": "Old"}]},
+        {"name": "B", "language": "xx", "texts": [{"id": "n", "value": "gulls: {0}"}]}]}})");
+    auto& texts = player.get<LocalizationManager>();
+    const Elements ui = sketch(addTarget({}), inViews<ViewKit>(), {"title", "value", "tab", "tab/title"});
+    const auto tab = make<TabButton>("tab", ui.at("tab"));
+    ui.bind("title", "n", {3});
+    ui.bind("value", "n");
+    ui.setText("value", "n");
+    texts.bind(*tab, "old", "title");
+    texts.bind(*make<TextLabel>(), "n");
+    EXPECT_EQ(ui.text("title").text(), "3 gulls");
+
+    texts.setName("B");
+    texts.setLanguage("none");
+    EXPECT_EQ(texts.language(), "xx");
+    EXPECT_EQ(ui.text("title").text(), "gulls: 3");
+    EXPECT_EQ(ui.text("value").text(), "n");
+    EXPECT_EQ(tab->title(), "Old");
+}
+
+TEST_F(ViewServices, NotificationsStackUpwardsAndFadeWhereTheyAre) {
+    auto& notifications = player.get<NotificationManager>();
+    notifications.notify("first");
+    player.play(1);
+    notifications.warning(Texts::YES);
+    const DisplayObject &older = *player.findText("first"), &newer = *player.findText("Yes");
+    EXPECT_EQ(cast<TextLabel>(newer).color(), 0xFAFF20u);
+    EXPECT_EQ(newer.localToGlobal(), (Point{0, 512}));
+    EXPECT_EQ(older.localToGlobal().y, 512 - 70 * 0.375);
+    player.play(1.1);
+    EXPECT_EQ(player.findText("first"), nullptr);
+    EXPECT_EQ(newer.localToGlobal().y, 512);
+    notifications.error("third");
+    EXPECT_EQ(player.findText("third"), &older);
+}
+
+TEST_F(ViewServices, ABannerRunsItsFollowUpOnceUnlessItIsCutShort) {
+    using Banner = BattleNotificationType;
+    auto& banners = player.get<BattleNotificationManager>();
+    SpriteBox &players = addTarget({}), &fight = addTarget({});
+    int fights = 0;
+    banners.map(Banner::PLAYERS, players, 1, {this, [&] { banners.show(Banner::FIGHT); }});
+    banners.map(Banner::FIGHT, fight, 1, {this, [&] { ++fights; }});
+    banners.show(Banner::PLAYERS);
+    player.play(0.5);
+    banners.show(Banner::PLAYERS);
+    player.play(3);
+    EXPECT_EQ(fights, 1);
+
+    banners.show(Banner::FIGHT);
+    EXPECT_TRUE(fight.visible());
+    banners.next();
+    EXPECT_FALSE(fight.visible());
+    player.play(2);
+    EXPECT_EQ(fights, 1);
+}
+
+TEST_F(ViewServices, TheBubbleStaysOnTheStageUntilAPressBesideIt) {
+    auto& bubbles = inViews<BubbleManager>();
+    bubbles.show(addTarget({540, 100, 30, 30}), "A few words about gold");
+    const Rect bubble = player.element("bubble").bounds();
+    EXPECT_DOUBLE_EQ(bubble.right(), 576 - 10);
+    EXPECT_EQ(bubble.y, 140);
+    player.tap("bubble");
+    EXPECT_NE(player.find("bubble"), nullptr);
+    bubbles.show(addTarget({0, 0, 30, 30}), "a < b");
+    player.press(300, 900);
+    EXPECT_EQ(player.find("bubble"), nullptr);
+}
+
+TEST_F(ViewServices, AContainerHasOneSpinnerWhichCanBeCalledBackAndIsReused) {
+    auto& waiting = inViews<WaitingManager>();
+    SpriteBox &first = addTarget({0, 0, 200, 200}), &second = addTarget({});
+    waiting.showWait(first);
+    const DisplayObject* spinner = &first.getChildAt(0);
+    EXPECT_EQ(spinner->bounds().center(), (Point{100, 100}));
+    waiting.hideWait(first);
+    player.play(0.5);
+    waiting.showWait(first);
+    player.play(2);
+    EXPECT_EQ(first.numChildren(), 1);
+
+    waiting.hideWait(first);
+    player.play(1.1);
+    EXPECT_EQ(first.numChildren(), 0);
+    waiting.showWait(second);
+    EXPECT_EQ(&second.getChildAt(0), spinner);
+}
+
+TEST_F(ViewServices, ALevelBarFillsAndForgetsItsAnimationForTheNextCard) {
+    const Elements ui =
+        sketch(addTarget({}), inViews<ViewKit>(),
+               {"rare", "epic", "legendary", "title", "value", "icon", "iconComplete", "bar", "barComplete"});
+    const auto level = make<LevelView>(ui, inViews<Juggler>());
+    level->setAddProgress(8, 4, 10, true);
+    level->setDelay(1);
+    player.play(0.9);
+    EXPECT_EQ(ui.text("value").text(), "8/10");
+    player.play(1.2);
+    EXPECT_EQ(ui.text("value").text(), "12/10");
+    EXPECT_DOUBLE_EQ(ui["barComplete"].width(), 100);
+    EXPECT_FALSE(ui["bar"].visible());
+
+    level->setProgress(1, 2, true, true);
+    player.play(0.1);
+    level->setProgress(7, 10);
+    player.play(1);
+    EXPECT_DOUBLE_EQ(ui["bar"].width(), 70);
+    EXPECT_EQ(ui["icon"].scale(), 1);
+}
+
+TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {
+    const std::string upgrade = "buttons/buttonUpgrade";
+    const Elements ui =
+        sketch(addTarget({}), inViews<ViewKit>(),
+               {"background", "buttons", "buttons/buttonUse", "buttons/buttonUse/title", "buttons/buttonInfo",
+                "buttons/buttonInfo/title", upgrade, upgrade + "/layout", upgrade + "/layout/title",
+                upgrade + "/layout/layout", upgrade + "/layout/layout/title"});
+    const auto panel = make<SelectedView>(ui);
+    std::vector<std::string> heard;
+    for (const std::string_view type : {Event::OPEN, Event::SELECT})
+        panel->addEventListener(type, {this, [&](Event& event) { heard.push_back(event.type()); }});
+    panel->setButtons(false, true, true, 100, 250);
+    panel->select();
+    EXPECT_EQ(panel->useButton().y(), 45);
+    EXPECT_DOUBLE_EQ(ui["background"].height(), 85 + 45);
+    EXPECT_EQ(ui.text(upgrade + "/layout/layout/title").color(), 0xFF0000u);
+    player.tap(panel->upgradeButton());
+    player.tap(panel->useButton());
+    EXPECT_THAT(heard, ElementsAre("open", "select"));
+
+    panel->setButtons(true, false, false, 0, 0);
+    EXPECT_EQ(ui["buttons"].height(), 40);
+}
+
+TEST_F(ViewServices, AMouseBringsAGlowAndATooltipThatStaysOnTheStage) {
+    SpriteBox &left = addTarget({0, 0, 100, 100}), &corner = addTarget({500, 950, 76, 74});
+    auto& toolTips = inViews<ToolTipManager>();
+    int frames = 0;
+    toolTips.bind(left);
+    toolTips.bind(
+        corner, Texts::CLOSE, [&](const std::string& text) { return text + toText(frames++); }, true, false);
+    player.moveTo(50, 50);
+    EXPECT_EQ(left.filter(), nullptr) << "a phone has no mouse";
+
+    toolTips.startListen();
+    player.moveTo(51, 50);
+    EXPECT_NE(left.filter(), nullptr);
+    EXPECT_EQ(player.find("toolTip"), nullptr);
+    player.moveTo(570, 1020);
+    player.step();
+    player.moveTo(570, 1021);
+    EXPECT_FALSE(left.filter() || corner.filter());
+    EXPECT_EQ(player.text("toolTip"), "Close1");
+    EXPECT_DOUBLE_EQ(player.element("toolTip").bounds().right(), 560);
+    player.screenshot("tooltip");
+    player.moveTo(50, 50);
+    EXPECT_EQ(player.find("toolTip"), nullptr);
+}
+
+}
+}

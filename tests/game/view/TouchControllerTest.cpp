@@ -1,0 +1,108 @@
+#include "game/view/touch/TouchController.h"
+#include "stage/display/SolidRect.h"
+#include "support/StageTest.h"
+
+namespace tests {
+namespace {
+
+using namespace game;
+using Touched = TouchControllerEvent;
+
+class Touching : public StageTest {
+protected:
+    Touching() : StageTest({.size = {600, 600}}) { button.setPosition(10, 20); }
+
+    TouchController& control(TouchOptions options) {
+        TouchController& controller = TouchController::attach(button, std::move(options));
+        for (const std::string_view type :
+             {Touched::SWIPE, Touched::UP_WITHOUT_DRAG, Touched::UP, Touched::CLICK, Touched::CLICK_WITHOUT_DRAG})
+            controller.addEventListener(type, {this, &Touching::note});
+        return controller;
+    }
+
+    void note(Touched& event) {
+        heard += (heard.empty() ? "" : " ") + (event.autoRepeat() ? "repeat" : event.type());
+        if (event.type() == Touched::SWIPE) heard += formatString("({0},{1})", event.swipeX(), event.swipeY());
+    }
+
+    /// What is heard of a press that goes through those points, and ends at the last.
+    std::string stroke(std::vector<Point> way, double holdSeconds = 0) {
+        host.press(50, 50);
+        if (holdSeconds > 0) host.play(holdSeconds);
+        way.insert(way.begin(), {50, 50});
+        for (const Point point : way)
+            host.moveTo(point.x, point.y);
+        host.lift(way.back().x, way.back().y);
+        return std::exchange(heard, {});
+    }
+
+    static constexpr const char* TAP = "upWithoutDrag up click clickWithoutDrag";
+
+    SolidRect& button = stage.emplace<SolidRect>(200, 100, 0);
+    std::string heard;
+};
+
+TEST_F(Touching, TellsTapsFromDragsSwipesAndFingersThatLeave) {
+    control({.thresholdY = 10, .gestureSwipe = true, .gestureSwipeOffsetX = 100, .gestureSwipeOffsetY = 100});
+    EXPECT_EQ(stroke({{74, 74}}), TAP);
+    EXPECT_EQ(stroke({{75, 50}}), "up click");
+    EXPECT_EQ(stroke({{200, 60}}), "swipe(1,0) up click");
+    EXPECT_EQ(stroke({{50, 130}, {50, 50}}), TAP);
+    EXPECT_EQ(stroke({{50, 131}, {50, 50}}), "upWithoutDrag up");
+}
+
+TEST_F(Touching, DropsAClickThatComesTooSoonWithoutSpoilingTheNext) {
+    control({.clickDelay = 2});
+    EXPECT_EQ(stroke({}), TAP);
+    host.step(2000);
+    EXPECT_EQ(stroke({{90, 50}}), "up");
+    host.step(1);
+    EXPECT_EQ(stroke({}), TAP);
+}
+
+TEST_F(Touching, RepeatsWhileHeld) {
+    control({.autoRepeat = true, .autoRepeatDelay = 0.2});
+    EXPECT_EQ(stroke({}, 0.5), std::string("repeat repeat ") + TAP);
+    EXPECT_EQ(stroke({{500, 500}}, 0.3), "repeat upWithoutDrag up");
+    host.play(1);
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(Touching, ShrinksAboutItsCentreAndSpringsBackToWhereItNowStands) {
+    control({.useScale = true});
+    host.press(50, 50);
+    host.play(0.1);
+    EXPECT_NEAR(button.x(), 20, 1e-9);
+    EXPECT_NEAR(button.y(), 25, 1e-9);
+    EXPECT_DOUBLE_EQ(button.scale(), 0.9);
+    host.lift(50, 50);
+    host.play(0.1);
+    stroke({}, 0.1);
+    host.play(0.5);
+    EXPECT_EQ(button.bounds(), (Rect{10, 20, 200, 100}));
+
+    button.setX(0);
+    stroke({}, 0.1);
+    host.play(0.5);
+    EXPECT_EQ(button.bounds(), (Rect{0, 20, 200, 100}));
+}
+
+TEST_F(Touching, APressIsCalledOffByDisablingOrByTheButtonLeavingTheStage) {
+    TouchController& controller = control({.useScale = true});
+    host.press(50, 50);
+    host.play(0.1);
+    controller.setEnabled(false);
+    host.play(0.5);
+    EXPECT_EQ(button.scale(), 1);
+    controller.setEnabled(true);
+    host.lift(50, 50);
+    EXPECT_EQ(std::exchange(heard, {}), "upWithoutDrag up");
+
+    host.press(50, 50);
+    button.cutFromParent();
+    host.lift(50, 50);
+    EXPECT_EQ(heard, "upWithoutDrag up");
+}
+
+}
+}

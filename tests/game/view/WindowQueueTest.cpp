@@ -1,0 +1,159 @@
+#include "game/view/ViewTest.h"
+#include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/WindowsConfiguration.h"
+
+namespace tests {
+
+/// A window that does as its data says when it opens.
+struct Errand : WindowData {
+    explicit Errand(std::function<void(WindowMediator&)> task) : run(std::move(task)) {}
+    std::function<void(WindowMediator&)> run;
+};
+
+template <int Number>
+struct Blank : WindowMediator {
+    static void describe(Describe<Blank>& type) { type.template base<WindowMediator>(); }
+
+    void onMediate() override { createWindow(LayoutEmbeds::WINDOW_CONFIRMATION); }
+    void onOpen() override {
+        if (const auto errand = data<Errand>()) errand->run(*this);
+    }
+};
+
+namespace {
+
+const WindowId &TOP = WindowId::TOP, &PROFILE = WindowId::PLAYER_PROFILE, &INFO = WindowId::INFO;
+
+class WindowQueue : public ViewTest {
+protected:
+    WindowQueue() {
+        auto& table = *windows.context().getObject<WindowsConfiguration>();
+        table.map<Blank<0>, WindowView>(TOP);
+        table.map<Blank<1>, WindowView>(PROFILE);
+        table.map<Blank<2>, WindowView>(INFO);
+        for (const std::string_view type : {WindowEvent::OPENED, WindowEvent::CLOSED, WindowEvent::CLOSED_ALL})
+            windows.addEventListener(type, {this, &WindowQueue::note});
+    }
+
+    void note(WindowEvent& event) {
+        const std::string what = event.type().substr(event.type().find('.') + 1);
+        events.push_back(event.windowId() ? what + " " + event.windowId()->toString() : what);
+    }
+
+    void openFromCurrent(const WindowId& id, Ref<WindowData> data = nullptr) {
+        windows.open(id, std::move(data), CurrentPathWindow(WindowType::WINDOWS));
+    }
+
+    /// The views that are really on the windows' layer.
+    std::string shown() const {
+        std::string names;
+        for (const auto& view : player.get<ILayers>().getLayer(LayerIndex::WINDOWS).container().children())
+            names += view->name();
+        return names;
+    }
+
+    WindowsManager& windows = player.get<WindowsManager>();
+    std::vector<std::string> events;
+};
+
+TEST_F(WindowQueue, StepsBackThroughAChainByButtonBackdropAndKey) {
+    const auto profile = make<WindowData>();
+    openFromCurrent(TOP);
+    openFromCurrent(PROFILE, profile);
+    openFromCurrent(INFO);
+    player.waitForWindow(INFO);
+    player.tap("info/description");
+    EXPECT_EQ(shown(), "info");
+
+    player.tap("info/closeButton");
+    EXPECT_EQ(shown(), "playerProfile");
+    EXPECT_EQ(windows.getCurrentData(WindowType::WINDOWS), profile);
+    player.tap(10, 10);
+    EXPECT_EQ(shown(), "top");
+    player.pressBack();
+    EXPECT_EQ(shown(), "");
+    EXPECT_THAT(events, ElementsAre("opened top", "closed top", "opened playerProfile", "closed playerProfile",
+                                    "opened info", "closed info", "closed playerProfile", "closed top"));
+}
+
+TEST_F(WindowQueue, ClosingDropsTheWayBackButNoRequestOfAnotherWindow) {
+    windows.open(TOP);
+    windows.open(INFO);
+    EXPECT_EQ(shown(), "top");
+    windows.close(TOP);
+    EXPECT_EQ(shown(), "info");
+
+    windows.open(TOP);
+    openFromCurrent(PROFILE);
+    windows.close(PROFILE);
+    EXPECT_EQ(shown(), "top");
+    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS));
+}
+
+TEST_F(WindowQueue, AWindowAskedForTwiceReturnsAfterBackButNotAfterClose) {
+    for (int i = 0; i < 3; ++i)
+        windows.open(TOP);
+    EXPECT_TRUE(windows.backByType(WindowType::WINDOWS));
+    windows.close(TOP);
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(WindowQueue, AWindowThatClosesOrFailsWhileOpeningLeavesTheLayerToTheNext) {
+    const ExpectedError failure("no such clan");
+    windows.open(TOP);
+    windows.open(PROFILE, make<Errand>([](WindowMediator& self) { self.close(); }));
+    windows.open(TOP, make<Errand>([](WindowMediator&) { throw Error("no such clan"); }));
+    windows.open(INFO);
+    player.pressBack();
+    EXPECT_EQ(shown(), "info");
+
+    windows.close(INFO);
+    events.clear();
+    windows.open(PROFILE, make<Errand>([](WindowMediator& self) { self.close(); }));
+    EXPECT_EQ(shown(), "");
+    EXPECT_FALSE(windows.hasQueue(WindowType::WINDOWS));
+    EXPECT_THAT(events, ElementsAre("closed playerProfile"));
+}
+
+TEST_F(WindowQueue, AListenerMayOpenAWindowWhileAnotherCloses) {
+    windows.addEventListener(WindowEvent::CLOSED, {this, [this] { windows.open(INFO); }});
+    windows.open(TOP);
+    windows.close(TOP);
+    EXPECT_EQ(shown(), "info");
+    EXPECT_THAT(events, ElementsAre("opened top", "closed top", "opened info"));
+}
+
+TEST_F(WindowQueue, BackTakesThePopUpFirstAndCloseAllEmptiesBothLayers) {
+    windows.open(TOP);
+    windows.open(WindowId::EXIT);
+    player.pressBack();
+    EXPECT_FALSE(windows.isOpen(WindowId::EXIT));
+    EXPECT_EQ(shown(), "top");
+
+    windows.open(INFO);
+    windows.open(WindowId::EXIT);
+    events.clear();
+    windows.closeAll();
+    EXPECT_THAT(events, ElementsAre("closedAll"));
+    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS));
+    EXPECT_EQ(player.find("exit"), nullptr);
+}
+
+TEST_F(WindowQueue, AWindowStaysCentredWholeAndTouchableThroughAResize) {
+    for (const host::Size size : {host::Size{900, 1200}, host::Size{360, 640}}) {
+        windows.open(TOP);
+        player.play(0.1);
+        player.window().resize(size);
+        player.play(1);
+        const Rect panel = windows.getWindow(TOP)->content()->getBounds(nullptr);
+        EXPECT_NEAR(panel.center().x, size.width / 2.0, 0.5);
+        EXPECT_NEAR(panel.center().y, size.height / 2.0, 0.5);
+        EXPECT_NEAR(panel.width, 940.0 * size.height / 2048, 0.5);
+        EXPECT_EQ(player.element("top/screen_back").getBounds(nullptr).width, size.width);
+        player.tap("top/closeButton");
+        EXPECT_EQ(shown(), "");
+    }
+}
+
+}
+}
