@@ -27,7 +27,7 @@ void VKSocialService::installFunctions() {
         return relay(function) + " VK.addCallback('" + event + "', " + function + ");";
     };
     const Value membership = Value::map({{"gid", settings().vkCommunityId}, {"uid", viewerId()}, {"extended", 2}});
-    const std::string style = std::string(GAME) + ".style";
+    const std::string style = formatString("{0}.style", GAME);
     const std::string scripts[] = {
         "function pay(item) { VK.callMethod('showOrderBox', {type: 'item', item: item}); }",
         relayEvent("onApplicationAdded", "onAppInstalled"),
