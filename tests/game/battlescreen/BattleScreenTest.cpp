@@ -314,6 +314,16 @@ TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
     EXPECT_FALSE(loaded());
 }
 
+TEST_F(BattleScreens, BackOnTheResultLeavesTheBattle) {
+    enter();
+    stageFight();
+    finish();
+    player->pressBack();
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
+    EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
+    EXPECT_FALSE(loaded());
+}
+
 TEST_F(BattleScreens, PrizesAndTheTrainingWinDependOnTheKindOfFight) {
     const struct {
         int type;
