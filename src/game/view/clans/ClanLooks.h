@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/view/kit/Elements.h"
+
+// What the lists of clans, of members and of the best players show alike.
+namespace game::view {
+
+inline constexpr std::string_view DEFAULT_EMBLEM = "icon_clan_gerb", DEFAULT_REGION = "world";
+/// The size of a full clan, where the server's limit is not asked for.
+inline constexpr int CLAN_CAPACITY = 50;
+
+/// The default one for a name without a picture.
+void showEmblem(const Elements& ui, Elements::Path path, std::string_view icon);
+/// "37/50".
+std::string outOf(int count, int limit);
+
+/// A medal for the first three and a number for the rest, on a board that stands out when the row is the player's own.
+void showPlace(const Elements& row, int position, bool isOwn);
+/// An arrow with the amount, or a dash.
+void showRatingChange(const Elements& row, int change);
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/view/kit/RowList.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/widgets/Scrolling.h"
+
+namespace game::view {
+
+/// A row that is one button. A tap reports the key of the item that it shows.
+template <class ItemKey>
+class ChoiceRow : public ListRow {
+public:
+    using Key = ItemKey;
+
+    ChoiceRow(Elements layout, Listener<Key> onSelect) : ListRow(std::move(layout)), onSelect_(std::move(onSelect)) {
+        ui().button({}, {this, [this] { onSelect_(key_); }});
+    }
+
+protected:
+    Key key_{};
+
+private:
+    Listener<Key> onSelect_;
+};
+
+/// `ChoiceRow`s in the box of a scroll pane, of which only those in sight are drawn.
+template <class Row>
+class ScrollList : public RowList<Row> {
+public:
+    ScrollList() = default;
+    ScrollList(const Elements& scroll, Elements::Path box, const LayoutReference& rowLayout,
+               const Listener<typename Row::Key>& onSelect)
+        : RowList<Row>(scroll.box(box), [kit = Weak<ViewKit>(scroll.kit()), rowLayout,
+                                         onSelect] { return make<Row>(kit->build(rowLayout), onSelect); }),
+          pane_(scroll.get<ScrollPane>({})), box_(scroll.box(box)),
+          culling_(ScrollerController::cullRows(*pane_, *box_)) {}
+
+    ScrollPane& pane() const { return *pane_; }
+    SpriteBox& box() const { return *box_; }
+
+    /// After a fill: one row under another.
+    void stack(double gap) const {
+        stackRows(*box_, gap);
+        culling_->validate();
+    }
+    /// After a fill whose rows the caller has placed.
+    void setHeight(double height) const {
+        box_->setContentHeight(height);
+        pane_->readjustLayout();
+        culling_->validate();
+    }
+
+private:
+    Weak<ScrollPane> pane_;
+    Weak<SpriteBox> box_;
+    Weak<ScrollerController> culling_;
+};
+
+}

@@ -1,0 +1,31 @@
+#include "game/view/waiting/AwaitedContent.h"
+
+#include "stage/animation/Tween.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double FADE_SECONDS = 1;
+
+}
+
+void AwaitedContent::describe(Describe<AwaitedContent>& type) {
+    type.inject("waiting", &AwaitedContent::waiting_).inject("juggler", &AwaitedContent::juggler_);
+}
+
+void AwaitedContent::await() {
+    waiting_->showWait(*window_);
+    juggler_->removeTweens(*part_);
+    part_->setAlpha(0);
+    part_->setTouchable(false);
+}
+
+void AwaitedContent::reveal() {
+    if (part_->touchable()) return;
+    waiting_->hideWait(*window_);
+    juggler_->tween(*part_, FADE_SECONDS).fadeTo(1);
+    part_->setTouchable(true);
+}
+
+}

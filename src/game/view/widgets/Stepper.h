@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/view/kit/Elements.h"
+
+namespace game::view {
+
+/// A number in "valueLabel" between "buttonLeft" and "buttonRight". A button is grey at its end of the range. Each
+/// press dispatches "change", also one that the range has stopped.
+class Stepper : public EventDispatcher {
+public:
+    struct Range {
+        int min, max, step = 1;
+    };
+
+    /// It starts at the minimum.
+    Stepper(Elements box, Range range, const ButtonOptions& buttons);
+
+    int value() const { return value_; }
+    /// Takes the nearest value in the range.
+    void setValue(int value);
+
+private:
+    void step(int direction);
+
+    Elements ui_;
+    Range range_;
+    int value_ = 0;
+};
+
+}

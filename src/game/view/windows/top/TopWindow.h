@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/view/windows/WindowMediator.h"
+
+namespace game::view {
+
+class NotificationManager;
+class TopPage;
+
+using TopWindowView = WindowView;
+
+/// The leaderboards: the tabs, and the switch between global and local that their pages share. Every opening starts on
+/// the global list of players.
+class TopWindowMediator : public WindowMediator {
+public:
+    static void describe(Describe<TopWindowMediator>& type);
+
+    static constexpr std::string_view USERS_TAB = "users_tab", CLANS_TAB = "clans_tab";
+
+    TopWindowMediator();
+    ~TopWindowMediator() override;
+
+private:
+    void onMediate() override;
+    void onOpen() override;
+    void wireTabs();
+    void wireSwitch();
+
+    void select(TopPage& page);
+    void showScope(bool global);
+    /// The switch, with that side chosen, in place of the back button.
+    void showSwitch(bool global = true) const;
+    void onPreviousSeason() const;
+
+    Weak<NotificationManager> notifications_;
+    Ref<TopPage> users_, clans_;
+    Weak<TopPage> selected_;
+    Elements switch_;
+};
+
+}
