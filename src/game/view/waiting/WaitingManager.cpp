@@ -48,6 +48,9 @@ void WaitingManager::describe(Describe<WaitingManager>& type) {
     type.constructor<IUIBuilderFactory&, Juggler&>();
 }
 
+WaitingManager::WaitingManager(IUIBuilderFactory& uiBuilder, Juggler& juggler)
+    : uiBuilder_(uiBuilder), juggler_(juggler) {}
+
 void WaitingManager::showWait(Container& container, std::optional<Point> position) {
     if (WaitingTimer* shown = shownOn(container)) return shown->startInternal();
     const Ref<WaitingTimer> timer = getInstance();

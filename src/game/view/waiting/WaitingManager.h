@@ -35,7 +35,7 @@ class WaitingManager : public Object {
 public:
     static void describe(Describe<WaitingManager>& type);
 
-    WaitingManager(IUIBuilderFactory& uiBuilder, Juggler& juggler) : uiBuilder_(uiBuilder), juggler_(juggler) {}
+    WaitingManager(IUIBuilderFactory& uiBuilder, Juggler& juggler);
 
     /// In the middle of the container, unless told where.
     void showWait(Container& container, std::optional<Point> position = {});

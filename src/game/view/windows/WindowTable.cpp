@@ -1,8 +1,12 @@
 #include "game/view/windows/WindowsConfiguration.h"
 
+#include "game/view/windows/clanEdit/ClanEditWindow.h"
+#include "game/view/windows/clanInfo/ClanInfoWindow.h"
+#include "game/view/windows/clanPickers/ClanPickerWindows.h"
 #include "game/view/windows/common/ConfirmationWindow.h"
 #include "game/view/windows/common/ConnectionLostWindow.h"
 #include "game/view/windows/common/ExitWindow.h"
+#include "game/view/windows/top/TopWindow.h"
 #include "game/view/windows/fightEnd/FightEndWindow.h"
 
 namespace game::view {
@@ -17,16 +21,16 @@ void WindowsConfiguration::mapWindows() {
     // map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);
     // map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
     // map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX);
-    // map<TopWindowMediator, TopWindowView>(WindowId::TOP);
+    map<TopWindowMediator, TopWindowView>(WindowId::TOP);
     map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
     // map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
     // map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
     // map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN);
     // map<AskBattleWindowMediator, AskBattleWindowView>(WindowId::ASK_BATTLE);
-    // map<ClanInfoWindowMediator, ClanInfoWindowView>(WindowId::CLAN_INFO);
-    // map<ClanEditWindowMediator, ClanEditWindowView>(WindowId::CLAN_EDIT);
-    // map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE);
-    // map<ClanLocationsWindowMediator, ClanLocationsWindowView>(WindowId::CLAN_LOCATIONS);
+    map<ClanInfoWindowMediator, ClanInfoWindowView>(WindowId::CLAN_INFO);
+    map<ClanEditWindowMediator, ClanEditWindowView>(WindowId::CLAN_EDIT);
+    map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE);
+    map<ClanLocationsWindowMediator, ClanLocationsWindowView>(WindowId::CLAN_LOCATIONS);
     // map<SelectDonateCardWindowMediator, SelectDonateCardWindowView>(WindowId::SELECT_CARD_DONATE);
     // map<LanguageWindowMediator, LanguageWindowView>(WindowId::LANGUAGE_SELECT);
     // map<OfferWindowMediator, OfferWindowView>(WindowId::OFFER_POPUP);

@@ -10,7 +10,7 @@ namespace {
 constexpr int LONGEST_CLAN_NAME = 10;
 
 std::string trim(const std::string& name) {
-    return textLength(name) > LONGEST_CLAN_NAME ? textLeft(name, LONGEST_CLAN_NAME) + ".." : name;
+    return textLength(name) > LONGEST_CLAN_NAME ? textSlice(name, 0, LONGEST_CLAN_NAME) + ".." : name;
 }
 
 }

@@ -11,7 +11,7 @@ public:
     using Entry = TopUser;
     using ChoiceRow::ChoiceRow;
 
-    static const LayoutReference& layout() { return LayoutEmbeds::WINDOW_TOP_PLACEHOLDER; }
+    static LayoutReference layout() { return LayoutEmbeds::WINDOW_TOP_PLACEHOLDER; }
 
     void update(const TopUser& user, int ownId);
 };
@@ -21,7 +21,7 @@ public:
     using Entry = TopClan;
     using ChoiceRow::ChoiceRow;
 
-    static const LayoutReference& layout() { return LayoutEmbeds::WINDOW_TOP_CLAN_PLACEHOLDER; }
+    static LayoutReference layout() { return LayoutEmbeds::WINDOW_TOP_CLAN_PLACEHOLDER; }
 
     void update(const TopClan& clan, int ownId);
 };
