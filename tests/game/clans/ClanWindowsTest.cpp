@@ -77,6 +77,7 @@ TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
         player.tap("clanEdit/clanTypeBox/buttonLeft");
         player.tap("clanEdit/clanPointsBox/buttonRight");
         player.tap("clanEdit/inputText");
+        player.pressKey(host::key::END);
         player.type(" Ahoy");
         tapInto("clanEdit/selectLocationBox/buttonBox", WindowId::CLAN_LOCATIONS);
         look(player, "regions");

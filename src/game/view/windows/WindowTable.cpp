@@ -6,8 +6,8 @@
 #include "game/view/windows/common/ConfirmationWindow.h"
 #include "game/view/windows/common/ConnectionLostWindow.h"
 #include "game/view/windows/common/ExitWindow.h"
-#include "game/view/windows/top/TopWindow.h"
 #include "game/view/windows/fightEnd/FightEndWindow.h"
+#include "game/view/windows/top/TopWindow.h"
 
 namespace game::view {
 
