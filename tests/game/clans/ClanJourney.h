@@ -3,9 +3,12 @@
 #include "base/Json.h"
 #include "game/managers/clans/ClanManager.h"
 #include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/screens/ScreenManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/net/ServerRequest.h"
+#include "game/view/ViewContext.h"
+#include "game/view/screens/main/ui/clans/ClanMediator.h"
 #include "journeys/support/Journey.h"
 #include "stage/display/DisplayObject.h"
 
@@ -27,6 +30,20 @@ protected:
     static void open(Player& who, const WindowId& id, Ref<WindowData> data = nullptr) {
         who.get<WindowsManager>().open(id, std::move(data));
         who.waitForWindow(id);
+    }
+
+    static void showClanPage(Player& who) {
+        ViewContext& views = who.get<ViewContext>();
+        ScrollView& page = views.load<ClanMediator>()->view();
+        views.screenNavigate(page.id());
+        // Until the main screen has its pager.
+        if (!page.parent()) {
+            auto& screen = cast<ContentView>(*who.get<ScreenManager>().getView(ScreenId::MAIN));
+            page.setWidth(screen.width());
+            page.setHeight(screen.height());
+            screen.insert(&page);
+        }
+        who.play(1);
     }
 
     static void waitForText(Player& who, Player::Path path, std::string_view part) {

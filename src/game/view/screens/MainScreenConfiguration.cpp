@@ -4,6 +4,7 @@
 #include "game/view/kit/Mediators.h"
 #include "game/view/screens/main/MainScreenMediator.h"
 #include "game/view/screens/main/MainScreenView.h"
+#include "game/view/screens/main/ui/clans/ClanMediator.h"
 
 namespace game::view {
 
@@ -18,7 +19,7 @@ void MainScreenConfiguration::config(IContext&) {
     // mapMediator<ShopMediator, ShopView>(mediators);
     // mapMediator<DeckMediator, DeckView>(mediators);
     // mapMediator<BattleMediator, BattleView>(mediators);
-    // mapMediator<ClanMediator, ClanView>(mediators);
+    mapMediator<ClanMediator, ClanView>(mediators);
     // mapMediator<TvMediator, TvView>(mediators);
     // mapMediator<TabBarMediator, UITabBarView>(mediators);
 

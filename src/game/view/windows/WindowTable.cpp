@@ -7,6 +7,8 @@
 #include "game/view/windows/common/ConnectionLostWindow.h"
 #include "game/view/windows/common/ExitWindow.h"
 #include "game/view/windows/fightEnd/FightEndWindow.h"
+#include "game/view/windows/playerProfile/PlayerProfileWindow.h"
+#include "game/view/windows/selectCardDonate/SelectDonateCardWindow.h"
 #include "game/view/windows/top/TopWindow.h"
 
 namespace game::view {
@@ -23,7 +25,7 @@ void WindowsConfiguration::mapWindows() {
     // map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX);
     map<TopWindowMediator, TopWindowView>(WindowId::TOP);
     map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
-    // map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
+    map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
     // map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
     // map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN);
     // map<AskBattleWindowMediator, AskBattleWindowView>(WindowId::ASK_BATTLE);
@@ -31,7 +33,7 @@ void WindowsConfiguration::mapWindows() {
     map<ClanEditWindowMediator, ClanEditWindowView>(WindowId::CLAN_EDIT);
     map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE);
     map<ClanLocationsWindowMediator, ClanLocationsWindowView>(WindowId::CLAN_LOCATIONS);
-    // map<SelectDonateCardWindowMediator, SelectDonateCardWindowView>(WindowId::SELECT_CARD_DONATE);
+    map<SelectDonateCardWindowMediator, SelectDonateCardWindowView>(WindowId::SELECT_CARD_DONATE);
     // map<LanguageWindowMediator, LanguageWindowView>(WindowId::LANGUAGE_SELECT);
     // map<OfferWindowMediator, OfferWindowView>(WindowId::OFFER_POPUP);
 

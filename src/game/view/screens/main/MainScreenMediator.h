@@ -15,6 +15,9 @@ public:
 
     /// Scrolls to the page with that id.
     void navigateTo(std::string_view) {}
+    /// While it is locked, a swipe does not turn the page.
+    void lock() {}
+    void unlock() {}
 
 private:
     Weak<ViewKit> kit_;

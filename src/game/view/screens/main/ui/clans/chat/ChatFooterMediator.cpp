@@ -1,0 +1,78 @@
+#include "game/view/screens/main/ui/clans/chat/ChatFooterMediator.h"
+
+#include "game/managers/clans/ClanManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/records/DesignationRecord.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/notifications/NotificationManager.h"
+#include "stage/animation/Tween.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double SHOWN_Y = 0, HIDDEN_Y = 150;
+
+}
+
+void ChatFooterMediator::describe(Describe<ChatFooterMediator>& type) {
+    type.inject("designations", &ChatFooterMediator::designations_)
+        .inject("timer", &ChatFooterMediator::timer_)
+        .inject("user", &ChatFooterMediator::user_)
+        .inject("clans", &ChatFooterMediator::clans_)
+        .inject("notifications", &ChatFooterMediator::notifications_)
+        .inject("windows", &ChatFooterMediator::windows_);
+}
+
+ChatFooterMediator::ChatFooterMediator(const Elements& footer)
+    : bar_(footer.at("container")), entry_(footer.kit().create<ChatEnterMessageMediator>(footer.at("enterMessage"))),
+      slide_(make<Tween>()) {}
+
+void ChatFooterMediator::initialize() {
+    const auto openEntry = [this] { slideBarTo(HIDDEN_Y).onComplete({entry_.get(), &ChatEnterMessageMediator::show}); };
+    bar_.button("chatMessage", {this, openEntry});
+    entry_->addEventListener(ChatEnterMessageMediator::HIDE, {this, [this] { slideBarTo(SHOWN_Y); }});
+
+    bar_.bind("requestContainer/requestText", Texts::CHAT_DONATE_BUTTOM);
+    bar_.button("requestContainer", {this, &ChatFooterMediator::onRequestTap});
+    user_->addEventListener(Event::CHANGE, {this, &ChatFooterMediator::validateRequestButton});
+    clans_->addEventListener(ClanEvent::CHANGE_USER_CLAN_INFO, {this, &ChatFooterMediator::validateRequestButton});
+    validateRequestButton();
+}
+
+std::optional<ChatFooterMediator::Wait> ChatFooterMediator::currentWait() const {
+    const double asNewcomer =
+        designations_->getGlobal(DesignationKey::TIME_IN_CLAN_FOR_FIRST_CARDS_REQUEST) - clans_->timeFromJoinClan();
+    if (clans_->userClanInfo() && asNewcomer > 0) return Wait{Texts::CHAT_DONATE_ERROR5, asNewcomer};
+
+    const double afterLast =
+        designations_->getGlobal(DesignationKey::TIME_BETWEEN_CARDS_REQUESTS) - user_->timeFromLastCardsRequest();
+    if (afterLast > 0) return Wait{Texts::CHAT_DONATE_ERROR6, afterLast};
+    return std::nullopt;
+}
+
+// It is also the countdown's tick.
+void ChatFooterMediator::validateRequestButton() {
+    const std::optional<Wait> wait = currentWait();
+    bar_["requestContainer"].setSaturated(!wait);
+    bar_.show("requestTimeContainer", wait.has_value());
+
+    const EventListener onTick{this, &ChatFooterMediator::validateRequestButton};
+    if (!wait) return timer_->removeEventListener(TimerEvent::TICK, onTick);
+    timer_->addEventListener(TimerEvent::TICK, onTick);
+    bar_.setText("requestTimeContainer/timeValue", timer_->formatWith(wait->seconds + 1));
+}
+
+void ChatFooterMediator::onRequestTap() const {
+    if (const std::optional<Wait> wait = currentWait()) return notifications_->notify(wait->notice);
+    windows_->open(WindowId::SELECT_CARD_DONATE);
+}
+
+Tween& ChatFooterMediator::slideBarTo(double y) const {
+    slide_->reset(bar_.root(), ANIM_TIME, easing::easeOut).yTo(y).start(bar_.kit().juggler());
+    return *slide_;
+}
+
+}

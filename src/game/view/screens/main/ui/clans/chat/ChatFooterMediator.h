@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/view/screens/main/ui/clans/chat/ChatEnterMessageMediator.h"
+
+namespace game::view {
+
+class NotificationManager;
+
+/// The bar under the chat, which gives way to the message entry, and its button that asks the clan for cards.
+class ChatFooterMediator : public Object {
+public:
+    static void describe(Describe<ChatFooterMediator>& type);
+
+    static constexpr double ANIM_TIME = 0.25;
+
+    explicit ChatFooterMediator(const Elements& footer);
+
+    void initialize();
+
+private:
+    /// What keeps the player from asking for cards, and for how many seconds more.
+    struct Wait {
+        const char* notice;
+        double seconds;
+    };
+
+    std::optional<Wait> currentWait() const;
+    void validateRequestButton();
+    void onRequestTap() const;
+    Tween& slideBarTo(double y) const;
+
+    Weak<DesignationRecordMap> designations_;
+    Weak<TimerManager> timer_;
+    Weak<UserManager> user_;
+    Weak<ClanManager> clans_;
+    Weak<NotificationManager> notifications_;
+    Weak<WindowsManager> windows_;
+    Elements bar_;
+    Ref<ChatEnterMessageMediator> entry_;
+    Ref<Tween> slide_;
+};
+
+}

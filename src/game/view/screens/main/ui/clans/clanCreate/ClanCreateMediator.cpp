@@ -1,0 +1,86 @@
+#include "game/view/screens/main/ui/clans/clanCreate/ClanCreateMediator.h"
+
+#include "base/Unicode.h"
+#include "game/managers/clans/ClanManager.h"
+#include "game/managers/items/ItemManager.h"
+#include "game/managers/items/ItemValidatorManager.h"
+#include "game/net/ServerRequest.h"
+#include "game/records/DesignationRecord.h"
+#include "game/view/notifications/NotificationManager.h"
+#include "stage/controls/TextEntry.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr int SHORTEST_NAME = 3;
+
+}
+
+void ClanCreateMediator::describe(Describe<ClanCreateMediator>& type) {
+    type.base<ClanSubPage>()
+        .inject("request", &ClanCreateMediator::request_)
+        .inject("designations", &ClanCreateMediator::designations_)
+        .inject("notifications", &ClanCreateMediator::notifications_)
+        .inject("validator", &ClanCreateMediator::validator_)
+        .inject("items", &ClanCreateMediator::items_);
+}
+
+void ClanCreateMediator::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::CLAN_CREATE);
+    const Elements box = ui_.at("headerBox");
+    box.bind("titleBox/title1", Texts::CLANS_CREATE_HEADER1);
+    box.bind("titleBox/title2", Texts::CLANS_CREATE_HEADER2);
+    box.bind("inputNameBox/nameLabel", Texts::CLANS_CREATE_CLANNAME);
+    box.bind("createTitle", Texts::CLANS_CREATE);
+    box.button("createButton", {this, &ClanCreateMediator::onCreateButton}, WITH_SOUND);
+
+    name_ = make<HintedEntry>(box.at("inputNameBox"), Texts::CLANS_CREATE_CLANNAME_HOLDER);
+    form_ = kit_->create<ClanSettingsForm>(box, WITH_SOUND);
+    holdPagerFor(name_->input());
+    holdPagerFor(form_->descriptionInput());
+
+    name_->input().addEventListener(stage::Event::CHANGE, {this, &ClanCreateMediator::showValidity});
+    form_->region().addEventListener(Event::CHANGE, {this, [this] { kit_->play(Sounds::SOUND_SELECT_ITEM); }});
+    items_->addEventListener(ItemManagerEvent::CHANGE, {this, &ClanCreateMediator::showPrice});
+    clans_->addEventListener(ClanEvent::INITIALIZE, {this, &ClanCreateMediator::applyGameData});
+    // The tables may have come before the page was built.
+    applyGameData();
+    showValidity();
+}
+
+void ClanCreateMediator::applyGameData() const {
+    name_->input().setMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
+    form_->applyGameData();
+    showPrice();
+}
+
+int ClanCreateMediator::price() const {
+    return designations_->getGlobal(DesignationKey::CLAN_CREATE_ITEM_COUNT);
+}
+
+void ClanCreateMediator::showPrice() const {
+    ui_.setPrice("headerBox/createButton/title", price(), items_->golds());
+}
+
+bool ClanCreateMediator::isNameValid() const {
+    const std::string name = name_->text();
+    return !StringUtil::isEmpty(name) && name != kit_->localize(Texts::CLANS_CREATE_CLANNAME_HOLDER) &&
+           textLength(name) >= SHORTEST_NAME;
+}
+
+void ClanCreateMediator::showValidity() const {
+    ui_["headerBox/createButton"].setSaturated(isNameValid());
+}
+
+void ClanCreateMediator::onCreateButton() {
+    if (!isNameValid()) return notifications_->error(Texts::NAME_ERROR);
+    validator_->validate(ItemType::GOLD, price(), {this, &ClanCreateMediator::send});
+}
+
+void ClanCreateMediator::send() const {
+    const ClanSettings clan = form_->settings();
+    request_->clanCreate(name_->text(), clan.icon, clan.joinType, clan.requiredRating, clan.location, clan.description);
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/view/clans/ClanSettingsForm.h"
+#include "game/view/screens/main/ui/clans/ClanSubPage.h"
+
+namespace game::view {
+
+class NotificationManager;
+
+/// The form that founds a clan, for gold. It keeps what was typed and chosen for the whole run.
+class ClanCreateMediator : public ClanSubPage {
+public:
+    static void describe(Describe<ClanCreateMediator>& type);
+
+    void initialize() override;
+
+private:
+    void applyGameData() const;
+    int price() const;
+    void showPrice() const;
+    bool isNameValid() const;
+    void showValidity() const;
+    void onCreateButton();
+    void send() const;
+
+    Weak<ServerRequest> request_;
+    Weak<DesignationRecordMap> designations_;
+    Weak<NotificationManager> notifications_;
+    Weak<ItemValidatorManager> validator_;
+    Weak<ItemManager> items_;
+    Ref<HintedEntry> name_;
+    Ref<ClanSettingsForm> form_;
+};
+
+}

@@ -1,0 +1,90 @@
+#include "game/view/screens/main/ui/clans/placeholders/ChatDonateMediator.h"
+
+#include "game/managers/arenas/ArenaManager.h"
+#include "game/managers/cards/CardManager.h"
+#include "game/managers/chat/ChatManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/net/ServerRequest.h"
+#include "game/records/ArenaRecord.h"
+#include "game/records/CardRecord.h"
+#include "game/records/Codes.h"
+#include "game/view/clans/ClanLooks.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/notifications/NotificationManager.h"
+
+namespace game::view {
+
+void ChatDonateMediator::describe(Describe<ChatDonateMediator>& type) {
+    type.base<ChatMessageMediatorBase>()
+        .inject("cards", &ChatDonateMediator::cards_)
+        .inject("upgrades", &ChatDonateMediator::upgrades_)
+        .inject("arena", &ChatDonateMediator::arena_)
+        .inject("arenaRecords", &ChatDonateMediator::arenaRecords_)
+        .inject("request", &ChatDonateMediator::request_)
+        .inject("notifications", &ChatDonateMediator::notifications_);
+}
+
+ChatDonateMediator::ChatDonateMediator(Elements layout, const ClanCardsRequest& request, const CardRecord& card)
+    : ChatMessageMediatorBase(std::move(layout)), message_(&request), sender_(request.sender), cardType_(card.cardType),
+      fullBarWidth_(ui()["progress"].width()) {
+    ui().setTexture("cardIcon", card.icon);
+    ui().show("rare", cardType_ == CardType::RARE);
+}
+
+void ChatDonateMediator::initialize() {
+    showSender("name", sender_->id, sender_->name);
+    ui().bind("requestText", Texts::CHAT_DONATE_TEXT);
+    ui().bind("youHaveText", Texts::CHAT_DONATE_MY);
+    ui().bind("cardsReceiveText", Texts::CHAT_DONATE_GET);
+    ui().bind("donateContainer/donateText", Texts::CHAT_DONATE_GIVE);
+    ui().button("donateContainer", {this, &ChatDonateMediator::donate});
+    followAge(*message_);
+
+    chat_->addEventListener(ChatEvent::CLAN_CARDS_DONATE, {this, &ChatDonateMediator::onDonation});
+    cards_->addEventListener(Event::CHANGE, {this, &ChatDonateMediator::update});
+    arena_->addEventListener(Event::CHANGE, {this, &ChatDonateMediator::update});
+    user_->addEventListener(UserEvent::DONATED_TODAY_COUND, {this, &ChatDonateMediator::update});
+    update();
+}
+
+void ChatDonateMediator::onDonation() {
+    if (chat_->getDonateCount(sender_->id) < message_->maxCards) return update();
+    dispatchEventAs<ClanChatEvent>(ClanChatEvent::REMOVE_DONATE_MESSAGE, false, sender_->id);
+}
+
+void ChatDonateMediator::update() const {
+    const Ref<Card> held = cards_->getCard(message_->cardId);
+    const int needed = upgrades_->getCardCount(cardType_, held->level + 1);
+    ui().setText("haveCardsContainer/haveValue", held->count);
+    ui().setText("haveCardsContainer/haveMax", "/" + std::to_string(needed));
+
+    const int received = chat_->getDonateCount(sender_->id);
+    ui().setText("donateValue", outOf(received, message_->maxCards));
+    ui()["progress"].setWidth(fullBarWidth_ * std::clamp(double(received) / message_->maxCards, 0.0, 1.0));
+
+    const bool availableDonate = refusal() == nullptr;
+    ui()["donateContainer"].setSaturated(availableDonate);
+    ui()["cardIcon"].setSaturated(availableDonate);
+}
+
+int ChatDonateMediator::maxDonate() const {
+    const Ref<ArenaRecord> arena = arenaRecords_->getByLevel(arena_->level());
+    if (arena && cardType_ == CardType::COMMON) return arena->maxNormalCardsCountDonate;
+    if (arena && cardType_ == CardType::RARE) return arena->maxRareCardsCountDonate;
+    return 0;
+}
+
+const char* ChatDonateMediator::refusal() const {
+    if (sender_->id == user_->id) return Texts::CHAT_DONATE_ERROR3;
+    if (cards_->getCard(message_->cardId)->count <= 0) return Texts::CHAT_DONATE_ERROR1;
+    if (chat_->getDonateByMe(sender_->id) >= maxDonate()) return Texts::CHAT_DONATE_ERROR4;
+    if (chat_->isMaxDayDonate()) return Texts::CHAT_DONATE_ERROR2;
+    return nullptr;
+}
+
+void ChatDonateMediator::donate() const {
+    if (const char* reason = refusal()) return notifications_->notify(reason);
+    request_->clanCardsDonate(sender_->id);
+}
+
+}

@@ -1,0 +1,193 @@
+#include "game/clans/ClanJourney.h"
+#include "game/managers/cards/CardManager.h"
+#include "game/managers/chat/ChatManager.h"
+#include "game/records/CardRecord.h"
+#include "game/records/Codes.h"
+#include "stage/controls/ScrollPane.h"
+#include "stage/text/TextLabel.h"
+
+namespace tests {
+namespace {
+
+class ClanChat : public ClanJourney {
+protected:
+    ClanChat() : clanId(foundClan(player)) { showClanPage(player); }
+
+    ScrollPane& list() {
+        return cast<ScrollPane>(*player.element("footerContainer").parent()->getChildByName("scrollContainer"));
+    }
+
+    static Value message(std::string_view name, std::string_view text, int age = 0) {
+        const Value sender = Value::map().set("id", 7).set("name", name).set("status", 2);
+        return Value::map().set("sender", sender).set("text", text).set("time", age);
+    }
+
+    static Value request(int senderId, int cardId, int maxCards) {
+        const Value sender = Value::map().set("id", senderId).set("name", "Winkle");
+        return Value::map().set("sender", sender).set("cardId", cardId).set("maxCards", maxCards);
+    }
+
+    void receive(std::string_view packet, const Value& payload) {
+        player.receive(toJson(Value::map().set(packet, payload)));
+        player.step();
+    }
+
+    void replaceChat(const Value::Array& messages) {
+        receive("chatMessages", Value::map().set("items", Value::arrayOf(messages)));
+        player.receive(R"({"chatSystemMessages": {"items": []}, "clanCardsRequests": {"items": []}})");
+        player.step();
+    }
+
+    /// A card of that rarity, of which the player then holds so many copies.
+    int hold(int cardType, int copies) {
+        const auto& records = player.get<CardRecordMap>();
+        const auto isOfType = [&](const Card& card) { return records.getById(card.id)->cardType == cardType; };
+        const int id = player.get<CardManager>().opened().where(isOfType).at(0)->id;
+        player.get<CardManager>().updateItemCount(id, copies);
+        return id;
+    }
+
+    bool shows(std::string_view key) { return player.findText(player.get<LocalizationManager>().localize(key)); }
+
+    int clanId;
+};
+
+TEST_F(ClanChat, TwoMembersTalkAskAndDonate) {
+    Player& mate = logIn();
+    join(mate, clanId);
+    showClanPage(mate);
+    EXPECT_EQ(mate.text("online"), "Online: 2/50");
+
+    mate.tap("chatMessage");
+    mate.play(0.7);
+    mate.type("   ");
+    mate.pressKey(host::key::ENTER);
+    mate.type("Привет, <b>crew</b>! ");
+    look(mate, "chat-typing");
+    mate.tap("sendMessage");
+    waitForText(player, "scrollContainer", "Member | Привет, <b>crew</b>!");
+    EXPECT_EQ(requests("clanChatMessage").size(), 1u);
+    EXPECT_EQ(mate.text("scrollContainer/userName"), "You");
+
+    player.tap("requestContainer");
+    EXPECT_TRUE(shows("chat_donate_error5"));
+    step(31'000);
+    player.tap("requestContainer");
+    player.waitForWindow(WindowId::SELECT_CARD_DONATE);
+    look(player, "request");
+    player.tap(*player.findAll("selectCardDonate/scrollContainer/content").at(0));
+    waitForText(mate, "donateValue", "0/");
+    EXPECT_FALSE(player.isOpen(WindowId::SELECT_CARD_DONATE));
+    EXPECT_THAT(player.text("timeValue"), Not(IsEmpty()));
+    player.tap("requestContainer");
+    EXPECT_TRUE(shows("chat_donate_error6"));
+
+    const int held = std::stoi(mate.text("haveValue"));
+    mate.tap("donateContainer");
+    waitForText(player, "donateValue", "1/");
+    EXPECT_EQ(mate.text("haveValue"), std::to_string(held - 1));
+    look(mate, "chat");
+    look(player, "chat-asking");
+}
+
+TEST_F(ClanChat, KeepsTheLatestRowsAndTheNewestInSight) {
+    replaceChat({});
+    for (int i = 1; i <= 12; ++i) {
+        receive("chatMessage", message("Sprat", std::to_string(i)));
+        EXPECT_EQ(list().verticalScrollPosition(), list().maxVerticalScrollPosition());
+    }
+    EXPECT_GT(list().verticalScrollPosition(), 0);
+
+    Value::Array batch;
+    for (int i = 1; i <= 60; ++i)
+        batch.push_back(message("Sprat", std::to_string(i), i < 60 ? 7500 : 0));
+    replaceChat(batch);
+    EXPECT_EQ(list().numChildren(), 51);
+    EXPECT_EQ(player.text("scrollContainer/message"), "60");
+    EXPECT_EQ(player.findAll("scrollContainer/time").size() + 1, player.findAll("scrollContainer/message").size());
+    EXPECT_THAT(player.text("scrollContainer/time"), testing::MatchesRegex("02 ?h 05 ?m.* ago"));
+
+    list().setVerticalScrollPosition(0);
+    look(player, "chat-scrolled");
+    EXPECT_TRUE(player.findText("10"));
+    player.tap("scrollDownIcon");
+    player.play(1.3);
+    EXPECT_TRUE(player.findText("60"));
+    EXPECT_FALSE(player.find("scrollDown"));
+}
+
+TEST_F(ClanChat, ShowsWhatOthersWroteAsPlainTextInsideItsBox) {
+    replaceChat({message(std::string(40, 'W'), std::string(300, 'W')), message("Чайка 🦀", "<i>{1}</i> 🦀 ago"),
+                 Value::map().set("text", "from nobody")});
+    EXPECT_TRUE(player.findText(std::string(140, 'W')));
+    EXPECT_TRUE(player.findText("<i>{1}</i> 🦀 ago"));
+    for (const int type : {0, 6, 99, 5})
+        receive("chatSystemMessage", Value::map().set("type", type).set("userName", "{1}").set("anotherUserName", "Bo"));
+    EXPECT_TRUE(player.findText("{1} was put ashore by Bo"));
+    EXPECT_EQ(list().numChildren(), 3);
+    look(player, "chat-odd");
+}
+
+TEST_F(ClanChat, ARequestHasOneRowForAsLongAsItIsOpen) {
+    replaceChat({});
+    const int card = hold(CardType::COMMON, 5);
+    const Value served = request(8, card, 2).set("donates", parseJson(R"([{"id": 9, "count": 2}])"));
+    for (const Value& unfit : {request(8, 9999, 4), request(8, card, 0), served})
+        receive("clanCardsRequest", unfit);
+    EXPECT_EQ(list().numChildren(), 0);
+
+    receive("clanCardsRequest", request(8, card, 9));
+    receive("clanCardsRequest", request(8, card, 2));
+    EXPECT_EQ(list().numChildren(), 1);
+    const Value gift = Value::map().set("fromId", 9).set("toId", 8).set("cardId", card);
+    receive("clanCardsDonate", gift);
+    EXPECT_EQ(player.text("donateValue"), "1/2");
+    receive("clanCardsDonate", gift);
+    EXPECT_EQ(list().numChildren(), 0);
+
+    receive("clanCardsRequest", request(8, card, 2));
+    receive("clanCardsRequestRemove", Value::map().set("fromId", 8));
+    EXPECT_EQ(list().numChildren(), 0);
+}
+
+TEST_F(ClanChat, SaysWhyACardCannotBeGiven) {
+    const struct {
+        int senderId, cardType, copies, givenToday;
+        const char* refusal;
+    } cases[] = {
+        {idOf(player), CardType::COMMON, 0, 0, "chat_donate_error3"},
+        {8, CardType::COMMON, 0, 0, "chat_donate_error1"},
+        {8, CardType::EPIC, 1, 9999, "chat_donate_error4"},
+        {8, CardType::RARE, 1, 9999, "chat_donate_error2"},
+    };
+    for (const auto& one : cases) {
+        replaceChat({});
+        receive("clanCardsRequest", request(one.senderId, hold(one.cardType, one.copies), 4));
+        player.get<UserManager>().setDonatedToday(one.givenToday);
+        EXPECT_FALSE(player.element("donateContainer").saturated()) << one.refusal;
+        player.tap("donateContainer");
+        EXPECT_TRUE(shows(one.refusal)) << one.refusal;
+    }
+    EXPECT_EQ(lastRequest("clanCardsDonate"), "none");
+    player.get<UserManager>().setDonatedToday(0);
+    EXPECT_TRUE(player.element("donateContainer").saturated());
+}
+
+TEST_F(ClanChat, AMouseCanRestOnTheSendButton) {
+    Player& desktop = logIn({.profile = host::Profile::Desktop});
+    join(desktop, clanId);
+    showClanPage(desktop);
+    desktop.tap("chatMessage");
+    desktop.play(0.7);
+    desktop.type("Ahoy");
+    const Point button = Player::centreOf(desktop.element("sendMessage"));
+    desktop.press(button.x, button.y);
+    desktop.play(0.6);
+    desktop.lift(button.x, button.y);
+    EXPECT_EQ(lastRequest("clanChatMessage"), R"({"text":"Ahoy"})");
+    desktop.play(0.7);
+    EXPECT_FALSE(desktop.find("enterMessage"));
+}
+
+}
+}

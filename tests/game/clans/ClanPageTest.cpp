@@ -1,0 +1,120 @@
+#include "game/clans/ClanJourney.h"
+#include "server/world/World.h"
+#include "stage/text/TextLabel.h"
+
+namespace tests {
+namespace {
+
+class ClanPage : public ClanJourney {
+protected:
+    ClanPage() { showClanPage(player); }
+
+    void typeInto(Player::Path path, const std::string& text) {
+        player.tap(path);
+        player.type(text);
+    }
+
+    void tapTimes(Player::Path path, int times) {
+        for (int i = 0; i < times; ++i)
+            player.tap(path);
+    }
+
+    void pickRegion(Player::Path button, std::string_view name) {
+        player.tap(button);
+        player.waitForWindow(WindowId::CLAN_LOCATIONS);
+        player.tapText(name);
+        player.step();
+    }
+};
+
+TEST_F(ClanPage, FollowsTheLevelAndTheMembership) {
+    player.get<UserManager>().setLevel(2);
+    EXPECT_FALSE(player.find("tabBox"));
+    EXPECT_TRUE(player.findText("Clans open at level 3"));
+    look(player, "page-locked");
+    player.get<UserManager>().setLevel(3);
+    EXPECT_EQ(player.text("tabBox"), "Clans | Create | Search");
+    look(player, "page-list");
+
+    player.tapText("The Jolly Gulls");
+    player.tap("joinButton");
+    waitForClan(player);
+    player.tap("clanInfo/closeButton");
+    EXPECT_EQ(player.text("tabBox"), "Chat | Search");
+    EXPECT_EQ(player.text("clanInfoContainer/clanName"), "The Jolly Gulls");
+    player.tap("tabMiddleBox");
+    EXPECT_TRUE(player.find("searchButtonBox"));
+
+    player.tap("tabLeftBox");
+    player.tap("clanInfoContainer/infoButton");
+    player.tap("leaveButton");
+    waitForClan(player, false);
+    player.tap("clanInfo/closeButton");
+    EXPECT_TRUE(player.findText("Join a clan!"));
+}
+
+TEST_F(ClanPage, FoundsAClanUnderAProperName) {
+    player.tap("tabMiddleBox");
+    EXPECT_EQ(player.text("createButton"), "1000");
+    look(player, "page-create");
+    for (const char* more : {"   ", "Oy"}) {
+        typeInto("inputNameBox/inputText", more);
+        player.tap("createButton");
+        EXPECT_FALSE(player.element("createButton").saturated());
+        EXPECT_EQ(lastRequest("clanCreate"), "none");
+    }
+
+    player.tap("inputNameBox/inputText");
+    player.pressKey(host::key::END);
+    player.type("sters of the Deep Blue Sea");
+    pickRegion("selectLocationBox/buttonBox", "Oceania");
+    tapTimes("clanTypeBox/buttonRight", 4);
+    player.get<LocalizationManager>().setLanguage("ru");
+    EXPECT_EQ(player.text("selectLocationBox/valueLabel"), "Океания");
+    player.tap("createButton");
+    EXPECT_EQ(lastRequest("clanCreate"), R"({"name":"Oysters of the D","icon":"icon_clan_gerb","joinType":1,)"
+                                         R"("requiredRating":0,"location":"oceania","description":""})");
+    waitForText(player, "clanInfoContainer/clanName", "Oysters of the D");
+    look(player, "chat-empty");
+}
+
+TEST_F(ClanPage, FoundsNothingWithoutTheGold) {
+    server().editAccount(idOf(player), [](server::Account& account) { account.gold = 999; });
+    player.tap("tabMiddleBox");
+    typeInto("inputNameBox/inputText", "Paupers");
+    player.tap("createButton");
+    EXPECT_EQ(cast<TextLabel>(player.element("createButton/title")).color(), 0xFF0000u);
+    EXPECT_EQ(lastRequest("clanCreate"), "none");
+}
+
+TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
+    player.tap("tabRightBox");
+    player.tap("showButtonBox");
+    tapTimes("membersBox/toCountBox/buttonLeft", 49);
+    EXPECT_EQ(player.text("membersBox"), "Members | 1 | to | 2");
+    tapTimes("membersBox/fromCountBox/buttonRight", 9);
+    player.tap("membersBox/toCountBox/buttonLeft");
+    EXPECT_EQ(player.text("membersBox"), "Members | 9 | to | 10");
+    player.tap("clanPointsBox/buttonRight");
+    player.tap("iCanJoinBox/joinButton");
+    pickRegion("selectButton", "Asia");
+    player.tap("searchButtonBox");
+    EXPECT_EQ(lastRequest("clansSearch"), R"({"text":"","advanced":{"minMembers":9,"maxMembers":10,"minRating":100,)"
+                                          R"("location":"asia","canJoinOnly":true}})");
+    EXPECT_EQ(player.findAll("spriteBox/itemBox").size(), 1u);
+    EXPECT_EQ(player.text("spriteBox/name"), "Lantern Bay");
+
+    typeInto("inputBox/inputText", "r");
+    look(player, "page-search");
+    player.tap("searchButtonBox");
+    EXPECT_EQ(lastRequest("clansSearch"), R"({"text":"r","advanced":null})");
+    EXPECT_EQ(player.findAll("spriteBox/itemBox").size(), 5u);
+    player.tap("showButtonBox");
+    look(player, "page-filter");
+
+    player.tap("tabLeftBox");
+    EXPECT_EQ(player.findAll("spriteBox/itemBox").size(), 6u);
+}
+
+}
+}

@@ -1,0 +1,108 @@
+#include "game/clans/ClanJourney.h"
+#include "game/view/windows/playerProfile/PlayerProfileData.h"
+#include "stage/controls/ScrollPane.h"
+
+namespace tests {
+namespace {
+
+class PlayerProfile : public ClanJourney {
+protected:
+    void openProfile(int userId) {
+        open(player, WindowId::PLAYER_PROFILE, make<PlayerProfileData>(userId));
+        player.play(1);
+    }
+
+    std::string actions() {
+        player.step();
+        std::string shown;
+        for (const std::string name : {"invite", "promote", "demote", "kick"})
+            if (player.find("playerProfile/" + name + "Button")) shown += name + " ";
+        return shown;
+    }
+
+    void confirm(Player::Path button) {
+        player.tap(button);
+        player.waitForWindow(WindowId::CONFIRMATION);
+        // The pop-up's button ignores a second tap for two seconds.
+        player.play(2);
+        player.tapText("Yes");
+        player.play(0.3);
+    }
+};
+
+TEST_F(PlayerProfile, ALeaderInvitesPromotesDemotesAndExpels) {
+    Player& mate = logIn();
+    const int clanId = foundClan(player);
+    openProfile(idOf(mate));
+    player.tap("inviteButton");
+    mate.waitFor("the invitation", [&] { return !mate.get<ClanManager>().invitationsCollection().empty(); });
+    EXPECT_FALSE(player.isOpen(WindowId::PLAYER_PROFILE));
+    join(mate, clanId);
+
+    openProfile(idOf(mate));
+    EXPECT_EQ(actions(), "promote kick ");
+    confirm("promoteButton");
+    EXPECT_EQ(player.text("playerProfile/clanStatus"), "Elder");
+    look(player, "profile");
+    confirm("demoteButton");
+    confirm("kickButton");
+    waitForClan(mate, false);
+    EXPECT_EQ(actions(), "invite ");
+}
+
+TEST_F(PlayerProfile, OffersWhatTheViewersRankAllows) {
+    openProfile(5);
+    const struct {
+        int ownStatus, clanId, status, level;
+        const char* offered;
+    } cases[] = {
+        {3, 1, 1, 5, "promote kick "}, {4, 1, 3, 5, "promote demote "}, {3, 1, 3, 5, ""}, {4, 2, 1, 5, ""},
+        {2, 0, 0, 3, "invite "},       {2, 0, 0, 2, ""},                {1, 0, 0, 5, ""},
+    };
+    for (const auto& one : cases) {
+        player.receive(formatString(R"({"userClanInfo": {"id": 1, "status": {0}}})", one.ownStatus));
+        Value shown = Value::map().set("id", 5).set("status", one.status).set("level", one.level);
+        if (one.clanId) shown.set("clanInfo", Value::map().set("id", one.clanId));
+        player.receive(toJson(Value::map().set("stats", Value::map().set("userInfo", shown))));
+        EXPECT_EQ(actions(), one.offered) << "row " << &one - cases;
+    }
+}
+
+TEST_F(PlayerProfile, NeverShowsTheLastPlayerForAnother) {
+    openProfile(5);
+    player.tap("playerProfile/closeButton");
+    // The server does not answer for a player that it does not know.
+    openProfile(4000);
+    player.receive(R"({"stats": {"userInfo": {"id": 5}}})");
+    player.play(1);
+    EXPECT_FALSE(player.find("playerProfile/userName"));
+
+    player.receive(R"({"stats": {"userInfo": {"id": 4000, "name": "Ghost"}, "fightDeck": [{"id": 9999}]}})");
+    player.play(1);
+    EXPECT_EQ(player.text("playerProfile/userName"), "Ghost");
+    EXPECT_FALSE(player.find("card0"));
+    cast<ScrollPane>(player.element("playerProfile/scrollContainer")).setVerticalScrollPosition(1000);
+    EXPECT_EQ(player.text("hitpointValue"), "");
+}
+
+TEST_F(PlayerProfile, LeadsToItsClanAndBack) {
+    join(player, JOLLY_GULLS);
+    open(player, WindowId::PLAYER_PROFILE);
+    waitForText(player, "userSerial", std::to_string(idOf(player)));
+    EXPECT_EQ(actions(), "");
+
+    player.tap("clanButton");
+    player.waitForWindow(WindowId::CLAN_INFO);
+    player.tapText("Old Scupper");
+    waitForText(player, "playerProfile/clanStatus", "Leader");
+    cast<ScrollPane>(player.element("playerProfile/scrollContainer")).setVerticalScrollPosition(1000);
+    look(player, "profile-towers");
+
+    player.pressBack();
+    player.waitForWindow(WindowId::CLAN_INFO);
+    player.pressBack();
+    waitForText(player, "userSerial", std::to_string(idOf(player)));
+}
+
+}
+}
