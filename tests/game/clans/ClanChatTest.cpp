@@ -1,6 +1,8 @@
 #include "game/clans/ClanJourney.h"
+#include "game/configurations/Configuration.h"
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
+#include "game/modules/net/ServerConnection.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
 #include "stage/controls/ScrollPane.h"
@@ -117,12 +119,13 @@ TEST_F(ClanChat, KeepsTheLatestRowsAndTheNewestInSight) {
 }
 
 TEST_F(ClanChat, ShowsWhatOthersWroteAsPlainTextInsideItsBox) {
-    replaceChat({message(std::string(40, 'W'), std::string(300, 'W')), message("Чайка 🦀", "<i>{1}</i> 🦀 ago"),
-                 Value::map().set("text", "from nobody")});
+    replaceChat({message(std::string(40, 'W'), std::string(300, 'W')),
+                 message("Чайка 🦀", "<i>{1}</i> 🦀 ago"), Value::map().set("text", "from nobody")});
     EXPECT_TRUE(player.findText(std::string(140, 'W')));
     EXPECT_TRUE(player.findText("<i>{1}</i> 🦀 ago"));
     for (const int type : {0, 6, 99, 5})
-        receive("chatSystemMessage", Value::map().set("type", type).set("userName", "{1}").set("anotherUserName", "Bo"));
+        receive("chatSystemMessage",
+                Value::map().set("type", type).set("userName", "{1}").set("anotherUserName", "Bo"));
     EXPECT_TRUE(player.findText("{1} was put ashore by Bo"));
     EXPECT_EQ(list().numChildren(), 3);
     look(player, "chat-odd");
@@ -174,7 +177,12 @@ TEST_F(ClanChat, SaysWhyACardCannotBeGiven) {
 }
 
 TEST_F(ClanChat, AMouseCanRestOnTheSendButton) {
-    Player& desktop = logIn({.profile = host::Profile::Desktop});
+    Player& desktop = startClient({.profile = host::Profile::Desktop});
+    ASSERT_TRUE(desktop.waitUntilLoaded());
+    desktop.get<WindowsManager>().closeAll();
+    desktop.get<Configuration>().developerId = "12";
+    desktop.get<ISocketConnection>().connect("127.0.0.1", server().port());
+    desktop.waitFor("the login", [&] { return idOf(desktop) != 0; });
     join(desktop, clanId);
     showClanPage(desktop);
     desktop.tap("chatMessage");

@@ -56,8 +56,13 @@ TEST_F(PlayerProfile, OffersWhatTheViewersRankAllows) {
         int ownStatus, clanId, status, level;
         const char* offered;
     } cases[] = {
-        {3, 1, 1, 5, "promote kick "}, {4, 1, 3, 5, "promote demote "}, {3, 1, 3, 5, ""}, {4, 2, 1, 5, ""},
-        {2, 0, 0, 3, "invite "},       {2, 0, 0, 2, ""},                {1, 0, 0, 5, ""},
+        {3, 1, 1, 5, "promote kick "},
+        {4, 1, 3, 5, "promote demote "},
+        {3, 1, 3, 5, ""},
+        {4, 2, 1, 5, ""},
+        {2, 0, 0, 3, "invite "},
+        {2, 0, 0, 2, ""},
+        {1, 0, 0, 5, ""},
     };
     for (const auto& one : cases) {
         player.receive(formatString(R"({"userClanInfo": {"id": 1, "status": {0}}})", one.ownStatus));

@@ -7,7 +7,8 @@ namespace game::view {
 /// Which card to describe, and at what level.
 class InfoData : public WindowData {
 public:
-    InfoData(int cardId, int cardLevel, bool withActions) : id(cardId), level(cardLevel), upgradeAvailable(withActions) {}
+    InfoData(int cardId, int cardLevel, bool withActions)
+        : id(cardId), level(cardLevel), upgradeAvailable(withActions) {}
 
     Ref<WindowData> copy() const override { return make<InfoData>(id, level, upgradeAvailable); }
 

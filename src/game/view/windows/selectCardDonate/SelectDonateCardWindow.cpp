@@ -67,8 +67,8 @@ void SelectDonateCardWindowMediator::showLimits() const {
     ui().show("arenaText", bool(arena));
     ui().show("cardsValue", bool(arena));
     if (!arena) return;
-    ui().setText("arenaText",
-                 formatString("{0} {1} {2}:", localize(Texts::CHAT_DONATE_TEXT1), localize(Texts::ARENA), arena->level));
+    ui().setText("arenaText", formatString("{0} {1} {2}:", localize(Texts::CHAT_DONATE_TEXT1), localize(Texts::ARENA),
+                                           arena->level));
     ui().bind("cardsValue", Texts::CHAT_DONATE_TEXT2,
               {arena->maxNormalCardsCountRequest, arena->maxRareCardsCountRequest});
 }

@@ -9,8 +9,8 @@ struct CardRecord;
 
 namespace game::view {
 
-/// The tile of one card: its picture, cost and rarity, and its way to the next level. A tap dispatches "triggered", with
-/// the tile.
+/// The tile of one card: its picture, cost and rarity, and its way to the next level. A tap dispatches "triggered",
+/// with the tile.
 class CardView : public ListRow {
 public:
     explicit CardView(Elements container);
