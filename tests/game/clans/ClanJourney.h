@@ -10,7 +10,7 @@
 #include "game/view/ViewContext.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
 #include "journeys/support/Journey.h"
-#include "stage/display/DisplayObject.h"
+#include "stage/display/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -39,9 +39,12 @@ protected:
         // Until the main screen has its pager.
         if (!page.parent()) {
             auto& screen = cast<ContentView>(*who.get<ScreenManager>().getView(ScreenId::MAIN));
-            page.setWidth(screen.width());
-            page.setHeight(screen.height());
+            const auto fit = [&page, &screen] {
+                page.setWidth(screen.width());
+                page.setHeight(screen.height());
+            };
             screen.insert(&page);
+            screen.stage()->addEventListener(stage::Event::ENTER_FRAME, {&page, fit});
         }
         who.play(1);
     }
@@ -74,12 +77,13 @@ protected:
         return all.empty() ? "none" : toJson(all.back());
     }
 
-    /// Checks the texts on the screen in both languages.
+    /// Checks the texts on the screen, in Russian on a tablet and then in English on a phone.
     static void look(Player& who, const std::string& name) {
         who.play(1.2);
-        for (const char* language : {"ru", "en"}) {
+        for (const auto& [language, width] : {std::pair("ru", 768), std::pair("en", 576)}) {
             who.get<LocalizationManager>().setLanguage(language);
-            who.step();
+            who.window().resize({width, 1024});
+            who.play(0.1);
             EXPECT_THAT(who.problemsOnScreen(), IsEmpty()) << name << " in " << language;
             who.screenshot("clans-" + name + "-" + language);
         }

@@ -111,6 +111,9 @@ TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
     EXPECT_EQ(player.findAll("spriteBox/itemBox").size(), 5u);
     player.tap("showButtonBox");
     look(player, "page-filter");
+    player.receive(R"({"clans": {"items": []}})");
+    EXPECT_FALSE(player.find("spriteBox/itemBox"));
+    look(player, "page-none-found");
 
     player.tap("tabLeftBox");
     EXPECT_EQ(player.findAll("spriteBox/itemBox").size(), 6u);

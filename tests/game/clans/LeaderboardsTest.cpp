@@ -55,6 +55,19 @@ TEST_F(Leaderboards, FetchesEachListOnceInAnOpening) {
     EXPECT_FALSE(player.find("clanContainer"));
 }
 
+TEST_F(Leaderboards, TheGlobalListWaitsForLastSeasonAndForgetsItsFormerRows) {
+    open(player, WindowId::TOP);
+    player.play(0.5);
+    player.tap("top/closeButton");
+    player.get<WindowsManager>().open(WindowId::TOP);
+    player.receive(R"({"top": {"ratingType": 0, "users": []}})");
+    EXPECT_FALSE(player.find("usersScroll"));
+    player.receive(R"({"top": {"isPastSeason": true, "users": [{"position": 1, "name": "Solo", "rating": 9}]}})");
+    look(player, "top-empty");
+    EXPECT_EQ(player.text("top3PlayersView"), "Last season's top three | Show | 1.Solo | 9");
+    EXPECT_EQ(rowsIn("usersScroll"), 1) << "the panel alone";
+}
+
 TEST_F(Leaderboards, TwoListsThatComeTogetherAreBothBuilt) {
     open(player, WindowId::TOP);
     const auto answer = [&](int type, int count) {

@@ -18,6 +18,7 @@ void ClanEditWindowMediator::onMediate() {
     const Elements form = ui().at("headerBox");
     const ButtonOptions anyClick{.countDrags = true};
     form_ = kit_->create<ClanSettingsForm>(form, anyClick);
+    form.bind("buttonLabel1", Texts::CLANS_EDIT);
     form.bind("titleBox/title", Texts::CLANS_EDIT_HEADER2);
     form.bind("applyButton/title", Texts::CONFIRM);
     form.button("applyButton", {this, &ClanEditWindowMediator::apply}, anyClick);

@@ -17,8 +17,6 @@ constexpr TopFeed::Kind PAST_USERS{TopType::USER, true, TopEvent::USERS_PS_CHANG
 constexpr TopFeed::Kind CLANS{TopType::CLAN, false, TopEvent::CLAN_CHANGE};
 constexpr TopFeed::Kind LOCAL_CLANS{TopType::LOCAL_CLAN, false, TopEvent::LOCAL_CLAN_CHANGE};
 
-constexpr size_t PODIUM_PLACES = 3;
-
 }
 
 void TopPage::describe(Describe<TopPage>& type) {
@@ -52,11 +50,8 @@ void UserTopMediator::initialize() {
     localFeed_ = feed(LOCAL_USERS, {this, [this] { local_->fill(tops_->localTopUser(), user_->id); }});
     previousFeed_ = feed(PAST_USERS, {this, [this] { previous_->fill(tops_->topUserPreviousSeason(), user_->id); }});
 
-    current.bind("usersScroll/box/topTreeContainer/title", Texts::SEASON_NAME);
-    podium_ = current.at("usersScroll/box/topTreeContainer/top3PlayersView");
-    podium_.bind("title", Texts::SEASON_LAST_TREE);
-    podium_.bind("viewButton/title", Texts::SHOW);
-    podium_.button("viewButton", {this, &UserTopMediator::showPreviousSeason});
+    const Listener<> onViewButton{this, &UserTopMediator::showPreviousSeason};
+    podium_.emplace(current.at("usersScroll/box/topTreeContainer"), onViewButton);
     past.bind("usersScroll/box/top3Players/title", Texts::SEASON_NAME);
     past.bind("usersScroll/box/top3Players/resultPrevSeason", Texts::SEASON_LAST_RESULT);
 }
@@ -93,18 +88,8 @@ void UserTopMediator::showOnly(List& list) const {
 
 void UserTopMediator::updateGlobal() const {
     if (!globalFeed_->arrived() || !podiumFeed_->arrived()) return;
-    updateFirstTree();
+    podium_->updateFirstTree(tops_->topUserPreviousSeason());
     global_->fill(tops_->topUser(), user_->id);
-}
-
-void UserTopMediator::updateFirstTree() const {
-    const TopManager::Users& best = tops_->topUserPreviousSeason();
-    for (size_t i = 0; i < PODIUM_PLACES; ++i) {
-        const Ref<TopUser> user = best && i < best->size() ? (*best)[i] : nullptr;
-        const std::string place = std::to_string(i + 1);
-        podium_.setText(place + "PlayerName", user ? std::to_string(user->position) + "." + user->name : "");
-        podium_.setText(place + "PlayerRating", user ? std::to_string(user->rating) : "");
-    }
 }
 
 void UserTopMediator::openProfile(int userId) const {

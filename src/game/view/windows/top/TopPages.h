@@ -2,6 +2,7 @@
 
 #include "game/managers/windows/WindowData.h"
 #include "game/view/widgets/Tabs.h"
+#include "game/view/windows/top/TopComponents.h"
 #include "game/view/windows/top/TopList.h"
 #include "game/view/windows/top/TopRows.h"
 
@@ -54,11 +55,10 @@ private:
     void showOnly(List& list) const;
     void showPreviousSeason();
     void updateGlobal() const;
-    void updateFirstTree() const;
     void openProfile(int userId) const;
 
     Weak<UserManager> user_;
-    Elements podium_;
+    std::optional<TopTreePlayersComponent> podium_;
     Ref<List> global_, local_, previous_;
     Ref<TopFeed> globalFeed_, localFeed_, podiumFeed_, previousFeed_;
 };

@@ -9,11 +9,6 @@ namespace {
 
 constexpr ButtonOptions WITH_SOUND{.sound = Sounds::SOUND_SELECT_ITEM};
 
-void showChosen(const Elements& side, bool chosen) {
-    side.show("select", chosen);
-    side.show("back", !chosen);
-}
-
 }
 
 void TopWindowMediator::describe(Describe<TopWindowMediator>& type) {
@@ -45,20 +40,17 @@ void TopWindowMediator::wireTabs() {
 }
 
 void TopWindowMediator::wireSwitch() {
-    switch_ = ui().at("globlLocalPlayers");
-    switch_.bind("globalButton/title", Texts::GLOBAL);
-    switch_.bind("localButton/title", Texts::LOCAL);
-    switch_.button("globalButton", {this, [this] { showScope(true); }}, WITH_SOUND);
-    switch_.button("localButton", {this, [this] { showScope(false); }}, WITH_SOUND);
-    ui().button("backButton", {this, [this] { showScope(true); }}, WITH_SOUND);
+    switch_ = make<LocalGlobalButtonComponent>(ui().at("globlLocalPlayers"));
+    switch_->addEventListener(LocalGlobalButtonComponent::GLOBAL, {this, [this] { selected_->showGlobal(); }});
+    switch_->addEventListener(LocalGlobalButtonComponent::LOCAL, {this, [this] { selected_->showLocal(); }});
+    ui().button("backButton", {this, &TopWindowMediator::activateUsers}, WITH_SOUND);
 }
 
 void TopWindowMediator::onOpen() {
     users_->expire();
     clans_->expire();
     select(*users_);
-    users_->activate();
-    showSwitch();
+    activateUsers();
 }
 
 void TopWindowMediator::select(TopPage& page) {
@@ -71,21 +63,20 @@ void TopWindowMediator::select(TopPage& page) {
     showSwitch();
 }
 
-void TopWindowMediator::showScope(bool global) {
-    showSwitch(global);
-    global ? selected_->showGlobal() : selected_->showLocal();
+void TopWindowMediator::activateUsers() const {
+    users_->activate();
+    showSwitch();
 }
 
-void TopWindowMediator::showSwitch(bool global) const {
+void TopWindowMediator::showSwitch() const {
     ui().show("backButton", false);
-    switch_.show({});
-    showChosen(switch_.at("globalButton"), global);
-    showChosen(switch_.at("localButton"), !global);
+    switch_->setVisible(true);
+    switch_->setDefault();
 }
 
 void TopWindowMediator::onPreviousSeason() const {
     ui().show("backButton");
-    switch_.show({}, false);
+    switch_->setVisible(false);
     kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 

@@ -4,6 +4,7 @@
 
 namespace game::view {
 
+class LocalGlobalButtonComponent;
 class NotificationManager;
 class TopPage;
 
@@ -27,15 +28,15 @@ private:
     void wireSwitch();
 
     void select(TopPage& page);
-    void showScope(bool global);
-    /// The switch, with that side chosen, in place of the back button.
-    void showSwitch(bool global = true) const;
+    void activateUsers() const;
+    /// The switch, on its global side, in place of the back button.
+    void showSwitch() const;
     void onPreviousSeason() const;
 
     Weak<NotificationManager> notifications_;
     Ref<TopPage> users_, clans_;
     Weak<TopPage> selected_;
-    Elements switch_;
+    Ref<LocalGlobalButtonComponent> switch_;
 };
 
 }

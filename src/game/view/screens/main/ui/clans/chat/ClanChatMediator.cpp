@@ -1,8 +1,6 @@
 #include "game/view/screens/main/ui/clans/chat/ClanChatMediator.h"
 
 #include "game/managers/chat/ChatManager.h"
-#include "game/view/screens/main/ui/clans/chat/ChatFooterMediator.h"
-#include "game/view/screens/main/ui/clans/chat/ClanChatInfoMediator.h"
 
 namespace game::view {
 
@@ -15,12 +13,10 @@ void ClanChatMediator::initialize() {
     list_ = make<ClanChatView>(ui_);
     chatFabric_ = kit_->create<ChatMessageFabric>();
 
-    const auto header = kit_->create<ClanChatInfoMediator>(ui_.at("clanInfoContainer"));
-    const auto footer = kit_->create<ChatFooterMediator>(ui_.at("footerContainer"));
-    header->initialize();
-    footer->initialize();
-    header_ = header;
-    footer_ = footer;
+    header_ = kit_->create<ClanChatInfoMediator>(ui_.at("clanInfoContainer"));
+    footer_ = kit_->create<ChatFooterMediator>(ui_.at("footerContainer"));
+    header_->initialize();
+    footer_->initialize();
 
     chat_->addEventListener(ChatEvent::ADD_MESSAGES, {this, &ClanChatMediator::addMessages});
     chat_->addEventListener(ChatEvent::ADD_MESSAGE, {this, &ClanChatMediator::onMessage});
@@ -34,7 +30,7 @@ void ClanChatMediator::addMessages() {
     clear();
     for (const Ref<ChatMessageBase>& item : chat_->getMessages())
         addMessage(*item);
-    list_->scrollEnd();
+    list_->scrollForceEnd();
 }
 
 void ClanChatMediator::onMessage(ChatEvent& event) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/view/screens/main/ui/clans/ClanSubPage.h"
+#include "game/view/screens/main/ui/clans/chat/ChatFooterMediator.h"
+#include "game/view/screens/main/ui/clans/chat/ClanChatInfoMediator.h"
 #include "game/view/screens/main/ui/clans/chat/ClanChatView.h"
 #include "game/view/screens/main/ui/clans/placeholders/ChatMessageFabric.h"
 
@@ -33,7 +35,8 @@ private:
     Weak<ChatManager> chat_;
     Ref<ClanChatView> list_;
     Ref<ChatMessageFabric> chatFabric_;
-    Ref<Object> header_, footer_;
+    Ref<ClanChatInfoMediator> header_;
+    Ref<ChatFooterMediator> footer_;
     /// Oldest first, as in the list. It owns them: a row that leaves it stops listening.
     std::vector<Ref<ChatMessageMediatorBase>> mediators_;
 };

@@ -39,6 +39,14 @@ void ClanChatView::scrollEnd() const {
     pane_->setVerticalScrollPosition(pane_->maxVerticalScrollPosition());
 }
 
+void ClanChatView::scrollForceEnd() {
+    scrollEnd();
+    fade_->stop();
+    indicatorShown_ = false;
+    indicator_.root().setAlpha(0);
+    indicator_.root().setTouchable(false);
+}
+
 void ClanChatView::scrollAnimEnd() const {
     pane_->scrollToPosition(NaN, pane_->maxVerticalScrollPosition(), SCROLL_SECONDS);
 }

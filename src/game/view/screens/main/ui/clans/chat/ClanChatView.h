@@ -14,6 +14,8 @@ public:
     void addMessage(DisplayObject& row) const;
     /// At once.
     void scrollEnd() const;
+    /// The indicator goes at once too.
+    void scrollForceEnd();
 
 private:
     void scrollAnimEnd() const;
