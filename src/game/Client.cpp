@@ -8,7 +8,11 @@
 namespace game {
 
 Client::Client(host::Host& host, const Settings& settings) : engine_(make<Engine>(host)) {
-    engine_->nativeStage().emplace<Preloader>(classOf<Main>(), settings);
+    preloader_ = engine_->nativeStage().emplace<Preloader>(classOf<Main>(), settings);
+}
+
+void Client::setPackageProgress(double ratio) {
+    if (preloader_) preloader_->setPackageProgress(ratio);
 }
 
 GameContext* Client::context() const {

@@ -13,6 +13,18 @@ public:
     virtual double wallTime() const = 0;
 };
 
+/// The machine's own.
+class SteadyClock final : public Clock {
+public:
+    SteadyClock();
+
+    double now() const override;
+    double wallTime() const override;
+
+private:
+    double start_;
+};
+
 /// Stands still until it is told to move.
 class ManualClock final : public Clock {
 public:

@@ -24,17 +24,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int TALLEST_DEFAULT = 1280;
 constexpr int HEIGHT_WITHOUT_DESKTOP = 1024;
 
-class SteadyClock final : public Clock {
-public:
-    double now() const override { return Milliseconds(std::chrono::steady_clock::now() - start_).count(); }
-    double wallTime() const override {
-        return Milliseconds(std::chrono::system_clock::now().time_since_epoch()).count();
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
 Size defaultSize(Profile profile) {
     SDL_Rect desktop;
     const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/Window.h"
+#include "host/web/Script.h"
+
+namespace host::web {
+
+/// The page's canvas, with a WebGL context.
+class CanvasWindow final : public Window {
+public:
+    /// Throws when the browser has no WebGL.
+    explicit CanvasWindow(Script surface);
+
+    Size size() const override { return size_; }
+    bool isFullScreen() const override { return fullScreen_; }
+    void setFullScreen(bool fullScreen) override { surface_.call<void>("setFullScreen", fullScreen); }
+    void setCursor(Cursor cursor) override { surface_.call<void>("setCursor", static_cast<int>(cursor)); }
+    void setTextInput(bool on) override { surface_.call<void>("setTextInput", on); }
+    std::string clipboardText() const override { return textOf(surface_["pasted"]); }
+
+    bool beginDrawing() override { return surface_["canDraw"].as<bool>(); }
+    void present() override {}
+    void poll() override;
+
+private:
+    void handle(const Script& event);
+    Size measure() const;
+
+    Script surface_;
+    Size size_;
+    bool fullScreen_ = false;
+};
+
+}
