@@ -45,6 +45,14 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 }
 
+# Builds the site into build/browser/site, from the release's baked content.
+build_site() {
+    install_packages browser
+    is_debian_12 || fail "the browser build takes its libraries from Debian 12's source packages"
+    scripts/fetch-sources build/sources freetype minizip pugixml zlib
+    build browser
+}
+
 # Ends whatever this script has started, when the script ends.
 stop_jobs() {
     local pids
@@ -53,6 +61,8 @@ stop_jobs() {
     wait
 }
 
+is_listening() { (: <"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
 # start_server PROGRAM: runs the local server until this script ends, and sets server_port.
 # When one already listens on its port, as for a second player's window, that one serves.
 start_server() {
@@ -60,7 +70,7 @@ start_server() {
     trap stop_jobs EXIT
     trap 'exit 130' INT
     trap 'exit 0' TERM
-    if (: <"/dev/tcp/127.0.0.1/$server_port") 2>/dev/null; then
+    if is_listening "$server_port"; then
         say "Using the server that is already on port $server_port"
         return
     fi

@@ -105,7 +105,7 @@ void giveBox(const Request& request, std::string_view packet, const Box& box) {
         addCopies(account, stack.id, stack.count);
     earn(account.gold, box.golds);
     earn(account.gems, box.gems);
-    request.reply(packet, toJson(box).as_object());
+    request.world.post.send(request.userId, packet, toJson(box).as_object());
 }
 
 void openChest(const Request& request, const Chest& chest) {

@@ -1,5 +1,6 @@
 #include "server/core/Text.h"
 #include "server/world/Accounts.h"
+#include "server/world/Shop.h"
 
 #include <fmt/format.h>
 
@@ -55,6 +56,14 @@ void userAuth(const Request& request) {
     request.reply("userAuthState", {{"state", static_cast<int>(state)}, {"minVersion", MIN_CLIENT_VERSION}});
 }
 
+/// Comes from the portal's page, on a connection of its own, so that the player's game stays logged in.
+void portalPayment(const Request& request) {
+    const bool known = verify(request) == AuthState::Success;
+    const int userId = known ? request.number("userKey") : 0;
+    const Request buyer{request.world, request.connection, userId, request.fields};
+    settlePayment(buyer, known, request.text("orderId"), request.number("productId"));
+}
+
 }
 
 Routes loginRoutes() {
@@ -62,6 +71,7 @@ Routes loginRoutes() {
         {"authByAndroid", [](const Request& request) { issueKey(request, "device", request.text("deviceId")); }},
         {"authByDevelopers", [](const Request& request) { issueKey(request, "developer", request.text("userKey")); }},
         {"userAuth", userAuth},
+        {"portalPayment", portalPayment},
     };
 }
 

@@ -106,8 +106,7 @@ bool deliver(const Request& request, int productId) {
 
 Verdict settleOrder(const Request& request, const std::string& orderId, int productId) {
     Table<Order>& orders = request.world.store.orders;
-    // The local store takes no money and has no key, so there is no more to check of a signature than this.
-    if (orderId.empty() || request.text("signature").empty()) return Verdict::ErrorToken;
+    if (orderId.empty()) return Verdict::ErrorToken;
     if (!orders.where([&](const Order& order) { return order.orderId == orderId; }).empty()) return Verdict::Processed;
     if (!deliver(request, productId)) return Verdict::Error;
     orders.add({.orderId = orderId, .accountId = request.userId, .productId = productId});
@@ -119,9 +118,8 @@ void androidPurchase(const Request& request) {
     if (!receipt.is_object()) throw ShapeError("receipt: expected an object");
     const auto orderId = fieldOf<std::string>(receipt.get_object(), "orderId");
     const int productId = productNumber(fieldOf<std::string>(receipt.get_object(), "productId"));
-    const JsonObject verdict = {{"orderId", orderId},
-                                {"purchaseStatus", static_cast<int>(settleOrder(request, orderId, productId))}};
-    request.reply("purchasesProcessed", {{"purchases", JsonArray(1, verdict)}});
+    // The local store takes no money and has no key, so there is no more to check of a signature than this.
+    settlePayment(request, !request.text("signature").empty(), orderId, productId);
 }
 
 std::vector<const Order*> untrackedOrders(const Request& request) {
@@ -143,6 +141,12 @@ void purchasesTracked(const Request& request) {
     }
 }
 
+}
+
+void settlePayment(const Request& request, bool genuine, const std::string& orderId, int productId) {
+    const Verdict verdict = genuine ? settleOrder(request, orderId, productId) : Verdict::ErrorToken;
+    const JsonObject entry = {{"orderId", orderId}, {"purchaseStatus", static_cast<int>(verdict)}};
+    request.reply("purchasesProcessed", {{"purchases", JsonArray(1, entry)}});
 }
 
 void sendShop(const Request& request) {

@@ -22,13 +22,4 @@ struct Textures {
     static constexpr Name ICON_CARD_GOLD = "icon_card_gold";
 };
 
-struct Fonts {
-    using Name = const char*;
-
-    static constexpr Name MAGIC24 = "magic24";
-    static constexpr Name GameFont46 = "GameFont46";
-    static constexpr Name GameFont46Stroke = "GameFont46Stroke";
-    static constexpr Name GameFont72 = "GameFont72";
-};
-
 }

@@ -217,6 +217,21 @@ TEST_F(Economy, AStoreOrderIsCreditedOnceAndAnOfferEndsWhenBought) {
     EXPECT_THAT(client.ask("initializeUserInfo").names(), IsSupersetOf({"offer", "offerInfo"}));
 }
 
+TEST_F(Economy, APortalsPaymentNeedsThePlayersLoginAndReachesHisGame) {
+    Client &client = player(), &portal = connect();
+    const auto pay = [&](JsonObject payment, const char* order, int product) {
+        payment.insert({{"orderId", order}, {"productId", product}});
+        return numberAt(portal.ask("portalPayment", payment)["purchasesProcessed"], "/purchases/0/purchaseStatus");
+    };
+    JsonObject forged = client.credentials;
+    forged["authKey"] = "guess";
+    EXPECT_EQ(pay(forged, "A", 8), 3);
+    EXPECT_EQ(pay(client.credentials, "A", 8), 0);
+    EXPECT_EQ(pay(client.credentials, "A", 8), 1);
+    EXPECT_THAT(client.receive().names(), IsSupersetOf({"offerBox", "updateItems"}));
+    EXPECT_EQ(accountOf(client).gems, 100 + 300);
+}
+
 TEST_F(Economy, LeaderboardsEchoTheirRequestAndRankByRating) {
     Client& client = player();
     edit(client, [](Account& account) { account.rating = 9000; });

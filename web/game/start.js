@@ -28,9 +28,10 @@ function runFrames(game, ended) {
 
 /**
  * Runs the game on the canvas with the id "gamecontent", and fails with a line fit for the player when it cannot.
- * `parameters` are host, port, auth_data, social_id, viewer_id and getparams.
+ * `parameters` are host, port, auth_data, social_id, viewer_id and getparams. `started` is called when the game
+ * begins to draw.
  */
-export async function startGame(parameters, ended) {
+export async function startGame(parameters, { started, ended }) {
   const canvas = document.getElementById('gamecontent');
   const beside = name => new URL(name, import.meta.url);
   const [program, machine, loading] =
@@ -41,6 +42,7 @@ export async function startGame(parameters, ended) {
   if (game.failure()) throw new Error(game.failure());
   canvas.shown = () => JSON.parse(game.shown());
   runFrames(game, ended);
+  started();
 
   // 1 starts the game, so it waits until the files are in place.
   const content = await download(beside('content.tar'), ratio => game.setPackageProgress(Math.min(ratio, 0.999)));

@@ -1,6 +1,6 @@
 #include "game/locations/components/Overlays.h"
 
-#include "game/Textures.h"
+#include "game/Fonts.h"
 #include "game/configurations/Configuration.h"
 #include "game/locations/fights/shots/LocationMissile.h"
 #include "game/locations/layers/LocationLayerProvider.h"
