@@ -13,10 +13,14 @@ namespace {
 using namespace game;
 using emscripten::val;
 
-void printToConsole(LogLevel level, std::string_view message) {
-    const char* method = level >= LogLevel::Error ? "error" : level == LogLevel::Warning ? "warn" : "debug";
-    val::global("console").call<void>(method, std::string(message));
-}
+struct PageLog : Object {
+    PageLog() { Log::sinks().add({this, &PageLog::print}); }
+
+    void print(LogLevel level, std::string_view message) {
+        const char* method = level >= LogLevel::Error ? "error" : level == LogLevel::Warning ? "warn" : "debug";
+        val::global("console").call<void>(method, std::string(message));
+    }
+};
 
 void listShown(const DisplayObject& object, const std::string& outerPath, Value::Array& list) {
     if (!object.visible() || object.alpha() == 0) return;
@@ -38,7 +42,6 @@ void listShown(const DisplayObject& object, const std::string& outerPath, Value:
 class Game {
 public:
     explicit Game(const val& machine) {
-        Log::sinks().add({log_.get(), printToConsole});
         try {
             host_ = host::web::openHost(machine);
             client_ = make<Client>(*host_);
@@ -71,7 +74,7 @@ public:
     }
 
 private:
-    Ref<Object> log_ = make<Object>();
+    Ref<PageLog> log_ = make<PageLog>();
     Ref<host::Host> host_;
     Ref<Client> client_;
     std::string failure_;

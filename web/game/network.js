@@ -1,6 +1,8 @@
 // Links and downloads, as host/Network.h has them.
 
 const CONNECTING = 0, OPEN = 1, CLOSED = 2, FAILED = 3, DENIED = 4;
+/** Without a code, websockify answers with one that browsers report as an error. */
+export const NORMAL_CLOSURE = 1000;
 
 /** The address at which the game server's bytes are offered as a WebSocket. */
 export function socketAddress(host, port) {
@@ -51,7 +53,7 @@ class Link {
   }
 
   close() {
-    this.#socket?.close();
+    this.#socket?.close(NORMAL_CLOSURE);
   }
 
   #end(state, error) {

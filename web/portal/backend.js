@@ -1,5 +1,5 @@
 // What a portal's own server would do, done from the page: logging its user in to the game and reporting his payments.
-import { socketAddress } from '../game/network.js';
+import { NORMAL_CLOSURE, socketAddress } from '../game/network.js';
 
 const LENGTH_BYTES = 4;
 const CREDITED = 0;
@@ -40,7 +40,7 @@ export class Backend {
         if (bytes.length < end) return;
         const packed = new Blob([bytes.subarray(LENGTH_BYTES, end)]).stream();
         resolve(new Response(packed.pipeThrough(new DecompressionStream('deflate'))).json());
-        socket.close();
+        socket.close(NORMAL_CLOSURE);
       };
     });
   }
