@@ -49,7 +49,8 @@ void CanvasWindow::handle(const Script& event) {
     const std::string type = textOf(event["type"]);
     if (type == "pointer") return pointer(pointerOf(event));
     if (type == "left") return pointerLeft();
-    if (type == "wheel") return wheel({event["x"].as<double>(), event["y"].as<double>(), event["notches"].as<double>()});
+    if (type == "wheel")
+        return wheel({event["x"].as<double>(), event["y"].as<double>(), event["notches"].as<double>()});
     if (type == "key") return key(keyOf(event));
     if (type == "typed") return typed(textOf(event["text"]));
     if (type == "active") return activeChanged(event["on"].as<bool>());
