@@ -30,6 +30,7 @@ struct Texts {
     static constexpr Key BATTLE = "battle";
     static constexpr Key BATTLE_DECK = "battle_deck";
     static constexpr Key BATTLE_LOGS = "battle_logs";
+    static constexpr Key BATTLE_LOGS_EMPTY = "battle_logs_empty";
     static constexpr Key BATTLE_START = "battle_start";
     static constexpr Key BATTLE_TIME = "battle_time";
     static constexpr Key BUTTON_INFO = "button_info";
@@ -211,6 +212,7 @@ struct Texts {
     static constexpr Key HIGHEST_TROPHIES = "highest_trophies";
     static constexpr Key HP = "hp";
     static constexpr Key INBOX = "inbox";
+    static constexpr Key INBOX_EMPTY = "inbox_empty";
     static constexpr Key INFO = "info";
     static constexpr Key INVITE = "invite";
     static constexpr Key IN_DEVELOPMENT = "in_development";
@@ -282,6 +284,7 @@ struct Texts {
     static constexpr Key SHOP_TITLE_GEMS = "shop_title_gems";
     static constexpr Key SHOP_TITLE_GOLD = "shop_title_gold";
     static constexpr Key SHOW = "show";
+    static constexpr Key SOLD_OUT = "sold_out";
     static constexpr Key SOUND = "sound";
     static constexpr Key SPAW_UNIT = "spaw_unit";
     static constexpr Key SPAW_UNIT_DEPLOY = "spaw_unit_deploy";

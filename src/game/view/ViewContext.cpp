@@ -5,6 +5,7 @@
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/ScreenConfigurations.h"
 #include "game/view/screens/main/MainScreenMediator.h"
+#include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "game/view/tooltips/ToolTipManager.h"
 #include "game/view/waiting/WaitingManager.h"
 #include "mvc/mediators/MediatorContext.h"
@@ -61,8 +62,8 @@ void ViewContext::screenNavigate(std::string_view mainScreenId) {
     load<MainScreenMediator>()->navigateTo(mainScreenId);
 }
 
-void ViewContext::shopNavigate([[maybe_unused]] const ShopTabId& shopId) {
-    // load<ShopMediator>()->natigateTo(shopId);
+void ViewContext::shopNavigate(const ShopTabId& shopId) {
+    load<ShopMediator>()->natigateTo(shopId);
 }
 
 void ViewContext::addEventListener(std::string_view type, const EventListener& listener) {

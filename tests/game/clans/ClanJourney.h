@@ -1,36 +1,25 @@
 #pragma once
 
-#include "base/Json.h"
 #include "game/managers/clans/ClanManager.h"
-#include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/user/UserManager.h"
-#include "game/managers/windows/WindowsManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/view/ViewContext.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
-#include "journeys/support/Journey.h"
+#include "journeys/support/WindowJourney.h"
 #include "stage/display/Stage.h"
-
-#include <gmock/gmock.h>
 
 namespace tests {
 
-using namespace game;
-using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
-
 /// A veteran in no clan, on the main screen.
-class ClanJourney : public Journey {
+class ClanJourney : public WindowJourney {
 protected:
     /// One of the bots' clans, which takes anybody.
     static constexpr int JOLLY_GULLS = 3;
 
-    static int idOf(Player& who) { return who.get<UserManager>().id; }
+    ClanJourney() : WindowJourney("clans") {}
 
-    static void open(Player& who, const WindowId& id, Ref<WindowData> data = nullptr) {
-        who.get<WindowsManager>().open(id, std::move(data));
-        who.waitForWindow(id);
-    }
+    static int idOf(Player& who) { return who.get<UserManager>().id; }
 
     static void showClanPage(Player& who) {
         ViewContext& views = who.get<ViewContext>();
@@ -49,11 +38,6 @@ protected:
         who.play(1);
     }
 
-    static void waitForText(Player& who, Player::Path path, std::string_view part) {
-        who.waitFor(std::string(path) + " to show " + std::string(part),
-                    [&] { return who.find(path) && who.text(path).find(part) != std::string::npos; });
-    }
-
     static void waitForClan(Player& who, bool inClan = true) {
         who.waitFor("the membership to change", [&] { return who.get<ClanManager>().inClan() == inClan; });
         who.play(0.1);
@@ -70,26 +54,6 @@ protected:
         waitForClan(who);
     }
 
-    /// The fields of the latest request of that name, as JSON.
-    std::string lastRequest(std::string_view name) {
-        player.play(0.1);
-        const std::vector<Value> all = requests(name);
-        return all.empty() ? "none" : toJson(all.back());
-    }
-
-    /// Checks the texts on the screen, in Russian on a tablet and then in English on a phone.
-    static void look(Player& who, const std::string& name) {
-        who.play(1.2);
-        for (const auto& [language, width] : {std::pair("ru", 768), std::pair("en", 576)}) {
-            who.get<LocalizationManager>().setLanguage(language);
-            who.window().resize({width, 1024});
-            who.play(0.1);
-            EXPECT_THAT(who.problemsOnScreen(), IsEmpty()) << name << " in " << language;
-            who.screenshot("clans-" + name + "-" + language);
-        }
-    }
-
-    Player& player = logIn();
 };
 
 }

@@ -28,6 +28,7 @@ const std::map<std::string, Type> PROPERTIES = {
     {"blendMode", Type::TEXT},
     {"includeInParentBounds", Type::FLAG},
     {"saturated", Type::FLAG},
+    {"width", Type::NUMBER},
     {"contentWidth", Type::NUMBER},
     {"contentHeight", Type::NUMBER},
     {"hitTestByContentSize", Type::FLAG},

@@ -5,6 +5,7 @@
 #include "game/view/screens/main/MainScreenMediator.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
+#include "game/view/screens/main/ui/shop/ShopMediator.h"
 
 namespace game::view {
 
@@ -16,7 +17,7 @@ void MainScreenConfiguration::describe(Describe<MainScreenConfiguration>& type) 
 
 void MainScreenConfiguration::config(IContext&) {
     IMediatorContext& mediators = *mediatorContext_;
-    // mapMediator<ShopMediator, ShopView>(mediators);
+    mapMediator<ShopMediator, ShopView>(mediators);
     // mapMediator<DeckMediator, DeckView>(mediators);
     // mapMediator<BattleMediator, BattleView>(mediators);
     mapMediator<ClanMediator, ClanView>(mediators);

@@ -10,23 +10,30 @@
 #include "game/view/windows/playerProfile/PlayerProfileWindow.h"
 #include "game/view/windows/selectCardDonate/SelectDonateCardWindow.h"
 #include "game/view/windows/top/TopWindow.h"
+#include "game/view/windows/offer/OfferWindow.h"
+#include "game/view/windows/language/LanguageWindow.h"
+#include "game/view/windows/changeName/ChangeNameWindow.h"
+#include "game/view/windows/startDebug/StartDebugWindow.h"
+#include "game/view/windows/settings/SettingsWindow.h"
+#include "game/view/windows/shopChest/ShopChestWindow.h"
+#include "game/view/windows/achieve/AchieveWindow.h"
 
 namespace game::view {
 
 void WindowsConfiguration::mapWindows() {
-    // map<AchieveWindowMediator, AchieveWindowView>(WindowId::ACHIEVE);
+    map<AchieveWindowMediator, AchieveWindowView>(WindowId::ACHIEVE);
     // map<InfoWindowMediator, InfoWindowView>(WindowId::INFO);
     // map<ShopCardWindowMediator, ShopCardWindowView>(WindowId::SHOP_CARD);
     // map<BuyItemWindowMediator, BuyItemWindowView>(WindowId::BUY_ITEM);
-    // map<ShopChestWindowMediator, ShopChestWindowView>(WindowId::SHOP_CHEST);
+    map<ShopChestWindowMediator, ShopChestWindowView>(WindowId::SHOP_CHEST);
     // map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);
-    // map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);
-    // map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
+    map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);
+    map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
     // map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX);
     map<TopWindowMediator, TopWindowView>(WindowId::TOP);
     map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
     map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
-    // map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
+    map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
     // map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN);
     // map<AskBattleWindowMediator, AskBattleWindowView>(WindowId::ASK_BATTLE);
     map<ClanInfoWindowMediator, ClanInfoWindowView>(WindowId::CLAN_INFO);
@@ -34,8 +41,8 @@ void WindowsConfiguration::mapWindows() {
     map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE);
     map<ClanLocationsWindowMediator, ClanLocationsWindowView>(WindowId::CLAN_LOCATIONS);
     map<SelectDonateCardWindowMediator, SelectDonateCardWindowView>(WindowId::SELECT_CARD_DONATE);
-    // map<LanguageWindowMediator, LanguageWindowView>(WindowId::LANGUAGE_SELECT);
-    // map<OfferWindowMediator, OfferWindowView>(WindowId::OFFER_POPUP);
+    map<LanguageWindowMediator, LanguageWindowView>(WindowId::LANGUAGE_SELECT);
+    map<OfferWindowMediator, OfferWindowView>(WindowId::OFFER_POPUP);
 
     map<ConnectionLostWindowMediator, ConnectionLostWindowView>(WindowId::CONNECTION_LOST, WindowType::POPUP);
     map<ConfirmationWindowMediator, ConfirmationWindowView>(WindowId::CONFIRMATION, WindowType::POPUP);

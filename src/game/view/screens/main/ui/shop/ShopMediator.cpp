@@ -1,0 +1,71 @@
+#include "game/view/screens/main/ui/shop/ShopMediator.h"
+
+#include "game/managers/shop/ShopManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/view/screens/main/ui/shop/ShopOffer.h"
+#include "game/view/screens/main/ui/shop/ShopSections.h"
+#include "game/view/widgets/Scrolling.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double SCROLL_SECONDS = 1;
+
+}
+
+void ShopView::describe(Describe<ShopView>& type) {
+    type.base<ScrollView>();
+}
+
+void ShopMediator::describe(Describe<ShopMediator>& type) {
+    type.base<MainUIMediator>().inject("shop", &ShopMediator::shop_).inject("timer", &ShopMediator::timer_);
+}
+
+ShopMediator::ShopMediator() : MainUIMediator(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND) {
+    vAlign = false;
+}
+
+ShopMediator::~ShopMediator() = default;
+
+template <class Section>
+Ref<Section> ShopMediator::createSection(const Elements& content) {
+    const Ref<Section> section = kit_->create<Section>(content);
+    section->initialize();
+    return section;
+}
+
+void ShopMediator::mediate(Object& target) {
+    MainUIMediator::mediate(target);
+    timer_->addEventListener(TimerEvent::TICK, {this, &ShopMediator::onTick});
+
+    const Elements page = kit_->build(LayoutEmbeds::SHOP), sections = page.at("scrollContainer");
+    scroll_ = make<ScrollWrapper>(sections.get<ScrollPane>({}), ScrollWrapper::VERTICAL_LAYOUT, false);
+    setContent(page);
+
+    offer_ = createSection<ShopOffer>(sections.at("action"));
+    news_ = createSection<ShopNews>(sections.at("news"));
+    chests_ = createSection<ShopChests>(sections.at("chests"));
+    gems_ = createSection<ShopGems>(sections.at("gems"));
+    golds_ = createSection<ShopGolds>(sections.at("golds"));
+}
+
+void ShopMediator::natigateTo(const ShopTabId& id) const {
+    ScrollPane& pane = scroll_->container();
+    pane.readjustLayout();
+    const double position = std::min(sectionOf(id).contentScrollPosition(), pane.maxVerticalScrollPosition());
+    pane.scrollToPosition(0, position, SCROLL_SECONDS);
+}
+
+const ShopCategory& ShopMediator::sectionOf(const ShopTabId& id) const {
+    if (id == ShopTabId::CHESTS) return *chests_;
+    if (id == ShopTabId::GEMS) return *gems_;
+    if (id == ShopTabId::GOLD) return *golds_;
+    return *news_;
+}
+
+void ShopMediator::onTick() const {
+    if (isActive()) news_->updateTime(shop_->formatedRemainingTime());
+}
+
+}

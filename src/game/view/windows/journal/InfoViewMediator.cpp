@@ -1,0 +1,92 @@
+#include "game/view/windows/journal/InfoViewMediator.h"
+
+#include "game/managers/clans/ClanManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/net/ServerRequest.h"
+#include "game/view/clans/ClanLooks.h"
+#include "game/view/kit/ViewKit.h"
+
+namespace game::view {
+
+namespace {
+
+/// An answered invitation leaves at once and the next one moves under the finger, where a double tap would hit it.
+constexpr double DOUBLE_TAP_SECONDS = 0.5;
+
+}
+
+PostPlaceholderMediator::PostPlaceholderMediator(Elements layout) : ListRow(std::move(layout)) {
+    ui().bind("title", Texts::CLAN_ADD_MAIL);
+    ui().bind("acceptButton/title", Texts::ACCEPT);
+    ui().bind("rejectButton/title", Texts::REJECT);
+    ui().button("acceptButton", {this, [this] { dispatchEventWith(ACCEPT_CLAN, false, invitation_); }});
+    ui().button("rejectButton", {this, [this] { dispatchEventWith(REJECT_CLAN, false, invitation_); }});
+}
+
+void PostPlaceholderMediator::update(const Ref<ClanInvitation>& invitation, double arrivedAt) {
+    invitation_ = invitation;
+    arrivedAt_ = arrivedAt;
+    ui().setText("clanName", invitation->sender->clanInfo->name);
+    showEmblem(ui(), "clanIcon", invitation->sender->clanInfo->icon);
+}
+
+void PostPlaceholderMediator::showAge(const TimerManager& timer) const {
+    const double age = invitation_->time + timer.time() - arrivedAt_;
+    ui().text("timeAgo").setText(timer.formatWith(age) + " " + ui().kit().localize(Texts::AGO));
+}
+
+void InfoViewMediator::describe(Describe<InfoViewMediator>& type) {
+    type.base<JournalList>()
+        .inject("clans", &InfoViewMediator::clans_)
+        .inject("request", &InfoViewMediator::request_)
+        .inject("timer", &InfoViewMediator::timer_);
+}
+
+InfoViewMediator::InfoViewMediator(std::string_view id, const Elements& scroll)
+    : JournalList(id, scroll, Texts::INBOX_EMPTY), rows_(box(), [this] { return createRow(); }) {}
+
+void InfoViewMediator::onSelect() {
+    for (const std::string_view event : {ClanEvent::INVITATIONS_CHANGE, ClanEvent::INVITATIONS_ADD})
+        clans_->addEventListener(event, {this, &InfoViewMediator::rebuild});
+    timer_->addEventListener(TimerEvent::TICK, {this, &InfoViewMediator::showAges});
+    rebuild();
+}
+
+void InfoViewMediator::onUnselect() {
+    for (const std::string_view event : {ClanEvent::INVITATIONS_CHANGE, ClanEvent::INVITATIONS_ADD})
+        clans_->removeEventListener(event, {this, &InfoViewMediator::rebuild});
+    timer_->removeEventListener(TimerEvent::TICK, {this, &InfoViewMediator::showAges});
+}
+
+Ref<PostPlaceholderMediator> InfoViewMediator::createRow() {
+    const auto row = make<PostPlaceholderMediator>(ui_.kit().build(LayoutEmbeds::WINDOW_JOURNAL_POST_PLACEHOLDER));
+    row->addEventListener(PostPlaceholderMediator::ACCEPT_CLAN, {this, &InfoViewMediator::onAnswer});
+    row->addEventListener(PostPlaceholderMediator::REJECT_CLAN, {this, &InfoViewMediator::onAnswer});
+    return row;
+}
+
+void InfoViewMediator::rebuild() {
+    rows_.fill(clans_->invitationsCollection(), [this](auto& row, const Ref<ClanInvitation>& invitation) {
+        row.update(invitation, clans_->getAddedTimeForInvite(invitation->sender->clanInfo->id));
+    });
+    showAges();
+    layOut();
+}
+
+void InfoViewMediator::showAges() const {
+    for (const auto& row : rows_)
+        row->showAge(*timer_);
+}
+
+void InfoViewMediator::onAnswer(Event& event) {
+    if (timer_->time() - answeredAt_ < DOUBLE_TAP_SECONDS) return;
+    answeredAt_ = timer_->time();
+    const auto invitation = event.data().as<ClanInvitation>();
+    const bool accepted = event.type() == PostPlaceholderMediator::ACCEPT_CLAN;
+    clans_->removeInvitation(*invitation);
+    rebuild();
+    const int clanId = invitation->sender->clanInfo->id;
+    accepted ? request_->clanAcceptInvitation(clanId) : request_->clanRejectInvitation(clanId);
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/view/kit/RowList.h"
+#include "game/view/widgets/Scrolling.h"
+#include "game/view/widgets/Tabs.h"
+
+namespace game::view {
+
+/// A tab of the journal: a scroll pane with rows in its "box", and a line that shows when there are none.
+class JournalList : public TabView {
+public:
+    static void describe(Describe<JournalList>& type) { type.base<TabView>(); }
+
+protected:
+    JournalList(std::string_view id, const Elements& scroll, const char* emptyKey)
+        : TabView(id, scroll.root()), ui_(scroll), culling_(ScrollerController::cullRows(scrollContainer(), box())) {
+        ui_.bind("empty/text", emptyKey);
+    }
+
+    SpriteBox& box() const { return ui_.box("box"); }
+
+    /// After a fill.
+    void layOut() const {
+        ui_.show("empty", box().numChildren() == 0);
+        stackRows(box(), ROW_GAP);
+        culling_->validate();
+    }
+
+    Elements ui_;
+
+private:
+    static constexpr double ROW_GAP = 10;
+
+    Weak<ScrollerController> culling_;
+};
+
+}

@@ -1,0 +1,84 @@
+#include "game/view/windows/offer/OfferWindow.h"
+
+#include "game/managers/offers/OfferInfoManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/modules/logs/Logger.h"
+#include "game/records/ShopRecords.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double ICON_GAP = 10;
+
+}
+
+void OfferWindowMediator::describe(Describe<OfferWindowMediator>& type) {
+    type.base<WindowMediator>()
+        .inject("offers", &OfferWindowMediator::offers_)
+        .inject("timer", &OfferWindowMediator::timer_)
+        .inject("paidItems", &OfferWindowMediator::paidItems_)
+        .inject("logger", &OfferWindowMediator::logger_);
+}
+
+void OfferWindowMediator::onMediate() {
+    createWindow(LayoutEmbeds::OFFER_POPUP);
+    checkout_ = kit_->create<Checkout>();
+    ui().bind("header/title", Texts::ACTION_UP);
+    ui().bind("buyButton/buyLabel", Texts::ACTION_BUY);
+    ui().button("buyButton", {this, &OfferWindowMediator::onBuy});
+}
+
+void OfferWindowMediator::onOpen() {
+    if (!canShow()) return close();
+    offers_->addEventListener(Event::CHANGE, {this, &OfferWindowMediator::fill});
+    timer_->addEventListener(TimerEvent::TICK, {this, &OfferWindowMediator::onTick});
+    checkout_->watchPrices({this, &OfferWindowMediator::fill});
+    fill();
+}
+
+void OfferWindowMediator::onClose() {
+    offers_->removeEventListener(Event::CHANGE, {this, &OfferWindowMediator::fill});
+    timer_->removeEventListener(TimerEvent::TICK, {this, &OfferWindowMediator::onTick});
+    checkout_->unwatchPrices({this, &OfferWindowMediator::fill});
+}
+
+std::optional<Checkout::Product> OfferWindowMediator::product() const {
+    const Ref<PaidItem> item = paidItems_->getById(offers_->id());
+    if (!item) return std::nullopt;
+    return Checkout::Product{.storeId = item->id, .portalId = item->id, .price = item->price, .gems = item->itemCount};
+}
+
+bool OfferWindowMediator::isRunning() const {
+    return offers_->offer() && offers_->remainingTime() > 0;
+}
+
+void OfferWindowMediator::fill() {
+    if (!canShow()) return close();
+    const Checkout::Product pack = *product();
+    const std::string saving = " " + std::to_string(offers_->economy()) + "%";
+    kit_->localization().bind(ui().text("description/text"), Texts::ACTION_TEXT_430, {},
+                              [saving](const std::string& text) { return text + saving; });
+    ui().setText("card/saving", formatString("-{0}%", offers_->economy()));
+    ui().setText("buyButton/valueLabel", checkout_->awaitsPrices() ? "" : checkout_->priceText(pack));
+    setGems(pack.gems);
+}
+
+void OfferWindowMediator::setGems(int gems) const {
+    const TextLabel& amount = ui().setText("card/price", gems);
+    const double width = amount.textBounds().width;
+    ui()["card/icon"].setX(amount.x() + width + toInt((amount.width() - width) / 2) + ICON_GAP);
+}
+
+void OfferWindowMediator::onTick() {
+    if (!isRunning()) return close();
+    ui().text("header/timer").setText(timer_->formatWith(offers_->remainingTime()));
+}
+
+void OfferWindowMediator::onBuy() {
+    close();
+    if (const auto pack = product()) return checkout_->buy(*pack);
+    logger_->error("product with id " + std::to_string(offers_->id()) + " not found!!!");
+}
+
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "base/Json.h"
+#include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "journeys/support/Journey.h"
+#include "stage/display/DisplayObject.h"
+
+#include <gmock/gmock.h>
+
+namespace tests {
+
+using namespace game;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
+
+/// A veteran on the main screen, about to visit its pages and windows.
+class WindowJourney : public Journey {
+protected:
+    /// The names of its screenshots begin with `subject`.
+    explicit WindowJourney(std::string subject) : subject_(std::move(subject)) {}
+
+    static void open(Player& who, const WindowId& id, Ref<WindowData> data = nullptr) {
+        who.get<WindowsManager>().open(id, std::move(data));
+        who.waitForWindow(id);
+    }
+
+    static void waitForText(Player& who, Player::Path path, std::string_view part) {
+        who.waitFor(std::string(path) + " to show " + std::string(part),
+                    [&] { return who.find(path) && who.text(path).find(part) != std::string::npos; });
+    }
+
+    /// The fields of the latest request of that name, as JSON.
+    std::string lastRequest(std::string_view name) {
+        player.play(0.1);
+        const std::vector<Value> all = requests(name);
+        return all.empty() ? "none" : toJson(all.back());
+    }
+
+    /// Checks the texts on the screen, in Russian on a tablet and then in English on a phone.
+    void look(Player& who, const std::string& name) const {
+        who.play(1.2);
+        for (const auto& [language, width] : {std::pair("ru", 768), std::pair("en", 576)}) {
+            who.get<LocalizationManager>().setLanguage(language);
+            who.window().resize({width, 1024});
+            who.play(0.1);
+            EXPECT_THAT(who.problemsOnScreen(), IsEmpty()) << name << " in " << language;
+            who.screenshot(subject_ + "-" + name + "-" + language);
+        }
+    }
+
+    Player& player = logIn();
+
+private:
+    std::string subject_;
+};
+
+}
