@@ -263,7 +263,7 @@ JsonObject initializationPayload(const Rules& rules) {
         {"achievements", jsonList(rules.progress.achievements, achievementRecord)},
         {"designations", designations(rules.clans)},
         {"locations", jsonList(rules.clans.regions, regionRecord)},
-        {"itemsPaid", JsonArray(1, paidItemRecord(rules.shop.discount))},
+        {"itemsPaid", JsonArray{paidItemRecord(rules.shop.discount), paidItemRecord(rules.shop.bundle)}},
     };
 }
 

@@ -53,7 +53,6 @@ protected:
         who.get<ServerRequest>().clanJoin(clanId);
         waitForClan(who);
     }
-
 };
 
 }

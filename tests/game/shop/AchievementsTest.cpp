@@ -22,7 +22,8 @@ protected:
 
 TEST_F(Achievements, AClaimIsSentOnceAndPaysItsReward) {
     const std::vector<AchieveItemData> all = player.get<AchieveManager>().getAchievements();
-    const auto ready = std::find_if(all.begin(), all.end(), [](auto& item) { return item.state == item.READY_TO_CLAIM; });
+    const auto ready =
+        std::find_if(all.begin(), all.end(), [](auto& item) { return item.state == item.READY_TO_CLAIM; });
     ASSERT_NE(ready, all.end());
     const int index = int(ready - all.begin()), gems = player.get<ItemManager>().gems();
     look(player, "list");
@@ -49,7 +50,8 @@ TEST_F(Achievements, EachRowShowsItsOwnState) {
             EXPECT_EQ(row(index)[panel].visible(), panel == panels[index]) << index << " " << panel;
     EXPECT_THAT((std::array{stars(0), stars(1), stars(2)}), ElementsAre(1, 3, 0));
 
-    const Elements begun = row(0).at("status_progress/progress_bar"), unknown = row(3).at("status_progress/progress_bar");
+    const Elements begun = row(0).at("status_progress/progress_bar"),
+                   unknown = row(3).at("status_progress/progress_bar");
     EXPECT_EQ(begun.text("progress_label").text(), "5/25");
     EXPECT_NEAR(begun["progress"].width(), 428 / 5.0, 0.01);
     EXPECT_EQ(unknown.text("progress_label").text(), "0/0");

@@ -13,7 +13,8 @@ protected:
     }
 
     void offerDiscount(int seconds, int id = 7, int saving = 60) {
-        player.receive(toJson(Value::map().set("offerInfo", Value::map().set("timeLeft", seconds).set("id", id).set("economy", saving))));
+        player.receive(toJson(
+            Value::map().set("offerInfo", Value::map().set("timeLeft", seconds).set("id", id).set("economy", saving))));
         player.play(0.6);
     }
 };
@@ -21,7 +22,8 @@ protected:
 TEST_F(Offers, TheBundleShowsItsKnownCardsCentredUntilItsTimeIsUp) {
     offerBundle(5, R"({"id": 7, "count": 12}, {"id": 9999, "count": 1}, {"id": 11, "count": 3})");
     EXPECT_EQ(player.text("action/container"), "X12 | X3");
-    EXPECT_NEAR(tile("action", 0).root().x(), section("action").box("container").contentWidth() - tile("action", 1).root().bounds().right(), 1);
+    EXPECT_NEAR(tile("action", 0).root().x(),
+                section("action").box("container").contentWidth() - tile("action", 1).root().bounds().right(), 1);
     EXPECT_EQ(player.text("action/crystals"), "50 gems");
 
     offerBundle(5, R"({"id": 1, "count": 1}, {"id": 2, "count": 2}, {"id": 3, "count": 3}, {"id": 4, "count": 4})");

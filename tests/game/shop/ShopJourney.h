@@ -6,7 +6,7 @@
 #include "game/view/ViewContext.h"
 #include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "journeys/support/WindowJourney.h"
-#include "stage/display/Stage.h" // TEMP
+#include "stage/display/Stage.h"
 
 namespace tests {
 
@@ -17,16 +17,22 @@ protected:
         player.waitFor("the store's prices", [&] { return player.get<IPurchase>().restored(); });
         views.screenNavigate("shop");
         ScrollView& page = views.load<ShopMediator>()->view();
-        if (!page.parent()) { // TEMP
+        // Until the main screen has its pager.
+        if (!page.parent()) {
             auto& screen = cast<ContentView>(*player.get<ScreenManager>().getView(ScreenId::MAIN));
             screen.insert(&page);
             page.activate();
-            screen.stage()->addEventListener(stage::Event::ENTER_FRAME, {&page, [&page, &screen] { page.setWidth(screen.width()); page.setHeight(screen.height()); }});
-        } // TEMP
+            screen.stage()->addEventListener(stage::Event::ENTER_FRAME, {&page, [&page, &screen] {
+                                                                             page.setWidth(screen.width());
+                                                                             page.setHeight(screen.height());
+                                                                         }});
+        }
         player.play(1.2);
     }
 
-    Elements section(Elements::Path name) { return views.load<ShopMediator>()->view().ui().at("scrollContainer").at(name); }
+    Elements section(Elements::Path name) {
+        return views.load<ShopMediator>()->view().ui().at("scrollContainer").at(name);
+    }
     int tilesIn(Elements::Path name) { return section(name).at("container").root().numChildren(); }
     Elements tile(Elements::Path name, int index) {
         return Elements(&cast<Container>(*section(name).at("container").root().children().at(index)));

@@ -10,7 +10,8 @@ using ShopPage = ShopJourney;
 TEST_F(ShopPage, ScrollsToEachSectionWhereverTheOfferHasPutIt) {
     const auto& pane = cast<ScrollPane>(*section("news").root().parent()->parent());
     look(player, "offer");
-    for (const auto& [id, name] : {std::pair(&ShopTabId::NEWS, "news"), {&ShopTabId::CHESTS, "chests"}, {&ShopTabId::GEMS, "gems"}}) {
+    for (const auto& [id, name] :
+         {std::pair(&ShopTabId::NEWS, "news"), {&ShopTabId::CHESTS, "chests"}, {&ShopTabId::GEMS, "gems"}}) {
         scrollTo(*id);
         EXPECT_EQ(pane.verticalScrollPosition(), section(name).root().y());
         look(player, name);
@@ -26,9 +27,11 @@ TEST_F(ShopPage, ScrollsToEachSectionWhereverTheOfferHasPutIt) {
 
 TEST_F(ShopPage, TilesFollowTheListsAndAreReused) {
     const DisplayObject* last = &tile("gems", 5).root();
-    player.receive(R"({"shop": {"chests": [], "golds": [2, 99], "gems": [6]}, "shopCards": {"remainingTime": 90, "cards": []}})");
-    EXPECT_THAT((std::array{tilesIn("news"), tilesIn("chests"), tilesIn("gems"), tilesIn("golds")}), ElementsAre(0, 0, 1, 1));
-    EXPECT_EQ(tile("golds", 0).text("title").text(), "Keg of Gold");
+    player.receive(
+        R"({"shop": {"chests": [], "golds": [2, 99], "gems": [6]}, "shopCards": {"remainingTime": 90, "cards": []}})");
+    EXPECT_THAT((std::array{tilesIn("news"), tilesIn("chests"), tilesIn("gems"), tilesIn("golds")}),
+                ElementsAre(0, 0, 1, 1));
+    EXPECT_EQ(tile("golds", 0).text("title").text(), "Sack of Gold");
     look(player, "empty");
     waitForText(player, "news/time", "1m 2");
 
@@ -44,7 +47,8 @@ TEST_F(ShopPage, PricesFollowThePurseAndBarsTheCollection) {
     for (const int amount : {0, 100'000}) {
         purse.update({make<ItemCount>(ItemType::GEM, amount), make<ItemCount>(ItemType::GOLD, amount)});
         for (const char* name : {"news", "chests", "golds"})
-            EXPECT_EQ(priceOn(tile(name, 0)).color(), amount ? ShopCard::PRICE_COLOR : ShopCard::UNAFFORDABLE_COLOR) << name;
+            EXPECT_EQ(priceOn(tile(name, 0)).color(), amount ? ShopCard::PRICE_COLOR : ShopCard::UNAFFORDABLE_COLOR)
+                << name;
         EXPECT_EQ(priceOn(tile("gems", 0)).color(), ShopCard::PRICE_COLOR);
         EXPECT_EQ(daily["priceContainer/icon/goldIcon"].saturated(), amount > 0);
     }
@@ -65,7 +69,6 @@ TEST_F(ShopPage, AGemPackIsBoughtFromTheStoreAtItsPrice) {
 }
 
 TEST_F(ShopPage, AChestTellsWhatItHoldsAndIsOpenedWhenBought) {
-    [[maybe_unused]] const int gems = purse.gems(), chest = shop.chests()[1];
     scrollTo(ShopTabId::CHESTS);
     const std::string price = priceOn(tile("chests", 1)).text();
     openTile("chests", 0, WindowId::SHOP_CHEST);
@@ -77,7 +80,6 @@ TEST_F(ShopPage, AChestTellsWhatItHoldsAndIsOpenedWhenBought) {
     EXPECT_EQ(player.text("shopChest/buyButton"), price);
     EXPECT_THAT(player.text("shopChest/epic"), HasSubstr("x "));
     look(player, "chest-pearl");
-    // LATER buy
 }
 
 }

@@ -46,7 +46,8 @@ TEST_F(StartWindow, KeepsEachPresetAcrossARestart) {
     player->tap("radio/4");
     EXPECT_EQ(field("host").text(), configuredHost) << "a new preset begins with the configured server";
     player->play(0.5);
-    EXPECT_NEAR(Player::centreOf(player->element("radio/selection")).x, Player::centreOf(player->element("radio/4")).x, 1);
+    EXPECT_NEAR(Player::centreOf(player->element("radio/selection")).x, Player::centreOf(player->element("radio/4")).x,
+                1);
     EXPECT_THAT(player->problemsOnScreen(), IsEmpty());
     player->screenshot("start-window");
 

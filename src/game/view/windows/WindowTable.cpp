@@ -1,5 +1,7 @@
 #include "game/view/windows/WindowsConfiguration.h"
 
+#include "game/view/windows/achieve/AchieveWindow.h"
+#include "game/view/windows/changeName/ChangeNameWindow.h"
 #include "game/view/windows/clanEdit/ClanEditWindow.h"
 #include "game/view/windows/clanInfo/ClanInfoWindow.h"
 #include "game/view/windows/clanPickers/ClanPickerWindows.h"
@@ -7,16 +9,14 @@
 #include "game/view/windows/common/ConnectionLostWindow.h"
 #include "game/view/windows/common/ExitWindow.h"
 #include "game/view/windows/fightEnd/FightEndWindow.h"
+#include "game/view/windows/language/LanguageWindow.h"
+#include "game/view/windows/offer/OfferWindow.h"
 #include "game/view/windows/playerProfile/PlayerProfileWindow.h"
 #include "game/view/windows/selectCardDonate/SelectDonateCardWindow.h"
-#include "game/view/windows/top/TopWindow.h"
-#include "game/view/windows/offer/OfferWindow.h"
-#include "game/view/windows/language/LanguageWindow.h"
-#include "game/view/windows/changeName/ChangeNameWindow.h"
-#include "game/view/windows/startDebug/StartDebugWindow.h"
 #include "game/view/windows/settings/SettingsWindow.h"
 #include "game/view/windows/shopChest/ShopChestWindow.h"
-#include "game/view/windows/achieve/AchieveWindow.h"
+#include "game/view/windows/startDebug/StartDebugWindow.h"
+#include "game/view/windows/top/TopWindow.h"
 
 namespace game::view {
 

@@ -27,7 +27,9 @@ void LanguageWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CLAN_LOCATIONS);
     setCloseButton(ui()["header/closeButton"]);
     ui().bind("title", Texts::SELECT_LANGUAGE);
-    rows_ = {ui().at("scroll"), "box", LayoutEmbeds::WINDOW_SELECT_LANGUAGE_PLACEHOLDER,
+    rows_ = {ui().at("scroll"),
+             "box",
+             LayoutEmbeds::WINDOW_SELECT_LANGUAGE_PLACEHOLDER,
              {this, &LanguageWindowMediator::onSelect}};
 }
 

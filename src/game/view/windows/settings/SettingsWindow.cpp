@@ -32,7 +32,8 @@ void SettingsWindowMediator::onMediate() {
     ui().button("musicButton", {this, &SettingsWindowMediator::onMusic});
     ui().button("effectsButton", {this, &SettingsWindowMediator::onEffects});
     ui().button("changeNameButton", {this, &SettingsWindowMediator::onChangeName});
-    ui().button("languageButton", {this, [this] { openFromHere(WindowId::LANGUAGE_SELECT, make<LanguageWindowData>()); }});
+    ui().button("languageButton",
+                {this, [this] { openFromHere(WindowId::LANGUAGE_SELECT, make<LanguageWindowData>()); }});
 }
 
 void SettingsWindowMediator::refresh() const {

@@ -84,7 +84,8 @@ void ShopChestWindowMediator::fillContents(const ChestRecord& chest) const {
 void ShopChestWindowMediator::onBuy() {
     const Ref<ChestRecord> record = chest();
     close();
-    if (record) validator_->validate(ItemType::GEM, record->cost, {this, [this, id = record->id] { shop_->buyChest(id); }});
+    if (record)
+        validator_->validate(ItemType::GEM, record->cost, {this, [this, id = record->id] { shop_->buyChest(id); }});
 }
 
 }

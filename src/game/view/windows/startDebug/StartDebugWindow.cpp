@@ -41,7 +41,8 @@ void StartDebugWindowMediator::onMediate() {
     }
     for (const char* field : {HOST, PORT, ID})
         input(field).format() = {"default", FONT_SIZE, TEXT_COLOR, Align::Center};
-    configured_ = {{HOST, configuration_->host}, {PORT, std::to_string(configuration_->port)}, {ID, configuration_->developerId}};
+    configured_ = {
+        {HOST, configuration_->host}, {PORT, std::to_string(configuration_->port)}, {ID, configuration_->developerId}};
     loadPreset();
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr double ROOM_BESIDE_ICON = 220, ROOM_WITHOUT_ICON = 310;
 
-
 }
 
 ShopCard::ShopCard(const Elements& layout)

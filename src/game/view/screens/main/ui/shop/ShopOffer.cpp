@@ -28,7 +28,8 @@ void ShopOffer::describe(Describe<ShopOffer>& type) {
 
 ShopOffer::ShopOffer(Elements content)
     : ui_(std::move(content)), checkout_(ui_.kit().create<Checkout>()),
-      cards_(ui_.box("container"), [this] { return make<ShopOfferCard>(ui_.kit().build(LayoutEmbeds::ACTION_CARD)); }) {}
+      cards_(ui_.box("container"), [this] { return make<ShopOfferCard>(ui_.kit().build(LayoutEmbeds::ACTION_CARD)); }) {
+}
 
 void ShopOffer::initialize() {
     ui_.bind("title", Texts::ACTION_TEXT);
@@ -66,7 +67,8 @@ void ShopOffer::fillTexts() const {
 }
 
 void ShopOffer::fillCards() {
-    const auto known = offers_->cards().where([this](const ItemCount& card) { return bool(records_->getById(card.id)); });
+    const auto known =
+        offers_->cards().where([this](const ItemCount& card) { return bool(records_->getById(card.id)); });
     cards_.fill(known, [this](ShopOfferCard& tile, const Ref<ItemCount>& card) {
         tile.update(records_->getById(card->id)->icon, card->count);
     });

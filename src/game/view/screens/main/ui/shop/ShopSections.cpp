@@ -118,7 +118,8 @@ void ShopGems::describe(Describe<ShopGems>& type) {
 }
 
 ShopGems::ShopGems(Elements content)
-    : ShopCategory(std::move(content), {Texts::CRYSTAL, nullptr, ShopEvent::GEMS_CHANGE, LayoutEmbeds::SHOP_CHEST_CARD}),
+    : ShopCategory(std::move(content),
+                   {Texts::CRYSTAL, nullptr, ShopEvent::GEMS_CHANGE, LayoutEmbeds::SHOP_CHEST_CARD}),
       checkout_(ui_.kit().create<Checkout>()) {}
 
 void ShopGems::initialize() {
