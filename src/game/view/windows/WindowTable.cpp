@@ -1,6 +1,7 @@
 #include "game/view/windows/WindowsConfiguration.h"
 
 #include "game/view/windows/achieve/AchieveWindow.h"
+#include "game/view/windows/buyItem/BuyItemWindow.h"
 #include "game/view/windows/changeName/ChangeNameWindow.h"
 #include "game/view/windows/clanEdit/ClanEditWindow.h"
 #include "game/view/windows/clanInfo/ClanInfoWindow.h"
@@ -9,6 +10,7 @@
 #include "game/view/windows/common/ConnectionLostWindow.h"
 #include "game/view/windows/common/ExitWindow.h"
 #include "game/view/windows/fightEnd/FightEndWindow.h"
+#include "game/view/windows/info/InfoWindow.h"
 #include "game/view/windows/language/LanguageWindow.h"
 #include "game/view/windows/offer/OfferWindow.h"
 #include "game/view/windows/playerProfile/PlayerProfileWindow.h"
@@ -22,9 +24,9 @@ namespace game::view {
 
 void WindowsConfiguration::mapWindows() {
     map<AchieveWindowMediator, AchieveWindowView>(WindowId::ACHIEVE);
-    // map<InfoWindowMediator, InfoWindowView>(WindowId::INFO);
+    map<InfoWindowMediator, InfoWindowView>(WindowId::INFO);
     // map<ShopCardWindowMediator, ShopCardWindowView>(WindowId::SHOP_CARD);
-    // map<BuyItemWindowMediator, BuyItemWindowView>(WindowId::BUY_ITEM);
+    map<BuyItemWindowMediator, BuyItemWindowView>(WindowId::BUY_ITEM);
     map<ShopChestWindowMediator, ShopChestWindowView>(WindowId::SHOP_CHEST);
     // map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);
     map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);

@@ -2,6 +2,7 @@
 
 #include "game/view/kit/RowList.h"
 #include "game/view/widgets/LevelView.h"
+#include "game/view/widgets/SelectedView.h"
 
 namespace game::records {
 struct CardRecord;
@@ -9,24 +10,92 @@ struct CardRecord;
 
 namespace game::view {
 
-/// The tile of one card: its picture, cost and rarity, and its way to the next level. A tap dispatches "triggered",
-/// with the tile.
+/// The tile of one card: its picture, cost and rarity, its way to the next level, and a menu while it is selected.
+///
+/// Each event carries the tile: "triggered" for a tap, "select" for the menu's use button, "open" for its other two.
 class CardView : public ListRow {
 public:
-    explicit CardView(Elements container);
+    /// A tile of the deck itself never offers to be used.
+    explicit CardView(Elements container, bool inDeck = false);
+
+    /// Its place in its section.
+    int index() const { return index_; }
+    void setIndex(int index) { index_ = index; }
+
+    SpriteBox& container() const { return ui().box({}); }
+    /// The part that is touched, scaled and shaken.
+    SpriteBox& contentView() const { return content_.box({}); }
+    SelectedView& selectedView() const { return *menu_; }
 
     int id() const { return id_; }
-    /// The part that is touched.
-    SpriteBox& contentView() const { return content_.box({}); }
+    void setId(int id);
+    int cardType() const { return cardType_; }
+    void setCardType(int cardType);
+    /// The price of the next level.
+    int requirementGolds() const { return requirementGolds_; }
 
+    /// A bare picture: no level, cost or rarity.
+    void setDefault();
+    /// The id, rarity, cost and picture.
     void setCard(const CardRecord& card);
+    void setTitle(std::string_view text) { content_.setText("title", text); }
+    // Without a texture, these two change nothing.
+    void setIcon(const Ref<Texture>& texture) { showPicture("icon", texture); }
+    void setIconGold(const Ref<Texture>& texture) { showPicture("iconGold", texture); }
+    void setCost(int deployCost);
     /// `current` copies are held, of the `total` that the next level takes.
-    void setLevel(int level, int current, int total);
+    void setLevel(int level, int current, int total, int golds = 0, int requirementGolds = 0, bool animate = false,
+                  bool startOver = false);
+    void updateRequiredItems(int golds, int requirementGolds) { menu_->updateRequiredItems(golds, requirementGolds); }
+    /// Only the outline of a slot.
+    void setEmptyMode(bool empty);
+    /// Whether the cost shows stays as it is.
+    void copyFrom(const CardView& other);
+
+    bool selected() const { return selected_; }
+    void select();
+    void unselect();
+
+    /// Fades in, column by column.
+    void animate();
+    void show() { view().setVisible(true); }
+    void hide() { view().setVisible(false); }
+
+    void scaleUp();
+    void scaleDown() { scaleContent(1); }
+    void resetScaleTween();
+    void startShake();
+    void stopShake();
 
 private:
+    void showPicture(Elements::Path path, const Ref<Texture>& texture);
+    void showCost(bool visible);
+    void scaleContent(double scale);
+    Juggler& clock() const;
+
     Elements content_;
     Ref<LevelView> level_;
+    Ref<SelectedView> menu_;
+    Ref<Tween> fade_, shake_, scale_;
+    int id_ = 0, index_ = 0, cardType_ = 0, requirementGolds_ = 0;
+    bool inDeck_, selected_ = false;
+    double wantedScale_ = 1;
+};
+
+/// The grey tile of a card that is still to be found. A tap dispatches "triggered", with the tile.
+class CardClosedView : public ListRow {
+public:
+    explicit CardClosedView(Elements content);
+
+    int id() const { return id_; }
+    /// A locked card does not show its picture.
+    void setCard(const CardRecord& card, bool lock);
+
+private:
     int id_ = 0;
 };
+
+/// Of the frames "rare", "epic" and "legendary" in that container, shows the one of the rarity.
+void showRarityFrame(const Elements& face, int cardType);
 
 }
