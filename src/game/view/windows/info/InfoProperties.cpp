@@ -14,7 +14,8 @@ constexpr double COLUMN_GAP = 50, ROW_GAP = 22, GAIN_GAP = 5;
 
 std::vector<Ref<CardIcon>> byPosition(const CardRecord& card) {
     std::vector<Ref<CardIcon>> sorted(card.icons.begin(), card.icons.end());
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->position < b->position; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->position < b->position; });
     return sorted;
 }
 

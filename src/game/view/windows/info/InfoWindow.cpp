@@ -105,7 +105,8 @@ void InfoWindowMediator::onOpen() {
 
 void InfoWindowMediator::fillTexts(const CardRecord& record, int level) const {
     view().setTitle(formatString("{0}, {1}: {2}", localize(record.name), localize(Texts::LVL_S), level));
-    ui().bind("rarityValue", CardType::getLocalizationKey(record.cardType)).setColor(CardType::getColor(record.cardType));
+    ui().bind("rarityValue", CardType::getLocalizationKey(record.cardType))
+        .setColor(CardType::getColor(record.cardType));
     ui().bind("typeValue", ActorType::getLocalizationKey(record.actorType));
     ui().bind("description", record.description);
 }

@@ -1,9 +1,9 @@
 #include "game/view/screens/main/ui/deck/CardView.h"
 
+#include "game/application/Environment.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/touch/TouchController.h"
-#include "game/application/Environment.h"
 #include "host/Host.h"
 #include "stage/animation/Tween.h"
 
@@ -40,8 +40,8 @@ CardView::CardView(Elements container, bool inDeck)
     const auto relay = [this](std::string_view type) {
         return EventListener{this, [this, type] { dispatchEventWith(type, false, this); }};
     };
-    TouchController::attach(contentView(),
-                            {.useScale = true, .useScaleOffet = false, .clickDelay = CLICK_DELAY, .useSoundClick = false})
+    TouchController::attach(
+        contentView(), {.useScale = true, .useScaleOffet = false, .clickDelay = CLICK_DELAY, .useSoundClick = false})
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
                           {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
     content_.toolTip({});
