@@ -22,6 +22,11 @@ function(gullhaven_library name)
     endif()
 endfunction()
 
+# Has a library count the branches that it takes. It costs the tests little, and spares the fuzzers a build of their own.
+function(gullhaven_guide_fuzzers name)
+    target_compile_options(${name} PRIVATE -fsanitize-coverage=inline-8bit-counters,pc-table)
+endfunction()
+
 # gullhaven_tests(<name> FOLDERS <folder>... LINK <library>... [PRECOMPILE <header>...])
 function(gullhaven_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK;PRECOMPILE")

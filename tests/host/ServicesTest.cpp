@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 using host::sdl::DiskStore;
 namespace fs = std::filesystem;
@@ -64,6 +65,24 @@ TEST(DiskStore, AWriteThatFailsLeavesTheFormerDocumentWhole) {
 
     EXPECT_THAT(failure, StartsWith("cannot write "));
     EXPECT_EQ(folder.everything(), "first");
+}
+
+TEST(DiskStore, AProcessKilledWhileItWritesLeavesOneWholeDocument) {
+    const tests::ScratchFolder folder;
+    DiskStore store(folder.path());
+    const std::string sealed = store.protect("login"), documents[] = {sealed + std::string(300'000, 'a'), sealed + "b"};
+    store.write("record", documents[0]);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        for (int turn = 0; writer == 0; ++turn)
+            store.write("record", documents[turn % 2]);
+        usleep(2000 + round * 250);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string kept = DiskStore(folder.path()).read("record").value_or("");
+        ASSERT_TRUE(kept == documents[0] || kept == documents[1]) << "round " << round << ": " << kept.size();
+    }
+    EXPECT_EQ(DiskStore(folder.path()).unprotect(sealed), "login");
 }
 
 TEST(DiskStore, SecretsAndTheDeviceIdBelongToOneFolder) {

@@ -27,7 +27,7 @@ host::HostParts partsFor(const TestHostOptions& options) {
     parts.window = std::make_unique<host::sdl::OffscreenWindow>(options.size);
     parts.system = std::make_unique<RecordingSystem>(host::Capabilities::of(options.profile), options.parameters);
     parts.files = std::make_unique<host::Files>(options.contentFolder);
-    parts.network = std::make_unique<host::sdl::PosixNetwork>();
+    parts.network = options.network ? options.network() : std::make_unique<host::sdl::PosixNetwork>();
     parts.store = std::make_unique<host::sdl::DiskStore>(options.dataFolder->path());
     parts.audio = std::make_unique<RecordingAudio>();
     parts.workers = std::make_unique<host::InlineWorkers>();

@@ -2,6 +2,7 @@
 
 #include "host/Clock.h"
 #include "host/Host.h"
+#include "host/Network.h"
 #include "host/System.h"
 #include "host/sdl/OffscreenWindow.h"
 #include "support/RecordingAudio.h"
@@ -40,6 +41,8 @@ struct TestHostOptions {
     std::string contentFolder;
     host::Parameters parameters;
     Ref<host::Page> page;
+    /// The real one, unless this makes another.
+    std::function<std::unique_ptr<host::Network>()> network;
     /// Share one between two hosts to restart a client.
     std::shared_ptr<ScratchFolder> dataFolder = std::make_shared<ScratchFolder>();
 };

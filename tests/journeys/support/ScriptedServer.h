@@ -1,12 +1,10 @@
 #pragma once
 
+#include "journeys/support/Frames.h"
 #include "journeys/support/Journey.h"
 #include "support/LoopbackPeer.h"
 
 namespace tests {
-
-/// One frame of the protocol, holding that text.
-std::string frameOf(std::string_view json);
 
 /// A client whose server is played by the test, byte by byte.
 class ScriptedServer : public Journey {

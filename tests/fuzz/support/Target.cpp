@@ -1,0 +1,27 @@
+#include "support/Target.h"
+
+#include "base/Log.h"
+
+#include <cstdint>
+#include <iostream>
+
+namespace {
+
+/// Keeps the log quiet, unless GULLHAVEN_FUZZ_LOG is set.
+struct FuzzLog : Object {
+    FuzzLog() { Log::sinks().add({this, &FuzzLog::print}); }
+
+    void print(LogLevel level, std::string_view message) {
+        if (shown && level >= LogLevel::Warning) std::cerr << Log::prefix(level) << message << '\n';
+    }
+
+    const bool shown = std::getenv("GULLHAVEN_FUZZ_LOG");
+};
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const Ref<FuzzLog> log = make<FuzzLog>();
+    fuzz({reinterpret_cast<const char*>(data), size});
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "support/Victim.h"
+
+#include "game/modules/net/ServerConnection.h"
+#include "game/modules/preloaders/PreloaderManager.h"
+#include "host/sdl/PosixNetwork.h"
+#include "journeys/support/Frames.h"
+
+namespace tests {
+namespace {
+
+constexpr double FRAME_MILLISECONDS = 100;
+
+struct TappedLink final : host::Link {
+    TappedLink(std::unique_ptr<Link> inner, std::string& extra) : link(std::move(inner)), slipped(extra) {}
+
+    State poll(std::string& received) override {
+        const State state = link->poll(received);
+        received += std::exchange(slipped, {});
+        return state;
+    }
+
+    void send(std::string_view bytes) override { link->send(bytes); }
+
+    std::unique_ptr<Link> link;
+    std::string& slipped;
+};
+
+struct FailedDownload final : host::Download {
+    FailedDownload() { error = "there is no network"; }
+
+    bool poll() override { return true; }
+};
+
+struct TappedNetwork final : host::Network {
+    explicit TappedNetwork(std::string& extra) : slipped(extra) {}
+
+    std::unique_ptr<host::Link> connect(const std::string&, int port) override {
+        return std::make_unique<TappedLink>(host::sdl::PosixNetwork().connect("127.0.0.1", port), slipped);
+    }
+
+    std::unique_ptr<host::Download> fetch(const std::string&, const std::optional<std::string>&) override {
+        return std::make_unique<FailedDownload>();
+    }
+
+    std::string& slipped;
+};
+
+game::Settings settingsFor(const server::Server& server) {
+    game::Settings settings = game::Settings::ofBuild();
+    settings.productionPort = server.port();
+    return settings;
+}
+
+}
+
+Victim& Victim::next(int inputsALife) {
+    // Never destroyed: at the exit, the statics that a client needs are gone.
+    static auto& victim = *new std::unique_ptr<Victim>;
+    if (!victim || ++victim->inputs_ >= inputsALife || victim->host_.exitCode() ||
+        !victim->get<game::ISocketConnection>().connected()) {
+        victim.reset();
+        victim = std::make_unique<Victim>();
+    }
+    return *victim;
+}
+
+Victim::Victim()
+    : server_({.contentDir = GULLHAVEN_SERVER_CONTENT, .veteran = true}),
+      host_({.contentFolder = GULLHAVEN_DATA_DIR,
+             .network = [this] { return std::make_unique<TappedNetwork>(slipped_); }}),
+      client_(host_, settingsFor(server_)) {
+    while (!client_.context() || get<game::PreloaderManager>().opened())
+        play(0.1);
+    play(2);
+}
+
+void Victim::receiveFrame(std::string_view json) {
+    receiveBytes(frameOf(json));
+}
+
+void Victim::play(double seconds) {
+    for (int left = toInt(std::round(seconds * 1000 / FRAME_MILLISECONDS)); left > 0; --left) {
+        server_.poll();
+        host_.step(FRAME_MILLISECONDS);
+    }
+}
+
+}
