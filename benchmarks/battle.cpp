@@ -17,7 +17,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <iostream>
 
 namespace {
 
@@ -29,13 +28,6 @@ constexpr int WARM_UP_SECONDS = 8;
 /// One figure a card: brawlers, shooters and a flyer, from both sheets of figures.
 constexpr const char* ARMY[] = {"fighter_1", "shooter_4",  "berserk_2", "bomber_4", "hero_2",
                                 "dragon_1",  "sharkman_4", "sedna_1",   "bigbro_1", "shaman_4"};
-
-game::Settings settingsFor(const server::Server& server) {
-    game::Settings settings = game::Settings::ofBuild();
-    settings.productionHost = "127.0.0.1";
-    settings.productionPort = server.port();
-    return settings;
-}
 
 struct Cost {
     double cpuMilliseconds = Infinity, wallMilliseconds = Infinity;
@@ -103,7 +95,7 @@ private:
 
     server::Server server_{{.contentDir = GULLHAVEN_SERVER_CONTENT, .veteran = true}};
     tests::TestHost host_{{.size = {576, 1024}, .contentFolder = GULLHAVEN_DATA_DIR}};
-    game::Client client_{host_, settingsFor(server_)};
+    game::Client client_{host_, game::Settings::forLocalServer(server_.port())};
     std::vector<Value> steps_;
     int frame_ = 0;
 };
@@ -118,11 +110,7 @@ void measureOwnShare() {
 }
 
 int main() {
-    // Every sound is a line in the log.
-    const Object listener;
-    Log::sinks().add({&listener, [](LogLevel level, std::string_view line) {
-                          if (level >= LogLevel::Warning) std::cerr << line << '\n';
-                      }});
+    bench::showOnlyWarnings();
 
     // The driver reads its switch once, so the run without rasterising needs a process of its own.
     const pid_t child = fork();

@@ -1,9 +1,12 @@
 #include "support/Measure.h"
 
+#include "base/Log.h"
+
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 namespace {
 
@@ -54,6 +57,13 @@ std::size_t allocationsOf(const std::function<void()>& work) {
     const std::size_t before = allocations;
     work();
     return allocations - before;
+}
+
+void showOnlyWarnings() {
+    static const Object listener;
+    Log::sinks().add({&listener, [](LogLevel level, std::string_view line) {
+                          if (level >= LogLevel::Warning) std::cerr << line << '\n';
+                      }});
 }
 
 void report(std::string_view name, double value) {

@@ -12,6 +12,9 @@ double secondsOf(const std::function<void()>& work);
 /// How often one call asks for memory.
 std::size_t allocationsOf(const std::function<void()>& work);
 
+/// A running client logs every packet and every sound.
+void showOnlyWarnings();
+
 void report(std::string_view name, double value);
 
 }

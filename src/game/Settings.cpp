@@ -24,4 +24,11 @@ Settings Settings::ofBuild() {
             .fbContentServer = GULLHAVEN_FB_CONTENT_SERVER};
 }
 
+Settings Settings::forLocalServer(int port) {
+    Settings settings = ofBuild();
+    settings.productionHost = "127.0.0.1";
+    settings.productionPort = port;
+    return settings;
+}
+
 }

@@ -8,6 +8,8 @@ namespace game {
 /// The command line may replace the endpoint.
 struct Settings {
     static Settings ofBuild();
+    /// The same, with the server on that port of this machine.
+    static Settings forLocalServer(int port);
 
     std::string version;
     std::string productionHost;

@@ -6,6 +6,7 @@
 #include "stage/assets/AssetStore.h"
 #include "stage/display/Image.h"
 #include "stage/display/Stage.h"
+#include "stage/render/Bitmap.h"
 #include "support/Target.h"
 #include "support/TestHost.h"
 
@@ -20,7 +21,7 @@ void fuzz(std::string_view input) {
 
     const auto assets = make<stage::AssetStore>(engine);
     for (const auto& [name, bytes] : pack)
-        assets->enqueue(stage::AssetSource::bytes(bytes), name);
+        assets->enqueue(stage::assets::AssetSource::bytes(bytes), name);
     bool loaded = false;
     assets->loadQueue({assets.get(), [&](double ratio) { loaded = ratio >= 1; }});
     if (!host.playUntil([&] { return loaded; })) throw Error("the queue never ends");

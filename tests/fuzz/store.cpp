@@ -1,6 +1,7 @@
 // The document in the local store, as a start reads it. Whatever it held, a login can be saved and read back.
 
 #include "base/Log.h"
+#include "common/system/utils/ObjectUtils.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/managers/checksums/ChecksumManager.h"
 #include "game/modules/applications/ApplicationManager.h"
@@ -10,6 +11,7 @@
 #include "support/Victim.h"
 
 using namespace game;
+using common::system::utils::ObjectUtils;
 
 void fuzz(std::string_view input) {
     tests::Victim& victim = tests::Victim::next(INT_MAX);

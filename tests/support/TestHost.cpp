@@ -8,8 +8,8 @@
 #include "host/sdl/PosixNetwork.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 
 // Mesa keeps memory in libraries that are unloaded with the last context. Left loaded, it is not reported as leaked.
 extern "C" int dlclose(void*) {
@@ -68,9 +68,10 @@ void TestHost::play(double seconds) {
 }
 
 bool TestHost::playUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Processor time, so that a busy machine fails no test.
+    const std::clock_t deadline = std::clock() + 20 * CLOCKS_PER_SEC;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::clock() > deadline) return false;
         step();
     }
     return true;

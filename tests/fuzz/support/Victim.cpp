@@ -45,12 +45,6 @@ struct TappedNetwork final : host::Network {
     std::string& slipped;
 };
 
-game::Settings settingsFor(const server::Server& server) {
-    game::Settings settings = game::Settings::ofBuild();
-    settings.productionPort = server.port();
-    return settings;
-}
-
 }
 
 Victim& Victim::next(int inputsALife) {
@@ -68,7 +62,7 @@ Victim::Victim()
     : server_({.contentDir = GULLHAVEN_SERVER_CONTENT, .veteran = true}),
       host_({.contentFolder = GULLHAVEN_DATA_DIR,
              .network = [this] { return std::make_unique<TappedNetwork>(slipped_); }}),
-      client_(host_, settingsFor(server_)) {
+      client_(host_, game::Settings::forLocalServer(server_.port())) {
     while (!client_.context() || get<game::PreloaderManager>().opened())
         play(0.1);
     play(2);

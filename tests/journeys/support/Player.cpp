@@ -21,9 +21,7 @@ namespace {
 constexpr double OVERFLOW_TOLERANCE = 0.3;
 
 Settings settingsFor(int port) {
-    Settings settings = Settings::ofBuild();
-    settings.productionHost = "127.0.0.1";
-    settings.productionPort = port;
+    Settings settings = Settings::forLocalServer(port);
     settings.androidAppLink = "https://store.example/gullhaven";
     return settings;
 }
@@ -139,6 +137,12 @@ std::vector<DisplayObject*> Player::findAll(Path path) const {
 DisplayObject* Player::find(Path path) const {
     const auto found = findAll(path);
     return found.empty() ? nullptr : found.back();
+}
+
+std::vector<DisplayObject*> Player::touchTargets() const {
+    return shownWhere(engine(), [&](const DisplayObject& object) {
+        return object.hasEventListener(TouchEvent::TOUCH) && reaches(engine().hitTest(centreOf(object)), object);
+    });
 }
 
 DisplayObject* Player::findText(std::string_view text) const {

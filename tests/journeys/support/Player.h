@@ -50,6 +50,8 @@ public:
     stage::DisplayObject* find(Path path) const;
     /// From the bottom up.
     std::vector<stage::DisplayObject*> findAll(Path path) const;
+    /// All that is shown and listens to touches.
+    std::vector<stage::DisplayObject*> touchTargets() const;
     /// The topmost label that shows exactly this.
     stage::DisplayObject* findText(std::string_view text) const;
     stage::DisplayObject& element(Path path);

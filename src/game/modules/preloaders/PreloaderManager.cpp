@@ -35,6 +35,7 @@ void PreloaderManager::close() {
     }
     if (!ready) return;
     opened_ = false;
+    Log::debug("the loading view closes");
     view_->close();
     dispatchEventWith(Event::CLOSE);
 }
