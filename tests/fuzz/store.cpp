@@ -1,12 +1,12 @@
 // The document in the local store, as a start reads it. Whatever it held, a login can be saved and read back.
 
+#include "host/Store.h"
 #include "base/Log.h"
 #include "common/system/utils/ObjectUtils.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/managers/checksums/ChecksumManager.h"
 #include "game/modules/applications/ApplicationManager.h"
 #include "game/modules/storage/StorageManager.h"
-#include "host/Store.h"
 #include "support/Target.h"
 #include "support/Victim.h"
 

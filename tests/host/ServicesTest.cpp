@@ -74,8 +74,10 @@ TEST(DiskStore, AProcessKilledWhileItWritesLeavesOneWholeDocument) {
     store.write("record", documents[0]);
     for (int round = 0; round < 40; ++round) {
         const pid_t writer = fork();
-        for (int turn = 0; writer == 0; ++turn)
-            store.write("record", documents[turn % 2]);
+        if (writer == 0) {
+            for (unsigned turn = 0;; ++turn)
+                store.write("record", documents[turn % 2]);
+        }
         usleep(2000 + round * 250);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

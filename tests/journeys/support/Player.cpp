@@ -8,6 +8,7 @@
 #include "game/view/windows/WindowView.h"
 #include "journeys/support/Journey.h"
 #include "stage/controls/TextEntry.h"
+#include "stage/input/Touch.h"
 #include "stage/text/TextLabel.h"
 #include "support/StageTest.h"
 
