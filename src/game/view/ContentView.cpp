@@ -1,6 +1,7 @@
 #include "game/view/ContentView.h"
 
 #include "game/view/Content.h"
+#include "stage/display/TextureBoxes.h"
 
 namespace game::view {
 
@@ -46,6 +47,11 @@ void ContentView::setBackground(const Ref<DisplayObject>& background) {
     updateContentViewSize();
 }
 
+void ContentView::setSkin(const Elements& layout) {
+    if (DisplayObject* stretched = layout.find("background")) setBackground(stretched);
+    if (DisplayObject* scaled = layout.find("content")) addScaledChild(scaled);
+}
+
 void ContentView::setContent(const Ref<DisplayObject>& content) {
     if (ui_ && content != &ui_.root()) ui_ = {};
     if (!content) return takeOff(content_);
@@ -71,6 +77,7 @@ bool ContentView::updateContentViewSize() {
     } else if (background_) {
         background_->setWidth(contentWidth());
         background_->setHeight(contentHeight());
+        if (TileImage* tiles = as<TileImage>(background_.get())) tiles->setTextureScale(contentScale());
     }
     if (content_) fit(*content_, hAlign, vAlign);
     updateScaledChilds();

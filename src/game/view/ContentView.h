@@ -28,6 +28,8 @@ public:
     DisplayObject* background() const { return background_.get(); }
     void setBackground(const Ref<DisplayObject>& background);
     void setBackground(const Elements& layout) { setBackground(&layout.root()); }
+    /// Takes a backdrop's two optional elements: "background" covers the view, and "content" is scaled with it.
+    void setSkin(const Elements& layout);
     DisplayObject* content() const { return content_.get(); }
     void setContent(const Ref<DisplayObject>& content);
     void setContent(const Elements& layout);

@@ -22,19 +22,7 @@ protected:
     static int idOf(Player& who) { return who.get<UserManager>().id; }
 
     static void showClanPage(Player& who) {
-        ViewContext& views = who.get<ViewContext>();
-        ScrollView& page = views.load<ClanMediator>()->view();
-        views.screenNavigate(page.id());
-        // Until the main screen has its pager.
-        if (!page.parent()) {
-            auto& screen = cast<ContentView>(*who.get<ScreenManager>().getView(ScreenId::MAIN));
-            const auto fit = [&page, &screen] {
-                page.setWidth(screen.width());
-                page.setHeight(screen.height());
-            };
-            screen.insert(&page);
-            screen.stage()->addEventListener(stage::Event::ENTER_FRAME, {&page, fit});
-        }
+        who.get<ViewContext>().screenNavigate(MainScreenId::CLAN);
         who.play(1);
     }
 

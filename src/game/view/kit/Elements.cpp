@@ -6,10 +6,14 @@
 namespace game::view {
 
 TextLabel& Elements::bind(Path path, std::string_view key, Value::Array values) const {
-    TextLabel& label = text(path);
     ILocalizeBinder::Format format;
     if (!values.empty())
         format = [values = std::move(values)](const std::string& text) { return StringUtil::formatWith(text, values); };
+    return bindAs(path, key, std::move(format));
+}
+
+TextLabel& Elements::bindAs(Path path, std::string_view key, ILocalizeBinder::Format format) const {
+    TextLabel& label = text(path);
     kit_->localization().bind(label, key, {}, std::move(format));
     return label;
 }

@@ -16,7 +16,7 @@ struct ButtonOptions {
     double clickDelay = NaN;
     /// While it is held, the handler runs every so many seconds. It then counts drags too.
     double repeatEvery = NaN;
-    /// A press that moved before it ended counts too. Never inside something that scrolls.
+    /// A press that moved before it ended counts too, unless it scrolled something.
     bool countDrags = false;
     bool useScale = true;
     bool glow = true;
@@ -61,6 +61,8 @@ public:
 
     /// Shows the key's text, now and after each change of language. The values replace "{0}", "{1}" and so on.
     TextLabel& bind(Path path, std::string_view key, Value::Array values = {}) const;
+    /// The same for a text that the code puts together: `format` makes it of the key's text.
+    TextLabel& bindAs(Path path, std::string_view key, std::function<std::string(const std::string&)> format) const;
     /// Shows a name or a number as it is, and ends the label's binding.
     TextLabel& setText(Path path, const Value& text) const;
     /// Shows a price, in red when it is more than the player has.

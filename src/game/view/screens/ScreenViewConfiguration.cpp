@@ -1,7 +1,9 @@
 #include "game/view/screens/ScreenConfigurations.h"
 
 #include "game/managers/screens/ScreenManager.h"
+#include "game/view/screens/anrena/ArenaScreen.h"
 #include "game/view/screens/battle/BattleScreen.h"
+#include "game/view/screens/enemy/EnemySearchScreen.h"
 #include "game/view/screens/main/MainScreenMediator.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/screens/replay/ReplayScreen.h"
@@ -23,8 +25,8 @@ void ScreenViewConfiguration::map(std::string_view screenId) {
 
 void ScreenViewConfiguration::config(IContext&) {
     map<MainScreenMediator, MainScreenView>(ScreenId::MAIN);
-    // map<ArenaMediator, ArenaScreenView>(ScreenId::SELECT_LOCATION);
-    // map<EnemySearchMediator, EnemySearchScreenView>(ScreenId::ENEMY_SEARCH);
+    map<ArenaMediator, ArenaScreenView>(ScreenId::SELECT_LOCATION);
+    map<EnemySearchMediator, EnemySearchScreenView>(ScreenId::ENEMY_SEARCH);
     map<BattleScreenMediator, BattleScreenView>(ScreenId::BATTLE);
     map<ReplayScreenMediator, ReplayScreenView>(ScreenId::BATTLE_REPLAY);
     // map<ChestScreenMediator, ChestScreenView>(ScreenId::CHEST);

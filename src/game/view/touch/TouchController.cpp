@@ -162,7 +162,8 @@ void TouchController::finish(const TouchEvent& event, const Touch& touch) {
     dragged_ = reaches(touch.position() - start_, DRAG_DISTANCE, DRAG_DISTANCE);
     if (options_.gestureSwipe) testSwipe(event, touch);
     release(event);
-    click(event);
+    // What a pane scrolls moves with the finger, which therefore ends its drag on the object that it began on.
+    if (!dragged_ || !touch.isClaimed()) click(event);
 }
 
 void TouchController::testSwipe(const TouchEvent& event, const Touch& touch) {

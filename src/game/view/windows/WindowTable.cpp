@@ -3,6 +3,8 @@
 #include "game/view/windows/achieve/AchieveWindow.h"
 #include "game/view/windows/buyItem/BuyItemWindow.h"
 #include "game/view/windows/changeName/ChangeNameWindow.h"
+#include "game/view/windows/ask/AskWindows.h"
+#include "game/view/windows/chestBox/ChestBoxWindow.h"
 #include "game/view/windows/clanEdit/ClanEditWindow.h"
 #include "game/view/windows/clanInfo/ClanInfoWindow.h"
 #include "game/view/windows/clanPickers/ClanPickerWindows.h"
@@ -31,13 +33,13 @@ void WindowsConfiguration::mapWindows() {
     // map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);
     map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);
     map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
-    // map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX);
+    map<ChestBoxWindowMediator, WindowView>(WindowId::CHEST_BOX);
     map<TopWindowMediator, TopWindowView>(WindowId::TOP);
     map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
     map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
     map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
-    // map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN);
-    // map<AskBattleWindowMediator, AskBattleWindowView>(WindowId::ASK_BATTLE);
+    map<AskTrainWindowMediator, WindowView>(WindowId::ASK_TRAIN);
+    map<AskBattleWindowMediator, WindowView>(WindowId::ASK_BATTLE);
     map<ClanInfoWindowMediator, ClanInfoWindowView>(WindowId::CLAN_INFO);
     map<ClanEditWindowMediator, ClanEditWindowView>(WindowId::CLAN_EDIT);
     map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE);

@@ -3,16 +3,15 @@
 namespace game::view {
 
 void MainUIMediator::describe(Describe<MainUIMediator>& type) {
-    type.base<EventDispatcher, IMediator>().inject("kit", &MainUIMediator::kit_);
+    type.base<EventDispatcher, IMediator>().inject("kit", &MainUIMediator::kit_).inject("mainMediator", &MainUIMediator::mainMediator_);
 }
 
 void MainUIMediator::mediate(Object& target) {
     view_ = cast<ScrollView>(target);
     view_->hAlign = hAlign;
     view_->vAlign = vAlign;
-    const Elements skin = kit_->build(background_);
-    if (DisplayObject* stretched = skin.find("background")) view_->setBackground(stretched);
-    if (DisplayObject* scaled = skin.find("content")) view_->addScaledChild(scaled);
+    view_->setSkin(kit_->build(background_));
+    mainMediator_->addTab(view_->id(), *this, *view_);
 }
 
 }

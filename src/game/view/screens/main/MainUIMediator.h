@@ -2,6 +2,7 @@
 
 #include "game/view/ContentView.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/MainScreenMediator.h"
 
 namespace game::view {
 
@@ -17,6 +18,8 @@ public:
 
     ScrollView& view() const { return *view_; }
     bool isActive() const { return view_ && view_->isActive(); }
+    /// The content's elements.
+    const Elements& ui() const { return view_->ui(); }
     void setContent(const Elements& layout) { view_->setContent(layout); }
 
     /// Whether the page centres its content. Clear them before it is mediated.
@@ -24,6 +27,7 @@ public:
 
 protected:
     Weak<ViewKit> kit_;
+    Weak<MainScreenMediator> mainMediator_;
 
 private:
     LayoutReference background_;

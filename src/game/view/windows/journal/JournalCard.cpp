@@ -32,10 +32,8 @@ void JournalCard::show(const CardRecord& card, int level) {
         ui().show(rarity.frame, rarity.cardType == card.cardType);
         ui().show(rarity.badge, rarity.cardType == card.cardType);
     }
-    TextLabel& label = ui().text("level");
-    label.setColor(CardType::getColor(card.cardType));
     const auto withLevel = [level](const std::string& word) { return word + std::to_string(level); };
-    ui().kit().localization().bind(label, Texts::LVL_SHORT, {}, withLevel);
+    ui().bindAs("level", Texts::LVL_SHORT, withLevel).setColor(CardType::getColor(card.cardType));
 }
 
 }

@@ -11,7 +11,7 @@ class ClanView : public ScrollView {
 public:
     static void describe(Describe<ClanView>& type) { type.base<ScrollView>(); }
 
-    ClanView() : ScrollView("clan") {}
+    ClanView() : ScrollView(MainScreenId::CLAN) {}
 };
 
 /// The main screen's clan page: a notice until the player's level allows clans, and then tabs over one sub-page.

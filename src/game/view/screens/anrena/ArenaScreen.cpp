@@ -1,0 +1,139 @@
+#include "game/view/screens/anrena/ArenaScreen.h"
+
+#include "game/managers/arenas/ArenaManager.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/records/ArenaRecord.h"
+#include "game/records/CardRecord.h"
+#include "game/records/Codes.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/notifications/NotificationManager.h"
+#include "game/view/screens/anrena/ArenaTitle.h"
+#include "game/view/utils/LayoutSupport.h"
+#include "game/view/widgets/Scrolling.h"
+#include "game/view/windows/info/InfoData.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double ROW_GAP = 10, ROW_FOOT = 36;
+constexpr double CARD_WIDTH = 250, CARD_HEIGHT = 334, CARD_GAP = 5;
+
+}
+
+void ArenaPlaceholder::describe(Describe<ArenaPlaceholder>& type) {
+    type.base<EventDispatcher>()
+        .inject("arenas", &ArenaPlaceholder::arenas_)
+        .inject("cardRecords", &ArenaPlaceholder::cardRecords_)
+        .inject("windows", &ArenaPlaceholder::windows_)
+        .inject("notifications", &ArenaPlaceholder::notifications_);
+}
+
+void ArenaPlaceholder::setData(const ArenaRecord& record) {
+    level_ = record.level;
+    view().setName("arena" + std::to_string(level_));
+    ui().bind("myArenaTitle", Texts::YOUR_ARENA);
+    ui().bind("arenaTitle", record.name);
+    ui().bind("availableCardsText", Texts::AVAILABLE_CARDS);
+    ui().setTexture("icon", record.icon);
+    ui().setText("needTrophy", std::to_string(record.rating) + "+");
+    bindArenaNumber(ui(), "arenaNumberText", level_);
+
+    // Everybody starts in the first arena, which goes by its name alone.
+    if (level_ == 0) {
+        ui().bind("arenaNumberText", record.name);
+        for (const Elements::Path path : {"titleRibbon", "arenaTitle", "needTrophy", "needTrophyIcon"})
+            ui().show(path, false);
+    }
+    for (const int id : arenas_->getCardIdsByArenaLevel(level_))
+        if (const Ref<CardRecord> card = cardRecords_->getById(id)) addCard(*card);
+    layOutCards();
+}
+
+void ArenaPlaceholder::setAvailable(bool available) {
+    available_ = available;
+    for (const Elements::Path path : {"icon", "titleRibbon", "cardContainer"})
+        ui()[path].setSaturated(available);
+}
+
+void ArenaPlaceholder::addCard(const CardRecord& card) {
+    const Elements tile = ui().kit().build(LayoutEmbeds::ARENA_CARD);
+    tile.setTexture("face/icon", card.icon);
+    tile.show("face/rare", card.cardType == CardType::RARE);
+    tile.show("face/epic", card.cardType == CardType::EPIC);
+    tile.show("face/legendary", card.cardType == CardType::LEGENDARY);
+    tile.button({}, {this, [this, id = card.id] { onCardTap(id); }});
+    ui().box("cardContainer").insert(&tile.root());
+}
+
+void ArenaPlaceholder::layOutCards() const {
+    SpriteBox& cards = ui().box("cardContainer");
+    FlowLayoutSupport grid(CARD_WIDTH, CARD_HEIGHT, CARD_GAP, AlignLayout::CENTER, AlignLayout::NONE);
+    grid.validate(cards);
+    cards.setContentHeight(grid.calculateHeight(cards.children(), cards.contentWidth()));
+    ui().show("availableCardsText", cards.numChildren() > 0);
+
+    const double height = cards.y() + cards.contentHeight() + ROW_FOOT;
+    ui().box({}).setContentHeight(height);
+    ui()["background"].setHeight(height - ui()["background"].y());
+}
+
+void ArenaPlaceholder::onCardTap(int cardId) const {
+    if (available_) return windows_->open(WindowId::INFO, make<InfoData>(cardId, 1, false));
+    const ViewKit& kit = ui().kit();
+    notifications_->notify(formatString("{0} <<{1} {2}>> {3}", kit.localize(Texts::AVAILABLE_ON),
+                                        kit.localize(Texts::ARENA), level_, kit.localize(Texts::OR_HIGHER)));
+}
+
+void ArenaMediator::describe(Describe<ArenaMediator>& type) {
+    type.base<IMediator>()
+        .inject("kit", &ArenaMediator::kit_)
+        .inject("arenas", &ArenaMediator::arenas_)
+        .inject("arenaRecords", &ArenaMediator::arenaRecords_)
+        .inject("screens", &ArenaMediator::screens_);
+}
+
+void ArenaMediator::mediate(Object& target) {
+    auto& view = cast<ArenaScreenView>(target);
+    view.hAlign = view.vAlign = true;
+    view.setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    view.setContent(ui_ = kit_->build(LayoutEmbeds::ARENA_SCENE));
+
+    ui_.bind("closeButton/title", Texts::CLOSE);
+    ui_.button("closeButton", {this, [this] { screens_->showScreen(ScreenId::MAIN); }},
+               {.sound = Sounds::SOUND_SELECT_ITEM});
+    createRows();
+    refresh();
+    arenas_->addEventListener(Event::CHANGE, {this, &ArenaMediator::refresh});
+    view.addEventListener(stage::Event::ADDED_TO_STAGE, {this, &ArenaMediator::onShown});
+}
+
+void ArenaMediator::createRows() {
+    SpriteBox& box = ui_.box("scrollContainer/box");
+    for (const Ref<ArenaRecord>& arena : arenaRecords_->collection()) {
+        const auto row = kit_->create<ArenaPlaceholder>(kit_->build(LayoutEmbeds::ARENA_PLACEHOLDER));
+        row->setData(*arena);
+        box.insert(&row->view());
+        rows_.push_back(row);
+    }
+    ScrollerController::cullRows(ui_.get<ScrollPane>("scrollContainer"), box);
+    stackRows(box, ROW_GAP);
+}
+
+void ArenaMediator::refresh() {
+    for (const Ref<ArenaPlaceholder>& row : rows_) {
+        row->setAvailable(arenas_->availableArena(row->level()));
+        row->setMyArena(row->level() == arenas_->currentArenaLevel());
+    }
+}
+
+void ArenaMediator::onShown() {
+    double top = 0;
+    for (const Ref<ArenaPlaceholder>& row : rows_)
+        if (row->level() == arenas_->currentArenaLevel()) top = row->view().y();
+    ui_.get<ScrollPane>("scrollContainer").setVerticalScrollPosition(top);
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
+}
+
+}

@@ -1,0 +1,139 @@
+#include "game/view/screens/main/MainScreenView.h"
+
+#include "game/view/Content.h"
+#include "game/view/screens/main/tab/UITabBarView.h"
+#include "game/view/widgets/Scrolling.h"
+
+namespace game::view {
+
+namespace {
+
+/// The header fades out on the way to this page, and stays away beyond it.
+constexpr int FIRST_PAGE_WITHOUT_HEADER = 3;
+
+void setScrollPolicies(ScrollPane& pane, ScrollPane::Policy policy) {
+    pane.setHorizontalScrollPolicy(policy);
+    pane.setVerticalScrollPolicy(policy);
+}
+
+}
+
+MainScreenView::MainScreenView() : pager_(make<PageScrollContainer>(ScrollWrapper::HORIZONTAL_LAYOUT)) {
+    pager_->addEventListener(ScrollPane::SCROLL, {this, &MainScreenView::onScroll});
+    pager_->addEventListener(ScrollPane::SCROLL_COMPLETE, {this, &MainScreenView::onScrollComplete});
+    pager_->goToPge(START_PAGE);
+    setContent(pager_);
+}
+
+ScrollView& MainScreenView::add(ScrollView& page) {
+    page.setName(page.id());
+    page.setIndexPage(int(pages_.size()));
+    page.setVisible(page.indexPage() == START_PAGE);
+    pages_.emplace_back(page);
+    pager_->insert(&page);
+    return page;
+}
+
+ScrollView& MainScreenView::navigateTo(std::string_view id) {
+    const auto page = std::find_if(pages_.begin(), pages_.end(), [id](const auto& each) { return each->id() == id; });
+    if (page == pages_.end()) throw RangeError(formatString("The main screen has no page \"{0}\"", id));
+    pager_->navigateToPage((*page)->indexPage());
+    return **page;
+}
+
+void MainScreenView::setTabBar(UITabBarView& tabBar) {
+    tabBar_ = tabBar;
+    tabBar.addEventListener(stage::Event::TRIGGERED,
+                            {this, [this](stage::Event& tap) { pager_->navigateToPage(tap.data().toInt()); }});
+    insert(&tabBar);
+    layOutTabBar();
+}
+
+DisplayObject* MainScreenView::background() const {
+    return pager_->backgroundSkin();
+}
+
+void MainScreenView::setBackground(const Ref<DisplayObject>& background) {
+    pager_->setBackgroundSkin(background);
+}
+
+void MainScreenView::scrollLock() {
+    setScrollPolicies(*pager_, ScrollPane::Policy::Off);
+}
+
+void MainScreenView::scrollUnlock() {
+    setScrollPolicies(*pager_, ScrollPane::Policy::Auto);
+}
+
+bool MainScreenView::updateContentViewSize() {
+    if (!ScreenView::updateContentViewSize()) return false;
+    layOutPager();
+    if (tabBar_) layOutTabBar();
+    return true;
+}
+
+// A page is never narrower than the canvas, so on a phone its sides lie off the screen. The pager itself stays on its
+// page when the pages change their width.
+void MainScreenView::layOutPager() {
+    const double pageWidth = Content::round(std::max(Content::contentWidth * contentScale(), contentWidth()));
+    const double pageHeight = Content::round(contentHeight());
+    for (const Weak<ScrollView>& page : pages_) {
+        page->setWidth(pageWidth);
+        page->setHeight(pageHeight);
+    }
+    pager_->setScale(1);
+    pager_->setPageWidth(pageWidth);
+    pager_->setPageHeight(pageHeight);
+    pager_->setSize(pageWidth, pageHeight);
+    pager_->setPosition({Content::round((contentWidth() - pageWidth) / 2), 0});
+    pager_->wrapper().controller().updateSizeByScrollerPage();
+    pager_->invalidate();
+}
+
+void MainScreenView::layOutTabBar() {
+    tabBar_->setScale(contentScale());
+    tabBar_->setY(Content::round(contentHeight() - tabBar_->height()));
+    tabBar_->setWidth(contentWidth() / contentScale());
+    tabBar_->setPage(pager_->horizontalPageIndex());
+}
+
+void MainScreenView::onScroll() {
+    // Under a finger there is no progress, and the selected tab stays.
+    if (tabBar_ && pager_->horizontalProgress() != 0) tabBar_->setPage(pager_->horizontalPageIndex());
+    if (tabBar_) moveSlider();
+    if (header()) fadeHeader();
+    if (!pager_->isScrolling()) hideOtherPages();
+    activateCurrentPage();
+}
+
+void MainScreenView::onScrollComplete() {
+    if (tabBar_) tabBar_->setPage(pager_->horizontalPageIndex());
+    hideOtherPages();
+    activateCurrentPage();
+}
+
+void MainScreenView::activateCurrentPage() {
+    const size_t index = size_t(pager_->horizontalPageIndex());
+    if (index >= pages_.size() || pages_[index].get() == currentView()) return;
+    if (const Weak<ScrollView> left = std::exchange(activePage_, pages_[index])) left->deactivate();
+    activePage_->activate();
+    dispatchEventWith(stage::Event::CHANGE);
+}
+
+void MainScreenView::hideOtherPages() {
+    for (const Weak<ScrollView>& page : pages_)
+        page->setVisible(page->indexPage() == pager_->horizontalPageIndex());
+}
+
+void MainScreenView::fadeHeader() {
+    const double position = pager_->horizontalScrollPosition() / pager_->pageWidth();
+    const double alpha = Math2::clamp(FIRST_PAGE_WITHOUT_HEADER - position, 0, 1);
+    header()->setAlpha(alpha);
+    header()->setTouchable(alpha == 1);
+}
+
+void MainScreenView::moveSlider() {
+    tabBar_->updateScrollPosition(pager_->horizontalScrollPosition(), pager_->maxHorizontalScrollPosition());
+}
+
+}

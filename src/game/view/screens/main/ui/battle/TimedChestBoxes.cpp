@@ -1,0 +1,181 @@
+#include "game/view/screens/main/ui/battle/TimedChestBoxes.h"
+
+#include "game/managers/chests/TimedChestManagers.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/view/clans/ClanLooks.h"
+#include "game/view/notifications/NotificationManager.h"
+#include "stage/text/TextLabel.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double PULSE_SECONDS = 1.5;
+constexpr Point PULSE_SCALE{1.05, 0.95};
+constexpr double REST_SECONDS = 1.5, RISE_SECONDS = 0.5, FALL_SECONDS = 0.58;
+
+/// The charge that is ready first.
+constexpr int FIRST_CHARGE = 1;
+
+/// By charge.
+constexpr struct {
+    Elements::Path chest;
+    ChestBounce::Hop hop;
+} FREE_CHESTS[] = {{"chest1", {0.5, -54, {0.52, 0.58}}}, {"chest2", {0, -60, {0.65, 0.75}}}};
+constexpr ChestBounce::Hop CROWN_HOP{1.1, -104, {0.85, 1.01}};
+
+}
+
+ChestBounce::ChestBounce(DisplayObject& chest, const Hop& hop, Juggler& clock)
+    : chest_(chest), hop_(hop), clock_(clock), restY_(chest.y()), restScale_(chest.scaleY()) {}
+
+void ChestBounce::setBouncing(bool bouncing) {
+    tween_->stop();
+    chest_->setY(restY_);
+    chest_->setScale(restScale_);
+    if (bouncing) rise(hop_.wait);
+}
+
+void ChestBounce::rise(double wait) {
+    tween_->reset(*chest_, RISE_SECONDS, easing::easeInBack).delay(wait + REST_SECONDS).yTo(hop_.topY);
+    tween_->scaleXTo(hop_.topScale.x).scaleYTo(hop_.topScale.y).onComplete({this, &ChestBounce::fall}).start(*clock_);
+}
+
+void ChestBounce::fall() {
+    tween_->reset(*chest_, FALL_SECONDS, easing::easeOutBounce).yTo(restY_).scaleTo(restScale_);
+    tween_->onComplete({this, [this] { rise(0); }}).start(*clock_);
+}
+
+void TimedChestBox::describe(Describe<TimedChestBox>& type) {
+    type.inject("kit", &TimedChestBox::kit_)
+        .inject("timer", &TimedChestBox::timer_)
+        .inject("notifications", &TimedChestBox::notifications_);
+}
+
+void TimedChestBox::build(Container& container, const LayoutReference& layout, const char* title) {
+    container_ = container;
+    ui_ = kit_->build(layout);
+    container.insert(&ui_.root());
+    ui_.bind("title", title);
+    ui_.button({}, {this, &TimedChestBox::onClick}, {.toolTip = title});
+}
+
+void TimedChestBox::showComplete(bool complete) {
+    ui_.show("open", complete);
+    ui_.show("background/completed", complete);
+    ui_.show("background/border", !complete);
+
+    DisplayObject& background = ui_["background"];
+    background.setScale(1);
+    if (!complete) return pulse_->stop();
+    pulse_->reset(background, PULSE_SECONDS).scaleXTo(PULSE_SCALE.x).scaleYTo(PULSE_SCALE.y);
+    pulse_->repeat(Tween::FOREVER, true).start(kit_->juggler());
+}
+
+void TimedChestBox::setCountingDown(bool counting) {
+    ui_.show("time", counting);
+    if (!counting) return timer_->removeEventListener(TimerEvent::TICK, {this, &TimedChestBox::onTick});
+    timer_->addEventListener(TimerEvent::TICK, {this, &TimedChestBox::onTick});
+}
+
+void TimedChestBox::refuse(std::string_view reason) const {
+    notifications_->error(reason);
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
+}
+
+void TimedChestBox::onTick() {
+    // It is NaN until the server has spoken.
+    if (const double seconds = secondsLeft(); seconds > 0) ui_.setText("time", timer_->formatWith(seconds));
+}
+
+void FreeChestsMediator::describe(Describe<FreeChestsMediator>& type) {
+    type.base<TimedChestBox>().inject("chests", &FreeChestsMediator::chests_);
+}
+
+void FreeChestsMediator::initialize(Container& container) {
+    build(container, LayoutEmbeds::CHEST_BOX_FREE, Texts::CHEST_FREE);
+    ui_.bind("next", Texts::NEXT_IN);
+    ui_.bind("open", Texts::CHEST_OPEN);
+    for (const auto& [chest, hop] : FREE_CHESTS)
+        bounces_.push_back(make<ChestBounce>(ui_[chest], hop, kit_->juggler()));
+    chests_->addEventListener(Event::CHANGE, {this, &FreeChestsMediator::update});
+    update();
+}
+
+void FreeChestsMediator::update() {
+    const bool ready = chests_->available();
+    showComplete(ready);
+    setCountingDown(!ready);
+    ui_.show("next", !ready);
+    for (int charge = 0; charge < chests_->count(); ++charge) {
+        ui_[FREE_CHESTS[charge].chest].setSaturated(chests_->getAvailable(charge));
+        bounces_[charge]->setBouncing(chests_->getAvailable(charge));
+    }
+}
+
+double FreeChestsMediator::secondsLeft() const {
+    return chests_->getTime(FIRST_CHARGE);
+}
+
+void FreeChestsMediator::onClick() {
+    chests_->available() ? chests_->openChest() : refuse(Texts::CHEST_FREE_ERROR);
+}
+
+void CrownChestMediator::describe(Describe<CrownChestMediator>& type) {
+    type.base<TimedChestBox>()
+        .inject("crowns", &CrownChestMediator::crowns_)
+        .inject("screens", &CrownChestMediator::screens_);
+}
+
+void CrownChestMediator::initialize(Container& container) {
+    build(container, LayoutEmbeds::CHEST_BOX_CROWN, Texts::CHEST_CROWN);
+    ui_.bind("open", Texts::OPEN);
+    bounce_ = make<ChestBounce>(ui_["chest"], CROWN_HOP, kit_->juggler());
+    crowns_->addEventListener(Event::CHANGE, {this, &CrownChestMediator::onChange});
+    setStars(crowns_->current());
+}
+
+void CrownChestMediator::addStar() {
+    const bool isLast = shownCrowns_ >= crowns_->total() - 1;
+    setStars(isLast ? crowns_->current() : std::min(shownCrowns_ + 1, crowns_->current()));
+}
+
+void CrownChestMediator::setStars(int value) {
+    shownCrowns_ = value;
+    const bool complete = value == crowns_->total(), charged = crowns_->availableCount() > 0;
+    showComplete(complete);
+    setCountingDown(!complete && !charged);
+    ui_.bind("toOpen", charged ? Texts::CHEST_TO_OPEN : Texts::NEXT_IN).setVisible(!complete);
+    ui_.show("level", !complete && charged);
+    ui_.show("star", !complete && charged);
+    showLevel();
+    bounce_->setBouncing(complete && crowns_->available());
+}
+
+void CrownChestMediator::onChange() {
+    setStars(screens_->anyScreen(ScreenId::BATTLE, ScreenId::ENEMY_SEARCH) ? shownCrowns_ : crowns_->current());
+}
+
+void CrownChestMediator::showLevel() const {
+    const Elements level = ui_.at("level");
+    const int total = crowns_->total(), value = std::clamp(shownCrowns_, 0, total);
+    const double width = level["barComplete"].width() * value / total;
+    level["bar"].setWidth(width);
+    level["barGlow"].setWidth(width);
+    level.show("bar", value < total);
+    level.show("barComplete", value == total);
+    level.setText("value", outOf(value, total));
+}
+
+double CrownChestMediator::secondsLeft() const {
+    return crowns_->getTime(FIRST_CHARGE);
+}
+
+void CrownChestMediator::onClick() {
+    if (crowns_->availableCount() == 0) return refuse(Texts::CHEST_CROWN_ERROR);
+    if (crowns_->current() < crowns_->total()) return refuse(Texts::CROWN_CHEST_ERROR);
+    crowns_->openChest();
+}
+
+}

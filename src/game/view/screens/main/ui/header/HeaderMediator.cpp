@@ -1,0 +1,119 @@
+#include "game/view/screens/main/ui/header/HeaderMediator.h"
+
+#include "game/managers/items/ItemManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/records/ProgressRecords.h"
+#include "game/view/Content.h"
+#include "game/view/ViewContext.h"
+#include "game/view/bubble/BubbleManager.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/MainScreenId.h"
+#include "stage/text/TextLabel.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double HEADER_HEIGHT = 50;
+constexpr double PURSE_SECONDS = 0.5, EXPERIENCE_SECONDS = 1.5;
+
+}
+
+UIHeader::UIHeader() : UIContent(Content::contentWidth, HEADER_HEIGHT) {
+    setName("mainHeader");
+}
+
+HeaderProvider::HeaderProvider(const Ref<UIHeader>& view, ScreenView& mainScreen)
+    : ScreenViewProvider(view), header_(view), mainScreen_(mainScreen) {}
+
+void HeaderProvider::provide(Object& mediator, const Class* expected) {
+    ScreenViewProvider::provide(mediator, expected);
+    mainScreen_->setHeader(header_.lock());
+}
+
+void HeaderProvider::unProvide() {
+    if (mainScreen_) mainScreen_->setHeader(nullptr);
+    ScreenViewProvider::unProvide();
+}
+
+void HeaderMediator::describe(Describe<HeaderMediator>& type) {
+    type.base<IMediator>()
+        .inject("kit", &HeaderMediator::kit_)
+        .inject("views", &HeaderMediator::views_)
+        .inject("items", &HeaderMediator::items_)
+        .inject("user", &HeaderMediator::user_)
+        .inject("experienceLevels", &HeaderMediator::experienceLevels_)
+        .inject("bubbles", &HeaderMediator::bubbles_);
+}
+
+void HeaderMediator::mediate(Object& target) {
+    ui_ = kit_->build(LayoutEmbeds::UI_HEADER);
+    cast<UIHeader>(target).setContent(ui_);
+    fullBarWidth_ = ui_["level/expProgress"].width();
+    wireButtons();
+
+    items_->addEventListener(ItemManagerEvent::CHANGE, {this, &HeaderMediator::refresh});
+    user_->addEventListener(UserEvent::EXPERIENCE_CHANGE, {this, &HeaderMediator::refreshExperience});
+    user_->addEventListener(UserEvent::LEVEL_CHANGE, {this, &HeaderMediator::refreshLevel});
+    refresh();
+}
+
+void HeaderMediator::wireButtons() {
+    explainOnTap("level", "level", Texts::EXP, Texts::TOP_EXP);
+    explainOnTap("gold/gold_button", "gold", Texts::GOLD, Texts::TOP_GOLD);
+    explainOnTap("gems/gems_button", "gems", Texts::CRYSTAL, Texts::TOP_CRYS);
+    // ui_.button("gold/addIcon", {this, [this] { openShop(ShopTabId::GOLD); }}, {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::GOLD_BUY});
+    // ui_.button("gems/addIcon", {this, [this] { openShop(ShopTabId::GEMS); }}, {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::CRYSTAL_BUY});
+}
+
+void HeaderMediator::explainOnTap(Elements::Path button, Elements::Path anchor, const char* toolTip, const char* help) {
+    ui_.button(button, {this, [this, anchor, help] { bubbles_->show(ui_[anchor], kit_->localize(help)); }},
+               {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = toolTip});
+}
+
+void HeaderMediator::openShop(const ShopTabId& section) const {
+    views_->screenNavigate(MainScreenId::SHOP);
+    views_->shopNavigate(section);
+}
+
+void HeaderMediator::refresh() {
+    runPurse(gold_, "gold/gold_button/value", items_->golds());
+    runPurse(gems_, "gems/gems_button/value", items_->gems());
+    refreshLevel();
+    refreshExperience();
+}
+
+void HeaderMediator::refreshLevel() {
+    ui_.setText("level/level", user_->level());
+}
+
+void HeaderMediator::refreshExperience() {
+    experience_.run->reset(EXPERIENCE_SECONDS)
+        .drive(experience_.shown, user_->experience(), {this, &HeaderMediator::showExperience})
+        .start(kit_->juggler());
+    const bool hasShownAny = !ui_.text("level/value").text().empty();
+    if (hasShownAny && experience_.shown != user_->experience()) kit_->play(Sounds::SOUND_EARN_XP);
+}
+
+void HeaderMediator::runPurse(Counter& counter, Elements::Path label, int amount) {
+    const auto show = [this, &counter, label](double value) { ui_.setText(label, counter.shown = toInt(value)); };
+    counter.run->reset(PURSE_SECONDS).drive(counter.shown, amount, {this, show}).start(kit_->juggler());
+}
+
+void HeaderMediator::showExperience(double experience) {
+    experience_.shown = toInt(experience);
+    const int bottom = experienceLevels_->getByLevel(user_->level() - 1);
+    // After a new level the counter first has to reach its band.
+    if (experience_.shown < bottom) return;
+
+    // The last level has no band, and nor has any before the table has come.
+    const int band = std::max(0, experienceLevels_->getByLevel(user_->level()) - bottom);
+    const double filled = band > 0 ? (experience - bottom) / band : double(bottom > 0);
+    ui_["level/expProgress"].setWidth(fullBarWidth_ * std::min(filled, 1.0));
+    if (band == 0 && bottom > 0)
+        ui_.bind("level/value", Texts::MAX);
+    else
+        ui_.setText("level/value", formatString("{0}/{1}", experience_.shown - bottom, band));
+}
+
+}

@@ -1,0 +1,139 @@
+#include "game/view/windows/journal/AttackPlaceholderMediator.h"
+
+#include "game/managers/timers/TimerManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/net/payloads/CombatPayloads.h"
+#include "game/records/CardRecord.h"
+#include "game/view/clans/ClanLooks.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/utils/LayoutSupport.h"
+#include "game/view/windows/info/InfoData.h"
+#include "game/view/windows/playerProfile/PlayerProfileData.h"
+#include "stage/text/TextLabel.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double TILE_WIDTH = 100, TILE_HEIGHT = 130, TILE_GAP = 15;
+constexpr double WATCH_CLICK_DELAY = 2;
+
+struct Outcome {
+    Texts::Key title;
+    std::string_view sign;
+    uint32_t color;
+};
+
+constexpr Outcome VICTORY{Texts::VICTORY, "+", 0x8FE3FF}, DEFEAT{Texts::DEFEAT, "-", 0xFF8A7A},
+    DRAW{Texts::DRAW, "", 0xFFECC3};
+
+/// Stepping back returns to the window that is open now, if there is one.
+void openOverCurrent(WindowsManager& windows, const WindowId& id, Ref<WindowData> data) {
+    windows.open(id, std::move(data), PathWindow{windows.getCurrentId(WindowType::WINDOWS)});
+}
+
+}
+
+void CombatUserMediator::describe(Describe<CombatUserMediator>& type) {
+    type.inject("cardRecords", &CombatUserMediator::cardRecords_).inject("windows", &CombatUserMediator::windows_);
+}
+
+CombatUserMediator::CombatUserMediator(Elements side)
+    : ui_(std::move(side)), tiles_(ui_.box("container"), [this] { return createTile(); }) {
+    ui_.button("name", {this, &CombatUserMediator::openProfile});
+}
+
+void CombatUserMediator::show(const CombatUser& user, bool hasProfile) {
+    id = user.id;
+    crown = user.crown;
+    ui_.setText("name", user.name).setTouchable(hasProfile);
+    ui_.setText("rating", user.rating);
+    user.clanInfo ? ui_.setText("clanName", user.clanInfo->name) : ui_.bind("clanName", Texts::NO_CLAN);
+    showEmblem(ui_, "clanIcon", user.clanInfo ? user.clanInfo->icon : "");
+    showCards(user);
+}
+
+void CombatUserMediator::showOwn(const CombatUser& user) {
+    show(user, false);
+    ui_.bind("name", Texts::YOU);
+}
+
+void CombatUserMediator::showCards(const CombatUser& user) {
+    size_t count = 0;
+    for (const Ref<Card>& card : user.cards)
+        if (const Ref<CardRecord> record = cardRecords_->getById(card->id))
+            tiles_.obtain(count++).show(*record, card->level);
+    tiles_.truncate(count);
+
+    SpriteBox& box = ui_.box("container");
+    FlowLayoutSupport grid(TILE_WIDTH, TILE_HEIGHT, TILE_GAP);
+    grid.validate(box);
+    box.setContentHeight(grid.calculateHeight(box.children(), box.contentWidth()));
+}
+
+Ref<JournalCard> CombatUserMediator::createTile() {
+    const auto tile = make<JournalCard>(ui_.kit().build(LayoutEmbeds::JOURNAL_CARD));
+    const auto describeCard = [this, card = tile.get()] {
+        openOverCurrent(*windows_, WindowId::INFO, make<InfoData>(card->id(), card->level(), false));
+    };
+    tile->addEventListener(JournalCard::OPEN, {this, describeCard});
+    return tile;
+}
+
+void CombatUserMediator::openProfile() const {
+    if (id != -1) openOverCurrent(*windows_, WindowId::PLAYER_PROFILE, make<PlayerProfileData>(id));
+}
+
+void AttackPlaceholderMediator::describe(Describe<AttackPlaceholderMediator>& type) {
+    using Self = AttackPlaceholderMediator;
+    type.base<EventDispatcher>().inject("kit", &Self::kit_).inject("user", &Self::user_).inject("timer", &Self::timer_);
+}
+
+void AttackPlaceholderMediator::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::WINDOW_JOURNAL_ATTACK_PLACEHOLDER);
+    left_ = kit_->create<CombatUserMediator>(ui_.at("user"));
+    right_ = kit_->create<CombatUserMediator>(ui_.at("enemy"));
+    ui_.bind("vs", Texts::VS);
+    ui_.bind("viewButton/title", Texts::WATCH);
+    ui_.button("viewButton", {this, &AttackPlaceholderMediator::watch}, {.clickDelay = WATCH_CLICK_DELAY});
+}
+
+void AttackPlaceholderMediator::update(const Combat& combat) {
+    for (const Ref<CombatUser>& user : combat.users)
+        user->id == user_->id ? left_->showOwn(*user) : right_->show(*user, user->id > 0);
+    showFight(combat);
+    ui_.show("resultBox");
+    ui_.show("views", false);
+}
+
+void AttackPlaceholderMediator::updateTV(const Combat& combat) {
+    // A side that the server has left out is shown empty.
+    const auto side = [&](size_t index) { return index < combat.users.size() ? combat.users[index] : make<CombatUser>(); };
+    left_->show(*side(0), true);
+    right_->show(*side(1), side(1)->id > 0);
+    showFight(combat);
+    ui_.show("resultBox", watched_);
+    ui_.show("views");
+    ui_.bindAs("views", Texts::VIEWS,
+               [count = combat.views](const std::string& views) { return std::to_string(count) + " " + views; });
+}
+
+void AttackPlaceholderMediator::showFight(const Combat& combat) {
+    if (std::exchange(combatId_, combat.id) != combat.id) watched_ = false;
+    const Outcome& outcome = left_->crown == right_->crown ? DRAW : left_->crown > right_->crown ? VICTORY : DEFEAT;
+    ui_.bind("resultBox/title", outcome.title).setColor(outcome.color);
+    ui_.setText("resultBox/crown", formatString("{0}   {1}", left_->crown, right_->crown));
+    ui_.setText("resultBox/ratingChange", formatString("{0}{1}", outcome.sign, combat.ratingChange));
+    ui_.bindAs("time", Texts::AGO, [timer = timer_, age = combat.time](const std::string& ago) {
+        return timer->formatWith(age) + " " + ago;
+    });
+    ui_.show("viewButton", combat.available);
+}
+
+void AttackPlaceholderMediator::watch() {
+    watched_ = true;
+    dispatchEventWith(Event::TRIGGERED, false, combatId_);
+}
+
+}
