@@ -16,17 +16,6 @@ protected:
     ShopJourney() : WindowJourney("shop") {
         player.waitFor("the store's prices", [&] { return player.get<IPurchase>().restored(); });
         views.screenNavigate("shop");
-        ScrollView& page = views.load<ShopMediator>()->view();
-        // Until the main screen has its pager.
-        if (!page.parent()) {
-            auto& screen = cast<ContentView>(*player.get<ScreenManager>().getView(ScreenId::MAIN));
-            screen.insert(&page);
-            page.activate();
-            screen.stage()->addEventListener(stage::Event::ENTER_FRAME, {&page, [&page, &screen] {
-                                                                             page.setWidth(screen.width());
-                                                                             page.setHeight(screen.height());
-                                                                         }});
-        }
         player.play(1.2);
     }
 

@@ -26,7 +26,7 @@ void AskBattleWindowMediator::describe(Describe<AskBattleWindowMediator>& type) 
 }
 
 void AskBattleWindowMediator::onMediate() {
-    createQuestion(LayoutEmbeds::WINDOW_ASK_BATTLE, Texts::WARNING_CHESTS);
+    createQuestion(LayoutEmbeds::WINDOW_ASK_BATTLE, Texts::WARNING_CHESTS_ARE_NOT_AVAILABLE_IN_BATTLE);
 }
 
 void AskBattleWindowMediator::onYes() {

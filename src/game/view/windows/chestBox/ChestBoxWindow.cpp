@@ -4,6 +4,7 @@
 #include "game/managers/chests/ChestBoxManager.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/timers/TimerManager.h"
+#include "game/records/Codes.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/kit/PriceRow.h"
 #include "game/view/screens/anrena/ArenaTitle.h"
@@ -14,12 +15,12 @@ namespace game::view {
 
 namespace {
 
-using State = ChestBoxManager::State;
+using SlotState = ChestBoxManager::State;
 
 constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
     {"goldTitle", Texts::GOLD},        {"cardTitle", Texts::CARDS},
-    {"minimum", Texts::CONTAINS},      {"rare/title", Texts::CARD_RARE},
-    {"epic/title", Texts::CARD_EPIC},  {"subTitle", Texts::OPEN_NOW},
+    {"minimum", Texts::CONTAINS},
+      {"subTitle", Texts::OPEN_NOW},
     {"unlockTitle", Texts::UNLOCK_IN}, {"unlockButton/title", Texts::UNLOCK_IN},
     {"unlockAnotherTitle", Texts::UNLOCK_ERROR}, {"collectButton/title", Texts::CHEST_OPEN},
 };
@@ -44,6 +45,8 @@ void ChestBoxWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CHEST_BOX);
     for (const auto& [path, key] : CAPTIONS)
         ui().bind(path, key);
+    ui().bind("rare/title", CardType::getLocalizationKey(CardType::RARE));
+    ui().bind("epic/title", CardType::getLocalizationKey(CardType::EPIC));
     ui().button("unlockButton", {this, &ChestBoxWindowMediator::unlock});
     ui().button("buyButton", {this, &ChestBoxWindowMediator::buy});
     ui().button("collectButton", {this, &ChestBoxWindowMediator::buy});
@@ -94,10 +97,10 @@ void ChestBoxWindowMediator::showContents(const ChestRecord& chest) const {
 }
 
 void ChestBoxWindowMediator::showAction(const ChestRecord& chest) const {
-    const State state = chests_->state(position_);
-    const bool unlocking = state == State::Opening, waiting = state == State::Locked && chests_->hasOpeningChest();
-    ui().show("unlockButton", state == State::Locked && !waiting);
-    ui().show("collectButton", state == State::Opened);
+    const SlotState state = chests_->state(position_);
+    const bool unlocking = state == SlotState::Opening, waiting = state == SlotState::Locked && chests_->hasOpeningChest();
+    ui().show("unlockButton", state == SlotState::Locked && !waiting);
+    ui().show("collectButton", state == SlotState::Opened);
     ui().show("unlockAnotherTitle", waiting);
     for (const Elements::Path path : {"subTitle", "buyButton"})
         ui().show(path, unlocking || waiting);

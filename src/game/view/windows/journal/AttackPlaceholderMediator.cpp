@@ -26,7 +26,7 @@ struct Outcome {
 };
 
 constexpr Outcome VICTORY{Texts::VICTORY, "+", 0x8FE3FF}, DEFEAT{Texts::DEFEAT, "-", 0xFF8A7A},
-    DRAW{Texts::DRAW, "", 0xFFECC3};
+    DRAW{Texts::DEAD_HEAT, "", 0xFFECC3};
 
 /// Stepping back returns to the window that is open now, if there is one.
 void openOverCurrent(WindowsManager& windows, const WindowId& id, Ref<WindowData> data) {

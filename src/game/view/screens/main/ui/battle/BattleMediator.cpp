@@ -38,9 +38,9 @@ constexpr struct {
 }
 
 TrainingBoxMediator::TrainingBoxMediator(Elements container) : ui_(std::move(container)) {
-    ui_.bind("title", "training_progressTitle_step_0");
-    ui_.bind("line1", "training_progressLine1_step_0");
-    ui_.bind("line2", "training_progressLine2_step_0");
+    ui_.bind("title", Texts::TRAINING_PROGRESS_TITLE_0);
+    ui_.bind("line1", Texts::TRAINING_PROGRESS_LINE1_0);
+    ui_.bind("line2", Texts::TRAINING_PROGRESS_LINE2_0);
 }
 
 void TrainingBoxMediator::updateData(int trainingCountWin, int trainingCountMax) const {
