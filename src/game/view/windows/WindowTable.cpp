@@ -1,9 +1,9 @@
 #include "game/view/windows/WindowsConfiguration.h"
 
 #include "game/view/windows/achieve/AchieveWindow.h"
+#include "game/view/windows/ask/AskWindows.h"
 #include "game/view/windows/buyItem/BuyItemWindow.h"
 #include "game/view/windows/changeName/ChangeNameWindow.h"
-#include "game/view/windows/ask/AskWindows.h"
 #include "game/view/windows/chestBox/ChestBoxWindow.h"
 #include "game/view/windows/clanEdit/ClanEditWindow.h"
 #include "game/view/windows/clanInfo/ClanInfoWindow.h"

@@ -4,9 +4,9 @@
 #include "game/view/screens/main/tab/TabBarMediator.h"
 #include "game/view/screens/main/ui/battle/BattleMediator.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
+#include "game/view/screens/main/ui/header/HeaderMediator.h"
 #include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
-#include "game/view/screens/main/ui/header/HeaderMediator.h"
 
 namespace game::view {
 

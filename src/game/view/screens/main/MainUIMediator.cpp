@@ -3,7 +3,9 @@
 namespace game::view {
 
 void MainUIMediator::describe(Describe<MainUIMediator>& type) {
-    type.base<EventDispatcher, IMediator>().inject("kit", &MainUIMediator::kit_).inject("mainMediator", &MainUIMediator::mainMediator_);
+    type.base<EventDispatcher, IMediator>()
+        .inject("kit", &MainUIMediator::kit_)
+        .inject("mainMediator", &MainUIMediator::mainMediator_);
 }
 
 void MainUIMediator::mediate(Object& target) {

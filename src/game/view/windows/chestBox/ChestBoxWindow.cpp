@@ -18,11 +18,14 @@ namespace {
 using SlotState = ChestBoxManager::State;
 
 constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
-    {"goldTitle", Texts::GOLD},        {"cardTitle", Texts::CARDS},
+    {"goldTitle", Texts::GOLD},
+    {"cardTitle", Texts::CARDS},
     {"minimum", Texts::CONTAINS},
-      {"subTitle", Texts::OPEN_NOW},
-    {"unlockTitle", Texts::UNLOCK_IN}, {"unlockButton/title", Texts::UNLOCK_IN},
-    {"unlockAnotherTitle", Texts::UNLOCK_ERROR}, {"collectButton/title", Texts::CHEST_OPEN},
+    {"subTitle", Texts::OPEN_NOW},
+    {"unlockTitle", Texts::UNLOCK_IN},
+    {"unlockButton/title", Texts::UNLOCK_IN},
+    {"unlockAnotherTitle", Texts::UNLOCK_ERROR},
+    {"collectButton/title", Texts::CHEST_OPEN},
 };
 
 std::string times(int count) {
@@ -98,7 +101,8 @@ void ChestBoxWindowMediator::showContents(const ChestRecord& chest) const {
 
 void ChestBoxWindowMediator::showAction(const ChestRecord& chest) const {
     const SlotState state = chests_->state(position_);
-    const bool unlocking = state == SlotState::Opening, waiting = state == SlotState::Locked && chests_->hasOpeningChest();
+    const bool unlocking = state == SlotState::Opening,
+               waiting = state == SlotState::Locked && chests_->hasOpeningChest();
     ui().show("unlockButton", state == SlotState::Locked && !waiting);
     ui().show("collectButton", state == SlotState::Opened);
     ui().show("unlockAnotherTitle", waiting);

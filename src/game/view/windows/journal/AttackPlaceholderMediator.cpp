@@ -109,7 +109,9 @@ void AttackPlaceholderMediator::update(const Combat& combat) {
 
 void AttackPlaceholderMediator::updateTV(const Combat& combat) {
     // A side that the server has left out is shown empty.
-    const auto side = [&](size_t index) { return index < combat.users.size() ? combat.users[index] : make<CombatUser>(); };
+    const auto side = [&](size_t index) {
+        return index < combat.users.size() ? combat.users[index] : make<CombatUser>();
+    };
     left_->show(*side(0), true);
     right_->show(*side(1), side(1)->id > 0);
     showFight(combat);

@@ -99,8 +99,11 @@ void BattleMediator::wireButtons() {
 
     ui().bind("startBattleUserButton/title", Texts::BATTLE_START);
     ui().button("startBattleUserButton", {this, &BattleMediator::startBattle}, {.countDrags = true});
-    ui().button("arena", {this, [this] { screens_->showScreen(ScreenId::SELECT_LOCATION); }}, {.toolTip = Texts::ARENA});
-    const auto explainTrophies = [this] { bubbles_->show(ui()["ratingContainer"], kit_->localize(Texts::TROPHIES_HELP)); };
+    ui().button("arena", {this, [this] { screens_->showScreen(ScreenId::SELECT_LOCATION); }},
+                {.toolTip = Texts::ARENA});
+    const auto explainTrophies = [this] {
+        bubbles_->show(ui()["ratingContainer"], kit_->localize(Texts::TROPHIES_HELP));
+    };
     ui().button("ratingContainer", {this, explainTrophies},
                 {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::TROPHIES});
 
@@ -134,7 +137,8 @@ void BattleMediator::showPlayer() {
 }
 
 void BattleMediator::showArena() {
-    if (const Ref<ArenaRecord> arena = arenaRecords_->getByLevel(arena_->level())) ui().setTexture("arena", arena->icon);
+    if (const Ref<ArenaRecord> arena = arenaRecords_->getByLevel(arena_->level()))
+        ui().setTexture("arena", arena->icon);
 }
 
 void BattleMediator::showTraining() {

@@ -63,8 +63,10 @@ void HeaderMediator::wireButtons() {
     explainOnTap("level", "level", Texts::EXP, Texts::TOP_EXP);
     explainOnTap("gold/gold_button", "gold", Texts::GOLD, Texts::TOP_GOLD);
     explainOnTap("gems/gems_button", "gems", Texts::CRYSTAL, Texts::TOP_CRYS);
-    ui_.button("gold/addIcon", {this, [this] { openShop(ShopTabId::GOLD); }}, {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::GOLD_BUY});
-    ui_.button("gems/addIcon", {this, [this] { openShop(ShopTabId::GEMS); }}, {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::CRYSTAL_BUY});
+    ui_.button("gold/addIcon", {this, [this] { openShop(ShopTabId::GOLD); }},
+               {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::GOLD_BUY});
+    ui_.button("gems/addIcon", {this, [this] { openShop(ShopTabId::GEMS); }},
+               {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::CRYSTAL_BUY});
 }
 
 void HeaderMediator::explainOnTap(Elements::Path button, Elements::Path anchor, const char* toolTip, const char* help) {
