@@ -1,0 +1,117 @@
+#include "game/view/screens/chest/ChestScreen.h"
+
+#include "game/csv/CSVMaps.h"
+#include "game/managers/cards/CardManager.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/records/CardRecord.h"
+#include "game/records/ShopRecords.h"
+#include "game/view/kit/Ambience.h"
+#include "game/view/kit/Entrances.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/utils/LayoutSupport.h"
+#include "game/view/widgets/Scrolling.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double TILE_WIDTH = 250, TILE_HEIGHT = 380, TILE_GAP = 50;
+constexpr Elements::Path TILES = "scrollContainer/content", CHEST = "scrollContainer/chest";
+/// An offer's box is no chest of the table.
+constexpr std::string_view PLAIN_CHEST = "chest_brass_open";
+
+}
+
+void ChestScreenView::setBottomBack(DisplayObject& strip) {
+    bottomBack_ = strip;
+    updateContentViewSize();
+}
+
+bool ChestScreenView::updateContentViewSize() {
+    const bool done = ScreenView::updateContentViewSize();
+    if (bottomBack_ && contentScale() > 0) {
+        bottomBack_->setX(-content()->x() / contentScale());
+        bottomBack_->setWidth(contentWidth() / contentScale());
+    }
+    return done;
+}
+
+void ChestScreenMediator::describe(Describe<ChestScreenMediator>& type) {
+    using Self = ChestScreenMediator;
+    type.base<IMediator>()
+        .inject("kit", &Self::kit_)
+        .inject("screens", &Self::screens_)
+        .inject("cards", &Self::cards_)
+        .inject("cardRecords", &Self::cardRecords_)
+        .inject("upgrades", &Self::upgrades_)
+        .inject("chestRecords", &Self::chestRecords_)
+        .inject("chestSounds", &Self::chestSounds_);
+}
+
+void ChestScreenMediator::mediate(Object& target) {
+    auto& view = cast<ChestScreenView>(target);
+    ui_ = kit_->build(LayoutEmbeds::CHEST_SCREEN);
+    view.setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    view.setContent(ui_);
+    view.setBottomBack(ui_["background"]);
+    runWhileOnStage(ui_["particle"], view, kit_->juggler());
+
+    ScrollPane& pane = ui_.get<ScrollPane>("scrollContainer");
+    pane.own(make<ScrollWrapper>(pane, ScrollWrapper::VERTICAL_LAYOUT, false));
+    pane.setClipContent(false);
+    tiles_ = {ui_.box(TILES), [this] { return make<BonusView>(kit_->build(LayoutEmbeds::CHEST_SCREEN_CARD)); }};
+
+    ui_.bind("title", Texts::CARDS);
+    ui_.bind("closeButton/title", Texts::CLOSE);
+    ui_.button("closeButton", {this, [this] { screens_->showScreen(ScreenId::MAIN); }});
+}
+
+void ChestScreenMediator::setData(const ChestBox& box) {
+    fillTiles(box);
+    for (int index = 0; const Ref<BonusView>& tile : tiles_)
+        tile->fadeIn(index++);
+    layOutTiles();
+    openChest(box.id);
+}
+
+void ChestScreenMediator::fillTiles(const ChestBox& box) {
+    size_t count = 0;
+    if (box.gems > 0) tiles_.obtain(count++).setPrize("icon_card_gems", box.gems);
+    if (box.golds > 0) tiles_.obtain(count++).setPrize("icon_card_gold", box.golds);
+    for (const Ref<ItemCount>& copies : box.cards) {
+        const Ref<CardRecord> record = cardRecords_->getById(copies->id);
+        if (!record) continue;
+        const Ref<Card> card = cards_->getCard(copies->id);
+        BonusView& tile = tiles_.obtain(count++);
+        tile.setPrize(record->icon, copies->count);
+        tile.setCardType(record->cardType);
+        // A box that had to wait may find its copies spent.
+        const int added = std::clamp(copies->count, 0, std::max(card->count, 0));
+        tile.setLevel(formatString("{0}: {1}", kit_->localize(Texts::LVL), card->level), card->count - added, added,
+                      upgrades_->getCardCount(record->cardType, card->level + 1));
+        kit_->play(Sounds::SOUND_ADD_CARD);
+    }
+    tiles_.truncate(count);
+}
+
+void ChestScreenMediator::layOutTiles() const {
+    SpriteBox& box = ui_.box(TILES);
+    FlowLayoutSupport flow(TILE_WIDTH, TILE_HEIGHT, TILE_GAP, AlignLayout::CENTER, AlignLayout::CENTER);
+    flow.validate(box);
+    box.setContentHeight(std::max(flow.lastCalculatedHeight(), CONTENT_DEFAULT_HEIGHT));
+    ScrollPane& pane = ui_.get<ScrollPane>("scrollContainer");
+    pane.readjustLayout();
+    pane.setVerticalScrollPosition(0);
+}
+
+void ChestScreenMediator::openChest(int chestId) const {
+    const Ref<ChestRecord> record = chestRecords_->getById(chestId);
+    const Elements chest = ui_.at(CHEST);
+    chest.setTexture("icon", record ? record->icon + "_open" : "", PLAIN_CHEST);
+    popIn(chest["icon"], 0, kit_->juggler());
+    if (!record) return;
+    const auto sounds = chestSounds_->getBy(record->type);
+    kit_->play(sounds ? sounds->open : Sounds::SOUND_OPEN_CHEST);
+}
+
+}

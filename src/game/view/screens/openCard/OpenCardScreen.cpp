@@ -1,0 +1,133 @@
+#include "game/view/screens/openCard/OpenCardScreen.h"
+
+#include "game/managers/cards/CardManager.h"
+#include "game/managers/cards/CardPropertiesManager.h"
+#include "game/records/CardRecord.h"
+#include "game/view/kit/Ambience.h"
+#include "game/view/kit/Entrances.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/ui/deck/CardView.h"
+#include "stage/animation/Tween.h"
+
+namespace game::view {
+
+namespace {
+
+constexpr double FILL_SECONDS = 1, SHINE_SECONDS = 4, SHINE_TURN = 1;
+
+}
+
+void OpenCardProperty::show(const CardLevelChange& change, int index) const {
+    ui().bind("title", change.name);
+    ui().show("icon", ui().setTexture("icon", change.icon));
+    const TextLabel& value = ui().setText("value", change.value);
+    ui().setText("bonusValue", "+" + std::to_string(change.diff)).setX(value.x() + value.width() + OFFSET);
+    popInRow(view(), index, ui().kit().juggler());
+}
+
+OpenCardView::OpenCardView() : fill_(make<Tween>()), shine_(make<Tween>()) {
+    hAlign = vAlign = true;
+}
+
+OpenCardView::~OpenCardView() = default;
+
+void OpenCardView::onSetContent() {
+    fullWidth_ = ui()["progressBar"].width();
+    ui().bind("hint", Texts::NEXT);
+}
+
+void OpenCardView::setCard(const CardRecord& card, int level) {
+    Juggler& clock = ui().kit().juggler();
+    ui().bind("title", card.name);
+    ui().bind("rarity", CardType::getLocalizationKey(card.cardType)).setColor(CardType::getColor(card.cardType));
+
+    const Elements face = ui().at("holder/card");
+    face.setTexture("icon", card.icon, "card_cover");
+    face.setText("level", formatString("{0}: {1}", ui().kit().localize(Texts::LVL), level));
+    showRarityFrame(face, card.cardType);
+    popIn(face.root(), 0, clock);
+
+    DisplayObject& rays = ui()["rays"];
+    rays.setRotation(0);
+    shine_->reset(rays, SHINE_SECONDS, easing::easeOut).rotateTo(SHINE_TURN).start(clock);
+}
+
+void OpenCardView::setProgress(int current, int total, bool animate) {
+    total_ = total;
+    scaleEnd_ = std::max(current, total);
+    fill_->stop();
+    showProgress(animate ? 0 : current);
+    if (!animate) return;
+    fill_->reset(*this, FILL_SECONDS, easing::easeOutBack)
+        .drive(0, current, {this, [this](double value) { showProgress(value); }})
+        .start(ui().kit().juggler());
+}
+
+void OpenCardView::showProgress(double value) const {
+    // The easing overshoots, and the bar must stay in its trough.
+    const double share = total_ <= 0 ? 0 : std::clamp(value / scaleEnd_, 0.0, 1.0);
+    ui()["progressBar"].setWidth(fullWidth_ * share);
+    ui()["progressGlow"].setWidth(fullWidth_ * share);
+    ui().setText("progressText", formatString("{0}/{1}", toInt(value), total_));
+}
+
+void OpenCardMediator::describe(Describe<OpenCardMediator>& type) {
+    using Self = OpenCardMediator;
+    type.base<IMediator>()
+        .inject("kit", &Self::kit_)
+        .inject("cards", &Self::cards_)
+        .inject("records", &Self::records_)
+        .inject("upgrades", &Self::upgrades_)
+        .inject("properties", &Self::properties_)
+        .inject("behaviour", &Self::behaviour_);
+}
+
+void OpenCardMediator::mediate(Object& target) {
+    view_ = cast<OpenCardView>(target);
+    const Elements scene = kit_->build(LayoutEmbeds::OPEN_CARD_SCENE);
+    view_->setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    view_->setContent(scene);
+    scene.button({}, {this, &OpenCardMediator::onTap}, {.glow = false});
+    rows_ = {scene.box("container"), [this] { return make<OpenCardProperty>(kit_->build(LayoutEmbeds::OPEN_CARD_PROPERTY)); }};
+
+    runWhileOnStage(scene["particle"], *view_, kit_->juggler());
+    const auto playFanfare = [this] { kit_->play(Sounds::SOUND_SHOW_CARD); };
+    view_->addEventListener(stage::Event::ADDED_TO_STAGE, {this, playFanfare});
+    if (view_->stage()) playFanfare();
+}
+
+void OpenCardMediator::unmediate() {
+    if (view_) view_->setDefaults();
+}
+
+void OpenCardMediator::enqueue(int cardId) {
+    queue_.push_back(cardId);
+    if (queue_.size() == 1) setCard(cardId);
+}
+
+void OpenCardMediator::onTap() {
+    // A further tap while the screen fades would dismiss the chest that follows.
+    if (queue_.empty()) return;
+    queue_.pop_front();
+    queue_.empty() ? behaviour_->complete() : setCard(queue_.front());
+    kit_->play(Sounds::SOUND_RETURN);
+}
+
+void OpenCardMediator::setCard(int id) {
+    const Ref<CardRecord> record = records_->getById(id);
+    if (!record) return;
+    const Ref<Card> card = cards_->getCard(id);
+    view_->setCard(*record, card->level);
+    view_->setProgress(card->count, upgrades_->getCardCount(record->cardType, card->level + 1), true);
+    setProperties(properties_->getCardNextChangeProperties(id, card->level - 1));
+}
+
+void OpenCardMediator::setProperties(const std::vector<CardLevelChange>& changes) {
+    int index = 0;
+    rows_.fill(changes, [&](OpenCardProperty& row, const CardLevelChange& change) {
+        row.view().setY(index * (PROPERTY_HEIGHT + GAP));
+        row.show(change, index++);
+    });
+}
+
+}
