@@ -7,6 +7,7 @@
 #include "game/view/screens/main/tab/TabBarMediator.h"
 #include "game/view/screens/main/ui/battle/BattleMediator.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
+#include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/header/HeaderMediator.h"
 #include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
@@ -22,7 +23,7 @@ void MainScreenConfiguration::describe(Describe<MainScreenConfiguration>& type) 
 void MainScreenConfiguration::config(IContext&) {
     IMediatorContext& mediators = *mediatorContext_;
     mapMediator<ShopMediator, ShopView>(mediators);
-    // mapMediator<DeckMediator, DeckView>(mediators);
+    mapMediator<DeckMediator, DeckView>(mediators);
     mapMediator<BattleMediator, BattleView>(mediators);
     mapMediator<ClanMediator, ClanView>(mediators);
     mapMediator<TvMediator, TvView>(mediators);

@@ -3,9 +3,11 @@
 #include "game/managers/screens/ScreenManager.h"
 #include "game/view/screens/anrena/ArenaScreen.h"
 #include "game/view/screens/battle/BattleScreen.h"
+#include "game/view/screens/chest/ChestScreen.h"
 #include "game/view/screens/enemy/EnemySearchScreen.h"
 #include "game/view/screens/main/MainScreenMediator.h"
 #include "game/view/screens/main/MainScreenView.h"
+#include "game/view/screens/openCard/OpenCardScreen.h"
 #include "game/view/screens/replay/ReplayScreen.h"
 
 namespace game::view {
@@ -29,8 +31,8 @@ void ScreenViewConfiguration::config(IContext&) {
     map<EnemySearchMediator, EnemySearchScreenView>(ScreenId::ENEMY_SEARCH);
     map<BattleScreenMediator, BattleScreenView>(ScreenId::BATTLE);
     map<ReplayScreenMediator, ReplayScreenView>(ScreenId::BATTLE_REPLAY);
-    // map<ChestScreenMediator, ChestScreenView>(ScreenId::CHEST);
-    // map<OpenCardMediator, OpenCardView>(ScreenId::OPEN_CARD);
+    map<ChestScreenMediator, ChestScreenView>(ScreenId::CHEST);
+    map<OpenCardMediator, OpenCardView>(ScreenId::OPEN_CARD);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "game/view/screens/main/tab/TabBarMediator.h"
 #include "game/view/screens/main/ui/battle/BattleMediator.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
+#include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/header/HeaderMediator.h"
 #include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
@@ -18,13 +19,8 @@ void MainScreenMediator::describe(Describe<MainScreenMediator>& type) {
 
 void MainScreenMediator::mediate(Object& target) {
     view_ = cast<MainScreenView>(target);
-    const auto addBlank = [this](std::string_view id) { view_->add(*make<ScrollView>(id)); };
-
     mediators_->getObject<ShopMediator>();
-
-    // mediators_->getObject<DeckMediator>();
-    addBlank(MainScreenId::DECK);
-
+    mediators_->getObject<DeckMediator>();
     mediators_->getObject<BattleMediator>();
     mediators_->getObject<ClanMediator>();
     mediators_->getObject<TvMediator>();

@@ -3,6 +3,7 @@
 #include "game/managers/items/ItemManager.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/PriceRow.h"
+#include "game/view/screens/main/MainScreenId.h"
 #include "game/view/screens/main/ui/shop/ShopIds.h"
 #include "game/view/windows/buyItem/BuyItemData.h"
 
@@ -84,7 +85,7 @@ void BuyItemWindowMediator::onBuy() {
 }
 
 void BuyItemWindowMediator::goToShop() {
-    viewContext_->screenNavigate("shop");
+    viewContext_->screenNavigate(MainScreenId::SHOP);
     viewContext_->shopNavigate(ShopTabId::GEMS);
     close();
 }

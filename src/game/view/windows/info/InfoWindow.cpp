@@ -8,6 +8,7 @@
 #include "game/view/ViewContext.h"
 #include "game/view/kit/PriceRow.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/shop/ShopIds.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/windows/info/InfoData.h"
@@ -136,7 +137,9 @@ void InfoWindowMediator::onUpgrade() {
 }
 
 void InfoWindowMediator::onUse() {
+    const int cardId = infoData()->id;
     close();
+    viewContext_->load<DeckMediator>()->spaw(cardId);
 }
 
 }

@@ -33,6 +33,7 @@ public:
     /// What scrolls. A child other than the three sections stays where it is put.
     SpriteBox& box() const { return ui().box("scrollContainer/box"); }
 
+    MainScreenMediator& mainScreen() const { return *mainMediator_; }
     DeckView& deckView() const { return cast<DeckView>(view()); }
     DeckHeader& header() const { return *header_; }
     DeckOpened& opened() const { return *opened_; }

@@ -20,8 +20,7 @@ void DeckSwap::describe(Describe<DeckSwap>& type) {
     type.base<Object>()
         .inject("stage", &DeckSwap::stage_)
         .inject("kit", &DeckSwap::kit_)
-        .inject("decks", &DeckSwap::decks_)
-        .inject("mainScreen", &DeckSwap::mainScreen_);
+        .inject("decks", &DeckSwap::decks_);
 }
 
 DeckSwap::DeckSwap(DeckMediator& page)
@@ -89,14 +88,14 @@ void DeckSwap::lock() {
     page_->scrollContainer().setVerticalScrollPosition(0);
     page_->scrollContainer().setVerticalScrollPolicy(ScrollPane::Policy::Off);
     page_->scrollContainer().validate();
-    mainScreen_->lock();
+    page_->mainScreen().lock();
 }
 
 void DeckSwap::unlock() {
     page_->ui().root().setTouchable(true);
     page_->scrollContainer().setVerticalScrollPosition(0);
     if (!selected()) page_->scrollContainer().setVerticalScrollPolicy(ScrollPane::Policy::Auto);
-    mainScreen_->unlock();
+    page_->mainScreen().unlock();
 }
 
 void DeckSwap::fadeCollectionIn() {
@@ -131,7 +130,7 @@ void DeckSwap::press(const Touch& touch) {
     finger_ = Finger{touch.id()};
     if (!touch.isTouching(floating_->view())) return;
     finger_->grip = touch.getLocation(floating_->view());
-    mainScreen_->lock();
+    page_->mainScreen().lock();
 }
 
 void DeckSwap::drag(const Touch& touch) {

@@ -7,12 +7,11 @@ namespace game::view {
 
 class CardView;
 class DeckMediator;
-class MainScreenMediator;
 class ViewKit;
 
 /// Swap mode: a card of the collection floats under the shaking deck, until it is dropped on one of the deck's cards,
 /// one of them is tapped, or a touch elsewhere calls it off.
-class DeckSwap : public Object, public modules::IInitialize {
+class DeckSwap : public modules::IInitialize {
 public:
     static void describe(Describe<DeckSwap>& type);
 
@@ -62,7 +61,6 @@ private:
     Weak<Stage> stage_;
     Weak<ViewKit> kit_;
     Weak<DeckManager> decks_;
-    Weak<MainScreenMediator> mainScreen_;
 
     Ref<CardView> floating_;
     /// The hidden tile that the floating card stands for.

@@ -1,0 +1,187 @@
+#include "game/deck/DeckJourney.h"
+#include "game/view/windows/info/InfoData.h"
+#include "game/view/windows/info/PropertyValidator.h"
+
+namespace tests {
+namespace {
+
+TEST(PropertyValidators, WordEachPropertyOfALevel) {
+    struct Keys : ILocalizeProvider {
+        std::string localize(std::string_view key) const override { return "<" + std::string(key) + ">"; }
+    } texts;
+    CardRecord card;
+    for (int level = 0; level <= 2; ++level) {
+        const auto values = make<CardLevelRecord>();
+        values->hp = 100 * level, values->damage = 50 * level, values->deathDamage = 7 * level;
+        values->damageKingTower = 9 * level, values->spawnUnitLevel = 4;
+        card.levels.push_back(values);
+    }
+    card.attackSpeed = 1200, card.movementSpeed = 80, card.attackRange = 550, card.deployTime = 1000;
+    card.spawnSpeed = 4900, card.lifeTime = 30000, card.deployCount = 3, card.elixirProduction = 9800;
+    card.target = TargetType::BUILDINGS;
+
+    const std::pair<const char*, PropertyText> rows[] = {
+        {"card_hp", {"100", 100}},      {"card_damage", {"50", 50}},
+        {"card_area_damage", {"50", 50}}, {"card_death_damage", {"7", 7}},
+        {"card_cron_damage", {"9", 9}}, {"card_pers_lvl", {"4"}},
+        {"card_dps", {"41", 41}},       {"card_attack_speed", {"1.2"}},
+        {"card_speed", {"0.8"}},        {"card_range", {"5.5"}},
+        {"card_radius", {"5.5"}},       {"card_deploy", {"1.0<s>"}},
+        {"card_spawn", {"4.9<s>"}},     {"card_life_time", {"30.0<s>"}},
+        {"card_count", {"x3"}},         {"card_target", {"<targets_building>"}},
+        {"card_produce", {"9800"}},     {"card_mirror_1", {"6"}},
+        {"card_mirror_2", {"4"}},       {"card_mirror_3", {"1"}},
+        {"card_mirror_4", {"1"}}};
+    const auto word = [&](const char* key, int level) { return (*findPropertyValidator(key))(card, level, texts); };
+    for (const auto& [key, expected] : rows)
+        EXPECT_EQ(word(key, 1), expected) << key << " is " << word(key, 1).value;
+
+    EXPECT_EQ(word("card_hp", 9), PropertyText{"200"}) << "past the last level";
+    card.attackSpeed = 0;
+    EXPECT_EQ(word("card_dps", 1), PropertyText{"0"});
+}
+
+class CardInfo : public DeckJourney {
+protected:
+    CardInfo() : DeckJourney("card") {}
+
+    void askToUpgrade() {
+        choose(deckTile(slot), "buttonUpgrade");
+        player.waitForWindow(WindowId::INFO);
+    }
+
+    void expectUpgraded() {
+        player.waitForScreen(ScreenId::OPEN_CARD);
+        EXPECT_EQ(lastRequest("upgradeCard"), formatString("{\"cardId\":{0}}", id));
+        EXPECT_EQ(cards.getCard(id)->level, level + 1);
+    }
+
+    const int slot = decks.getIndexInCurrenDeckCardToUpgrade(), id = deckTile(slot).id();
+    const int level = cards.getCard(id)->level, price = deckTile(slot).requirementGolds();
+};
+
+TEST_F(CardInfo, AnUpgradeIsPaidAndThenCelebrated) {
+    const int gold = purse.golds();
+    const Ref<CardRecord> record = player.get<CardRecordMap>().getById(id);
+    const int hp = record->getLevel(level).hp, gain = record->getLevel(level + 1).hp - hp;
+    askToUpgrade();
+    EXPECT_THAT(player.text("info/layout"), HasSubstr(formatString("Hit points | {0} |  +{1}", hp, gain)));
+    EXPECT_EQ(player.text("info/price"), std::to_string(price));
+    EXPECT_TRUE(player.find("info/experience"));
+    EXPECT_FALSE(player.find("info/use"));
+    look(player, "info");
+
+    player.tap("info/upgrade");
+    expectUpgraded();
+    EXPECT_EQ(purse.golds(), gold - price);
+    look(player, "upgraded");
+    EXPECT_THAT(player.text("openCard/container"), HasSubstr(formatString("Hit points | {0} | +{1}", hp, gain)));
+
+    player.tap("openCard/card");
+    player.waitForScreen(ScreenId::MAIN);
+    EXPECT_THAT(player.text("deck/head/layout"), HasSubstr("Level: " + std::to_string(level + 1)));
+}
+
+TEST_F(CardInfo, MissingGoldIsBoughtOnTheWayToTheUpgrade) {
+    purse.debugSetValue(ItemType::GOLD, price - 60);
+    askToUpgrade();
+    EXPECT_EQ(cast<TextLabel>(player.element("info/price/value")).color(), Elements::UNAFFORDABLE_COLOR);
+    player.tap("info/upgrade");
+    player.waitForWindow(WindowId::BUY_ITEM);
+    EXPECT_EQ(player.text("buyItem/buyButton"), "2");
+    EXPECT_THAT(requests("upgradeCard"), IsEmpty());
+    look(player, "gold");
+
+    player.tap("buyItem/buyButton");
+    expectUpgraded();
+    EXPECT_THAT(lastRequest("buyGold"), HasSubstr(":60}"));
+}
+
+TEST_F(CardInfo, WithoutGemsEitherTheSecondTapLeadsToTheShop) {
+    purse.debugSetValue(ItemType::GOLD, price - 60);
+    purse.debugSetValue(ItemType::GEM, 1);
+    askToUpgrade();
+    player.tap("info/upgrade");
+    player.waitForWindow(WindowId::BUY_ITEM);
+    player.tap("buyItem/buyButton");
+    waitForText(player, "buyItem/buyButton", "Shop");
+    look(player, "gems");
+
+    purse.debugSetValue(ItemType::GEM, 2);
+    EXPECT_EQ(player.text("buyItem/buyButton"), "2") << "a tap would now spend them";
+    purse.debugSetValue(ItemType::GEM, 1);
+
+    player.tap("buyItem/buyButton");
+    player.play(2);
+    EXPECT_FALSE(player.isOpen(WindowId::BUY_ITEM));
+    EXPECT_TRUE(player.find("shop/gems"));
+    EXPECT_FALSE(page().isActive());
+    EXPECT_THAT(requests("buyGold"), IsEmpty());
+    EXPECT_THAT(requests("upgradeCard"), IsEmpty());
+}
+
+TEST_F(CardInfo, TooFewCopiesShowNoGainsAndUpgradeNothing) {
+    cards.updateItemCount(id, 1);
+    choose(deckTile(slot), "buttonInfo");
+    player.waitForWindow(WindowId::INFO);
+    EXPECT_FALSE(player.find("info/addValue"));
+    EXPECT_FALSE(player.find("info/experience"));
+    EXPECT_FALSE(player.element("info/upgrade").saturated());
+
+    player.tap("info/upgrade");
+    EXPECT_TRUE(player.findText("Not enough cards"));
+    EXPECT_TRUE(player.isOpen(WindowId::INFO));
+    EXPECT_EQ(lastRequest("upgradeCard"), "none");
+}
+
+TEST_F(CardInfo, RowsFollowTheirPositionsAndStopAtTen) {
+    RecordList<CardIcon>& icons = player.get<CardRecordMap>().getById(id)->icons;
+    icons = {};
+    const auto add = [&](int position, const char* name, const char* texture) {
+        const auto icon = make<CardIcon>();
+        icon->position = position, icon->name = name, icon->icon = texture;
+        icons.push_back(icon);
+    };
+    add(99, "card_range", "iconRange");
+    for (int position = 3; position < 12; ++position)
+        add(position, "card_count", "iconSpawnCount");
+    add(2, "card_speed", "no_such_picture");
+    add(1, "no_such_property", "iconHp");
+
+    open(player, WindowId::INFO, make<InfoData>(id, level, true));
+    EXPECT_THAT(player.text("info/property0"), testing::StartsWith("Speed"));
+    EXPECT_FALSE(player.find("info/property0/icon"));
+    EXPECT_THAT(player.text("info/property9"), testing::StartsWith("Count"));
+    look(player, "tallest");
+}
+
+TEST_F(CardInfo, EveryCardFitsTheWindowInBothLanguages) {
+    WindowsManager& windows = player.get<WindowsManager>();
+    for (const char* language : {"ru", "en"}) {
+        player.get<LocalizationManager>().setLanguage(language);
+        for (const RecordList<Card>& list : {cards.opened(), cards.closed()})
+            for (const Ref<Card>& card : list) {
+                windows.open(WindowId::INFO, make<InfoData>(card->id, card->level, true));
+                player.play(0.05);
+                EXPECT_THAT(player.problemsOnScreen(), IsEmpty()) << card->id << " in " << language;
+                player.pressBack();
+            }
+    }
+}
+
+TEST_F(CardInfo, AProfilesCardIsOnlyDescribedAndLeadsBack) {
+    open(player, WindowId::PLAYER_PROFILE);
+    player.waitFor("the profile", [&] { return player.find("cardsContainer/card0"); });
+    player.tap("cardsContainer/card0");
+    player.waitForWindow(WindowId::INFO);
+    EXPECT_FALSE(player.find("info/buttonsBox"));
+    EXPECT_FALSE(player.find("info/addValue"));
+    EXPECT_FALSE(player.find("info/card/level"));
+    look(player, "foreign");
+
+    player.tap("info/close");
+    player.waitForWindow(WindowId::PLAYER_PROFILE);
+}
+
+}
+}

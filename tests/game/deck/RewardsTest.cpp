@@ -1,0 +1,90 @@
+#include "game/managers/cards/CardManager.h"
+#include "game/managers/items/ItemManager.h"
+#include "game/records/CardRecord.h"
+#include "journeys/support/WindowJourney.h"
+#include "stage/text/TextLabel.h"
+
+namespace tests {
+namespace {
+
+class Rewards : public WindowJourney {
+protected:
+    Rewards() : WindowJourney("rewards") {}
+
+    std::string nameOf(int cardId) { return player.get<LocalizationManager>().localize(records.getById(cardId)->name); }
+
+    std::vector<std::string> counts() {
+        std::vector<std::string> shown;
+        for (DisplayObject* count : player.findAll("chest/count"))
+            shown.push_back(cast<TextLabel>(*count).text());
+        return shown;
+    }
+
+    CardManager& cards = player.get<CardManager>();
+    CardRecordMap& records = player.get<CardRecordMap>();
+    ScreenManager& screens = player.get<ScreenManager>();
+};
+
+TEST_F(Rewards, AChestShowsEachNewCardAndThenAllThatItGave) {
+    const int found = cards.openedCount(), gold = player.get<ItemManager>().golds();
+    player.tap("battle/freeChests");
+    player.waitFor("the chest", [&] { return screens.activeScreenID() != ScreenId::MAIN; });
+    for (int left = cards.openedCount() - found; left > 0; --left) {
+        player.waitForScreen(ScreenId::OPEN_CARD);
+        player.tap("openCard/card");
+    }
+    player.waitForScreen(ScreenId::CHEST);
+    player.play(4);
+    EXPECT_THAT(counts(), testing::Contains("x" + std::to_string(player.get<ItemManager>().golds() - gold)));
+    look(player, "free");
+
+    player.tap("chest/closeButton");
+    player.waitForScreen(ScreenId::MAIN);
+}
+
+TEST_F(Rewards, NewCardsComeInTurnAndASpareTapSkipsNothing) {
+    const RecordList<Card> closed = cards.closed();
+    const int first = closed[0]->id, second = closed.back()->id;
+    player.receive(formatString(R"({"chestBox": {"id": 33, "gems": 15, "golds": 300, "cards":
+        [{"id": {0}, "count": 1}, {"id": 9999, "count": 8}, {"id": {1}, "count": 7}]}})", first, second));
+    player.waitForScreen(ScreenId::OPEN_CARD);
+    EXPECT_THAT(player.text("openCard"), HasSubstr(nameOf(first)));
+
+    player.tap("openCard/card");
+    EXPECT_THAT(player.text("openCard"), HasSubstr(nameOf(first))) << "the card without a record changes nothing";
+    player.tap("openCard/card");
+    look(player, "new");
+    EXPECT_THAT(player.text("openCard"), HasSubstr(nameOf(second)));
+    EXPECT_EQ(player.text("progressText"), "7/2");
+
+    const Point card = Player::centreOf(player.element("openCard/card"));
+    for (int tap = 0; tap < 2; ++tap)
+        player.tap(card.x, card.y);
+    player.waitForScreen(ScreenId::CHEST);
+    player.play(1.5);
+    EXPECT_THAT(counts(), ElementsAre("x15", "x300", "x1", "x7")) << "a card without a record has no tile";
+}
+
+TEST_F(Rewards, TilesCountUpAndAreReusedForASmallerBox) {
+    const auto box = [](const std::string& fields) { return R"({"chestBox": {"id": 35, )" + fields + "}}"; };
+    std::string list;
+    for (const Ref<Card>& card : cards.opened().where([](const Card& held) { return held.id % 3 == 0; }))
+        list += formatString("{0}{\"id\": {1}, \"count\": 4}", list.empty() ? "" : ",", card->id);
+    const int held = cards.getCard(3)->count;
+    player.receive(box(R"("gems": 15, "golds": 12300, "cards": [)" + list + "]"));
+    player.waitForScreen(ScreenId::CHEST);
+    player.play(1);
+    const auto firstBar = [&] { return cast<TextLabel>(*player.findAll("chest/level/value").front()).text(); };
+    EXPECT_THAT(firstBar(), testing::StartsWith(std::to_string(held) + "/"));
+    player.play(5);
+    EXPECT_THAT(firstBar(), testing::StartsWith(std::to_string(held + 4) + "/"));
+    look(player, "many");
+
+    player.receive(box(R"("gems": 1, "golds": 20)"));
+    player.tap("chest/closeButton");
+    player.waitFor("the second box", [&] { return counts() == std::vector<std::string>{"x1", "x20"}; });
+    EXPECT_FALSE(player.find("chest/level"));
+}
+
+}
+}
