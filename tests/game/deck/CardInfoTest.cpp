@@ -21,16 +21,16 @@ TEST(PropertyValidators, WordEachPropertyOfALevel) {
     card.target = TargetType::BUILDINGS;
 
     const std::pair<const char*, PropertyText> rows[] = {
-        {"card_hp", {"100", 100}},      {"card_damage", {"50", 50}},
+        {"card_hp", {"100", 100}},        {"card_damage", {"50", 50}},
         {"card_area_damage", {"50", 50}}, {"card_death_damage", {"7", 7}},
-        {"card_cron_damage", {"9", 9}}, {"card_pers_lvl", {"4"}},
-        {"card_dps", {"41", 41}},       {"card_attack_speed", {"1.2"}},
-        {"card_speed", {"0.8"}},        {"card_range", {"5.5"}},
-        {"card_radius", {"5.5"}},       {"card_deploy", {"1.0<s>"}},
-        {"card_spawn", {"4.9<s>"}},     {"card_life_time", {"30.0<s>"}},
-        {"card_count", {"x3"}},         {"card_target", {"<targets_building>"}},
-        {"card_produce", {"9800"}},     {"card_mirror_1", {"6"}},
-        {"card_mirror_2", {"4"}},       {"card_mirror_3", {"1"}},
+        {"card_cron_damage", {"9", 9}},   {"card_pers_lvl", {"4"}},
+        {"card_dps", {"41", 41}},         {"card_attack_speed", {"1.2"}},
+        {"card_speed", {"0.8"}},          {"card_range", {"5.5"}},
+        {"card_radius", {"5.5"}},         {"card_deploy", {"1.0<s>"}},
+        {"card_spawn", {"4.9<s>"}},       {"card_life_time", {"30.0<s>"}},
+        {"card_count", {"x3"}},           {"card_target", {"<targets_building>"}},
+        {"card_produce", {"9800"}},       {"card_mirror_1", {"6"}},
+        {"card_mirror_2", {"4"}},         {"card_mirror_3", {"1"}},
         {"card_mirror_4", {"1"}}};
     const auto word = [&](const char* key, int level) { return (*findPropertyValidator(key))(card, level, texts); };
     for (const auto& [key, expected] : rows)

@@ -100,9 +100,9 @@ TEST_F(DeckPage, AnotherDeckIsSelectedOnceAndShownWithoutItsGaps) {
 TEST_F(DeckPage, OneTileIsSelectedUntilATouchEndsElsewhere) {
     std::vector<int> heard;
     page().addEventListener(game::Event::SELECT, {this, [&](game::Event& event) {
-                                                const auto tile = event.data().as<CardView>();
-                                                heard.push_back(tile ? tile->index() : -1);
-                                            }});
+                                                      const auto tile = event.data().as<CardView>();
+                                                      heard.push_back(tile ? tile->index() : -1);
+                                                  }});
     for (const int slot : {3, 2, 2, 1}) {
         player.tap(deckTile(slot).contentView());
         player.play(0.1);

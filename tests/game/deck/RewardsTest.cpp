@@ -9,7 +9,7 @@ namespace {
 
 class Rewards : public WindowJourney {
 protected:
-    Rewards() : WindowJourney("rewards") {}
+    Rewards() : WindowJourney("rewards") { player.play(2); }
 
     std::string nameOf(int cardId) { return player.get<LocalizationManager>().localize(records.getById(cardId)->name); }
 
@@ -46,7 +46,8 @@ TEST_F(Rewards, NewCardsComeInTurnAndASpareTapSkipsNothing) {
     const RecordList<Card> closed = cards.closed();
     const int first = closed[0]->id, second = closed.back()->id;
     player.receive(formatString(R"({"chestBox": {"id": 33, "gems": 15, "golds": 300, "cards":
-        [{"id": {0}, "count": 1}, {"id": 9999, "count": 8}, {"id": {1}, "count": 7}]}})", first, second));
+        [{"id": {0}, "count": 1}, {"id": 9999, "count": 8}, {"id": {1}, "count": 7}]}})",
+                                first, second));
     player.waitForScreen(ScreenId::OPEN_CARD);
     EXPECT_THAT(player.text("openCard"), HasSubstr(nameOf(first)));
 

@@ -39,6 +39,7 @@ void OpenCardView::onSetContent() {
 void OpenCardView::setCard(const CardRecord& card, int level) {
     Juggler& clock = ui().kit().juggler();
     ui().bind("title", card.name);
+    ui().bind("about/description", card.description);
     ui().bind("rarity", CardType::getLocalizationKey(card.cardType)).setColor(CardType::getColor(card.cardType));
 
     const Elements face = ui().at("holder/card");
@@ -88,7 +89,8 @@ void OpenCardMediator::mediate(Object& target) {
     view_->setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
     view_->setContent(scene);
     scene.button({}, {this, &OpenCardMediator::onTap}, {.glow = false});
-    rows_ = {scene.box("container"), [this] { return make<OpenCardProperty>(kit_->build(LayoutEmbeds::OPEN_CARD_PROPERTY)); }};
+    rows_ = {scene.box("container"),
+             [this] { return make<OpenCardProperty>(kit_->build(LayoutEmbeds::OPEN_CARD_PROPERTY)); }};
 
     runWhileOnStage(scene["particle"], *view_, kit_->juggler());
     const auto playFanfare = [this] { kit_->play(Sounds::SOUND_SHOW_CARD); };
@@ -128,6 +130,8 @@ void OpenCardMediator::setProperties(const std::vector<CardLevelChange>& changes
         row.view().setY(index * (PROPERTY_HEIGHT + GAP));
         row.show(change, index++);
     });
+    // A card just found has raised nothing, and is introduced instead.
+    view_->ui().show("about", changes.empty());
 }
 
 }

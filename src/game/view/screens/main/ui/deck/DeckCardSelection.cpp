@@ -41,7 +41,8 @@ void DeckCardSelection::scrollTo(const CardView& tile) const {
     const Container& view = tile.view();
     const double top = view.matrixTo(&scroller_->viewPort()).map(Point{}).y;
     const double position = scroller_->verticalScrollPosition();
-    const double excess = top + view.getChildrenBounds(view.parent()).height - position - scroller_->localBounds().height;
+    const double excess =
+        top + view.getChildrenBounds(view.parent()).height - position - scroller_->localBounds().height;
     if (top < position)
         scroller_->scrollToPosition(NaN, top, LONGEST_SCROLL_SECONDS);
     else if (excess > 0)

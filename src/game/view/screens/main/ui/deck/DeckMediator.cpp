@@ -38,13 +38,14 @@ void DeckMediator::mediate(Object& target) {
     ui().bind("selection/header/title", Texts::CARD_FOR_CHANGE);
 
     selection_ = make<DeckCardSelection>(scrollContainer(), *stage_);
-    selection_->addEventListener(Event::SELECT,
-                                 {this, [this](Event& event) { dispatchEventWith(Event::SELECT, false, event.data()); }});
+    selection_->addEventListener(
+        Event::SELECT, {this, [this](Event& event) { dispatchEventWith(Event::SELECT, false, event.data()); }});
     swap_ = kit_->create<DeckSwap>(*this);
     header_ = createSection<DeckHeader>("head");
     opened_ = createSection<DeckOpened>("opened");
     closed_ = createSection<DeckClosed>("closed");
-    opened_->addEventListener(Event::SELECT, {this, [this](Event& event) { swap_->select(*event.data().as<CardView>()); }});
+    opened_->addEventListener(Event::SELECT,
+                              {this, [this](Event& event) { swap_->select(*event.data().as<CardView>()); }});
 
     // The buttons come first, for the header marks one at once.
     deckView().setHeader(header_->content());

@@ -17,7 +17,7 @@ namespace game::view {
 
 namespace {
 
-constexpr double CARD_WIDTH = 280, CARD_HEIGHT = 433, CLOSED_CARD_HEIGHT = 387, CARD_GAP = 6, LEGEND_GAP = 3;
+constexpr double CARD_WIDTH = 280, CARD_HEIGHT = 433, CLOSED_CARD_HEIGHT = 387, CARD_GAP = 6, LEGEND_GAP = 22;
 constexpr int DECK_SLOTS = 8;
 constexpr uint32_t GREEN_GLOW = 0x00D200, ORANGE_GLOW = 0xFF8C00;
 
@@ -156,7 +156,8 @@ void DeckHeader::createPlaceholders() {
 void DeckHeader::updateItems() {
     showCards(decks_->current());
     page_->deckView().selectDeck(decks_->index());
-    content().setText("costContainer/averageCost", kit_->localize(Texts::AVERAGE) + " " + decks_->formatedAverageCost());
+    content().setText("costContainer/averageCost",
+                      kit_->localize(Texts::AVERAGE) + " " + decks_->formatedAverageCost());
     content().get<LayoutPanel>("costContainer").invalidate();
     dispatchEventWith(Event::CHANGE);
 }
@@ -197,17 +198,17 @@ void DeckOpened::initialize() {
 
 void DeckOpened::bindLegend() const {
     const Elements legend = content().at("header/cardType");
-    legend.bindAs("cardType", Texts::CARD_TYPE, [](const std::string& text) { return text + ": "; });
+    legend.bindAs("cardType", Texts::CARD_TYPE, [](const std::string& text) { return text + ":"; });
     for (int rarity = CardType::COMMON; const Elements::Path name : {"common", "rare", "epic", "legendary"}) {
-        legend.bindAs(name, CardType::getLocalizationKey(rarity), [](const std::string& text) { return text + " "; })
-            .setColor(CardType::getColor(rarity));
+        legend.bind(name, CardType::getLocalizationKey(rarity)).setColor(CardType::getColor(rarity));
         ++rarity;
     }
 }
 
 void DeckOpened::onLanguageChange() {
     updateItems();
-    HorizontalLayoutSupport(LEGEND_GAP, AlignLayout::CENTER, AlignLayout::NONE).validate(content().box("header/cardType"));
+    HorizontalLayoutSupport(LEGEND_GAP, AlignLayout::CENTER, AlignLayout::NONE)
+        .validate(content().box("header/cardType"));
 }
 
 void DeckOpened::updateItems() {
