@@ -163,6 +163,8 @@ TEST_F(CardInfo, EveryCardFitsTheWindowInBothLanguages) {
             for (const Ref<Card>& card : list) {
                 windows.open(WindowId::INFO, make<InfoData>(card->id, card->level, true));
                 player.play(0.05);
+                const std::string name = player.get<CardRecordMap>().getById(card->id)->name;
+                EXPECT_THAT(player.text("info"), HasSubstr(player.get<LocalizationManager>().localize(name)));
                 EXPECT_THAT(player.problemsOnScreen(), IsEmpty()) << card->id << " in " << language;
                 player.pressBack();
             }
