@@ -1,6 +1,9 @@
 #include "game/application/Application.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/user/UserManager.h"
+#include "game/view/ViewContext.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/ui/shop/Checkout.h"
 #include "host/Page.h"
 #include "integration/FBSocialService.h"
 #include "integration/MailRuService.h"
@@ -98,6 +101,16 @@ TEST_F(Portals, VK) {
     EXPECT_THAT(page->calls.back(), HasSubstr("[onGetAppUsersPhoto] list == null"));
     page->answer("onGetAppUsersPhoto", R"([{"response":[{"uid":7,"first_name":"Ann"},{"uid":8,"first_name":"Bob"}]}])");
     EXPECT_EQ(firstName(), "Ann");
+}
+
+TEST_F(Portals, WithoutAStoreTheShopSellsInThePortalsCurrency) {
+    enter("1");
+    const auto checkout = player->get<ViewContext>().getObject<ViewKit>()->create<Checkout>();
+    const Checkout::Product pack{.storeId = 40, .portalId = 2, .price = 5, .gems = 480};
+    EXPECT_FALSE(checkout->awaitsPrices());
+    EXPECT_THAT(checkout->priceText(pack), testing::MatchesRegex("5 +votes"));
+    checkout->buy(pack);
+    expectPayment(R"(pay["2"])");
 }
 
 TEST_F(Portals, MailRu) {

@@ -1,4 +1,3 @@
-#include "game/modules/social/SocialManager.h"
 #include "game/shop/ShopJourney.h"
 
 namespace tests {
@@ -32,6 +31,13 @@ TEST_F(Offers, TheBundleShowsItsKnownCardsCentredUntilItsTimeIsUp) {
     player.play(4);
     EXPECT_FALSE(player.find("action"));
     EXPECT_EQ(section("news").root().y(), 0);
+}
+
+TEST_F(Offers, TheBundleIsBoughtFromTheStoreAndThenGone) {
+    EXPECT_EQ(player.text("action/price"), player.get<IPurchase>().getPrice(8));
+    player.tap("action/button");
+    payFor(300);
+    EXPECT_FALSE(section("action").root().visible());
 }
 
 TEST_F(Offers, ThePopUpFollowsTheOfferAndSellsIt) {

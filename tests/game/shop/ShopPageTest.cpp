@@ -68,19 +68,6 @@ TEST_F(ShopPage, AGemPackIsBoughtFromTheStoreAtItsPrice) {
     payFor(480);
 }
 
-TEST_F(ShopPage, AChestTellsWhatItHoldsAndIsOpenedWhenBought) {
-    scrollTo(ShopTabId::CHESTS);
-    const std::string price = priceOn(tile("chests", 1)).text();
-    openTile("chests", 0, WindowId::SHOP_CHEST);
-    EXPECT_TRUE(player.find("shopChest/rare"));
-    look(player, "chest-coral");
-    player.pressBack();
-
-    openTile("chests", 1, WindowId::SHOP_CHEST);
-    EXPECT_EQ(player.text("shopChest/buyButton"), price);
-    EXPECT_THAT(player.text("shopChest/epic"), HasSubstr("x "));
-    look(player, "chest-pearl");
-}
 
 }
 }

@@ -1,4 +1,6 @@
 #include "game/managers/user/UserManager.h"
+#include "game/modules/applications/ApplicationManager.h"
+#include "host/Store.h"
 #include "journeys/support/WindowJourney.h"
 #include "stage/controls/TextEntry.h"
 
@@ -45,7 +47,7 @@ TEST_F(StartWindow, KeepsEachPresetAcrossARestart) {
     type("port", "9001");
     player->tap("radio/4");
     EXPECT_EQ(field("host").text(), configuredHost) << "a new preset begins with the configured server";
-    player->play(0.5);
+    player->play(2);
     EXPECT_NEAR(Player::centreOf(player->element("radio/selection")).x, Player::centreOf(player->element("radio/4")).x,
                 1);
     EXPECT_THAT(player->problemsOnScreen(), IsEmpty());
@@ -62,6 +64,8 @@ TEST_F(StartWindow, LogsInAsTheDeveloperEnteredAndNotAsTheLastOne) {
     const int first = logInAs("anna");
     launch();
     EXPECT_EQ(field("id").text(), "anna");
+    const std::string file = player->get<ApplicationManager>().applicationID() + ".json";
+    EXPECT_THAT(player->store().read(file).value(), testing::AllOf(HasSubstr("startDebugWindow"), Not(HasSubstr("anna"))));
     EXPECT_NE(logInAs("boris"), first);
     launch();
     EXPECT_EQ(logInAs("anna"), first);

@@ -50,6 +50,21 @@ void Storage::setValue(const Value& value) {
     store_->save();
 }
 
+std::optional<std::string> Storage::secret() const {
+    const Value sealed = value()[PROTECTED];
+    if (sealed.isAbsent()) return std::nullopt;
+    try {
+        return store_->host_->store().unprotect(sealed.text());
+    } catch (const Error& error) {
+        Log::warning(std::string("a stored secret cannot be read: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+void Storage::setSecret(const std::string& text) {
+    setValue(Value::map({{PROTECTED, store_->host_->store().protect(text)}}));
+}
+
 void StorageManager::describe(Describe<StorageManager>& type) {
     type.constructor<ApplicationManager&>();
 }

@@ -20,6 +20,10 @@ public:
     void setValue(const Value& value);
     void deleteValue() { setValue({}); }
 
+    /// A text that is kept encrypted. None when it was never written, or cannot be read.
+    std::optional<std::string> secret() const;
+    void setSecret(const std::string& text);
+
     /// Goes on along the path. A number stands for its decimal text.
     template <class... Keys>
     Storage map(const Value& first, const Keys&... others) const {

@@ -21,13 +21,14 @@
 #include "game/view/windows/shopChest/ShopChestWindow.h"
 #include "game/view/windows/startDebug/StartDebugWindow.h"
 #include "game/view/windows/top/TopWindow.h"
+#include "game/view/windows/shopCard/ShopCardWindow.h"
 
 namespace game::view {
 
 void WindowsConfiguration::mapWindows() {
     map<AchieveWindowMediator, AchieveWindowView>(WindowId::ACHIEVE);
     map<InfoWindowMediator, InfoWindowView>(WindowId::INFO);
-    // map<ShopCardWindowMediator, ShopCardWindowView>(WindowId::SHOP_CARD);
+    map<ShopCardWindowMediator, ShopCardWindowView>(WindowId::SHOP_CARD);
     map<BuyItemWindowMediator, BuyItemWindowView>(WindowId::BUY_ITEM);
     map<ShopChestWindowMediator, ShopChestWindowView>(WindowId::SHOP_CHEST);
     // map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);

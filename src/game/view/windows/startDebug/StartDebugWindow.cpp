@@ -41,8 +41,6 @@ void StartDebugWindowMediator::onMediate() {
     }
     for (const char* field : {HOST, PORT, ID})
         input(field).format() = {"default", FONT_SIZE, TEXT_COLOR, Align::Center};
-    configured_ = {
-        {HOST, configuration_->host}, {PORT, std::to_string(configuration_->port)}, {ID, configuration_->developerId}};
     loadPreset();
 }
 
@@ -55,14 +53,20 @@ Storage StartDebugWindowMediator::stored(const std::string& field) const {
 }
 
 void StartDebugWindowMediator::loadPreset() const {
-    for (const auto& [field, otherwise] : configured_)
-        input(field).setText(stored(field).value().toOptionalString().value_or(otherwise));
+    // A preset that was never saved begins with what the client is configured for.
+    input(HOST).setText(stored(HOST).value().toOptionalString().value_or(configuration_->host));
+    input(PORT).setText(stored(PORT).value().toOptionalString().value_or(std::to_string(configuration_->port)));
+    input(ID).setText(stored(ID).secret().value_or(configuration_->developerId));
 }
 
 void StartDebugWindowMediator::savePreset() const {
     // A full disk must not keep a developer out of the game.
-    for (const char* field : {HOST, PORT, ID})
-        guarded([&] { stored(field).setValue(input(field).text()); });
+    guarded([this] {
+        stored(HOST).setValue(input(HOST).text());
+        stored(PORT).setValue(input(PORT).text());
+        // The id alone logs in.
+        stored(ID).setSecret(input(ID).text());
+    });
 }
 
 void StartDebugWindowMediator::selectPreset(int preset, double markerX) {

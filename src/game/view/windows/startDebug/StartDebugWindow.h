@@ -36,8 +36,6 @@ private:
     Weak<ISocketConnection> connection_;
     Weak<Configuration> configuration_;
     Weak<AuthManager> auth_;
-    /// By field, what a preset shows that was never saved.
-    std::map<std::string, std::string> configured_;
     int preset_ = 0;
 };
 

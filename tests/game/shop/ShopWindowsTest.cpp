@@ -1,0 +1,102 @@
+#include "game/managers/cards/CardManager.h"
+#include "game/shop/ShopJourney.h"
+#include "game/view/windows/shopCard/ShopCardData.h"
+#include "game/view/windows/shopChest/ShopChestData.h"
+
+namespace tests {
+namespace {
+
+class ShopWindows : public ShopJourney {
+protected:
+    static std::string idRequest(int id) { return "{\"id\":" + std::to_string(id) + "}"; }
+    uint32_t priceColor() { return cast<TextLabel>(player.element("buyButton/title")).color(); }
+};
+
+TEST_F(ShopWindows, EachCopyOfADailyCardCostsMoreUntilNoneIsLeft) {
+    const int card = shop.cards()[0]->id, gold = purse.golds(), held = player.get<CardManager>().getCard(card)->count;
+    openTile("news", 0, WindowId::SHOP_CARD);
+    EXPECT_EQ(player.text("shopCard/subTitle") + " for " + player.text("buyButton"), "Left: 100 for 4");
+    look(player, "card");
+    player.tap("buyButton");
+    EXPECT_FALSE(player.isOpen(WindowId::SHOP_CARD));
+    EXPECT_EQ(priceOn(tile("news", 0)).text(), "8");
+    EXPECT_EQ(lastRequest("buyCard"), "{\"cardId\":" + std::to_string(card) + "}");
+    EXPECT_EQ(purse.golds(), gold - 4);
+    EXPECT_EQ(player.get<CardManager>().getCard(card)->count, held + 1);
+
+    openTile("news", 0, WindowId::SHOP_CARD);
+    EXPECT_EQ(player.text("shopCard/subTitle") + " for " + player.text("buyButton"), "Left: 99 for 8");
+    player.receive(R"({"shopCards": {"remainingTime": 90, "cards": [{"count": 0, "id": )" + std::to_string(card) + "}]}}");
+    EXPECT_EQ(player.text("shopCard/subTitle"), "Left: 0");
+    EXPECT_FALSE(player.find("buyButton"));
+    EXPECT_FALSE(tile("news", 0)["priceContainer"].visible());
+    look(player, "card-sold-out");
+    player.pressBack();
+    look(player, "tile-sold-out");
+}
+
+TEST_F(ShopWindows, TheCardsInfoLeadsBackAndMissingGoldIsOffered) {
+    purse.debugSetValue(ItemType::GOLD, 0);
+    openTile("news", 1, WindowId::SHOP_CARD);
+    player.tap("shopCard/infoButton");
+    player.waitForWindow(WindowId::INFO);
+    player.pressBack();
+    player.waitForWindow(WindowId::SHOP_CARD);
+    EXPECT_EQ(priceColor(), Elements::UNAFFORDABLE_COLOR);
+    player.tap("buyButton");
+    player.waitForWindow(WindowId::BUY_ITEM);
+    EXPECT_EQ(lastRequest("buyCard"), "none");
+}
+
+TEST_F(ShopWindows, AGoldPackIsBoughtWithGems) {
+    const int gold = purse.golds(), gems = purse.gems();
+    openTile("news", 0, WindowId::SHOP_CARD);
+    player.pressBack();
+    scrollTo(ShopTabId::GOLD);
+    openTile("golds", 0, WindowId::SHOP_CARD);
+    EXPECT_EQ(player.text("shopCard/subTitle"), "You will get 1200 gold");
+    EXPECT_TRUE(player.find("buyButton/iconGem") && !player.find("buyButton/iconGold") && !player.find("shopCard/infoButton"));
+    look(player, "gold-pack");
+    player.tap("buyButton");
+    EXPECT_EQ(lastRequest("buyGoldChest"), idRequest(1));
+    EXPECT_EQ(std::pair(purse.golds(), purse.gems()), std::pair(gold + 1200, gems - 45));
+}
+
+TEST_F(ShopWindows, AChestTellsWhatItHoldsAndIsOpenedWhenBought) {
+    scrollTo(ShopTabId::CHESTS);
+    const std::string price = priceOn(tile("chests", 1)).text();
+    openTile("chests", 1, WindowId::SHOP_CHEST);
+    EXPECT_EQ(player.text("buyButton"), price);
+    EXPECT_EQ(player.text("shopChest/promises"), "Rare | x 17 | Epic | x 3");
+    look(player, "chest");
+    const int chest = shop.chests()[1], gems = purse.gems();
+    player.tap("buyButton");
+    EXPECT_EQ(lastRequest("buyChest"), idRequest(chest));
+    EXPECT_EQ(purse.gems(), gems - toInt(toNumber(price)));
+}
+
+TEST_F(ShopWindows, AChestBeyondThePurseLeadsToTheGemPacks) {
+    purse.debugSetValue(ItemType::GEM, 1);
+    open(player, WindowId::SHOP_CHEST, make<ShopChestData>(shop.chests()[0]));
+    EXPECT_EQ(priceColor(), Elements::UNAFFORDABLE_COLOR);
+    player.tap("buyButton");
+    player.waitForWindow(WindowId::BUY_ITEM);
+    EXPECT_EQ(lastRequest("buyChest"), "none");
+}
+
+TEST_F(ShopWindows, TheyDoNotOpenWithoutSomethingToSell) {
+    const std::pair<const WindowId*, Ref<WindowData>> cases[] = {
+        {&WindowId::SHOP_CARD, nullptr},
+        {&WindowId::SHOP_CARD, make<ShopCardData>(9999, ShopItemType::CARD)},
+        {&WindowId::SHOP_CARD, make<ShopCardData>(9999, ShopItemType::GOLD)},
+        {&WindowId::SHOP_CARD, make<ShopCardData>(1, ShopItemType::GEMS)},
+        {&WindowId::SHOP_CHEST, nullptr},
+        {&WindowId::SHOP_CHEST, make<ShopChestData>(9999)}};
+    for (const auto& [window, data] : cases) {
+        player.get<WindowsManager>().open(*window, data);
+        EXPECT_FALSE(player.isOpen(*window));
+    }
+}
+
+}
+}
