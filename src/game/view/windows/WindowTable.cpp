@@ -13,6 +13,7 @@
 #include "game/view/windows/common/ExitWindow.h"
 #include "game/view/windows/fightEnd/FightEndWindow.h"
 #include "game/view/windows/info/InfoWindow.h"
+#include "game/view/windows/journal/JournalWindow.h"
 #include "game/view/windows/language/LanguageWindow.h"
 #include "game/view/windows/offer/OfferWindow.h"
 #include "game/view/windows/playerProfile/PlayerProfileWindow.h"
@@ -31,7 +32,7 @@ void WindowsConfiguration::mapWindows() {
     map<ShopCardWindowMediator, ShopCardWindowView>(WindowId::SHOP_CARD);
     map<BuyItemWindowMediator, BuyItemWindowView>(WindowId::BUY_ITEM);
     map<ShopChestWindowMediator, ShopChestWindowView>(WindowId::SHOP_CHEST);
-    // map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);
+    map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);
     map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);
     map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
     map<ChestBoxWindowMediator, WindowView>(WindowId::CHEST_BOX);
