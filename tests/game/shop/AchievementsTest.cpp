@@ -9,7 +9,10 @@ namespace {
 
 class Achievements : public WindowJourney {
 protected:
-    Achievements() : WindowJourney("achievements") { open(player, WindowId::ACHIEVE); }
+    Achievements() : WindowJourney("achievements") {
+        player.tap("achieveButton");
+        player.waitForWindow(WindowId::ACHIEVE);
+    }
 
     Elements row(int index) { return Elements(&cast<Container>(*box().children().at(index))); }
     SpriteBox& box() { return cast<SpriteBox>(player.element("achieve/box")); }

@@ -55,7 +55,8 @@ TEST_F(Journal, AFightThatWasFoughtIsListedAndReplayed) {
     player.get<ILocationModel>().dispose();
     player.get<ScreenManager>().showScreen(ScreenId::MAIN);
 
-    open(player, WindowId::JOURNAL);
+    player.tap("journalButton");
+    player.waitForWindow(WindowId::JOURNAL);
     look(player, "fight");
     player.tap("journal/viewButton");
     EXPECT_FALSE(player.isOpen(WindowId::JOURNAL));

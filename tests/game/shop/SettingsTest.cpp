@@ -9,7 +9,7 @@ namespace {
 
 class Settings : public WindowJourney {
 protected:
-    Settings() : WindowJourney("settings") { open(player, WindowId::SETTINGS); }
+    Settings() : WindowJourney("settings") { visit("settingsButton", WindowId::SETTINGS); }
 
     TextEntry& nameInput() { return cast<TextEntry>(player.element("changeName/textInput")); }
 

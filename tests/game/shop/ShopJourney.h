@@ -6,7 +6,6 @@
 #include "game/view/ViewContext.h"
 #include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "journeys/support/WindowJourney.h"
-#include "stage/display/Stage.h"
 
 namespace tests {
 
@@ -15,7 +14,7 @@ class ShopJourney : public WindowJourney {
 protected:
     ShopJourney() : WindowJourney("shop") {
         player.waitFor("the store's prices", [&] { return player.get<IPurchase>().restored(); });
-        views.screenNavigate("shop");
+        player.tap("tabBar/shop");
         player.play(1.2);
     }
 

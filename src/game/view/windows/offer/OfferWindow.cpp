@@ -4,6 +4,7 @@
 #include "game/managers/timers/TimerManager.h"
 #include "game/modules/logs/Logger.h"
 #include "game/records/ShopRecords.h"
+#include "game/view/kit/Ambience.h"
 
 namespace game::view {
 
@@ -24,6 +25,7 @@ void OfferWindowMediator::describe(Describe<OfferWindowMediator>& type) {
 void OfferWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::OFFER_POPUP);
     checkout_ = kit_->create<Checkout>();
+    runWhileOnStage(ui()["card/particle"], view(), *juggler_);
     ui().bind("header/title", Texts::ACTION_UP);
     ui().bind("buyButton/buyLabel", Texts::ACTION_BUY);
     ui().button("buyButton", {this, &OfferWindowMediator::onBuy});
@@ -57,8 +59,7 @@ void OfferWindowMediator::fill() {
     if (!canShow()) return close();
     const Checkout::Product pack = *product();
     const std::string saving = " " + std::to_string(offers_->economy()) + "%";
-    kit_->localization().bind(ui().text("description/text"), Texts::ACTION_TEXT_430, {},
-                              [saving](const std::string& text) { return text + saving; });
+    ui().bindAs("description/text", Texts::ACTION_TEXT_430, [saving](const std::string& text) { return text + saving; });
     ui().setText("card/saving", formatString("-{0}%", offers_->economy()));
     ui().setText("buyButton/valueLabel", checkout_->awaitsPrices() ? "" : checkout_->priceText(pack));
     setGems(pack.gems);

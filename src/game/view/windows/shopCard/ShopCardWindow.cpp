@@ -68,14 +68,15 @@ void ShopCardWindowMediator::fill() {
 }
 
 void ShopCardWindowMediator::fillCard(int cardId) {
-    view().setTitle(localize(Texts::CARD_BUY));
-    ui().setText("subTitle", localize(Texts::LEFT) + " " + std::to_string(shop_->getCountByCardId(cardId)));
+    ui().bind("title", Texts::CARD_BUY);
+    const std::string copies = std::to_string(shop_->getCountByCardId(cardId));
+    ui().bindAs("subTitle", Texts::LEFT, [copies](auto& text) { return text + " " + copies; });
     setPrice(ItemType::GOLD, shop_->getPrice(cardId));
 }
 
 void ShopCardWindowMediator::fillGold(int packId) {
     const Ref<GoldRecord> pack = goldRecords_->getById(packId);
-    view().setTitle(localize(Texts::BUY_GOLD_TEXT) + " " + localize(pack->name));
+    ui().bindAs("title", Texts::BUY_GOLD_TEXT, [this, pack](auto& text) { return text + " " + localize(pack->name); });
     ui().bind("subTitle", Texts::BUY_GOLD_REG, {pack->count});
     setPrice(ItemType::GEM, pack->price);
 }

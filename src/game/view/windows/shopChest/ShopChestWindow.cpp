@@ -64,7 +64,7 @@ void ShopChestWindowMediator::fill() {
     if (!record) return close();
     if (const auto sound = sounds_->getBy(record->type)) kit_->play(sound->select);
     ui().bind("title", record->name);
-    ui().setText("arena", localize(Texts::ARENA) + ": " + std::to_string(record->arena));
+    ui().bindAs("arena", Texts::ARENA, [level = record->arena](auto& word) { return word + ": " + std::to_string(level); });
     ui().setTexture("chest/icon", record->icon);
     fillContents(*record);
 
