@@ -73,6 +73,7 @@ TEST_F(ShopWindows, AChestTellsWhatItHoldsAndIsOpenedWhenBought) {
     player.tap("buyButton");
     EXPECT_EQ(lastRequest("buyChest"), idRequest(chest));
     EXPECT_EQ(purse.gems(), gems - toInt(toNumber(price)));
+    player.waitFor("the rewards", [&] { return !player.find("tabBar"); });
 }
 
 TEST_F(ShopWindows, AChestBeyondThePurseLeadsToTheGemPacks) {

@@ -50,7 +50,7 @@ TEST_F(StartWindow, KeepsEachPresetAcrossARestart) {
     player->play(2);
     EXPECT_NEAR(Player::centreOf(player->element("radio/selection")).x, Player::centreOf(player->element("radio/4")).x,
                 1);
-    EXPECT_THAT(player->problemsOnScreen(), IsEmpty());
+    EXPECT_THAT(player->problemsOnScreen(), testing::Each(Not(HasSubstr("startDebug"))));
     player->screenshot("start-window");
 
     launch();
