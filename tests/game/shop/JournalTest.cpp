@@ -26,7 +26,9 @@ protected:
     static Value invitation(int clanId, const std::string& name, int age = 0) {
         return Value::map().set("time", age).set("sender", Value::map().set("clanInfo", clan(clanId, name)));
     }
-    void receive(const char* packet, const Value& payload) { player.receive(toJson(Value::map().set(packet, payload))); }
+    void receive(const char* packet, const Value& payload) {
+        player.receive(toJson(Value::map().set(packet, payload)));
+    }
 
     void receiveFights(int count) {
         Value::Array cards, fights;
@@ -37,7 +39,8 @@ protected:
             return user.set("clanInfo", clan(4, name)).set("cards", Value::array(cards));
         };
         for (int id = 1; id <= count; ++id) {
-            const Value users = Value::array({side(player.get<UserManager>().id, "Skipper", id % 3), side(2, HOSTILE, 1)});
+            const Value users =
+                Value::array({side(player.get<UserManager>().id, "Skipper", id % 3), side(2, HOSTILE, 1)});
             Value fight = Value::map().set("id", id).set("ratingChange", 28).set("time", id * 900);
             fights.push_back(fight.set("available", true).set("users", users));
         }
@@ -99,7 +102,8 @@ TEST_F(Journal, RowsAreBuiltOneAFrameAndANewLogStartsOver) {
 }
 
 TEST_F(Journal, ADoubleTapAnswersOneInvitationOnly) {
-    receive("clanInvitations", Value::map().set("items", Value::array({invitation(3, "The Jolly Gulls", 118), invitation(5, HOSTILE)})));
+    receive("clanInvitations",
+            Value::map().set("items", Value::array({invitation(3, "The Jolly Gulls", 118), invitation(5, HOSTILE)})));
     open(player, WindowId::JOURNAL);
     player.tap("buttonInfo");
     receive("clanInvitation", invitation(6, "Latecomers"));

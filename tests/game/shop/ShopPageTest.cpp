@@ -68,6 +68,5 @@ TEST_F(ShopPage, AGemPackIsBoughtFromTheStoreAtItsPrice) {
     payFor(480);
 }
 
-
 }
 }

@@ -26,7 +26,8 @@ TEST_F(ShopWindows, EachCopyOfADailyCardCostsMoreUntilNoneIsLeft) {
 
     openTile("news", 0, WindowId::SHOP_CARD);
     EXPECT_EQ(player.text("shopCard/subTitle") + " for " + player.text("buyButton"), "Left: 99 for 8");
-    player.receive(R"({"shopCards": {"remainingTime": 90, "cards": [{"count": 0, "id": )" + std::to_string(card) + "}]}}");
+    player.receive(R"({"shopCards": {"remainingTime": 90, "cards": [{"count": 0, "id": )" + std::to_string(card) +
+                   "}]}}");
     EXPECT_EQ(player.text("shopCard/subTitle"), "Left: 0");
     EXPECT_FALSE(player.find("buyButton"));
     EXPECT_FALSE(tile("news", 0)["priceContainer"].visible());
@@ -55,7 +56,8 @@ TEST_F(ShopWindows, AGoldPackIsBoughtWithGems) {
     scrollTo(ShopTabId::GOLD);
     openTile("golds", 0, WindowId::SHOP_CARD);
     EXPECT_EQ(player.text("shopCard/subTitle"), "You will get 1200 gold");
-    EXPECT_TRUE(player.find("buyButton/iconGem") && !player.find("buyButton/iconGold") && !player.find("shopCard/infoButton"));
+    EXPECT_TRUE(player.find("buyButton/iconGem") && !player.find("buyButton/iconGold") &&
+                !player.find("shopCard/infoButton"));
     look(player, "gold-pack");
     player.tap("buyButton");
     EXPECT_EQ(lastRequest("buyGoldChest"), idRequest(1));

@@ -65,7 +65,8 @@ TEST_F(StartWindow, LogsInAsTheDeveloperEnteredAndNotAsTheLastOne) {
     launch();
     EXPECT_EQ(field("id").text(), "anna");
     const std::string file = player->get<ApplicationManager>().applicationID() + ".json";
-    EXPECT_THAT(player->store().read(file).value(), testing::AllOf(HasSubstr("startDebugWindow"), Not(HasSubstr("anna"))));
+    EXPECT_THAT(player->store().read(file).value(),
+                testing::AllOf(HasSubstr("startDebugWindow"), Not(HasSubstr("anna"))));
     EXPECT_NE(logInAs("boris"), first);
     launch();
     EXPECT_EQ(logInAs("anna"), first);

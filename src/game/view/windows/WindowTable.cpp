@@ -19,10 +19,10 @@
 #include "game/view/windows/playerProfile/PlayerProfileWindow.h"
 #include "game/view/windows/selectCardDonate/SelectDonateCardWindow.h"
 #include "game/view/windows/settings/SettingsWindow.h"
+#include "game/view/windows/shopCard/ShopCardWindow.h"
 #include "game/view/windows/shopChest/ShopChestWindow.h"
 #include "game/view/windows/startDebug/StartDebugWindow.h"
 #include "game/view/windows/top/TopWindow.h"
-#include "game/view/windows/shopCard/ShopCardWindow.h"
 
 namespace game::view {
 

@@ -59,7 +59,8 @@ void OfferWindowMediator::fill() {
     if (!canShow()) return close();
     const Checkout::Product pack = *product();
     const std::string saving = " " + std::to_string(offers_->economy()) + "%";
-    ui().bindAs("description/text", Texts::ACTION_TEXT_430, [saving](const std::string& text) { return text + saving; });
+    ui().bindAs("description/text", Texts::ACTION_TEXT_430,
+                [saving](const std::string& text) { return text + saving; });
     ui().setText("card/saving", formatString("-{0}%", offers_->economy()));
     ui().setText("buyButton/valueLabel", checkout_->awaitsPrices() ? "" : checkout_->priceText(pack));
     setGems(pack.gems);

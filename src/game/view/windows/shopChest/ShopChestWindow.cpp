@@ -64,7 +64,8 @@ void ShopChestWindowMediator::fill() {
     if (!record) return close();
     if (const auto sound = sounds_->getBy(record->type)) kit_->play(sound->select);
     ui().bind("title", record->name);
-    ui().bindAs("arena", Texts::ARENA, [level = record->arena](auto& word) { return word + ": " + std::to_string(level); });
+    ui().bindAs("arena", Texts::ARENA,
+                [level = record->arena](auto& word) { return word + ": " + std::to_string(level); });
     ui().setTexture("chest/icon", record->icon);
     fillContents(*record);
 
