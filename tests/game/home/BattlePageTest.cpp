@@ -1,0 +1,175 @@
+#include "game/home/HomeJourney.h"
+#include "game/managers/arenas/ArenaManager.h"
+#include "game/net/ServerRequest.h"
+#include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/info/InfoData.h"
+
+namespace tests {
+namespace {
+
+class BattlePage : public HomeJourney {
+protected:
+    void search() {
+        player.tap("startBattleUserButton");
+        player.waitForScreen(ScreenId::ENEMY_SEARCH);
+    }
+
+    void setTrainingWins(int wins) {
+        const Value info = Value::map().set("id", user().id).set("name", "Skipper").set("trainingCount", wins);
+        player.receive(toJson(Value::map().set("userInfo", info)));
+        player.play(0.1);
+    }
+
+    double topOf(Player::Path path) { return player.element(path).getBounds(nullptr).y; }
+};
+
+TEST_F(BattlePage, ASearchIsStoppedAndTheNextOneWinsAChestAndCrowns) {
+    Player& rival = logIn();
+    search();
+    player.tap("stopButton");
+    player.waitForScreen(ScreenId::MAIN);
+    EXPECT_EQ(requests("startSearchFight").size(), 1u);
+    EXPECT_EQ(requests("stopSearchFight").size(), 1u);
+    EXPECT_EQ(player.text("slot0"), "Chest slot");
+
+    search();
+    rival.tap("startBattleUserButton");
+    player.waitForScreen(ScreenId::BATTLE);
+    rival.get<ServerRequest>().stopFight();
+    player.waitForWindow(WindowId::FIGHT_END);
+    stopClient(rival);
+    player.tap("fightEnd/closeButton");
+    player.waitForScreen(ScreenId::MAIN);
+    EXPECT_THAT(player.text("slot0"), HasSubstr("Locked | Arena 3"));
+    EXPECT_GT(std::stoi(player.text("ratingContainer")), 600);
+
+    // The crowns wait for the stars that bring them.
+    EXPECT_EQ(player.text("crownChest/level"), "0/10");
+    player.play(1);
+    player.screenshot("home-stars");
+    for (const char* shown : {"1/10", "2/10", "3/10"})
+        waitForText(player, "crownChest/level", shown);
+    player.play(1);
+    EXPECT_EQ(player.text("crownChest/level"), "3/10");
+}
+
+TEST_F(BattlePage, ALongSearchOffersTraining) {
+    // The server is not asked, so that it finds nobody.
+    player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
+    player.waitForScreen(ScreenId::ENEMY_SEARCH);
+    const DisplayObject& offer = cast<ContentView>(*player.get<ScreenManager>().activeScreen()).ui()["startBattleButton"];
+    while (player.text("enemySearch/time") != "29s")
+        player.step(100);
+    player.tap(Player::centreOf(offer).x, Player::centreOf(offer).y);
+    EXPECT_EQ(lastRequest("startTrainingFight"), "none");
+    EXPECT_EQ(offer.alpha(), 0);
+    player.play(1);
+    look(player, "search");
+    EXPECT_EQ(offer.alpha(), 1);
+
+    player.tap(offer);
+    player.waitForScreen(ScreenId::BATTLE);
+    EXPECT_EQ(requests("stopSearchFight").size(), 1u);
+    EXPECT_EQ(requests("startTrainingFight").size(), 1u);
+
+    player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
+    player.play(0.9);
+    EXPECT_EQ(player.text("enemySearch/time"), "00s");
+    EXPECT_EQ(offer.alpha(), 0);
+}
+
+TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
+    giveChests({TIN, TIN, BRASS, CORAL});
+    player.tap("startBattleUserButton");
+    player.waitForWindow(WindowId::ASK_BATTLE);
+    look(player, "ask-battle");
+    player.tap("askBattle/closeButton");
+    EXPECT_EQ(lastRequest("startSearchFight"), "none");
+
+    player.tap("startBattleUserButton");
+    player.tap("askBattle/button");
+    player.waitForScreen(ScreenId::ENEMY_SEARCH);
+    EXPECT_FALSE(player.isOpen(WindowId::ASK_BATTLE));
+    EXPECT_EQ(requests("startSearchFight").size(), 1u);
+    player.tap("stopButton");
+
+    player.tap("testBattleButton");
+    player.waitForWindow(WindowId::ASK_TRAIN);
+    look(player, "ask-training");
+    player.tap("askTrain/button");
+    player.waitForScreen(ScreenId::BATTLE);
+    EXPECT_EQ(requests("startTrainingFight").size(), 1u);
+}
+
+TEST_F(BattlePage, InTrainingItsProgressTakesThePlaceOfTheChests) {
+    giveChests({TIN, TIN, TIN, TIN});
+    setTrainingWins(3);
+    EXPECT_EQ(player.text("progressValue"), "3/4");
+    EXPECT_DOUBLE_EQ(player.element("progress").width(), 0.75 * player.element("progressBackground").width());
+    EXPECT_FALSE(player.find("freeChests") || player.find("crownChest"));
+    look(player, "training");
+
+    setTrainingWins(4);
+    EXPECT_FALSE(player.find("trainingBox"));
+    EXPECT_TRUE(player.find("freeChests") && player.find("crownChest"));
+
+    setTrainingWins(0);
+    player.tap("startBattleUserButton");
+    player.waitForScreen(ScreenId::BATTLE);
+    EXPECT_EQ(requests("startTrainingFight").size(), 1u);
+    EXPECT_THAT(requests("startSearchFight"), IsEmpty());
+}
+
+TEST_F(BattlePage, ThePanelShowsAClanByItsOwnNameAndEachButtonOpensItsWindow) {
+    EXPECT_EQ(player.text("battle/clanName"), "No clan");
+    player.receive(R"({"userClanInfo": {"id": 3, "name": "victory", "icon": "badge_9"}})");
+    EXPECT_EQ(player.text("battle/clanName"), "victory");
+    EXPECT_FALSE(player.find("fullScreenButton"));
+    player.tap("ratingContainer");
+    waitForText(player, "", "Win battles to earn trophies");
+
+    for (const auto& [button, window] : {std::pair{"settingsButton", &WindowId::SETTINGS},
+                                         {"ratingButton", &WindowId::TOP},
+                                         {"achieveButton", &WindowId::ACHIEVE}}) {
+        player.tap(button);
+        player.waitForWindow(*window);
+        player.pressBack();
+    }
+    player.tap(frame().currentView()->ui()["icon"]);
+    player.waitForWindow(WindowId::PLAYER_PROFILE);
+}
+
+TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
+    player.tap("battle/arena");
+    player.waitForScreen(ScreenId::SELECT_LOCATION);
+    EXPECT_NEAR(topOf("arena3"), 0, 1);
+    EXPECT_EQ(player.text("arena3/myArenaTitle"), "Your arena");
+    look(player, "arenas");
+
+    player.tap(*player.findAll("arena3/cardContainer/root").front());
+    player.waitForWindow(WindowId::INFO);
+    const Ref<InfoData> card = player.get<WindowsManager>().getWindow(WindowId::INFO)->data<InfoData>();
+    EXPECT_EQ(card->id, player.get<ArenaManager>().getCardIdsByArenaLevel(3).front());
+    EXPECT_FALSE(card->upgradeAvailable);
+    player.pressBack();
+
+    // Below every arena there is no row to go to.
+    player.tap("selectLocation/closeButton");
+    player.waitForScreen(ScreenId::MAIN);
+    user().setRating(-5);
+    player.tap("battle/arena");
+    player.waitForScreen(ScreenId::SELECT_LOCATION);
+    EXPECT_NEAR(topOf("arena0"), 0, 1);
+    EXPECT_FALSE(player.find("myArenaTitle"));
+    EXPECT_FALSE(player.element("arena0/cardContainer").saturated());
+    player.tap(*player.findAll("arena0/cardContainer/root").front());
+    waitForText(player, "", "Found in <<Arena 0>> or higher");
+    EXPECT_FALSE(player.isOpen(WindowId::INFO));
+
+    user().setRating(0);
+    EXPECT_TRUE(player.element("arena0/cardContainer").saturated());
+    look(player, "first-arena");
+}
+
+}
+}

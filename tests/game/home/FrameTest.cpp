@@ -1,0 +1,138 @@
+#include "game/Sounds.h"
+#include "game/home/HomeJourney.h"
+#include "game/managers/items/ItemManager.h"
+#include "game/records/ProgressRecords.h"
+#include "game/view/screens/main/tab/UITabBarView.h"
+
+namespace tests {
+namespace {
+
+class MainFrame : public HomeJourney {
+protected:
+    void swipe(double fromX, double toX, double y = 450) {
+        player.drag(fromX, y, toX, y, 0.2);
+        player.play(0.7);
+    }
+
+    /// The page that is active, if it is also the only one drawn, fills the screen and has the selected tab.
+    std::string pageAtRest() {
+        ScrollView& page = *frame().currentView();
+        for (const Ref<DisplayObject>& other : page.parent()->children()) {
+            const auto& id = cast<ScrollView>(*other).id();
+            EXPECT_EQ(other->visible(), other == &page) << id;
+            EXPECT_EQ(cast<ScrollView>(*other).isActive(), other == &page) << id;
+            EXPECT_EQ(frame().tabBar()->getTab(id)->contentWidth(), other == &page ? 270 : 202.5) << id;
+        }
+        EXPECT_NEAR(Player::centreOf(page).x, frame().contentWidth() / 2, 1);
+        EXPECT_NEAR(player.element("tabBar/slider").x(), 202.5 * page.indexPage(), 0.01);
+        return page.id();
+    }
+};
+
+TEST_F(MainFrame, TabsAndSwipesTurnThePagesAndTheHeaderLeavesTheLastTwo) {
+    EXPECT_EQ(pageAtRest(), "battle");
+    heard(Sounds::SOUND_SWITCH_SCREEN);
+    player.tap("tabBar/battle");
+    player.play(0.1);
+    EXPECT_FALSE(heard(Sounds::SOUND_SWITCH_SCREEN));
+
+    player.press(500, 450);
+    player.moveTo(116, 450);
+    player.play(0.3);
+    EXPECT_DOUBLE_EQ(frame().header()->alpha(), 0.5);
+    EXPECT_FALSE(frame().header()->touchable());
+    EXPECT_EQ(frame().currentView()->id(), "battle");
+    player.moveTo(20, 450);
+    player.lift(20, 450);
+    player.play(0.7);
+    EXPECT_EQ(pageAtRest(), "clan");
+    EXPECT_EQ(frame().header()->alpha(), 0);
+    EXPECT_TRUE(heard(Sounds::SOUND_SWITCH_SCREEN));
+
+    // Faster than the selection can follow.
+    for (const char* tab : {"tabBar/tv", "tabBar/deck", "tabBar/shop"}) {
+        player.tap(tab);
+        player.play(0.05);
+    }
+    player.play(1);
+    EXPECT_EQ(pageAtRest(), "shop");
+    EXPECT_TRUE(frame().header()->touchable());
+    EXPECT_FALSE(player.find("left_arrow"));
+    EXPECT_TRUE(player.find("right_arrow"));
+
+    player.window().resize({1400, 800});
+    player.play(0.1);
+    EXPECT_EQ(pageAtRest(), "shop");
+    EXPECT_EQ(frame().tabBar()->bounds().width, 1400);
+    frame().tabBar()->updateScrollPosition(0, 0);
+    EXPECT_EQ(player.element("tabBar/slider").x(), 0);
+}
+
+TEST_F(MainFrame, ALockedPagerStaysAndASwipePressesNoButton) {
+    frame().scrollLock();
+    swipe(500, 100);
+    EXPECT_EQ(pageAtRest(), "battle");
+
+    frame().scrollUnlock();
+    const stage::Point start = Player::centreOf(player.element("startBattleUserButton"));
+    swipe(start.x, start.x - 250, start.y);
+    EXPECT_EQ(pageAtRest(), "clan");
+    EXPECT_THAT(requests("startSearchFight"), IsEmpty());
+}
+
+TEST_F(MainFrame, APageAskedForFromAnotherScreenIsThereOnTheReturn) {
+    player.tap("battle/arena");
+    player.waitForScreen(ScreenId::SELECT_LOCATION);
+    frame().navigateTo(MainScreenId::SHOP);
+    player.tap("closeButton");
+    player.waitForScreen(ScreenId::MAIN);
+    player.play(1.2);
+    EXPECT_EQ(pageAtRest(), "shop");
+    swipe(500, 100);
+    EXPECT_EQ(pageAtRest(), "deck");
+}
+
+TEST_F(MainFrame, TheHeadersCountersRunAndItsButtonsExplainAndLeadToTheShop) {
+    player.play(1.6);
+    EXPECT_EQ(player.text("mainHeader"), "0/330 | 5 | 20000 | 2000");
+    heard(Sounds::SOUND_EARN_XP);
+    edit([](server::Account& account) { account.gold = 30000, account.gems = 1000; });
+    const int onTheWay = std::stoi(player.text("mainHeader/gold"));
+    EXPECT_TRUE(onTheWay > 20000 && onTheWay < 30000) << onTheWay;
+    player.play(0.5);
+    EXPECT_EQ(player.text("mainHeader"), "0/330 | 5 | 30000 | 1000");
+    EXPECT_FALSE(heard(Sounds::SOUND_EARN_XP));
+
+    player.tap("mainHeader/gems_button");
+    waitForText(player, "", "Gems open chests");
+    player.tap("mainHeader/gold/addIcon");
+    player.play(2);
+    EXPECT_EQ(pageAtRest(), "shop");
+    const double goldsY = player.element("shop/golds").getBounds(nullptr).y;
+    EXPECT_TRUE(goldsY > 0 && goldsY < 900) << goldsY;
+}
+
+TEST_F(MainFrame, TheExperienceBarKeepsInsideItsBand) {
+    player.play(1.6);
+    const auto& levels = player.get<ExperiencePerLevelRecordMap>();
+    const DisplayObject& bar = cast<UIContent>(*frame().header()).ui()["level/expProgress"];
+    const int bottom = levels.getByLevel(5), band = levels.getByLevel(6) - bottom;
+    user().setLevel(6);
+    user().setExperience(bottom + band / 2);
+    player.play(0.2);
+    EXPECT_TRUE(heard(Sounds::SOUND_EARN_XP));
+    EXPECT_THAT(player.text("mainHeader"), testing::StartsWith("0/330 | 6"));
+    player.play(1.5);
+    EXPECT_THAT(player.text("mainHeader"), HasSubstr(std::to_string(band / 2) + "/" + std::to_string(band) + " | 6"));
+    const double half = bar.width();
+
+    const int lastLevel = server().world().rules.maxLevel();
+    user().setLevel(lastLevel);
+    user().setExperience(levels.getByLevel(lastLevel - 1) + 1000000);
+    player.play(1.6);
+    EXPECT_NEAR(bar.width(), 2 * half, 2);
+    EXPECT_THAT(player.text("mainHeader"), testing::StartsWith("Max"));
+}
+
+}
+}

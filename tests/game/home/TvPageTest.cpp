@@ -1,0 +1,114 @@
+#include "game/home/HomeJourney.h"
+#include "game/managers/battles/TVManager.h"
+#include "game/view/ViewContext.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/windows/journal/AttackPlaceholderMediator.h"
+#include "stage/display/TextureBoxes.h"
+
+namespace tests {
+namespace {
+
+class TvPage : public HomeJourney {
+protected:
+    TvPage() {
+        player.tap("tabBar/tv");
+        player.play(1);
+    }
+
+    static Ref<Combat> fightOf(int id, const std::vector<std::pair<int, int>>& idsAndCrowns) {
+        const auto combat = make<Combat>();
+        combat->id = id;
+        combat->ratingChange = 27;
+        combat->time = 75;
+        combat->available = true;
+        for (const auto& [userId, crowns] : idsAndCrowns) {
+            const auto side = make<CombatUser>();
+            side->id = userId;
+            side->crown = crowns;
+            side->name = "Sailor " + std::to_string(userId);
+            combat->users.push_back(side);
+        }
+        return combat;
+    }
+
+    void broadcast(const std::vector<Ref<Combat>>& fights) {
+        TVManager& tv = player.get<TVManager>();
+        tv.getTVBattles()->combats.assign(fights.begin(), fights.end());
+        tv.change();
+        player.play(0.1);
+    }
+
+    Elements list() const { return frame().currentView()->ui().at("scrollContainer/spriteBox"); }
+    Elements firstRow() const { return Elements(&cast<Container>(*list().root().children().at(1))); }
+};
+
+TEST_F(TvPage, ItStepsThroughTheArenasAndPlaysAFight) {
+    EXPECT_EQ(player.text("headerBox"), "Harbour TV | Smugglers' Grotto");
+    EXPECT_FALSE(player.find("resultBox"));
+    look(player, "tv");
+    player.tap("spriteBoxRight");
+    EXPECT_EQ(lastRequest("getTVBattles"), R"({"arenaLevel":4})");
+    waitForText(player, "headerBox", "Shipwreck Shoals");
+    player.tap("spriteBoxLeft");
+    waitForText(player, "headerBox", "Smugglers' Grotto");
+
+    player.tap(firstRow()["enemy/name"]);
+    player.waitForWindow(WindowId::PLAYER_PROFILE);
+    player.pressBack();
+    player.tap(*firstRow().box("user/container").children().at(7));
+    player.waitForWindow(WindowId::INFO);
+    player.pressBack();
+
+    const int id = player.get<TVManager>().getTVBattles()->combats.at(0)->id;
+    player.tap(firstRow()["viewButton"]);
+    player.waitForScreen(ScreenId::BATTLE_REPLAY);
+    EXPECT_EQ(lastRequest("getFight"), R"({"id":)" + std::to_string(id) + R"(,"isTV":true})");
+}
+
+TEST_F(TvPage, AReusedRowKeepsNothingOfItsFormerFight) {
+    const Ref<Combat> first = player.get<TVManager>().getTVBattles()->combats.at(0);
+    broadcast({first});
+    EXPECT_EQ(list().root().numChildren(), 2);
+    player.tap(firstRow()["viewButton"]);
+    broadcast({first});
+    EXPECT_TRUE(firstRow()["resultBox"].visible());
+
+    const Ref<Combat> other = fightOf(first->id + 1, {{5, 1}, {-1, 0}});
+    other->users[0]->clanInfo = make<ShortClanInfo>();
+    other->users[0]->clanInfo->icon = "no_such_badge";
+    other->users[0]->cards = first->users[0]->cards;
+    other->users[0]->cards[0]->id = 9999;
+    broadcast({other});
+    EXPECT_FALSE(firstRow()["resultBox"].visible());
+    EXPECT_FALSE(firstRow()["enemy/name"].touchable());
+    EXPECT_EQ(firstRow().box("user/container").numChildren(), 7);
+    EXPECT_EQ(firstRow().box("user/container").contentHeight(), 275);
+    EXPECT_EQ(firstRow().box("enemy/container").contentHeight(), 0);
+    EXPECT_EQ(firstRow().get<ImageBox>("user/clanIcon").texture(), list().kit().texture("icon_clan_gerb"));
+
+    broadcast({});
+    EXPECT_EQ(list().root().height(), list()["headerBox"].height());
+}
+
+TEST_F(TvPage, TheJournalsRowTellsTheResultFromThePlayersSide) {
+    const auto row = list().kit().create<AttackPlaceholderMediator>();
+    row->initialize();
+    row->view().setName("row");
+    frame().currentView()->addScaledChild(&row->view());
+    const struct {
+        int own, other;
+        std::string_view result;
+    } CASES[] = {{0, 3, "Defeat | 0   3 | -27"}, {1, 1, "Draw | 1   1 | 27"}, {2, 1, "Victory | 2   1 | +27"}};
+    for (const auto& [own, other, result] : CASES) {
+        row->update(*fightOf(1, {{7, other}, {user().id, own}}));
+        EXPECT_EQ(player.text("row/resultBox"), result);
+    }
+    EXPECT_EQ(player.text("row/user"), "You | No clan | 0");
+    EXPECT_EQ(player.text("row/enemy/name"), "Sailor 7");
+    EXPECT_EQ(player.text("row/time"), "01m 15s ago");
+    EXPECT_FALSE(player.find("row/views") || player.element("row/user/name").touchable());
+    player.screenshot("home-journal-row");
+}
+
+}
+}
