@@ -129,7 +129,7 @@ TEST_F(BattlePage, ThePanelShowsAClanByItsOwnNameAndEachButtonOpensItsWindow) {
     waitForText(player, "", "Win battles to earn trophies");
 
     for (const auto& [button, window] : {std::pair{"settingsButton", &WindowId::SETTINGS},
-                                         {"ratingButton", &WindowId::TOP},
+                                         {"ratingButton", &WindowId::TOP}, {"journalButton", &WindowId::JOURNAL},
                                          {"achieveButton", &WindowId::ACHIEVE}}) {
         player.tap(button);
         player.waitForWindow(*window);

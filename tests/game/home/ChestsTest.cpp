@@ -26,15 +26,16 @@ protected:
 };
 
 TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
-    giveChests({BRASS, TIN, CORAL});
+    giveChests({BRASS, TIN, CORAL}, 1);
     heard(Sounds::SOUND_SELECT_ITEM);
     player.tap("slot3");
     EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
 
     openSlot("slot1");
-    EXPECT_THAT(player.text("chestBox"), HasSubstr("Tin Chest | Arena 3 | Gold"));
+    EXPECT_THAT(player.text("chestBox"), HasSubstr("Tin Chest | Arena 1 | Gold| Arena 3 | Gold"));
     EXPECT_FALSE(player.find("buyButton") || player.find("minimum") || player.find("chestBox/epic"));
+    look(player, "plain-chest");
     player.tap("unlockButton");
     EXPECT_EQ(lastRequest("startOpen"), R"({"position":1})");
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));

@@ -126,9 +126,10 @@ TEST_F(MainFrame, TheExperienceBarKeepsInsideItsBand) {
     EXPECT_THAT(player.text("mainHeader"), HasSubstr(std::to_string(band / 2) + "/" + std::to_string(band) + " | 6"));
     const double half = bar.width();
 
-    const int lastLevel = server().world().rules.maxLevel();
+    // The table has no band for it.
+    const int lastLevel = server().world().rules.maxLevel() + 1;
     user().setLevel(lastLevel);
-    user().setExperience(levels.getByLevel(lastLevel - 1) + 1000000);
+    user().setExperience(levels.getByLevel(lastLevel - 1));
     player.play(1.6);
     EXPECT_NEAR(bar.width(), 2 * half, 2);
     EXPECT_THAT(player.text("mainHeader"), testing::StartsWith("Max"));

@@ -14,7 +14,9 @@ protected:
     /// The chests' types.
     static constexpr int TIN = 3, BRASS = 4, CORAL = 5;
 
-    HomeJourney() : WindowJourney("home") { player.waitForScreen(ScreenId::MAIN); }
+    HomeJourney() : WindowJourney("home") {
+        player.waitFor("the loading view to go", [this] { return !player.find("loading"); });
+    }
 
     UserManager& user() const { return player.get<UserManager>(); }
     MainScreenView& frame() const { return cast<MainScreenView>(*player.get<ScreenManager>().getView(ScreenId::MAIN)); }
@@ -26,10 +28,10 @@ protected:
     }
 
     /// Locked chests of these types, from the left.
-    void giveChests(const std::vector<int>& types) {
+    void giveChests(const std::vector<int>& types, int arena = 3) {
         edit([&](server::Account& account) {
             for (size_t i = 0; i < types.size(); ++i)
-                account.chests.at(i) = {server().world().rules.chestOfType(types[i], 3).id};
+                account.chests.at(i) = {server().world().rules.chestOfType(types[i], arena).id};
         });
     }
 

@@ -28,6 +28,8 @@ constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
     {"collectButton/title", Texts::CHEST_OPEN},
 };
 
+constexpr double SECTION_GAP = 30;
+
 std::string times(int count) {
     return "x " + std::to_string(count);
 }
@@ -81,6 +83,7 @@ void ChestBoxWindowMediator::refresh() {
     const Ref<ChestRecord> shown = chest();
     if (!shown) return close();
     showContents(*shown);
+    showPromises(*shown);
     showAction(*shown);
     onTick();
 }
@@ -91,12 +94,31 @@ void ChestBoxWindowMediator::showContents(const ChestRecord& chest) const {
     ui().show("chest/icon", ui().setTexture("chest/icon", chest.icon));
     ui().setText("goldValue", formatString("{0} - {1}", chest.goldMin, chest.goldMax));
     ui().setText("cardValue", times(chest.cardsCount));
+}
 
+void ChestBoxWindowMediator::showPromises(const ChestRecord& chest) const {
     ui().show("minimum", chest.rareMin > 0 || chest.epicMin > 0);
     for (const auto& [rarity, count] : {std::pair{"rare", chest.rareMin}, {"epic", chest.epicMin}}) {
         ui().show(rarity, count > 0);
         ui().at(rarity).setText("count", times(count));
     }
+    DisplayObject &rare = ui()["rare"], &epic = ui()["epic"], &action = ui()["action"];
+    const double middle = action.x() + (action.width() - rare.width()) / 2;
+    rare.setX(epic.visible() ? action.x() : middle);
+    epic.setX(rare.visible() ? action.bounds().right() - epic.width() : middle);
+    placeAction(ui()["minimum"].visible() ? rare.bounds().bottom() + SECTION_GAP : ui()["minimum"].y());
+}
+
+// The window grows or shrinks with it.
+void ChestBoxWindowMediator::placeAction(double y) const {
+    SpriteBox& window = ui().box({});
+    const double shift = y - ui()["action"].y();
+    if (shift == 0) return;
+    for (int i = window.getChildIndex(ui()["action"]); i < window.numChildren(); ++i)
+        window.children()[i]->setY(window.children()[i]->y() + shift);
+    ui()["frame"].setHeight(ui()["frame"].height() + shift);
+    window.setContentHeight(window.contentHeight() + shift);
+    view().updateContent();
 }
 
 void ChestBoxWindowMediator::showAction(const ChestRecord& chest) const {

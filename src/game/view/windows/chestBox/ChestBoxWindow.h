@@ -27,6 +27,8 @@ private:
     Ref<ChestRecord> chest() const;
     void refresh();
     void showContents(const ChestRecord& chest) const;
+    void showPromises(const ChestRecord& chest) const;
+    void placeAction(double y) const;
     void showAction(const ChestRecord& chest) const;
     void showPrice(double seconds) const;
     void onTick();
