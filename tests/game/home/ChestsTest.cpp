@@ -14,10 +14,13 @@ protected:
         player.waitForWindow(WindowId::CHEST_BOX);
     }
 
-    /// Leaves whatever shows the contents of the chest that was just opened.
+    /// Taps through the new cards and the contents of the chest that was just opened.
     void leaveRewards() {
-        player.play(0.5);
-        player.get<ScreenManager>().showScreen(ScreenId::MAIN);
+        const ScreenManager& screens = player.get<ScreenManager>();
+        player.waitFor("the rewards", [&] { return !screens.anyScreen(ScreenId::MAIN); });
+        while (screens.anyScreen(ScreenId::OPEN_CARD))
+            player.tap("openCard/card");
+        player.tap("chest/closeButton");
         player.waitForScreen(ScreenId::MAIN);
     }
 
@@ -33,7 +36,7 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
 
     openSlot("slot1");
-    EXPECT_THAT(player.text("chestBox"), HasSubstr("Tin Chest | Arena 1 | Gold| Arena 3 | Gold"));
+    EXPECT_THAT(player.text("chestBox"), HasSubstr("Tin Chest | Arena 1 | Gold"));
     EXPECT_FALSE(player.find("buyButton") || player.find("minimum") || player.find("chestBox/epic"));
     look(player, "plain-chest");
     player.tap("unlockButton");

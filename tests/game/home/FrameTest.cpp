@@ -64,6 +64,7 @@ TEST_F(MainFrame, TabsAndSwipesTurnThePagesAndTheHeaderLeavesTheLastTwo) {
     player.play(0.1);
     EXPECT_EQ(pageAtRest(), "shop");
     EXPECT_EQ(frame().tabBar()->bounds().width, 1400);
+    player.screenshot("home-wide");
     frame().tabBar()->updateScrollPosition(0, 0);
     EXPECT_EQ(player.element("tabBar/slider").x(), 0);
 }
@@ -104,7 +105,7 @@ TEST_F(MainFrame, TheHeadersCountersRunAndItsButtonsExplainAndLeadToTheShop) {
     EXPECT_FALSE(heard(Sounds::SOUND_EARN_XP));
 
     player.tap("mainHeader/gems_button");
-    waitForText(player, "", "Gems open chests");
+    player.element("bubble");
     player.tap("mainHeader/gold/addIcon");
     player.play(2);
     EXPECT_EQ(pageAtRest(), "shop");

@@ -107,7 +107,6 @@ TEST_F(TvPage, TheJournalsRowTellsTheResultFromThePlayersSide) {
     EXPECT_EQ(player.text("row/enemy/name"), "Sailor 7");
     EXPECT_EQ(player.text("row/time"), "01m 15s ago");
     EXPECT_FALSE(player.find("row/views") || player.element("row/user/name").touchable());
-    player.screenshot("home-journal-row");
 }
 
 }

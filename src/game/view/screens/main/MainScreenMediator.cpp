@@ -19,6 +19,7 @@ void MainScreenMediator::describe(Describe<MainScreenMediator>& type) {
 
 void MainScreenMediator::mediate(Object& target) {
     view_ = cast<MainScreenView>(target);
+    // Each page adds itself as it is made.
     mediators_->getObject<ShopMediator>();
     mediators_->getObject<DeckMediator>();
     mediators_->getObject<BattleMediator>();
