@@ -177,7 +177,7 @@ void GameData::replaceViews() {
     views.mediatorContext().map<RewardScreen>().targetProvider(make<ScreenViewProvider>(make<ContentView>()));
     views.load<RewardScreen>()->shown = &shown_;
     for (const std::string_view id : {ScreenId::CHEST, ScreenId::OPEN_CARD})
-        get<ScreenManager>().map(id, make<ContentView>(), classOf<RewardScreen>());
+        get<ScreenManager>().map(id, get<ScreenManager>().getView(id), classOf<RewardScreen>());
 
     const auto windows = get<WindowsManager>().context().getObject<WindowsConfiguration>();
     windows->map<BlankWindow<0>, WindowView>(WindowId::BUY_ITEM);

@@ -21,7 +21,8 @@ ScreenManager::ScreenManager(ILayers& layers, ViewContext& viewContext, IDispatc
 
 void ScreenManager::map(std::string_view id, const Ref<ContentView>& view, const Class& mediator) {
     view->setName(std::string(id));
-    addScreen(id, view);
+    // The same view may be given another mediator.
+    if (getView(id) != view.get()) addScreen(id, view);
     mediators_[std::string(id)] = &mediator;
 }
 

@@ -24,7 +24,7 @@ constexpr uint32_t GREEN_GLOW = 0x00D200, ORANGE_GLOW = 0xFF8C00;
 }
 
 void DeckCategory::describe(Describe<DeckCategory>& type) {
-    type.base<EventDispatcher>()
+    type.base<EventDispatcher, modules::IInitialize>()
         .inject("kit", &DeckCategory::kit_)
         .inject("cardManager", &DeckCategory::cardManager_)
         .inject("records", &DeckCategory::records_)

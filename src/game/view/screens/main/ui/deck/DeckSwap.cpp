@@ -17,7 +17,7 @@ constexpr double DRAG_THRESHOLD = 10;
 }
 
 void DeckSwap::describe(Describe<DeckSwap>& type) {
-    type.base<Object>()
+    type.base<modules::IInitialize>()
         .inject("stage", &DeckSwap::stage_)
         .inject("kit", &DeckSwap::kit_)
         .inject("decks", &DeckSwap::decks_);
