@@ -20,6 +20,7 @@
 #include "game/modules/logs/Logger.h"
 #include "game/modules/net/ConnectionExtension.h"
 #include "game/modules/resources/ResourceManager.h"
+#include "game/modules/skeletons/SkeletonFactory.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/modules/states/StateDispatcher.h"
 #include "game/modules/versions/VersionManager.h"
@@ -57,7 +58,7 @@ void GameExtensions::extend(IContext& context) {
     context.install<UtilsExtension>();
     context.install<NavigationExtension>();
     context.install(make<ApplicationExtension>());
-    // context.install<SkeletonExtension>();
+    context.install<SkeletonExtension>();
     context.install<TutorialExtension>();
     context.install<VersionExtension>();
     context.install<AlertExtension>();

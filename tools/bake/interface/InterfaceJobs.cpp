@@ -4,6 +4,7 @@
 #include "bake/core/Templates.h"
 #include "bake/interface/BitmapFont.h"
 #include "bake/interface/Layout.h"
+#include "bake/interface/Skeleton.h"
 
 #include <fmt/format.h>
 
@@ -113,12 +114,14 @@ std::string listPictures(const PictureCatalogue& catalogue) {
     return list;
 }
 
-void addLayoutJobs(Jobs& jobs, const Path& folder, const PictureCatalogue& catalogue) {
+/// Each XML source of the folder becomes a JSON file of its name.
+void addCompiledJobs(Jobs& jobs, const Path& folder, const Path& output, decltype(compileLayout) compile,
+ const PictureCatalogue& catalogue) {
     for (const Path& file : listFiles(folder, ".xml")) {
         if (isTemplateFile(file)) continue;
-        const pugi::xml_document layout = expandTemplates(file, templateFilesFor(file, folder));
-        addReadyJob(jobs, "embeds/layouts" / file.filename().replace_extension(".json"),
-                    blaming(file, [&] { return compileLayout(layout.document_element(), catalogue); }));
+        const pugi::xml_document source = expandTemplates(file, templateFilesFor(file, folder));
+        addReadyJob(jobs, output / file.filename().replace_extension(".json"),
+                    blaming(file, [&] { return compile(source.document_element(), catalogue); }));
     }
 }
 
@@ -139,7 +142,8 @@ void addInterfaceJobs(Jobs& jobs, const Path& content) {
         addReadyJob(jobs, FONTS / required(interface->root, "typefaceCopy"), readFile(interface->typeface));
     });
     addReadyJob(jobs, "pictures.txt", listPictures(catalogue));
-    addLayoutJobs(jobs, content / "layouts", catalogue);
+    addCompiledJobs(jobs, content / "layouts", "embeds/layouts", compileLayout, catalogue);
+    addCompiledJobs(jobs, content / "skeletons", "embeds/skeleton", compileSkeleton, catalogue);
 }
 
 }

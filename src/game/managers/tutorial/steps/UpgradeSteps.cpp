@@ -1,0 +1,144 @@
+#include "game/managers/tutorial/steps/UpgradeSteps.h"
+
+#include "game/managers/cards/CardManager.h"
+#include "game/managers/decks/DeckManager.h"
+#include "game/managers/items/ItemManager.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/modules/logs/Logger.h"
+#include "game/view/ViewContext.h"
+#include "game/view/screens/main/MainScreenView.h"
+#include "game/view/screens/main/tab/UITabBarView.h"
+#include "game/view/screens/main/ui/deck/CardView.h"
+#include "game/view/screens/main/ui/deck/DeckMediator.h"
+#include "game/view/tutorial/TutorialView.h"
+#include "game/view/windows/WindowMediator.h"
+
+namespace game::managers {
+
+void UpgradeStep::describe(Describe<UpgradeStep>& type) {
+    type.base<PointingStep>()
+        .inject("cards", &UpgradeStep::cards_)
+        .inject("decks", &UpgradeStep::decks_)
+        .inject("items", &UpgradeStep::items_);
+}
+
+void UpgradeStep::onRun() {
+    trainingWithAWin() && !decks_->hasInCurrenDeckUpgradedCards() ? teach() : completeImmediately();
+}
+
+int UpgradeStep::slot() const {
+    return decks_->getIndexInCurrenDeckCardToUpgrade(true);
+}
+
+bool UpgradeStep::deckPageShown() const {
+    const ScrollView* page = mainScreen().currentView();
+    return page && page->id() == MainScreenId::DECK;
+}
+
+void UpgradeStep::watchDeck() {
+    runAgainOn(mainScreen(), stage::Event::CHANGE);
+    runAgainOn(*cards_, Event::CHANGE);
+    runAgainOn(*items_, ItemManagerEvent::CHANGE);
+    // At a login the decks come after the cards.
+    runAgainOn(*decks_, Event::CHANGE);
+    runAgainOn(*decks_, Event::SELECT);
+}
+
+void DeckPageStep::describe(Describe<DeckPageStep>& type) {
+    type.base<UpgradeStep>().inject("viewContext", &DeckPageStep::viewContext_);
+}
+
+DeckMediator& DeckPageStep::deckPage() const {
+    return *viewContext_->load<DeckMediator>();
+}
+
+void DeckPageStep::pointAtCard(const std::string& animation) {
+    overlay()->setPosition({0, 0});
+    deckPage().box().insert(overlay());
+    point(animation + std::to_string(slot()));
+    watchDeck();
+}
+
+bool DeckPageStep::selectsCard(const Event& select) const {
+    const Ref<CardView> card = select.data().object<CardView>();
+    return card && card->index() == slot();
+}
+
+void Step6::describe(Describe<Step6>& type) {
+    type.base<UpgradeStep>();
+}
+
+void Step6::teach() {
+    runAgainOn(*screens_, ScreenEvent::CHANGE);
+    if (!onMainScreen()) return;
+    watchDeck();
+    if (slot() >= 0) deckPageShown() ? completeImmediately() : point("selectDeck");
+}
+
+DisplayObject* Step6::control() const {
+    return mainScreen().tabBar()->getTab(MainScreenId::DECK);
+}
+
+void Step7::describe(Describe<Step7>& type) {
+    type.base<DeckPageStep>();
+}
+
+void Step7::teach() {
+    if (!canPoint()) return cancelImmediately();
+    pointAtCard("selectCard");
+    listen(deckPage(), Event::SELECT, [this](Event& select) {
+        if (selectsCard(select)) completeImmediately();
+    });
+}
+
+DisplayObject* Step7::control() const {
+    CardView* card = deckPage().header().cardAt(slot());
+    return card ? &card->contentView() : nullptr;
+}
+
+void Step8::describe(Describe<Step8>& type) {
+    type.base<DeckPageStep>();
+}
+
+void Step8::teach() {
+    if (!canPoint() || !deckPage().seleceted()) return cancelImmediately();
+    pointAtCard("upgradeCard");
+    listen(deckPage(), Event::SELECT,
+           [this](Event& select) { selectsCard(select) ? completeImmediately() : cancelImmediately(); });
+    listen(*windows_, WindowEvent::OPENED, [this](WindowEvent& event) {
+        event.windowId() == &WindowId::INFO ? completeImmediately() : cancelImmediately();
+    });
+}
+
+DisplayObject* Step8::control() const {
+    const CardView* card = deckPage().seleceted();
+    return card ? DisplayListUtils::getByName(card->view(), "selection/buttons/buttonUpgrade") : nullptr;
+}
+
+void Step9::describe(Describe<Step9>& type) {
+    type.base<UpgradeStep>();
+}
+
+void Step9::teach() {
+    if (!onMainScreen() || !windows_->isOpen(WindowId::INFO)) return cancelImmediately();
+    point("upgradeCardButton");
+    watchDeck();
+    for (const std::string_view closing : {WindowEvent::CLOSED, WindowEvent::CLOSED_ALL})
+        listen(*windows_, closing, &Step9::cancelImmediately);
+    listen(*windows_->getWindow(WindowId::INFO), Event::TRIGGERED, &Step9::completeImmediately);
+}
+
+DisplayObject* Step9::control() const {
+    return inWindow(WindowId::INFO, "buttonsBox/upgrade");
+}
+
+void Step10::describe(Describe<Step10>& type) {
+    type.base<TutorialStep>().inject("logger", &Step10::logger_);
+}
+
+void Step10::onRun() {
+    logger_->note("TUTORIAL COMPLETED");
+    completeImmediately();
+}
+
+}
