@@ -33,11 +33,13 @@ protected:
     /// The source is a dispatcher of the game's, or of the stage's. The key must be a constant.
     template <class Source, class Handler>
     void listen(Source& source, std::string_view key, Handler handler) {
-        using SourceEvent = std::conditional_t<std::is_base_of_v<IEventListener, Source>, Event, stage::Event>;
-        using SourceListener = std::conditional_t<std::is_base_of_v<IEventListener, Source>, EventListener, stage::EventListener>;
+        constexpr bool ofGame = std::is_base_of_v<IEventListener, Source>;
+        using SourceEvent = std::conditional_t<ofGame, Event, stage::Event>;
+        using SourceListener = std::conditional_t<ofGame, EventListener, Listener<stage::Event&>>;
+        const Listener<SourceEvent&> handle(this, handler);
         // A dispatch that is under way still calls a listener that has been removed.
-        const SourceListener listener(this, [this, run = runs_, inner = Listener<SourceEvent&>(this, handler)](SourceEvent& event) {
-            if (run == runs_) inner(event);
+        const SourceListener listener(this, [this, run = runs_, handle](SourceEvent& event) {
+            if (run == runs_) handle(event);
         });
         source.addEventListener(key, listener);
         subscriptions_.push_back([source = Weak<Source>(source), key, listener] {

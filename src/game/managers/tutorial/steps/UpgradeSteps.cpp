@@ -60,7 +60,7 @@ void DeckPageStep::pointAtCard(const std::string& animation) {
 }
 
 bool DeckPageStep::selectsCard(const Event& select) const {
-    const Ref<CardView> card = select.data().object<CardView>();
+    const CardView* card = as<CardView>(select.data().object());
     return card && card->index() == slot();
 }
 

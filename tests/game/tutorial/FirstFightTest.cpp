@@ -1,0 +1,117 @@
+#include "NewPlayer.h"
+#include "game/locations/LocationModel.h"
+#include "game/managers/tutorial/steps/BattleSteps.h"
+#include "game/modules/skeletons/SkeletonFactory.h"
+#include "game/net/ServerRequest.h"
+
+namespace tests {
+namespace {
+
+class FirstFight : public NewPlayer {
+protected:
+    FirstFight() {
+        launch();
+        waitForLesson(1);
+    }
+
+    bool seesCaption() const { return player->findText("Choose a card"); }
+    std::size_t fightsAskedFor() const { return requests("startTrainingFight").size(); }
+};
+
+TEST_F(FirstFight, TheHintComesAfterAWhileAndGivesWayToADraggedCard) {
+    pass(Step1::DELAY - 0.5);
+    EXPECT_FALSE(seesHand() || seesCaption());
+    pass(1);
+    EXPECT_TRUE(seesHand() && seesCaption());
+    look("fight");
+
+    const auto [card, board] = watchGesture();
+    player->press(card.x, card.y);
+    player->moveTo(board.x, board.y);
+    player->play(0.3);
+    EXPECT_FALSE(seesHand() || seesCaption());
+    player->moveTo(card.x, card.y);
+    player->lift(card.x, card.y);
+    player->play(0.5);
+    EXPECT_TRUE(seesHand() && seesCaption());
+
+    follow(1);
+    pass(1);
+    EXPECT_EQ(lesson(), 2);
+    EXPECT_FALSE(seesHand() || seesCaption());
+    EXPECT_EQ(requests("useCard").size(), 1u);
+}
+
+TEST_F(FirstFight, TheHintDoesNotComeOverACardThatIsBeingPlaced) {
+    pass(3);
+    const Point card = Player::centreOf(player->element("card1"));
+    player->press(card.x, card.y);
+    player->moveTo(card.x, card.y - 350);
+    pass(Step1::DELAY);
+    EXPECT_FALSE(seesHand() || seesCaption());
+}
+
+TEST_F(FirstFight, ALostFightIsFollowedByAnother) {
+    pass(Step1::DELAY + 1);
+    player->tap("closeButton");
+    player->waitForWindow(WindowId::CONFIRMATION);
+    EXPECT_FALSE(seesHand()) << "the window covers the card";
+    player->tapText("Yes");
+    player->waitForWindow(WindowId::FIGHT_END);
+    EXPECT_EQ(lesson(), 2);
+    EXPECT_FALSE(seesCaption());
+
+    player->tap("fightEnd/closeButton");
+    waitForLesson(1);
+    follow(1);
+    EXPECT_EQ(lesson(), 2);
+    EXPECT_EQ(fightsAskedFor(), 2u);
+}
+
+TEST_F(FirstFight, ASecondDescriptionOfTheFightIsNotAnsweredWithAThirdRequest) {
+    player->get<ServerRequest>().startTrainingFight();
+    pass(2);
+    EXPECT_EQ(fightsAskedFor(), 2u);
+    follow(1);
+    EXPECT_EQ(lesson(), 2);
+}
+
+TEST_F(FirstFight, ALostConnectionTakesTheHintAwayUntilTheNextLogin) {
+    pass(Step1::DELAY + 1);
+    stopServer();
+    player->waitForWindow(WindowId::CONNECTION_LOST);
+    EXPECT_EQ(lesson(), -1);
+    EXPECT_FALSE(player->find("tutorialHand") || seesCaption());
+
+    startServer();
+    player->tapText("Reconnect");
+    follow(1);
+    EXPECT_EQ(lesson(), 2);
+    EXPECT_EQ(fightsAskedFor(), 1u);
+}
+
+TEST_F(NewPlayer, AVeteranIsLeftAlone) {
+    serverOptions.veteran = true;
+    launch();
+    pass(1);
+    EXPECT_EQ(lesson(), -1);
+    EXPECT_THAT(requests("startTrainingFight"), IsEmpty());
+}
+
+TEST_F(FirstFight, TheFactoryBuildsAHandWithEveryAnimationAndRefusesWhatItDoesNotKnow) {
+    auto& factory = player->get<ISkeletonFactory>();
+    const auto byName = factory.buildFastFigure("step0");
+    const auto byFile = factory.buildFigure(EmbeddedFile{"embeds/skeleton/step0.json"});
+    EXPECT_NE(byName, byFile);
+    for (int slot = 0; slot < server::DECK_SIZE; ++slot)
+        for (const std::string animation : {"selectCard", "upgradeCard"})
+            EXPECT_TRUE(byFile->hasAnimation(animation + std::to_string(slot))) << animation << slot;
+
+    EXPECT_THROW(factory.buildFigure("step1"), SyntaxError);
+    EXPECT_THROW(factory.buildFigure(R"( {"armatures": [{}]})"), SyntaxError) << "it is read as XML";
+    EXPECT_THAT([&] { factory.buildFigure(R"(<skeleton><armature name="step0"/></skeleton>)"); },
+                testing::ThrowsMessage<ArgumentError>(HasSubstr("SkeletonFactory][registerAtlas]")));
+}
+
+}
+}
