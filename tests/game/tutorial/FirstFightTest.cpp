@@ -103,7 +103,7 @@ TEST_F(FirstFight, TheFactoryBuildsAHandWithEveryAnimationAndRefusesWhatItDoesNo
     const auto byName = factory.buildFastFigure("step0");
     const auto byFile = factory.buildFigure(EmbeddedFile{"embeds/skeleton/step0.json"});
     EXPECT_NE(byName, byFile);
-    for (int slot = 0; slot < server::DECK_SIZE; ++slot)
+    for (int slot = 0; slot < 8; ++slot)
         for (const std::string animation : {"selectCard", "upgradeCard"})
             EXPECT_TRUE(byFile->hasAnimation(animation + std::to_string(slot))) << animation << slot;
 

@@ -84,7 +84,7 @@ protected:
             fingertip(true);
             player->play(0.15);
             const Point middle = Player::centreOf(bone("pressed"));
-            EXPECT_TRUE(Rect(40, 40, width - 80, 1024 - 80).contains(middle)) << name << " in " << language;
+            EXPECT_TRUE((Rect{40, 40, width - 80.0, 1024 - 80}).contains(middle)) << name << " in " << language;
             EXPECT_THAT(player->problemsOnScreen(), IsEmpty()) << name << " in " << language;
             player->screenshot("tutorial-" + name + "-" + language);
         }

@@ -2,6 +2,7 @@
 
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/user/UserManager.h"
+#include "stage/events/EventDispatcher.h"
 
 namespace game::managers {
 
@@ -33,6 +34,26 @@ void TutorialStep::cancelImmediately() {
 void TutorialStep::dispose() {
     complete();
     removeEventListeners();
+}
+
+template <class Source, class... Args>
+void TutorialStep::subscribe(Source& source, std::string_view key, const Listener<Args...>& listener) {
+    // A dispatch that is under way still calls a listener that has been removed.
+    const Listener<Args...> forThisRun(this, [this, run = runs_, listener](Args... args) {
+        if (run == runs_) listener(args...);
+    });
+    source.addEventListener(key, forThisRun);
+    subscriptions_.push_back([source = Weak<Source>(source), key, forThisRun] {
+        if (source) source->removeEventListener(key, forThisRun);
+    });
+}
+
+void TutorialStep::listen(IEventListener& source, std::string_view key, const EventListener& listener) {
+    subscribe(source, key, listener);
+}
+
+void TutorialStep::listen(stage::EventDispatcher& source, std::string_view key, const Listener<stage::Event&>& listener) {
+    subscribe(source, key, listener);
 }
 
 void TutorialStep::complete() {

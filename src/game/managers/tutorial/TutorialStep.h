@@ -30,26 +30,12 @@ protected:
     /// Takes back what a run has shown. It may be called when there is nothing.
     virtual void cleanUp() {}
 
-    /// The source is a dispatcher of the game's, or of the stage's. The key must be a constant.
-    template <class Source, class Handler>
-    void listen(Source& source, std::string_view key, Handler handler) {
-        constexpr bool ofGame = std::is_base_of_v<IEventListener, Source>;
-        using SourceEvent = std::conditional_t<ofGame, Event, stage::Event>;
-        using SourceListener = std::conditional_t<ofGame, EventListener, Listener<stage::Event&>>;
-        const Listener<SourceEvent&> handle(this, handler);
-        // A dispatch that is under way still calls a listener that has been removed.
-        const SourceListener listener(this, [this, run = runs_, handle](SourceEvent& event) {
-            if (run == runs_) handle(event);
-        });
-        source.addEventListener(key, listener);
-        subscriptions_.push_back([source = Weak<Source>(source), key, listener] {
-            if (source) source->removeEventListener(key, listener);
-        });
-    }
-
+    // The key must be a constant.
+    void listen(IEventListener& source, std::string_view key, const EventListener& listener);
+    void listen(stage::EventDispatcher& source, std::string_view key, const Listener<stage::Event&>& listener);
     template <class Source>
     void runAgainOn(Source& source, std::string_view key) {
-        listen(source, key, &TutorialStep::run);
+        listen(source, key, {this, &TutorialStep::run});
     }
 
     bool trainingWithAWin() const;
@@ -62,6 +48,8 @@ protected:
     Weak<ScreenManager> screens_;
 
 private:
+    template <class Source, class... Args>
+    void subscribe(Source& source, std::string_view key, const Listener<Args...>& listener);
     void complete();
 
     std::vector<std::function<void()>> subscriptions_;

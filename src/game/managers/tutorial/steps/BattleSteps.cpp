@@ -26,7 +26,7 @@ void Step0::onRun() {
     if (!user_->initialized()) return runAgainOn(*user_, UserEvent::INITIALIZE);
     if (trainingWithAWin()) return completeImmediately();
     request_->startTrainingFight();
-    listen(*battle_, LocationModelEvent::COMPLETE, &Step0::completeImmediately);
+    listen(*battle_, LocationModelEvent::COMPLETE, {this, &Step0::completeImmediately});
 }
 
 void Step1::describe(Describe<Step1>& type) {
@@ -47,16 +47,16 @@ void Step1::onRun() {
     prepare();
 
     auto& ghosts = battle_->location()->get<LocationBuildManager>();
-    listen(ghosts, LocationBuildingEvent::BUILD, [this] {
+    listen(ghosts, LocationBuildingEvent::BUILD, {this, [this] {
         placing_ = true;
         hide();
-    });
-    listen(ghosts, LocationBuildingEvent::BUILD_CANCEL, &Step1::show);
-    listen(ghosts, LocationBuildingEvent::BUILD_SPAWN, &Step1::completeImmediately);
-    listen(battle_->location()->get<LocationFightManager>(), LocationEvent::FINISH, &Step1::completeImmediately);
-    listen(*screens_, ScreenEvent::CHANGE, &Step1::onScreenChange);
+    }});
+    listen(ghosts, LocationBuildingEvent::BUILD_CANCEL, {this, &Step1::show});
+    listen(ghosts, LocationBuildingEvent::BUILD_SPAWN, {this, &Step1::completeImmediately});
+    listen(battle_->location()->get<LocationFightManager>(), LocationEvent::FINISH, {this, &Step1::completeImmediately});
+    listen(*screens_, ScreenEvent::CHANGE, {this, &Step1::onScreenChange});
     runAgainOn(*battle_, LocationModelEvent::COMPLETE);
-    listen(hand(), stage::Armature::FRAME_EVENT, &Step1::onFrameEvent);
+    listen(hand(), stage::Armature::FRAME_EVENT, {this, &Step1::onFrameEvent});
 }
 
 void Step1::addCaption() {

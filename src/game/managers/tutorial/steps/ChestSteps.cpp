@@ -40,7 +40,7 @@ void ChestSlotStep::skip() {
 }
 
 DisplayObject* ChestSlotStep::control() const {
-    return page_->ui().box("chests").getChildAt(SLOT);
+    return &page_->ui().box("chests").getChildAt(SLOT);
 }
 
 void ChestSlotStep::cleanUp() {
@@ -56,9 +56,9 @@ void Step3::onRun() {
     if (!canUnlockChest()) return skip();
     watchSlot();
     pointAtSlot();
-    listen(*windows_, WindowEvent::OPENED, [this](WindowEvent& event) {
+    listen(*windows_, WindowEvent::OPENED, {this, [this](WindowEvent& event) {
         if (event.windowId() == &WindowId::CHEST_BOX) completeImmediately();
-    });
+    }});
 }
 
 void Step4::describe(Describe<Step4>& type) {
@@ -68,8 +68,8 @@ void Step4::describe(Describe<Step4>& type) {
 void Step4::onRun() {
     if (!canUnlockChest() || !windows_->isOpen(WindowId::CHEST_BOX)) return completeImmediately();
     point("selectChest0Start");
-    listen(*windows_, WindowEvent::CLOSED, &Step4::cancelImmediately);
-    listen(*chests_, Event::CHANGE, &Step4::completeImmediately);
+    listen(*windows_, WindowEvent::CLOSED, {this, &Step4::cancelImmediately});
+    listen(*chests_, Event::CHANGE, {this, &Step4::completeImmediately});
 }
 
 DisplayObject* Step4::control() const {

@@ -86,9 +86,9 @@ void Step7::describe(Describe<Step7>& type) {
 void Step7::teach() {
     if (!canPoint()) return cancelImmediately();
     pointAtCard("selectCard");
-    listen(deckPage(), Event::SELECT, [this](Event& select) {
+    listen(deckPage(), Event::SELECT, {this, [this](Event& select) {
         if (selectsCard(select)) completeImmediately();
-    });
+    }});
 }
 
 DisplayObject* Step7::control() const {
@@ -103,11 +103,10 @@ void Step8::describe(Describe<Step8>& type) {
 void Step8::teach() {
     if (!canPoint() || !deckPage().seleceted()) return cancelImmediately();
     pointAtCard("upgradeCard");
-    listen(deckPage(), Event::SELECT,
-           [this](Event& select) { selectsCard(select) ? completeImmediately() : cancelImmediately(); });
-    listen(*windows_, WindowEvent::OPENED, [this](WindowEvent& event) {
+    listen(deckPage(), Event::SELECT, {this, [this](Event& select) { selectsCard(select) ? completeImmediately() : cancelImmediately(); }});
+    listen(*windows_, WindowEvent::OPENED, {this, [this](WindowEvent& event) {
         event.windowId() == &WindowId::INFO ? completeImmediately() : cancelImmediately();
-    });
+    }});
 }
 
 DisplayObject* Step8::control() const {
@@ -124,8 +123,8 @@ void Step9::teach() {
     point("upgradeCardButton");
     watchDeck();
     for (const std::string_view closing : {WindowEvent::CLOSED, WindowEvent::CLOSED_ALL})
-        listen(*windows_, closing, &Step9::cancelImmediately);
-    listen(*windows_->getWindow(WindowId::INFO), Event::TRIGGERED, &Step9::completeImmediately);
+        listen(*windows_, closing, {this, &Step9::cancelImmediately});
+    listen(*windows_->getWindow(WindowId::INFO), Event::TRIGGERED, {this, &Step9::completeImmediately});
 }
 
 DisplayObject* Step9::control() const {
