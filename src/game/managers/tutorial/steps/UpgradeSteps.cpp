@@ -8,8 +8,8 @@
 #include "game/view/ViewContext.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/screens/main/tab/UITabBarView.h"
-#include "game/view/screens/main/ui/deck/CardView.h"
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
+#include "game/view/screens/main/ui/deck/DeckSections.h"
 #include "game/view/tutorial/TutorialView.h"
 #include "game/view/windows/WindowMediator.h"
 
@@ -92,8 +92,9 @@ void Step7::teach() {
 }
 
 DisplayObject* Step7::control() const {
-    CardView* card = deckPage().header().cardAt(slot());
-    return card ? &card->contentView() : nullptr;
+    const RowList<CardView>& tiles = deckPage().header().cards();
+    const int index = slot();
+    return index >= 0 && index < std::ssize(tiles) ? &tiles.begin()[index]->contentView() : nullptr;
 }
 
 void Step8::describe(Describe<Step8>& type) {
