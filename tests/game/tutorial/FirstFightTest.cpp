@@ -16,6 +16,12 @@ protected:
 
     bool seesCaption() const { return player->findText("Choose a card"); }
     std::size_t fightsAskedFor() const { return requests("startTrainingFight").size(); }
+
+    void liftCard(Point card) {
+        player->press(card.x, card.y);
+        player->moveTo(card.x, card.y - 20);
+        player->step();
+    }
 };
 
 TEST_F(FirstFight, TheHintComesAfterAWhileAndGivesWayToADraggedCard) {
@@ -26,7 +32,7 @@ TEST_F(FirstFight, TheHintComesAfterAWhileAndGivesWayToADraggedCard) {
     look("fight");
 
     const auto [card, board] = watchGesture();
-    player->press(card.x, card.y);
+    liftCard(card);
     player->moveTo(board.x, board.y);
     player->play(0.3);
     EXPECT_FALSE(seesHand() || seesCaption());
@@ -43,9 +49,9 @@ TEST_F(FirstFight, TheHintComesAfterAWhileAndGivesWayToADraggedCard) {
 }
 
 TEST_F(FirstFight, TheHintDoesNotComeOverACardThatIsBeingPlaced) {
-    pass(3);
+    pass(Step1::DELAY - 0.5);
     const Point card = Player::centreOf(player->element("card1"));
-    player->press(card.x, card.y);
+    liftCard(card);
     player->moveTo(card.x, card.y - 350);
     pass(Step1::DELAY);
     EXPECT_FALSE(seesHand() || seesCaption());
@@ -53,10 +59,12 @@ TEST_F(FirstFight, TheHintDoesNotComeOverACardThatIsBeingPlaced) {
 
 TEST_F(FirstFight, ALostFightIsFollowedByAnother) {
     pass(Step1::DELAY + 1);
-    player->tap("closeButton");
-    player->waitForWindow(WindowId::CONFIRMATION);
-    EXPECT_FALSE(seesHand()) << "the window covers the card";
-    player->tapText("Yes");
+    player->tap("settingButton");
+    player->waitForWindow(WindowId::SETTINGS);
+    EXPECT_FALSE(seesHand() || seesCaption()) << "over a window";
+    player->pressBack();
+    for (int seconds = 0; seconds < 300 && lesson() == 1; ++seconds)
+        pass(1);
     player->waitForWindow(WindowId::FIGHT_END);
     EXPECT_EQ(lesson(), 2);
     EXPECT_FALSE(seesCaption());
@@ -65,6 +73,15 @@ TEST_F(FirstFight, ALostFightIsFollowedByAnother) {
     waitForLesson(1);
     follow(1);
     EXPECT_EQ(lesson(), 2);
+    EXPECT_EQ(fightsAskedFor(), 2u);
+}
+
+TEST_F(FirstFight, AFightThatIsLeftIsAskedForAgain) {
+    player->get<ServerRequest>().stopFight();
+    player->get<ILocationModel>().dispose();
+    player->get<ScreenManager>().showScreen(ScreenId::MAIN);
+    EXPECT_EQ(lesson(), 0);
+    waitForLesson(1);
     EXPECT_EQ(fightsAskedFor(), 2u);
 }
 

@@ -20,13 +20,13 @@ protected:
         follow(index);
     }
 
-    /// These screens have no hand: a touch anywhere goes on.
+    /// These screens have no hand: a touch anywhere goes on, until a button closes them.
     void tapThroughRewards() {
         const ScreenManager& screens = player->get<ScreenManager>();
         player->waitFor("the rewards", [&] { return !screens.anyScreen(ScreenId::MAIN); });
         for (int taps = 0; taps < 60 && !screens.anyScreen(ScreenId::MAIN); ++taps) {
             EXPECT_FALSE(player->find("tutorialHand"));
-            player->tap(288, 900);
+            player->find("closeButton") ? player->tap("closeButton") : player->tap(288, 512);
             pass(1);
         }
     }

@@ -40,8 +40,10 @@ protected:
     }
 
     bool seesHand() const {
-        const DisplayObject* hand = player->find("tutorialHand");
-        return hand && hand->alpha() == 1;
+        const DisplayObject* part = player->find("tutorialHand");
+        for (; part && part->alpha() == 1; part = part->parent())
+            if (!part->parent()) return true;
+        return false;
     }
 
     /// Waits until the finger is down, or has come up, and answers where its tip is.

@@ -60,7 +60,7 @@ void PointingStep::prepare() {
 void PointingStep::point(const std::string& animation) {
     prepare();
     overlay_->setVisible(true);
-    hand_->setAlpha(0);
+    overlay_->setAlpha(0);
     hand_->play(animation);
 }
 
@@ -79,7 +79,7 @@ void PointingStep::advanceTime(double seconds) {
     if (!hand_->isPlaying()) return;
     hand_->advanceTime(seconds);
     const double change = (aim() ? seconds : -seconds) / FADE_SECONDS;
-    hand_->setAlpha(std::clamp(hand_->alpha() + change, 0.0, 1.0));
+    overlay_->setAlpha(std::clamp(overlay_->alpha() + change, 0.0, 1.0));
 }
 
 bool PointingStep::aim() {

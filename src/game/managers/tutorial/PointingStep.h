@@ -18,7 +18,7 @@ namespace game::managers {
 class WindowId;
 
 /// A step that shows the hand. The hand's animations are drawn around its origin, which follows the control itself, so
-/// no layout can move away from under it. It fades while a touch there would not reach the control.
+/// no layout can move away from under it. The overlay fades while a touch there would not reach the control.
 class PointingStep : public TutorialStep, public IAnimatable {
 public:
     static void describe(Describe<PointingStep>& type);

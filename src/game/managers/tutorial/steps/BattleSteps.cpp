@@ -10,9 +10,9 @@
 #include "game/managers/user/UserManager.h"
 #include "game/modules/logs/Logger.h"
 #include "game/net/ServerRequest.h"
-#include "game/view/ContentView.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/battle/BaseBattleScreen.h"
 #include "game/view/tutorial/TutorialView.h"
 #include "stage/skeleton/Armature.h"
 
@@ -72,7 +72,7 @@ void Step1::addCaption() {
 }
 
 DisplayObject* Step1::control() const {
-    return screens_->getView(ScreenId::BATTLE)->getContentElement("card1");
+    return cast<BaseBattleScreenView>(*screens_->getView(ScreenId::BATTLE)).controls().find("card1");
 }
 
 void Step1::advanceTime(double seconds) {
