@@ -91,9 +91,9 @@ TEST_F(Store, ProductsLoadTenAtATimeAndALoginDuringAPassGetsItsOwn) {
         packs.push_back(pack);
     }
     player->get<GemRecordMap>().parse(packs);
-    player->receive(R"({"userInfo":{"id":61,"trainingFights":9}})");
+    player->receive(R"({"userInfo":{"id":61,"trainingCount":9}})");
     player->step();
-    player->receive(R"({"userInfo":{"id":61,"trainingFights":9}})");
+    player->receive(R"({"userInfo":{"id":61,"trainingCount":9}})");
     EXPECT_TRUE(store.getPrice(110) && !store.getPrice(111) && !store.restored());
     player->play(0.2);
     EXPECT_EQ(heard, "restored restored ");

@@ -77,8 +77,7 @@ TEST_F(TutorialChain, GoesOnAndBackAsItsStepsEnd) {
 
 TEST_F(TutorialChain, AJumpRunsEveryStepOnItsWay) {
     const std::tuple<int, const char*, int> jumps[] = {
-        {2, "+0-0+1-1+2", 2},         {2, "", 2},   {-1, "", 2}, {0, "-2+1-1+0", 0},
-        {99, "-0+1-1+2-2+3-3.", 4}, {3, "+3", 3},
+        {2, "+0-0+1-1+2", 2}, {2, "", 2}, {-1, "", 2}, {0, "-2+1-1+0", 0}, {99, "-0+1-1+2-2+3-3.", 4}, {3, "+3", 3},
     };
     for (const auto& [target, trace, reached] : jumps) {
         engine->goTo(target);

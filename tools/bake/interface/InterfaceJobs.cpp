@@ -116,7 +116,7 @@ std::string listPictures(const PictureCatalogue& catalogue) {
 
 /// Each XML source of the folder becomes a JSON file of its name.
 void addCompiledJobs(Jobs& jobs, const Path& folder, const Path& output, decltype(compileLayout) compile,
- const PictureCatalogue& catalogue) {
+                     const PictureCatalogue& catalogue) {
     for (const Path& file : listFiles(folder, ".xml")) {
         if (isTemplateFile(file)) continue;
         const pugi::xml_document source = expandTemplates(file, templateFilesFor(file, folder));

@@ -52,7 +52,8 @@ void TutorialStep::listen(IEventListener& source, std::string_view key, const Ev
     subscribe(source, key, listener);
 }
 
-void TutorialStep::listen(stage::EventDispatcher& source, std::string_view key, const Listener<stage::Event&>& listener) {
+void TutorialStep::listen(stage::EventDispatcher& source, std::string_view key,
+                          const Listener<stage::Event&>& listener) {
     subscribe(source, key, listener);
 }
 

@@ -3,8 +3,8 @@
 #include "game/locations/Location.h"
 #include "game/locations/LocationModel.h"
 #include "game/locations/events/LocationEvents.h"
-#include "game/locations/managers/LocationBuildManager.h"
 #include "game/locations/fights/LocationFightManager.h"
+#include "game/locations/managers/LocationBuildManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/tutorial/TutorialManager.h"
 #include "game/managers/user/UserManager.h"
@@ -48,12 +48,13 @@ void Step1::onRun() {
 
     auto& ghosts = battle_->location()->get<LocationBuildManager>();
     listen(ghosts, LocationBuildingEvent::BUILD, {this, [this] {
-        placing_ = true;
-        hide();
-    }});
+                                                      placing_ = true;
+                                                      hide();
+                                                  }});
     listen(ghosts, LocationBuildingEvent::BUILD_CANCEL, {this, &Step1::show});
     listen(ghosts, LocationBuildingEvent::BUILD_SPAWN, {this, &Step1::completeImmediately});
-    listen(battle_->location()->get<LocationFightManager>(), LocationEvent::FINISH, {this, &Step1::completeImmediately});
+    listen(battle_->location()->get<LocationFightManager>(), LocationEvent::FINISH,
+           {this, &Step1::completeImmediately});
     listen(*screens_, ScreenEvent::CHANGE, {this, &Step1::onScreenChange});
     runAgainOn(*battle_, LocationModelEvent::COMPLETE);
     listen(hand(), stage::Armature::FRAME_EVENT, {this, &Step1::onFrameEvent});
@@ -61,7 +62,8 @@ void Step1::onRun() {
 
 void Step1::addCaption() {
     const Elements caption = viewContext_->getObject<ViewKit>()->build(LayoutEmbeds::tutorial_battle_0);
-    for (const auto& [path, key] : {std::pair("titleShadow", Texts::TUTORIAL_GOAL), {"title", Texts::TUTORIAL_GOAL},
+    for (const auto& [path, key] : {std::pair("titleShadow", Texts::TUTORIAL_GOAL),
+                                    {"title", Texts::TUTORIAL_GOAL},
                                     {"subtitle", Texts::TUTORIAL_PICK_CARD}}) {
         // A server that has no such text leaves the layout's own.
         caption.bindAs(path, key, [key = key, own = caption.text(path).text()](const std::string& text) {

@@ -57,8 +57,8 @@ void Step3::onRun() {
     watchSlot();
     pointAtSlot();
     listen(*windows_, WindowEvent::OPENED, {this, [this](WindowEvent& event) {
-        if (event.windowId() == &WindowId::CHEST_BOX) completeImmediately();
-    }});
+                                                if (event.windowId() == &WindowId::CHEST_BOX) completeImmediately();
+                                            }});
 }
 
 void Step4::describe(Describe<Step4>& type) {

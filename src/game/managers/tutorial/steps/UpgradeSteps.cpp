@@ -87,8 +87,8 @@ void Step7::teach() {
     if (!canPoint()) return cancelImmediately();
     pointAtCard("selectCard");
     listen(deckPage(), Event::SELECT, {this, [this](Event& select) {
-        if (selectsCard(select)) completeImmediately();
-    }});
+                                           if (selectsCard(select)) completeImmediately();
+                                       }});
 }
 
 DisplayObject* Step7::control() const {
@@ -104,10 +104,12 @@ void Step8::describe(Describe<Step8>& type) {
 void Step8::teach() {
     if (!canPoint() || !deckPage().seleceted()) return cancelImmediately();
     pointAtCard("upgradeCard");
-    listen(deckPage(), Event::SELECT, {this, [this](Event& select) { selectsCard(select) ? completeImmediately() : cancelImmediately(); }});
+    listen(deckPage(), Event::SELECT,
+           {this, [this](Event& select) { selectsCard(select) ? completeImmediately() : cancelImmediately(); }});
     listen(*windows_, WindowEvent::OPENED, {this, [this](WindowEvent& event) {
-        event.windowId() == &WindowId::INFO ? completeImmediately() : cancelImmediately();
-    }});
+                                                event.windowId() == &WindowId::INFO ? completeImmediately()
+                                                                                    : cancelImmediately();
+                                            }});
 }
 
 DisplayObject* Step8::control() const {
