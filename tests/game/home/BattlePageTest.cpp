@@ -114,7 +114,7 @@ TEST_F(BattlePage, InTrainingItsProgressTakesThePlaceOfTheChests) {
     EXPECT_FALSE(player.find("trainingBox"));
     EXPECT_TRUE(player.find("freeChests") && player.find("crownChest"));
 
-    setTrainingWins(0);
+    setTrainingWins(1);
     player.tap("startBattleUserButton");
     player.waitForScreen(ScreenId::BATTLE);
     EXPECT_EQ(requests("startTrainingFight").size(), 1u);
