@@ -105,7 +105,7 @@ void HeaderMediator::runPurse(Counter& counter, Elements::Path label, int amount
 
 void HeaderMediator::showExperience(double experience) {
     experience_.shown = toInt(experience);
-    const int bottom = experienceLevels_->getByLevel(user_->level() - 1);
+    const int bottom = experienceLevels_->getByLevel(std::max(user_->level(), 0) - 1);
     // After a new level the counter first has to reach its band.
     if (experience_.shown < bottom) return;
 
