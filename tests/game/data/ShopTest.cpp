@@ -10,6 +10,7 @@
 #include "game/managers/tutorial/TutorialManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/records/ShopRecords.h"
 #include "game/view/ViewContext.h"
 
 using namespace game;
@@ -105,10 +106,11 @@ TEST_F(EarlyOffer, ItsPopUpIsAskedForOnceTheViewsExist) {
     tests::LoopbackPeer peer;
     tests::Player& player = startClient({}, peer.port());
     ASSERT_FALSE(player.get<ViewContext>().initialized());
+    const auto bundle = make<PaidItem>();
+    bundle->id = 20;
+    player.get<PaidItemsRecordMap>().parse({bundle});
     player.receive(R"({"offerInfo":{"timeLeft":600,"id":20}})");
-    const auto asked = [&] {
-        return player.get<WindowsManager>().isOpen(WindowId::OFFER_POPUP) || tests::logged("no window offer_popup");
-    };
+    const auto asked = [&] { return player.get<WindowsManager>().isOpen(WindowId::OFFER_POPUP); };
     EXPECT_FALSE(asked());
     EXPECT_TRUE(player.playUntil(asked));
 }

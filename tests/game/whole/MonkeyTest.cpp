@@ -146,6 +146,8 @@ private:
 };
 
 TEST_F(Monkey, BreaksNothingAndEndsWithWhatTheServerSaysHeHas) {
+    // He goes on tapping when he has cut the link.
+    const tests::ExpectedError offline("send to not connected socket", true);
     serverOptions.speed = 4;
     player = &logIn(options);
     for (int event = 1, last = setting("GULLHAVEN_MONKEY_EVENTS", 2000); event <= last && !HasFailure(); ++event) {
