@@ -1,7 +1,5 @@
 #include "support/Registry.h"
 
-#include "common/system/Class.h"
-
 #include <cxxabi.h>
 
 namespace tests {
@@ -21,13 +19,17 @@ bool derivesFrom(const std::type_info& type, const std::type_info& base) {
 
 }
 
-std::vector<std::string> wronglyDescribedBases() {
+std::vector<const Class*> allClasses() {
     // Describing a class declares the classes of its members, so go on until no more turn up.
     std::vector<const Class*> classes;
     for (std::size_t done = 0; (classes = Class::all()).size() > done;)
         for (; done < classes.size(); ++done)
             classes[done]->instanceSide();
+    return classes;
+}
 
+std::vector<std::string> wronglyDescribedBases() {
+    const std::vector<const Class*> classes = allClasses();
     std::vector<std::string> wrong;
     for (const Class* type : classes)
         for (const Class* other : classes)

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "common/system/Class.h"
+
 #include <string>
 #include <vector>
 
 namespace tests {
+
+/// Every class that the running program has met, and all that their members lead to.
+std::vector<const Class*> allClasses();
 
 /// Compares the bases that each registered class describes with those that it really has; one line a difference.
 std::vector<std::string> wronglyDescribedBases();
