@@ -157,7 +157,7 @@ TEST_F(Wiring, EveryWindowSurvivesBeingOpenedWithoutData) {
 TEST_F(Wiring, WhateverAClassAsksForIsMappedInSomeContext) {
     stageFight();
     const IContext* contexts[] = {&player->get<ViewContext>(), &player->get<WindowsManager>().context(),
-                                  &location().context()};
+                                  &location().get<IContext>()};
     std::vector<std::string> unmapped;
     for (const Class* type : tests::allClasses()) {
         for (const auto& point : InjectionType::of(*type).points()) {
