@@ -75,10 +75,14 @@ class Tab {
     });
   }
 
-  /** The topmost element whose path holds those names in that order, and ends in the last. */
-  async find(path) {
+  /** The elements whose paths hold those names in that order and end in the last, from the bottom up. */
+  async findAll(path) {
     const pattern = new RegExp(`/${path.replaceAll('/', '/(.*/)?')}$`);
-    return (await this.shown()).findLast(each => pattern.test(each.path));
+    return (await this.shown()).filter(each => pattern.test(each.path));
+  }
+
+  async find(path) {
+    return (await this.findAll(path)).at(-1);
   }
 
   /** Waits until the element shows and has come to rest. */
@@ -113,11 +117,12 @@ class Tab {
   }
 
   /** Clicks the first button of the page's dialog, and gives the text that the dialog showed. */
-  async agree() {
+  async agree(screenshotName) {
     const dialog = await this.waitFor('a dialog', () => this.run(() => {
       const box = document.querySelector('dialog button')?.getBoundingClientRect();
       return box && { x: box.x + box.width / 2, y: box.y + box.height / 2, text: document.querySelector('dialog').innerText };
     }));
+    await this.screenshot(screenshotName);
     await this.stroke(dialog);
     return dialog.text;
   }
@@ -175,6 +180,7 @@ export class Site {
     try {
       await tab.send('Runtime.enable');
       await tab.send('Log.enable');
+      await tab.send('Network.enable');
       await tab.send('Emulation.setDeviceMetricsOverride', { width: 450, height: 760, deviceScaleFactor: 1, mobile: false });
       await tab.send('Page.navigate', { url: `${this.#address}?${new URLSearchParams(query)}` });
       await use(tab);
