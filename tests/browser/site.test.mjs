@@ -69,8 +69,8 @@ for (const [portal, id] of Object.entries({ VK: 1, 'Mail.ru': 2, Facebook: 3, OK
 test('typed text arrives, and the stored login is encrypted and used again', async () => {
   await withGame({ viewer_id: 'scribe' }, async tab => {
     await tab.tap('settingsButton');
-    await tab.tap('settings/changeName');
-    await tab.tap('changeName/input');
+    await tab.tap('changeNameButton');
+    await tab.tap('textInput');
     await tab.send('Input.insertText', { text: 'Ёж' });
     await tab.waitFor('the typed text', async () => (await tab.shown()).some(each => each.text?.includes('Ёж')));
 
