@@ -1,24 +1,24 @@
 // Every screen, page and window there is, in each language. A missing element or layout is a logged error.
 
 #include "common/injection/InjectionType.h"
-#include "game/locations/LocationModel.h"
+#include "game/Texts.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/shop/ShopManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/records/Codes.h"
 #include "game/view/ViewContext.h"
 #include "game/view/screens/main/MainScreenId.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/buyItem/BuyItemData.h"
 #include "game/view/windows/chestBox/ChestBoxData.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
-#include "game/view/windows/common/ConfirmationWindow.h"
+#include "game/view/windows/common/ConfirmationData.h"
 #include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/shopCard/ShopCardData.h"
 #include "game/view/windows/shopChest/ShopChestData.h"
 #include "journeys/support/StagedFight.h"
 #include "server/world/World.h"
-#include "stage/display/Image.h"
 #include "support/Registry.h"
 
 namespace {
