@@ -18,6 +18,7 @@
 #include "game/view/windows/shopCard/ShopCardData.h"
 #include "game/view/windows/shopChest/ShopChestData.h"
 #include "journeys/support/StagedFight.h"
+#include "mvc/mediators/MediatorContext.h"
 #include "server/world/World.h"
 #include "support/Registry.h"
 
@@ -156,15 +157,16 @@ TEST_F(Wiring, EveryWindowSurvivesBeingOpenedWithoutData) {
 /// The injector leaves a member empty when nothing is mapped for its class, and says nothing.
 TEST_F(Wiring, WhateverAClassAsksForIsMappedInSomeContext) {
     stageFight();
-    const IContext* contexts[] = {&player->get<ViewContext>(), &player->get<WindowsManager>().context(),
-                                  &location().get<IContext>()};
+    const IInjector* injectors[] = {&player->get<ViewContext>().mediatorContext().injector(),
+                                    &player->get<WindowsManager>().context().injector(),
+                                    &location().get<IContext>().injector()};
     std::vector<std::string> unmapped;
     for (const Class* type : tests::allClasses()) {
         for (const auto& point : InjectionType::of(*type).points()) {
-            const auto maps = [&](const IContext* context) {
-                return context->injector().getProvider(*point.type, point.id) != nullptr;
-            };
-            if (std::none_of(std::begin(contexts), std::end(contexts), maps))
+            // A command's event is mapped only while the command is made.
+            if (point.type->isA(classOf<Event>())) continue;
+            const auto maps = [&](const IInjector* each) { return each->getProvider(*point.type, point.id); };
+            if (std::none_of(std::begin(injectors), std::end(injectors), maps))
                 unmapped.push_back(type->qualifiedName() + "." + point.name);
         }
     }
