@@ -91,7 +91,7 @@ protected:
 
 TEST_P(Tour, Windows) {
     for (const WindowId* id : allWindows()) {
-        if (id == &WindowId::FIGHT_END) continue;
+        if (id == &WindowId::FIGHT_END || id == &WindowId::CONNECTION_LOST) continue;
         if (id == &WindowId::OFFER_POPUP) player->receive(R"({"offerInfo": {"timeLeft": 5000, "id": 7, "economy": 60}})");
         if (!player->isOpen(*id)) windows().open(*id, dataFor(*id));
         player->waitForWindow(*id);
@@ -100,6 +100,9 @@ TEST_P(Tour, Windows) {
         expectInjected(*windows().getWindow(*id));
         windows().closeAll();
     }
+    stopServer();
+    player->waitForWindow(WindowId::CONNECTION_LOST);
+    look(WindowId::CONNECTION_LOST.toString());
 }
 
 TEST_P(Tour, PagesAndScreens) {

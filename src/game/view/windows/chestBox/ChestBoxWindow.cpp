@@ -64,7 +64,9 @@ void ChestBoxWindowMediator::onMediate() {
 }
 
 void ChestBoxWindowMediator::onOpen() {
-    position_ = data<ChestBoxData>()->position;
+    const auto slot = data<ChestBoxData>();
+    if (!slot) return close();
+    position_ = slot->position;
     if (!chest()) return close();
     if (const Ref<ChestSoundCSV> sounds = chestSounds_->getBy(chest()->type)) kit_->play(sounds->select);
     timer_->addEventListener(TimerEvent::TICK, {this, &ChestBoxWindowMediator::onTick});

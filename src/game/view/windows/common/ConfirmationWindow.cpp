@@ -15,6 +15,7 @@ void ConfirmationWindowMediator::onMediate() {
 
 void ConfirmationWindowMediator::onOpen() {
     const auto question = data<ConfirmationData>();
+    if (!question) return close();
     view<ConfirmationWindowView>().setTexts(question->title, question->description, question->buttonText);
 }
 
