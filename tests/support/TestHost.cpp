@@ -16,6 +16,12 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// The sanitizer guesses where a loaded library's thread-local data lies. With Mesa it now and then guesses wrong, and
+// its leak check crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace tests {
 namespace {
 

@@ -76,7 +76,8 @@ protected:
             {&WindowId::BUY_ITEM, make<BuyItemData>(ItemType::GOLD, 4, 100, Listener<>())},
             {&WindowId::CHEST_BOX, make<ChestBoxData>(0)},
             {&WindowId::CLAN_INFO, make<ClanInfoWindowData>(1)},
-            {&WindowId::CONFIRMATION, make<ConfirmationData>(Texts::GEMS, Texts::CHEST_TEXT, Texts::GOLD, Listener<>())},
+            {&WindowId::CONFIRMATION,
+             make<ConfirmationData>(Texts::GEMS, Texts::CHEST_TEXT, Texts::GOLD, Listener<>())},
         };
         for (const auto& [window, data] : table)
             if (window == &id) return data;
@@ -85,14 +86,16 @@ protected:
 
     void expectInjected(const Object& object) const {
         for (const auto& point : InjectionType::of(Class::of(object)).points())
-            EXPECT_FALSE(point.member.readValue(object).isNone()) << Class::of(object).qualifiedName() << "." << point.name;
+            EXPECT_FALSE(point.member.readValue(object).isNone())
+                << Class::of(object).qualifiedName() << "." << point.name;
     }
 };
 
 TEST_P(Tour, Windows) {
     for (const WindowId* id : allWindows()) {
         if (id == &WindowId::FIGHT_END || id == &WindowId::CONNECTION_LOST) continue;
-        if (id == &WindowId::OFFER_POPUP) player->receive(R"({"offerInfo": {"timeLeft": 5000, "id": 7, "economy": 60}})");
+        if (id == &WindowId::OFFER_POPUP)
+            player->receive(R"({"offerInfo": {"timeLeft": 5000, "id": 7, "economy": 60}})");
         if (!player->isOpen(*id)) windows().open(*id, dataFor(*id));
         player->waitForWindow(*id);
         player->play(1);
@@ -120,25 +123,27 @@ TEST_P(Tour, PagesAndScreens) {
     stageFight();
     run(4);
     look(ScreenId::BATTLE);
-    receive("finishBattle", Value::map({{"step", skirmish->step()}, {"ratingChange", 30}, {"gold", 22}, {"chestId", CHEST}}));
+    receive("finishBattle",
+            Value::map({{"step", skirmish->step()}, {"ratingChange", 30}, {"gold", 22}, {"chestId", CHEST}}));
     ASSERT_TRUE(runUntil([&] { return player->isOpen(WindowId::FIGHT_END); }));
     player->play(4);
     look(WindowId::FIGHT_END.toString());
     player->pressBack();
     player->waitForScreen(ScreenId::MAIN);
 
-    stageReplay(10);
+    stageReplay(20, [&] { skirmish->deploy("crabman_1", BOTTOM, 3.5, 10); });
     lookAtScreen(ScreenId::BATTLE_REPLAY, 4);
-    player->tap("closeButton");
+    ASSERT_TRUE(runUntil([&] { return player->isOpen(WindowId::FIGHT_END); }));
+    player->tap("fightEnd/closeButton");
     player->waitForScreen(ScreenId::MAIN);
 
-    player->receive(R"({"chestBox": {"id": 301, "golds": 50, "cards": [{"id": 48, "count": 1}]}})");
-    lookAtScreen(ScreenId::CHEST, 2);
-    player->waitFor("the new card", [&] {
-        player->tap(GetParam().size.width / 2.0, GetParam().size.height / 2.0);
-        return player->get<ScreenManager>().anyScreen(ScreenId::OPEN_CARD);
-    });
+    player->receive(R"({"chestBox": {"id": 301, "golds": 50, "cards": [{"id": 19, "count": 1}]}})");
     lookAtScreen(ScreenId::OPEN_CARD, 3);
+    player->waitFor("the chest", [&] {
+        player->tap(GetParam().size.width / 2.0, GetParam().size.height / 2.0);
+        return player->get<ScreenManager>().anyScreen(ScreenId::CHEST);
+    });
+    lookAtScreen(ScreenId::CHEST, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, Tour, testing::Values(Setting{"en", {576, 1024}}, Setting{"ru", {768, 1024}}),
