@@ -81,7 +81,7 @@ protected:
             {&WindowId::CHEST_BOX, make<ChestBoxData>(0)},
             {&WindowId::CLAN_INFO, make<ClanInfoWindowData>(1)},
             {&WindowId::CONFIRMATION,
-             make<ConfirmationData>(Texts::GEMS, Texts::CHEST_TEXT, Texts::GOLD, Listener<>())},
+             make<ConfirmationData>(Texts::FIGHT_EXIT_UP, Texts::FIGHT_EXIT_TEXT, Texts::YES, Listener<>())},
         };
         for (const auto& [window, data] : table)
             if (window == &id) return data;
