@@ -45,6 +45,12 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"} >&2
 }
 
+# Has the release build make the benchmarks too.
+with_benchmarks() {
+    install_packages play bench
+    cmake --preset release --log-level=WARNING -DGULLHAVEN_BENCHMARKS=ON >/dev/null
+}
+
 # Builds the site into build/browser/site, from the release's baked content.
 build_site() {
     install_packages browser
