@@ -53,7 +53,7 @@ protected:
     /// Runs once the component is attached and injected, and knows its source.
     virtual void initialize() {}
     /// Gives back what `initialize` took, and forgets this use. It runs once, while the component is still attached.
-    virtual void deinitialize() {}
+    virtual void deinitialize() {} // NOLINT(bugprone-virtual-near-miss): the undoing of initialize
 
     Juggler& juggler() const { return *juggler_; }
     LayerFactory& layerFactory() const { return *layerFactory_; }
