@@ -39,6 +39,19 @@ TEST_F(FirstStart, WithoutAServerThePopUpIsReadableAndItsButtonLeadsIn) {
     EXPECT_EQ(player.get<ScreenManager>().activeScreenID(), ScreenId::MAIN);
 }
 
+TEST_F(FirstStart, BackIsSwallowedUntilTheViewsExist) {
+    startServer();
+    Player& player = startClient();
+    ASSERT_FALSE(player.get<ViewContext>().initialized());
+    player.pressBack();
+    ASSERT_TRUE(player.waitUntilLoaded());
+    player.play(2.1);
+    EXPECT_FALSE(player.get<WindowsManager>().hasQueue(WindowType::POPUP));
+
+    player.pressBack();
+    EXPECT_TRUE(player.isOpen(WindowId::EXIT));
+}
+
 class PopUps : public ViewTest {
 protected:
     void loseServer() {
