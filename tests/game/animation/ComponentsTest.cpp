@@ -11,6 +11,8 @@
 #include "game/locations/animations/components/SpellAreaComponents.h"
 #include "game/locations/animations/effects/DamageEffectComponent.h"
 #include "game/locations/fights/info/FightInfo.h"
+#include "game/locations/fights/shots/LocationMissile.h"
+#include "game/locations/fights/shots/LocationShot.h"
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
@@ -433,6 +435,83 @@ TEST_F(Components, AKamikazeGoesUpInAnExplosion) {
     location().get<LocationActorManager>().die(kamikaze);
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_EQ(effects.back()->positionFloat(), (Point{9, 20}));
+}
+
+/// Real fights on the server's field, where nothing falls, so that each spell and each kind of shot can be looked at.
+class InFlight : public tests::StagedFight {
+protected:
+    void SetUp() override { stageFight({}, true); }
+
+    std::vector<const CardRecord*> cards(bool spells) const {
+        std::vector<const CardRecord*> chosen;
+        for (const auto& card : player->get<CardRecordMap>().collection())
+            if (card->vantorTowerType == 0 && card->source != "mirror" &&
+                (spells ? card->actorType == ActorType::SPELL : !card->missileSource.empty()))
+                chosen.push_back(card.get());
+        return chosen;
+    }
+
+    /// Some layer of the object has something on the stage.
+    static bool drawn(const LocationObject& object) {
+        const AnimationComponent* component = object.animation().component();
+        if (!component) return false;
+        for (const Ref<LayerViewer>& each : component->layers())
+            if (each->stage() && each->visible() && each->alpha() > 0 && !each->getElements().empty()) return true;
+        return false;
+    }
+
+    LocationCard* newest(int cardId) const {
+        LocationCard* found = nullptr;
+        for (LocationCard* actor : location().get<LocationActorManager>().actors())
+            if (actor->cardId() == cardId && actor->isBottom() && (!found || actor->id() > found->id())) found = actor;
+        return found;
+    }
+};
+
+TEST_F(InFlight, EverySpellIsDrawnOnItsWayAndWhereItFalls) {
+    const auto& missiles = location().get<LocationSpellMissileManager>().collection();
+    const auto& spells = location().get<LocationSpellManager>().collection();
+    const auto anyDrawn = [](const auto& objects) {
+        return std::any_of(objects.begin(), objects.end(), [](const auto& object) { return drawn(*object); });
+    };
+    for (const CardRecord* card : cards(true)) {
+        SCOPED_TRACE(card->source);
+        run(3);
+        skirmish->deploy(card->source, BOTTOM, 9, 8);
+        EXPECT_TRUE(runUntil([&] { return anyDrawn(missiles) || anyDrawn(spells); }));
+        run(0.25);
+        player->screenshot("spell-" + card->source + "-0");
+        run(1.25);
+        player->screenshot("spell-" + card->source + "-1");
+    }
+}
+
+TEST_F(InFlight, EveryShooterFiresWhatItsCardNames) {
+    int column = 0;
+    for (const CardRecord* card : cards(false)) {
+        SCOPED_TRACE(card->source);
+        const double x = 2 + column++ * 3 % 15;
+        skirmish->deploy(card->source, BOTTOM, x, 19);
+        skirmish->deploy("fighter_1", TOP, x, 17);
+        skirmish->deploy("dragon_1", TOP, x + 1, 17);
+        ASSERT_TRUE(runUntil([&] { return newest(card->id); }));
+        const LocationCard& shooter = *newest(card->id);
+        // Near the shooter, so that the shots of those deployed before do not count.
+        const auto fired = [&] {
+            for (const Ref<LocationShot>& shot : location().get<FightShotManager>().collection()) {
+                const Point apart = shot->positionFloat() - shooter.positionFloat();
+                if (std::hypot(apart.x, apart.y) < 2 && drawn(*shot) &&
+                    shot->animation().component()->source() == card->missileSource)
+                    return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(runUntil(fired));
+        run(0.1);
+        player->screenshot("shot-" + card->source);
+    }
+    run(2);
+    player->screenshot("shots-all");
 }
 
 }

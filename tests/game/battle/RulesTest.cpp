@@ -120,6 +120,23 @@ TEST(DeckQueue, RefillsOneCardInTwoSeconds) {
     EXPECT_EQ(hand.queue().back().cardId, 1);
 }
 
+TEST(DeckQueue, AShortDeckHasNoNextCardAndGetsBackWhatWasPlayed) {
+    for (const int cards : {4, 3}) {
+        SCOPED_TRACE(cards);
+        DeckQueue hand = handOf(cards, 0);
+        EXPECT_EQ(hand.next(), nullptr);
+        hand.dequeue(2);
+        EXPECT_EQ(usable(hand), cards == 4 ? "1234" : "123-") << "the card that was waiting from the start";
+        hand.dequeue(3);
+        EXPECT_EQ(usable(hand), cards == 4 ? "12-4" : "12--");
+        ASSERT_NE(hand.next(), nullptr);
+        EXPECT_EQ(hand.next()->cardId, 3);
+        hand.update(2);
+        EXPECT_EQ(usable(hand), cards == 4 ? "1234" : "123-");
+        EXPECT_EQ(hand.next(), nullptr);
+    }
+}
+
 class Grid : public testing::Test {
 protected:
     Grid() { grid.identity(LocationBounds()); }

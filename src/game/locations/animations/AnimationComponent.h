@@ -46,13 +46,15 @@ public:
 
     void dispose() final;
 
+    /// The name that the object was set up with: its description, or the prefix of its textures.
+    const std::string& source() const { return source_; }
+
 protected:
     /// Runs once the component is attached and injected, and knows its source.
     virtual void initialize() {}
     /// Gives back what `initialize` took, and forgets this use. It runs once, while the component is still attached.
     virtual void deinitialize() {} // NOLINT(bugprone-virtual-near-miss): the undoing of initialize
 
-    const std::string& source() const { return source_; }
     Juggler& juggler() const { return *juggler_; }
     LayerFactory& layerFactory() const { return *layerFactory_; }
     ITextureProvider& textureProvider() const { return *textureProvider_; }
