@@ -9,6 +9,7 @@
 #include "game/net/ServerRequest.h"
 #include "host/Clock.h"
 #include "host/Files.h"
+#include "host/Host.h"
 #include "host/Workers.h"
 #include "host/sdl/DesktopSystem.h"
 #include "host/sdl/DiskStore.h"

@@ -58,7 +58,7 @@ struct Survey {
 
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::filesystem::path tables = GULLHAVEN_SERVER_CONTENT "/tables";
     int fights = 4000;
     int arena = 9;
@@ -71,22 +71,20 @@ int main(int argc, char** argv) {
     app.add_option("--power", power)->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        const Rules rules(tables);
-        Random random(1);
-        Survey survey;
-        for (int fight = 0; fight < fights; ++fight) {
-            Contenders contenders;
-            for (Contender& contender : contenders)
-                contender = {.level = power, .deck = buildDeck(rules, arena, power, random)};
-            Battle battle(rules, contenders);
-            playOut(battle, Skill::forArena(arena), random);
-            survey.add(contenders, battle);
-        }
-        survey.print(rules);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "gullhaven-balance: {}\n", error.what());
-        return 1;
+    const Rules rules(tables);
+    Random random(1);
+    Survey survey;
+    for (int fight = 0; fight < fights; ++fight) {
+        Contenders contenders;
+        for (Contender& contender : contenders)
+            contender = {.level = power, .deck = buildDeck(rules, arena, power, random)};
+        Battle battle(rules, contenders);
+        playOut(battle, Skill::forArena(arena), random);
+        survey.add(contenders, battle);
     }
+    survey.print(rules);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "gullhaven-balance: {}\n", error.what());
+    return 1;
 }

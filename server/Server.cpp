@@ -58,4 +58,9 @@ void Server::editAccount(int userId, const std::function<void(Account&)>& change
     world.transact([&] { change(world.store.accounts.edit(userId)); });
 }
 
+void Server::editClan(int clanId, const std::function<void(Clan&)>& change) {
+    World& world = parts_->world;
+    world.transact([&] { change(world.store.clans.edit(clanId)); });
+}
+
 }

@@ -8,6 +8,7 @@
 namespace server {
 
 struct Account;
+struct Clan;
 class World;
 
 /// The whole local server. It has no thread: it does its work when it is polled.
@@ -28,6 +29,8 @@ public:
     /// chests sent to its player. Its cards and decks reach the client with the next login.
     const World& world() const;
     void editAccount(int userId, const std::function<void(Account&)>& change);
+    /// Members and visitors see it on their next look.
+    void editClan(int clanId, const std::function<void(Clan&)>& change);
 
 private:
     struct Parts;

@@ -46,7 +46,8 @@ void serve(const server::Options& options) {
 
 }
 
-int main(int argc, char** argv) {
+// The outer handler takes what fails before the options are read: the random device may be missing.
+int main(int argc, char** argv) try {
     server::Options options{.contentDir = GULLHAVEN_SERVER_CONTENT,
                             .dataDir = defaultDataDir(),
                             .port = DEFAULT_PORT,
@@ -65,4 +66,7 @@ int main(int argc, char** argv) {
         std::cerr << "gullhaven-server: " << error.what() << '\n';
         return dynamic_cast<const CLI::ParseError*>(&error) ? USAGE_ERROR : 1;
     }
+} catch (const std::exception& error) {
+    std::cerr << "gullhaven-server: " << error.what() << '\n';
+    return 1;
 }

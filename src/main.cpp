@@ -65,7 +65,8 @@ void readOptions(CLI::App& app, int count, char** arguments, host::sdl::HostOpti
 
 }
 
-int main(int count, char** arguments) {
+// The outer handler takes what fails before the options are read, such as the command line's own set-up.
+int main(int count, char** arguments) try {
     CLI::App app("Gull Haven, a card-battle game", "gullhaven");
     try {
         host::sdl::HostOptions options{.title = "Gull Haven"};
@@ -86,4 +87,7 @@ int main(int count, char** arguments) {
         std::fprintf(stderr, "gullhaven: %s\n", error.what());
         return dynamic_cast<const CLI::ParseError*>(&error) ? WRONG_OPTION : EXIT_FAILURE;
     }
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "gullhaven: %s\n", error.what());
+    return EXIT_FAILURE;
 }

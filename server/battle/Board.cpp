@@ -43,7 +43,7 @@ Point seenBy(Side side, Point point) {
 }
 
 int laneOf(Point point) {
-    return point.x < WIDTH / 2 ? 0 : 1;
+    return point.x < WIDTH / 2.0 ? 0 : 1;
 }
 
 bool isBlocked(int column, int row) {
@@ -67,7 +67,7 @@ Point keptOnLand(Point point) {
     point = keptOnBoard(point);
     if (!inRiverRows(point.y)) return point;
     const Point bridge = {onWalkway(point.x, LANES[laneOf(point)]), point.y};
-    const Point shore = {point.x, shoreOf(point.y < HEIGHT / 2 ? -1 : 1)};
+    const Point shore = {point.x, shoreOf(point.y < HEIGHT / 2.0 ? -1 : 1)};
     return distance(point, bridge) <= distance(point, shore) ? bridge : shore;
 }
 
@@ -80,13 +80,13 @@ Point waypoint(Point from, Point goal) {
 
     if (bank == 0) {
         if (goalBank == 0 && laneOf(goal) == laneOf(from)) return goal;
-        const int exit = goalBank != 0 ? goalBank : from.y < HEIGHT / 2 ? -1 : 1;
+        const int exit = goalBank != 0 ? goalBank : from.y < HEIGHT / 2.0 ? -1 : 1;
         return {onWalkway(goal.x, nearLane), shoreOf(exit) + exit * FOOTHOLD};
     }
     if (bank == goalBank) return goal;
 
     const auto wayOver = [&](double lane) {
-        const Point middle = {lane, HEIGHT / 2};
+        const Point middle = {lane, HEIGHT / 2.0};
         return distance(from, middle) + distance(middle, goal);
     };
     const double farLane = WIDTH - nearLane;

@@ -178,7 +178,7 @@ void Field::produce(Actor& actor, int elapsed) {
     const Card& card = *actor.card;
     if (!card.spawnInterval || (actor.spawnLeft -= elapsed) > 0) return;
     actor.spawnLeft += card.spawnInterval;
-    const double ahead = (card.radius + board::CELL / 2) * (actor.side == 0 ? -1 : 1);
+    const double ahead = (card.radius + board::CELL / 2.0) * (actor.side == 0 ? -1 : 1);
     spawnFrom(actor, card.spawnCount, actor.position + Point{0, ahead}, 0);
 }
 

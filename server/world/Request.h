@@ -16,7 +16,7 @@ inline void require(bool holds, const char* otherwise) {
 /// Follows a pointer that a request's id has led to.
 template <class T>
 T& required(T* found, const char* otherwise) {
-    require(found != nullptr, otherwise);
+    if (!found) throw Refusal(otherwise);
     return *found;
 }
 

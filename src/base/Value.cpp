@@ -73,7 +73,8 @@ void Value::take(Value& other) noexcept {
         number_ = other.number_;
     } else if (isText()) {
         new (&text_) std::string(std::move(other.text_));
-        other.text_.~basic_string();
+        // Ending the moved-from string's life is what leaves the other value's storage free.
+        other.text_.~basic_string(); // NOLINT(clang-analyzer-cplusplus.Move)
     } else {
         object_ = other.object_;
     }

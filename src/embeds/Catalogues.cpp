@@ -53,7 +53,7 @@ std::vector<CatalogueEntry> entriesOf(const Class& catalogue) {
 }
 
 void LayoutEmbeds::describe(Describe<LayoutEmbeds>& type) {
-#define LAYOUT(name, file) type.constant(#name, std::string_view(name.path));
+#define LAYOUT(name, file) type.constant(#name, std::string_view((name).path));
     GULLHAVEN_LAYOUTS(LAYOUT)
 #undef LAYOUT
 }

@@ -21,12 +21,16 @@ class Container; class DisplayObject; class FrameClip; class Image; class ImageB
 class NineSliceImage; class Shape; class SizedContainer; class SolidRect; class SpriteBox; class Stage;
 class ThreeSliceImage; class TileImage;
 }
+// The stage's events, kin by name only to the game's bus in common::events.
+// NOLINTNEXTLINE(bugprone-forward-declaration-namespace)
 namespace events { class Event; class EventDispatcher; class KeyboardEvent; class MouseEvent; }
 namespace input { class Keyboard; class Touch; class TouchEvent; class TouchRouter; enum class TouchPhase; }
 namespace layout { class IAssetSource; class LayoutBuilder; }
 namespace particles { class ImageParticles; class ParticlePlayer; class ParticleProject; }
 namespace render {
-class Bitmap; class Filter; class GlowFilter; class Page; class Painter; class ShadeFilter; class Texture;
+class Bitmap; class Filter; class GlowFilter; class Painter; class ShadeFilter; class Texture;
+// NOLINTNEXTLINE(bugprone-forward-declaration-namespace): an atlas page, no kin of the host's web page
+class Page;
 enum class BlendMode : unsigned char; struct Tint;
 }
 namespace skeleton { class Armature; class ArmatureFactory; class SkeletonData; }

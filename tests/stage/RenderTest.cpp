@@ -117,15 +117,24 @@ TEST_F(Render, ShadowsShareOneShadeAndGlowSpreads) {
     EXPECT_GT(picture.at(120, 161).red, 0x98);
 }
 
-TEST_F(Render, APageLoadedAheadIsNotLoadedAgainWhenDrawn) {
+TEST_F(Render, APageLoadsOnceUntilReleasedAndThenOnlyWhenDrawnAgain) {
+    engine.setBackground(0x404040);
     int loads = 0;
     const auto page = make<Page>("green", render::PixelSize{8, 8}, [&] { return ++loads, Bitmap(8, 8, GREEN); });
     page->loadAhead(host.workers());
     host.step();
     EXPECT_EQ(loads, 1);
-    stage.emplace<Image>(make<Texture>(page));
+    Image& image = stage.emplace<Image>(make<Texture>(page));
     expectPixels({{4, 4, 0x00FF00}});
     EXPECT_EQ(loads, 1);
+
+    image.setVisible(false);
+    page->release();
+    expectPixels({{4, 4, 0x404040}});
+    EXPECT_EQ(loads, 1);
+    image.setVisible(true);
+    expectPixels({{4, 4, 0x00FF00}});
+    EXPECT_EQ(loads, 2);
 }
 
 TEST_F(Render, RegroupingSavesDrawCallsAndChangesNoPixel) {

@@ -23,7 +23,7 @@ public:
 protected:
     virtual void initialize() {}
     /// Runs once for each `initialize`, while the component is still in its entity.
-    virtual void deinitialize() {}
+    virtual void deinitialize() {} // NOLINT(bugprone-virtual-near-miss): the undoing of initialize, not a reinitialize
 
     /// The key must be a constant.
     void listen(IEventListener& source, std::string_view key, const EventListener& listener);

@@ -30,6 +30,7 @@ class ActionCommandManager; class Animation; class AnimationFactory; class CardS
 class DeckUseCards; class FightActionQueue; class FightShotManager; class IBaseBattleScreenMediator; class IBattleHand;
 class IBattleNotifications; class IHandCard; class IHealth; class ILocationBuildingManager; class ILocationConverter;
 class ILocationGeodataManager; class ILocationManagers; class ILocationModel; class ILocationSelectManager;
+// NOLINTNEXTLINE(bugprone-forward-declaration-namespace): the battle's location, not a region of the map
 class ILocationUnitManager; class Location; class LocationActorManager; class LocationBuildManager;
 class LocationBuilding; class LocationBuildingManager; class LocationCard; class LocationComponentDataProvider;
 class LocationConverter; class LocationDeckManager; class LocationDeploy; class LocationDeployManager;

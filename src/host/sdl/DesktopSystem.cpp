@@ -3,6 +3,9 @@
 #include "base/Log.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <memory>
 #include <utility>
@@ -29,10 +32,20 @@ Capabilities measure(Profile profile) {
     return capabilities;
 }
 
+/// Pictures are large, and come and go with the arenas. The C library would keep each freed one in its heap and raise
+/// the size that it takes from the system directly to that one's: the process would then only grow.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 }
 
 DesktopSystem::DesktopSystem(Profile profile, Parameters parameters) : System(measure(profile), std::move(parameters)) {
     SDL_EnableScreenSaver();
+    returnLargeBlocks();
 }
 
 void DesktopSystem::alert(const std::string& title, const std::string& message, const std::string& button,

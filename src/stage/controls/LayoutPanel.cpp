@@ -41,7 +41,8 @@ Point LayoutPanel::arrange() {
 
 DisplayObject* LayoutPanel::hitContent(Point point) {
     contentSize();
-    return Container::hitContent(point);
+    // Only what it lays out takes a touch: the panel itself is no control's hit area.
+    return Container::hitContent(point); // NOLINT(bugprone-parent-virtual-call)
 }
 
 }

@@ -47,7 +47,8 @@ void SizedContainer::setSize(double width, double height) {
 
 DisplayObject* SizedContainer::hitContent(Point point) {
     DisplayObject* hit = Container::hitContent(point);
-    return hit ? hit : DisplayObject::hitContent(point);
+    // Between the children, its own box: the plain object's test, not the container's search again.
+    return hit ? hit : DisplayObject::hitContent(point); // NOLINT(bugprone-parent-virtual-call)
 }
 
 }

@@ -33,7 +33,8 @@ Rect SpriteBox::boundsUnder(const Matrix& transform) const {
 
 DisplayObject* SpriteBox::hitContent(Point point) {
     if (DisplayObject* hit = Container::hitContent(point)) return hit;
-    return hitTestByContentSize_ ? DisplayObject::hitContent(point) : nullptr;
+    // Between the children, its own box when asked: the plain object's test, not the container's search again.
+    return hitTestByContentSize_ ? DisplayObject::hitContent(point) : nullptr; // NOLINT(bugprone-parent-virtual-call)
 }
 
 }

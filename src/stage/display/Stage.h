@@ -38,7 +38,10 @@ public:
     using Stage::Stage;
 
 protected:
-    DisplayObject* hitContent(Point point) override { return Container::hitContent(point); }
+    /// Unlike the stage below it, it lets through the touches that none of its children take.
+    DisplayObject* hitContent(Point point) override {
+        return Container::hitContent(point); // NOLINT(bugprone-parent-virtual-call): skips Stage's catch-all on purpose
+    }
 };
 
 }

@@ -32,7 +32,7 @@ Quad& BatchPlan::add(const Material& material, const geometry::Rect& box) {
     const auto forEachCell = [&](auto visit) {
         for (int row = top; row <= bottom; ++row)
             for (int column = left; column <= right; ++column)
-                visit(lastBatch_[size_t(row * SIDE + column)]);
+                visit(lastBatch_[size_t(row) * SIDE + size_t(column)]);
     };
 
     uint32_t earliest = 0;

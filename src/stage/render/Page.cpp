@@ -50,6 +50,14 @@ Page& Page::halved() {
     return *halved_;
 }
 
+void Page::release() {
+    if (!loader_) return;
+    leaveDevice();
+    pixels_ = {};
+    loadingAhead_ = false;
+    if (halved_) halved_->release();
+}
+
 Bitmap Page::load() const {
     if (!loader_) return pixels_;
     try {

@@ -43,6 +43,10 @@ public:
     /// The same picture with half as many pixels each way, for drawing far below full size.
     Page& halved();
 
+    /// Gives up its place on the GPU and any pixels it holds, when it can load them again: the next drawing brings it
+    /// back. For large pictures that only one screen shows.
+    void release();
+
 private:
     friend class Device;
 

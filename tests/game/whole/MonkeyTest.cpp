@@ -53,17 +53,40 @@ protected:
                    !windows.hasQueue(WindowType::WINDOWS) && !windows.hasQueue(WindowType::POPUP);
         };
         for (int tries = 0, calm = 0; calm < 2; ++tries) {
-            ASSERT_LT(tries, 400) << "stuck with: " << player->text();
+            ASSERT_LT(tries, 400) << "stuck on screen '" << player->get<ScreenManager>().activeScreenID() << "', "
+                                  << (player->get<AuthManager>().authorized() ? "authorized" : "not authorized")
+                                  << ", window " << describe(WindowType::WINDOWS) << ", pop-up "
+                                  << describe(WindowType::POPUP) << ", with: " << player->text();
             frames(20);
             calm = atHome() ? calm + 1 : 0;
             if (calm) continue;
-            if (tries % 2)
+            // Back first, as a button may well open another window: a card's information from its offer, say. Back
+            // does not leave a screen, though, and on one the exit pop-up covers the way out.
+            if (tries % 4) {
                 player->pressBack();
-            else if (const DisplayObject* button = player->find("button"); button && !player->isOpen(WindowId::EXIT))
+                continue;
+            }
+            if (player->isOpen(WindowId::EXIT)) {
+                player->pressBack();
+                frames(20);
+            }
+            // The exit pop-up's own button would end the game.
+            if (const DisplayObject* button = findEither("closeButton", "button");
+                button && !player->isOpen(WindowId::EXIT))
                 tapAt(player->centreOf(*button));
             else
                 tapAt(anywhere());
         }
+    }
+
+    const DisplayObject* findEither(std::string_view first, std::string_view second) const {
+        const DisplayObject* found = player->find(first);
+        return found ? found : player->find(second);
+    }
+
+    std::string describe(const WindowType& layer) const {
+        const WindowId* id = player->get<WindowsManager>().getCurrentId(layer);
+        return id ? "'" + id->toString() + "'" : "none";
     }
 
     void expectTheServersHoldings() {

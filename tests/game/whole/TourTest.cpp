@@ -33,7 +33,11 @@ struct Setting {
     const char* language;
     host::Size size;
 
-    friend void PrintTo(const Setting& setting, std::ostream* out) { *out << setting.language; }
+    /// "en_phone", "ru_tablet": a narrow phone's 9:16 or a tablet's 3:4.
+    std::string name() const {
+        return std::string(language) + (size.width * 4 < size.height * 3 ? "_phone" : "_tablet");
+    }
+    friend void PrintTo(const Setting& setting, std::ostream* out) { *out << setting.name(); }
 };
 
 std::vector<const WindowId*> allWindows() {
@@ -58,7 +62,7 @@ protected:
     void look(std::string_view place) {
         EXPECT_THAT(player->problemsOnScreen(), IsEmpty()) << place;
         EXPECT_FALSE(tests::logged("There is no ")) << place;
-        player->screenshot("tour-" + std::string(place) + "-" + GetParam().language);
+        player->screenshot("tour-" + std::string(place) + "-" + GetParam().name());
     }
 
     void lookAtScreen(std::string_view id, double seconds = 1) {
@@ -77,7 +81,7 @@ protected:
             {&WindowId::CHEST_BOX, make<ChestBoxData>(0)},
             {&WindowId::CLAN_INFO, make<ClanInfoWindowData>(1)},
             {&WindowId::CONFIRMATION,
-             make<ConfirmationData>(Texts::GEMS, Texts::CHEST_TEXT, Texts::GOLD, Listener<>())},
+             make<ConfirmationData>(Texts::FIGHT_EXIT_UP, Texts::FIGHT_EXIT_TEXT, Texts::YES, Listener<>())},
         };
         for (const auto& [window, data] : table)
             if (window == &id) return data;
@@ -146,7 +150,10 @@ TEST_P(Tour, PagesAndScreens) {
     lookAtScreen(ScreenId::CHEST, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(InEachLanguage, Tour, testing::Values(Setting{"en", {576, 1024}}, Setting{"ru", {768, 1024}}),
+constexpr host::Size PHONE = {576, 1024}, TABLET = {768, 1024};
+INSTANTIATE_TEST_SUITE_P(InEachLanguage, Tour,
+                         testing::Values(Setting{"en", PHONE}, Setting{"ru", PHONE}, Setting{"en", TABLET},
+                                         Setting{"ru", TABLET}),
                          testing::PrintToStringParamName());
 
 using Wiring = tests::StagedFight;

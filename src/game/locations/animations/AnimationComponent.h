@@ -50,7 +50,7 @@ protected:
     /// Runs once the component is attached and injected, and knows its source.
     virtual void initialize() {}
     /// Gives back what `initialize` took, and forgets this use. It runs once, while the component is still attached.
-    virtual void deinitialize() {}
+    virtual void deinitialize() {} // NOLINT(bugprone-virtual-near-miss): the undoing of initialize
 
     const std::string& source() const { return source_; }
     Juggler& juggler() const { return *juggler_; }

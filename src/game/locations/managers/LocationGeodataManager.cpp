@@ -29,7 +29,7 @@ void LocationGeodataManager::identity(const LocationBounds& bounds) {
     width_ = bounds.width;
     height_ = bounds.height;
     margin_ = bounds.offset;
-    cells_.assign(std::size_t(width_ * height_), nullptr);
+    cells_.assign(std::size_t(width_) * std::size_t(height_), nullptr);
 }
 
 void LocationGeodataManager::fill(Point centre, int size, const LocationObject* occupant) {

@@ -46,7 +46,7 @@ private:
     bool holds(Point corner, int size, const LocationObject* occupant) const;
     bool checkPosition(Cell corner, int size) const;
     std::optional<Cell> findAvailableCell(Cell start, int ring, int size) const;
-    std::size_t indexOf(int x, int y) const { return std::size_t(x * height_ + y); }
+    std::size_t indexOf(int x, int y) const { return std::size_t(x) * std::size_t(height_) + std::size_t(y); }
 
     Weak<LocationBounds> bounds_;
     int width_ = 0, height_ = 0, margin_ = 0;

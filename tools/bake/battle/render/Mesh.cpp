@@ -1,5 +1,7 @@
 #include "bake/battle/render/Mesh.h"
 
+#include <stdexcept>
+
 namespace bake::battle {
 
 namespace {
@@ -194,6 +196,7 @@ Mesh makeTube(const std::vector<Knot>& knots, int sides) {
 
 Mesh makePlate(const std::vector<Vec3>& corners, float thickness) {
     const std::size_t count = corners.size();
+    if (count < 3) throw std::invalid_argument("a plate needs three corners or more");
     Vec3 hub, area;
     for (const Vec3 corner : corners)
         hub = hub + corner / static_cast<float>(count);

@@ -2,6 +2,7 @@
 
 #include "bake/battle/render/Sunlight.h"
 
+#include <cmath>
 #include <optional>
 
 namespace bake::battle {
@@ -120,7 +121,7 @@ public:
         }
         const Paint paint{sum.colour / (side * side), sum.alpha / (side * side)};
         const auto byte = [&](float value) {
-            return static_cast<std::uint8_t>(std::clamp(value, 0.0f, saturate(paint.alpha)) * 255 + 0.5f);
+            return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, saturate(paint.alpha)) * 255));
         };
         return {byte(paint.colour.x), byte(paint.colour.y), byte(paint.colour.z), byte(paint.alpha)};
     }
