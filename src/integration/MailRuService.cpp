@@ -90,6 +90,7 @@ void MailRuService::wallPost(const std::string& message) {
 }
 
 void MailRuService::ShareWithFriends() {
+    if (!External::available()) return;
     if (bridge_) bridge_->streamPublished.add({this, &MailRuService::onStreamPublished});
     wallPost(shareLine());
 }

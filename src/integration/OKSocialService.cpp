@@ -35,6 +35,17 @@ std::string percentDecoded(std::string_view text) {
     return decoded;
 }
 
+constexpr const char* TAG = "[integration.odnoklassniki.OKSocialService]";
+
+/// The portal's page is where its developers look, so a step that fails writes there and goes no further.
+void reportingOnPage(const std::string& heading, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        External::log(heading + " error", error.what());
+    }
+}
+
 std::string percentEncoded(std::string_view text) {
     std::string encoded;
     for (const unsigned char byte : text) {
@@ -68,8 +79,10 @@ void OKSocialService::initilize() {
                       ".style.height = height + 'px'; }");
     installFocusHandlers();
     ignore({"eventActive", "eventDeActive"});
-    client_->connected.add({this, [this] { client_->calledBack.add({this, &OKSocialService::onCallback}); }});
-    client_->connect(launchValue("apiconnection"));
+    reportingOnPage(std::string(TAG) + "[config]", [this] {
+        client_->connected.add({this, [this] { client_->calledBack.add({this, &OKSocialService::onCallback}); }});
+        client_->connect(launchValue("apiconnection"));
+    });
 }
 
 void OKSocialService::onCallback(const std::string& method, const std::string& result, const Value& data) {
@@ -80,13 +93,15 @@ void OKSocialService::onCallback(const std::string& method, const std::string& r
 }
 
 void OKSocialService::getUserData() {
-    const std::string server = launchValue("api_server");
-    post(server.empty() ? "/fb.do?" : server + "fb.do",
-         Value::map({{"method", "users.getInfo"},
-                     {"uids", viewerId()},
-                     {"fields", "uid, pic_1, pic_2, pic_3, first_name, last_name"},
-                     {"emptyPictures", "true"}}),
-         {this, &OKSocialService::onUsers});
+    reportingOnPage(std::string(TAG) + "[GetAppUsersPhoto]", [this] {
+        const std::string server = launchValue("api_server");
+        post(server.empty() ? "/fb.do?" : server + "fb.do",
+             Value::map({{"method", "users.getInfo"},
+                         {"uids", viewerId()},
+                         {"fields", "uid, pic_1, pic_2, pic_3, first_name, last_name"},
+                         {"emptyPictures", "true"}}),
+             {this, &OKSocialService::onUsers});
+    });
 }
 
 void OKSocialService::onUsers(const stage::XmlDocument& answer) {
@@ -118,19 +133,20 @@ void OKSocialService::pollRequest() {
     if (!request_ || !request_->poll()) return;
     const std::unique_ptr<host::Download> ended = std::move(request_);
     if (ended->status) External::log(ended->status);
-    if (!ended->error.empty())
-        return External::log("[integration.odnoklassniki.OKSocialService][onRequestFailure] " + ended->error);
+    if (!ended->error.empty()) return External::log(std::string(TAG) + "[onRequestFailure] " + ended->error);
     try {
         onAnswer_(stage::XmlDocument(ended->bytes));
     } catch (const SyntaxError&) {
-        External::log("[integration.odnoklassniki.OKSocialService] the answer is no XML");
+        External::log(std::string(TAG) + " the answer is no XML");
     }
 }
 
 void OKSocialService::showPayment(int price, int count, const std::string& item) {
-    External::log(formatString("showPayment {0}{1} resourseCount: {2}", price, getCurrencyPrefix(price), count));
-    client_->showPayment(gemsTextForCount(count), "", item, price, "кристаллы", "true");
-    leaveFullScreen();
+    reportingOnPage(std::string(TAG) + "[ShowPayment]", [&] {
+        External::log(formatString("showPayment {0}{1} resourseCount: {2}", price, getCurrencyPrefix(price), count));
+        client_->showPayment(gemsTextForCount(count), "", item, price, "кристаллы", "true");
+        leaveFullScreen();
+    });
 }
 
 std::string OKSocialService::getCurrencyPrefix(int amount) const {
@@ -140,7 +156,7 @@ std::string OKSocialService::getCurrencyPrefix(int amount) const {
 void OKSocialService::shareWithFriends() {
     if (!External::available()) return;
     External::log("ShareWithFriends");
-    askToPublish(shareLine(), "JSON");
+    reportingOnPage("[OKSocialService][shareWithFriends]", [this] { askToPublish(shareLine(), "JSON"); });
 }
 
 void OKSocialService::askToPublish(const std::string& message, const std::string& format) {

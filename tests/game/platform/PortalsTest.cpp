@@ -20,6 +20,7 @@ constexpr const char* HOSTILE_LITERAL = R"("7\"'\\\n</script>\u2028');alert(1)//
 
 struct RecordingPage : host::Page {
     Value call(const std::string& name, Arguments arguments) override {
+        if (name == refused) throw std::runtime_error("the page has no " + name);
         const Value list = Value::array({arguments.begin(), arguments.end()});
         if (name == "eval" || arguments.empty()) scripts += name + arguments[0].toString();
         calls.push_back(name + toJson(list));
@@ -34,6 +35,8 @@ struct RecordingPage : host::Page {
     /// All that the page was given to evaluate.
     std::string scripts;
     std::map<std::string, Listener<Arguments>> callbacks;
+    /// A function that fails when it is called.
+    std::string refused;
 };
 
 struct Portals : tests::ScriptedServer {
@@ -168,6 +171,18 @@ TEST_F(Portals, OK) {
     page->answer("okConnected", "[]");
     page->answer("okCallback", R"(["showConfirmation","ok","second seal"])");
     EXPECT_EQ(service.publishRequest()["resig"], "second seal");
+}
+
+TEST_F(Portals, OKWritesTheStepsThatThePageRefusesToItsConsole) {
+    page->refused = "okClient.connect";
+    ISocialService& service = enter("4");
+    page->refused = "okClient.showPayment";
+    service.showPayment(5, 30, "2");
+    for (const char* step : {"config", "ShowPayment"})
+        EXPECT_THAT(page->calls,
+                    Contains(HasSubstr(formatString(
+                        R"(console.log["[integration.odnoklassniki.OKSocialService][{0}] error")", step))));
+    EXPECT_TRUE(player->get<GameApplication>().fullScreen()) << "the dialog has not opened";
 }
 
 }
