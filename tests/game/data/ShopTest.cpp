@@ -10,8 +10,10 @@
 #include "game/managers/tutorial/TutorialManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/modules/social/SocialManager.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/ViewContext.h"
+#include "host/Store.h"
 
 using namespace game;
 
@@ -148,6 +150,48 @@ TEST_F(Shopping, TheServersVerdictsReachTheStoreInOrder) {
     player->context().injector().map<IPurchase>().toValue(store);
     receive("purchasesProcessed", R"({"purchases":[{"orderId":"b","purchaseStatus":3},{"orderId":"a"}]})");
     EXPECT_THAT(store->verdicts, ElementsAre(FieldsAre("b", 3), FieldsAre("a", 0)));
+}
+
+int countOf(const std::string& text, std::string_view word) {
+    int count = 0;
+    for (auto at = text.find(word); at != text.npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(Shopping, AVerdictConsumesEveryCopyOfItsOrderAndNoOtherOrder) {
+    RecordList<GemRecord> packs;
+    for (const int id : {101, 102}) {
+        const auto pack = make<GemRecord>();
+        pack->id = pack->productId = id;
+        pack->platformId = SocialType::ANDROID;
+        packs.push_back(pack);
+    }
+    get<GemRecordMap>().parse(packs);
+    player->store().write("practice-store.json", R"({"buy_item_101":"a","buy_item_102":"b"})");
+    player->play(0.5);
+    forget();
+    receive("userInfo", R"({"id":61,"trainingCount":9})");
+    player->play(0.5);
+    EXPECT_EQ(countOf(takeSent(), "androidPurchase"), 2);
+
+    // Consuming "a" runs a pass that sends "b" once more, so that it waits twice.
+    receive("purchasesProcessed", R"({"purchases":[{"orderId":"a","purchaseStatus":0}]})");
+    player->play(0.5);
+    EXPECT_EQ(player->store().read("practice-store.json"), R"({"buy_item_102":"b"})");
+    EXPECT_EQ(countOf(takeSent(), "androidPurchase"), 1);
+
+    for (const int refused : {2, 3}) {
+        receive("purchasesProcessed", formatString(R"({"purchases":[{"orderId":"b","purchaseStatus":{0}}]})", refused));
+        player->play(0.5);
+    }
+    EXPECT_EQ(player->store().read("practice-store.json"), R"({"buy_item_102":"b"})") << "refused orders stay";
+
+    const tests::ExpectedError again("already exist orderId:b");
+    receive("purchasesProcessed", R"({"purchases":[{"orderId":"b","purchaseStatus":1}]})");
+    player->play(0.5);
+    EXPECT_EQ(player->store().read("practice-store.json"), "{}");
+    EXPECT_EQ(again.count(), 1);
 }
 
 }
