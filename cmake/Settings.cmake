@@ -23,5 +23,11 @@ gullhaven_setting(OK_SECRET_KEY "" "The application's secret key on OK")
 gullhaven_setting(OK_FRIENDS_ADDRESS "" "The address of OK's method friends.getAppUsers")
 gullhaven_setting(MAILRU_PRIVATE_KEY "" "The application's private key on Mail.ru")
 gullhaven_setting(FB_CONTENT_SERVER "" "The server of the product pages for Facebook")
+gullhaven_setting(POST_TITLE "Гавань чаек" "The game's title in posts and invitations on the Russian portals")
+gullhaven_setting(SHARE_LINES
+    "Сразись со мной в игре «Гавань чаек»!|Собери свою команду и командуй собственной армией!|В этой игре меня ещё никто не победил!|Кто осмелится бросить вызов чемпиону?"
+    "The lines that a player may share on the Russian portals, one picked at random, split at |")
+gullhaven_setting(FB_POST_TITLE "Gull Haven" "The game's title in posts on Facebook")
+gullhaven_setting(FB_POST_LINE "Muster your crew and fight me in Gull Haven!" "What a post on Facebook invites to")
 
 file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/BuildSettings.h" CONTENT "${settings}" @ONLY)

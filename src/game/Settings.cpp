@@ -1,8 +1,12 @@
 #include "game/Settings.h"
 
 #include "BuildSettings.h"
+#include "common/system/text/StringUtil.h"
 
 namespace game {
+
+using common::system::text::SplitFlags;
+using common::system::text::StringUtil;
 
 Settings Settings::ofBuild() {
     return {.version = GULLHAVEN_VERSION,
@@ -21,7 +25,11 @@ Settings Settings::ofBuild() {
             .okSecretKey = GULLHAVEN_OK_SECRET_KEY,
             .okFriendsAddress = GULLHAVEN_OK_FRIENDS_ADDRESS,
             .mailRuPrivateKey = GULLHAVEN_MAILRU_PRIVATE_KEY,
-            .fbContentServer = GULLHAVEN_FB_CONTENT_SERVER};
+            .fbContentServer = GULLHAVEN_FB_CONTENT_SERVER,
+            .postTitle = GULLHAVEN_POST_TITLE,
+            .shareLines = StringUtil::split(GULLHAVEN_SHARE_LINES, "|", StringUtil::NO_LIMIT, SplitFlags::REMOVE_EMPTY),
+            .fbPostTitle = GULLHAVEN_FB_POST_TITLE,
+            .fbPostLine = GULLHAVEN_FB_POST_LINE};
 }
 
 Settings Settings::forLocalServer(int port) {

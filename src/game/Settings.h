@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -27,6 +28,10 @@ struct Settings {
     std::string okSecretKey, okFriendsAddress;
     std::string mailRuPrivateKey;
     std::string fbContentServer;
+    std::string postTitle;
+    /// One of them is shared at random.
+    std::vector<std::string> shareLines;
+    std::string fbPostTitle, fbPostLine;
 };
 
 }

@@ -26,10 +26,10 @@ void FBSocialService::initilize() {
     External::addCallBack("onPurchaseCallback", {this, &FBSocialService::onPurchaseCallback});
 
     const Value post = Value::map({{"method", "feed"},
-                                   {"name", "Gull Haven"},
+                                   {"name", settings().fbPostTitle},
                                    {"link", settings().gamePage},
                                    {"picture", settings().postPicture},
-                                   {"description", "Muster your crew and fight me in Gull Haven!"}});
+                                   {"description", settings().fbPostLine}});
     External::install("function sharePost() { FB.ui(" + External::literal(post) + ", onSharePostCallback); } " +
                       relay("onSharePostCallback"));
     ignore({"onSharePostCallback"});

@@ -83,8 +83,8 @@ std::string MailRuService::getCurrencyPrefix(int amount) const {
 
 void MailRuService::wallPost(const std::string& message) {
     const Value links = Value::array({Value::map({{"text", GO_TO_GAME}, {"href", "link"}})});
-    const Value post =
-        Value::map({{"title", TITLE}, {"text", message}, {"img_url", settings().postPicture}, {"action_links", links}});
+    const Value post = Value::map(
+        {{"title", title()}, {"text", message}, {"img_url", settings().postPicture}, {"action_links", links}});
     External::log("MailRuService.WallPost");
     External::call("mailru.common.stream.post(" + External::literal(post) + ")");
 }

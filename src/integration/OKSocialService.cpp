@@ -172,7 +172,7 @@ void OKSocialService::askToPublish(const std::string& message, const std::string
 }
 
 void OKSocialService::showInviteBox() {
-    client_->showInvite(TITLE, toJson(Value::map({{"direct", settings().gamePage}})));
+    client_->showInvite(title(), toJson(Value::map({{"direct", settings().gamePage}})));
 }
 
 }

@@ -10,13 +10,6 @@ namespace integration {
 
 namespace {
 
-constexpr const char* SHARE_LINES[] = {
-    "Сразись со мной в игре «Гавань чаек»!",
-    "Собери свою команду и командуй собственной армией!",
-    "В этой игре меня ещё никто не победил!",
-    "Кто осмелится бросить вызов чемпиону?",
-};
-
 enum Form { ONE, FEW, MANY };
 
 Form formByLastDigit(int amount) {
@@ -65,8 +58,9 @@ std::string PortalService::gemsTextForCount(int count) const {
            (language() == "ru" ? RUSSIAN[isTeen ? MANY : formByLastDigit(count)] : localize(Texts::GEMS));
 }
 
-std::string PortalService::shareLine() {
-    return SHARE_LINES[toInt(currentHost().random() * std::size(SHARE_LINES))];
+std::string PortalService::shareLine() const {
+    const std::vector<std::string>& lines = settings().shareLines;
+    return lines.empty() ? "" : lines[toInt(currentHost().random() * double(lines.size()))];
 }
 
 void PortalService::takeFirstName(const Value& users, const char* idKey) {

@@ -25,7 +25,6 @@ public:
 protected:
     using Forms = std::array<std::string, 3>;
 
-    static constexpr const char* TITLE = "Гавань чаек";
     static constexpr const char* GO_TO_GAME = "перейти к игре";
     /// The game's element, as a script finds it.
     static constexpr const char* GAME = "document.getElementById('gamecontent')";
@@ -40,7 +39,9 @@ protected:
     static std::string currencyWord(int amount, const Forms& forms);
     /// As in "21 Кристалл".
     std::string gemsTextForCount(int count) const;
-    static std::string shareLine();
+    /// One of the build's share lines, at random.
+    std::string shareLine() const;
+    const std::string& title() const { return settings().postTitle; }
 
     /// Takes the player's own first name from a portal's list of users.
     void takeFirstName(const Value& users, const char* idKey);

@@ -130,6 +130,11 @@ TEST_F(Portals, MailRu) {
     player->get<MailRuService>().ShareWithFriends();
     page->answer("mailruStreamPublish", R"([{"status":"closed"}])");
     EXPECT_EQ(page->calls.back(), R"(console.log["status: closed"])");
+    const std::vector<std::string>& lines = player->get<GameApplication>().settings.shareLines;
+    EXPECT_THAT(lines, SizeIs(4));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return page->scripts.find("\"text\":\"" + line + "\"") != std::string::npos;
+    })) << "a line of the build's settings is posted";
 }
 
 TEST_F(Portals, Facebook) {
