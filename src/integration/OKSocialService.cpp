@@ -35,14 +35,12 @@ std::string percentDecoded(std::string_view text) {
     return decoded;
 }
 
-constexpr const char* TAG = "[integration.odnoklassniki.OKSocialService]";
-
 /// The portal's page is where its developers look, so a step that fails writes there and goes no further.
-void reportingOnPage(const std::string& heading, const std::function<void()>& step) {
+void reportingOnPage(const char* heading, const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        External::log(heading + " error", error.what());
+        External::log(heading, error.what());
     }
 }
 
@@ -79,7 +77,7 @@ void OKSocialService::initilize() {
                       ".style.height = height + 'px'; }");
     installFocusHandlers();
     ignore({"eventActive", "eventDeActive"});
-    reportingOnPage(std::string(TAG) + "[config]", [this] {
+    reportingOnPage("[integration.odnoklassniki.OKSocialService][config] error", [this] {
         client_->connected.add({this, [this] { client_->calledBack.add({this, &OKSocialService::onCallback}); }});
         client_->connect(launchValue("apiconnection"));
     });
@@ -93,7 +91,7 @@ void OKSocialService::onCallback(const std::string& method, const std::string& r
 }
 
 void OKSocialService::getUserData() {
-    reportingOnPage(std::string(TAG) + "[GetAppUsersPhoto]", [this] {
+    reportingOnPage("[integration.odnoklassniki.OKSocialService][GetAppUsersPhoto] error", [this] {
         const std::string server = launchValue("api_server");
         post(server.empty() ? "/fb.do?" : server + "fb.do",
              Value::map({{"method", "users.getInfo"},
@@ -133,16 +131,17 @@ void OKSocialService::pollRequest() {
     if (!request_ || !request_->poll()) return;
     const std::unique_ptr<host::Download> ended = std::move(request_);
     if (ended->status) External::log(ended->status);
-    if (!ended->error.empty()) return External::log(std::string(TAG) + "[onRequestFailure] " + ended->error);
+    if (!ended->error.empty())
+        return External::log("[integration.odnoklassniki.OKSocialService][onRequestFailure] " + ended->error);
     try {
         onAnswer_(stage::XmlDocument(ended->bytes));
     } catch (const SyntaxError&) {
-        External::log(std::string(TAG) + " the answer is no XML");
+        External::log("[integration.odnoklassniki.OKSocialService] the answer is no XML");
     }
 }
 
 void OKSocialService::showPayment(int price, int count, const std::string& item) {
-    reportingOnPage(std::string(TAG) + "[ShowPayment]", [&] {
+    reportingOnPage("[integration.odnoklassniki.OKSocialService][ShowPayment] error", [&] {
         External::log(formatString("showPayment {0}{1} resourseCount: {2}", price, getCurrencyPrefix(price), count));
         client_->showPayment(gemsTextForCount(count), "", item, price, "кристаллы", "true");
         leaveFullScreen();
@@ -156,7 +155,7 @@ std::string OKSocialService::getCurrencyPrefix(int amount) const {
 void OKSocialService::shareWithFriends() {
     if (!External::available()) return;
     External::log("ShareWithFriends");
-    reportingOnPage("[OKSocialService][shareWithFriends]", [this] { askToPublish(shareLine(), "JSON"); });
+    reportingOnPage("[OKSocialService][shareWithFriends] error", [this] { askToPublish(shareLine(), "JSON"); });
 }
 
 void OKSocialService::askToPublish(const std::string& message, const std::string& format) {
