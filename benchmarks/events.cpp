@@ -1,10 +1,13 @@
 #include "common/events/EventDispatcher.h"
 #include "support/Measure.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LISTENERS = 8;
 constexpr int DISPATCHES = 1000;
+constexpr int ROUNDS = 4;
 
 struct Counter : Object {
     void count() { ++heard; }
@@ -34,5 +37,11 @@ int main() {
 
     dispatch();
     bench::report("events.allocations", double(bench::allocationsOf(dispatch)));
-    bench::report("events.dispatch_ratio", bench::secondsOf(dispatch) / bench::secondsOf(plainLoop));
+    // Turn about, so that a busy spell of the machine weighs on both sides alike.
+    double dispatchSeconds = 1e9, loopSeconds = 1e9;
+    for (int round = 0; round < ROUNDS; ++round) {
+        dispatchSeconds = std::min(dispatchSeconds, bench::secondsOf(dispatch));
+        loopSeconds = std::min(loopSeconds, bench::secondsOf(plainLoop));
+    }
+    bench::report("events.dispatch_ratio", dispatchSeconds / loopSeconds);
 }

@@ -3,6 +3,7 @@
 #include "game/Client.h"
 #include "host/web/WebHost.h"
 #include "stage/Engine.h"
+#include "stage/controls/TextEntry.h"
 #include "stage/display/Stage.h"
 #include "stage/text/TextLabel.h"
 
@@ -26,10 +27,12 @@ void listShown(const DisplayObject& object, const std::string& outerPath, Value:
     if (!object.visible() || object.alpha() == 0) return;
     const std::string path = object.name().empty() ? outerPath : outerPath + "/" + object.name();
     const auto* label = as<TextLabel>(&object);
-    if (label || !object.name().empty()) {
+    const auto* entry = as<stage::controls::TextEntry>(&object);
+    if (label || entry || !object.name().empty()) {
         const Rect box = object.getBounds(nullptr);
+        const Value text = label ? Value(label->text()) : entry ? Value(entry->text()) : Value();
         list.push_back(Value::map({{"path", path},
-                                   {"text", label ? Value(label->text()) : Value()},
+                                   {"text", text},
                                    {"x", box.x + box.width / 2},
                                    {"y", box.y + box.height / 2}}));
     }

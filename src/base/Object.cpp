@@ -30,8 +30,8 @@ std::string Object::toString() const {
     return "[object " + name.substr(colon == std::string::npos ? 0 : colon + 1) + "]";
 }
 
-WeakCell* Object::weakCell() const {
-    if (!cell_) cell_ = new WeakCell{count_ >= DYING ? nullptr : const_cast<Object*>(this), 1};
+WeakCell* Object::makeWeakCell() const {
+    cell_ = new WeakCell{count_ >= DYING ? nullptr : const_cast<Object*>(this), 1};
     return cell_;
 }
 

@@ -48,10 +48,11 @@ public:
         if (--count_ == 0) destroy();
     }
     bool isShared() const { return count_ > 1; }
-    WeakCell* weakCell() const;
+    WeakCell* weakCell() const { return cell_ ? cell_ : makeWeakCell(); }
 
 private:
     void destroy() const;
+    WeakCell* makeWeakCell() const;
 
     mutable std::uint32_t count_ = 1;
     mutable WeakCell* cell_ = nullptr;

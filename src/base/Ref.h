@@ -120,7 +120,10 @@ public:
     }
     explicit operator bool() const { return object() != nullptr; }
 
-    void reset() { *this = nullptr; }
+    void reset() {
+        WeakCell::release(std::exchange(cell_, nullptr));
+        pointer_ = nullptr;
+    }
 
     /// Keeps the object alive for a while; empty when it is gone.
     Ref<T> lock() const { return Ref<T>(get(), object()); }

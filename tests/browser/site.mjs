@@ -20,12 +20,20 @@ const CHROMIUM_OPTIONS = [
   '--no-proxy-server', ...(process.getuid() === 0 ? ['--no-sandbox'] : []),
 ];
 
+/** GULLHAVEN_PORTS=FIRST-LAST keeps the test to those ports, where a machine hands out ranges; else the system picks. */
+const [FIRST_PORT, LAST_PORT = FIRST_PORT] = (process.env.GULLHAVEN_PORTS || '0').split('-').map(Number);
+let nextPort = FIRST_PORT;
+
 async function freePort() {
-  const listener = createServer().listen(0, '127.0.0.1');
-  await once(listener, 'listening');
-  const { port } = listener.address();
-  await once(listener.close(), 'close');
-  return port;
+  for (;;) {
+    if (nextPort > LAST_PORT) throw new Error(`no free port in ${process.env.GULLHAVEN_PORTS}`);
+    const listener = createServer().listen(FIRST_PORT ? nextPort++ : 0, '127.0.0.1');
+    const taken = await new Promise(resolve => listener.once('listening', () => resolve(false)).once('error', resolve));
+    if (taken) continue;
+    const { port } = listener.address();
+    await once(listener.close(), 'close');
+    return port;
+  }
 }
 
 /** One tab. It is touched only as a user would touch it. */

@@ -33,18 +33,18 @@ bool EventDispatcher::hasEventListener(std::string_view type, const EventListene
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
-    if (!event.bubbles() && !listenersOf(event.type())) return;
+    const Listeners* own = event.bubbles() ? nullptr : listenersOf(event.type());
+    if (!event.bubbles() && !own) return;
     const Ref<EventDispatcher> keepAlive = this;
     Weak<EventDispatcher> outerTarget = std::exchange(event.target_, this);
     if (event.bubbles())
         bubbleEvent(event);
     else
-        invokeEvent(event);
+        invokeEvent(event, own);
     if (outerTarget) event.target_ = std::move(outerTarget);
 }
 
-bool EventDispatcher::invokeEvent(Event& event) {
-    const Listeners* listeners = listenersOf(event.type());
+bool EventDispatcher::invokeEvent(Event& event, const Listeners* listeners) {
     if (!listeners || listeners->empty()) return false;
     event.currentTarget_ = this;
     return listeners->emitUntil([&] { return event.stopsImmediatePropagation_; }, event, event.data_) ||
@@ -65,7 +65,7 @@ void EventDispatcher::bubbleEvent(Event& event) {
     for (EventDispatcher* link = this; link; link = link->bubbleParent())
         chains.emplace_back(link);
     for (std::size_t i = begin, end = chains.size(); i < end; ++i)
-        if (chains[i]->invokeEvent(event)) return;
+        if (chains[i]->invokeEvent(event, chains[i]->listenersOf(event.type()))) return;
 }
 
 }

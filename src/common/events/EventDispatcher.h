@@ -28,8 +28,8 @@ private:
     using Listeners = Signal<Event&, const Value&>;
 
     const Listeners* listenersOf(std::string_view type) const;
-    /// Answers whether the dispatch is to stop.
-    bool invokeEvent(Event& event);
+    /// Answers whether the dispatch is to stop. The listeners are those of the event's type on this dispatcher.
+    bool invokeEvent(Event& event, const Listeners* listeners);
     void bubbleEvent(Event& event);
 
     /// A dispatcher has a handful of keys, for which a scan beats a hash.

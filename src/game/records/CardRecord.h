@@ -23,6 +23,12 @@ struct CardIcon : Object {
     std::string name, icon;
 };
 
+/// The level that an upgrade from `level` reaches. Levels come from the server, so this wraps as any number from
+/// outside.
+inline int nextLevel(int level) {
+    return toInt(level + 1.0);
+}
+
 /// A unit, building, spell or tower. Times are milliseconds; ranges, radii and speeds are board cells times 100.
 struct CardRecord : Object {
     static void describe(Describe<CardRecord>& type);

@@ -52,7 +52,7 @@ int CardType::getStartDailyPrice(int code) {
 }
 
 int CardType::getMirrorCardLevel(int code, int level) {
-    const int mirrored = level + rarity(code).mirrorLevels;
+    const int mirrored = toInt(double(level) + rarity(code).mirrorLevels);
     return code == LEGENDARY ? std::max(1, mirrored) : mirrored;
 }
 

@@ -85,11 +85,18 @@ AssetStore::AssetStore(Engine& engine) : engine_(engine) {
 AssetStore::~AssetStore() = default;
 
 std::string AssetStore::nameOf(std::string_view path) {
-    path = path.substr(0, path.find('?'));
-    path.remove_prefix(path.find_last_of("/\\") + 1);
-    const size_t dot = path.rfind('.');
-    const bool hasExtension = dot != path.npos && dot > 0 && dot + 1 < path.size();
-    return common::system::text::StringUtil::replace(path.substr(0, hasExtension ? dot : path.npos), "%20", " ");
+    std::string name = common::system::text::StringUtil::replace(path, "%20", " ");
+    name.erase(std::min(name.find('?'), name.size()));
+    name.erase(0, name.find_last_of("/\\") + 1);
+    // An extension is a word of letters, digits, "_" and "-", and a name that is only one stays whole.
+    const auto isExtension = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    };
+    const size_t dot = name.rfind('.');
+    if (dot != name.npos && dot > 0 && dot + 1 < name.size() &&
+        std::all_of(name.begin() + std::ptrdiff_t(dot) + 1, name.end(), isExtension))
+        name.erase(dot);
+    return name;
 }
 
 std::string AssetStore::enqueue(AssetSource source, std::string name, TextureOptions options) {

@@ -6,6 +6,7 @@
 #include "game/locations/components/healthBars/HealthBars.h"
 #include "game/locations/fights/shots/LocationMissile.h"
 #include "game/locations/fights/shots/LocationShot.h"
+#include "game/locations/layers/LayerManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
@@ -220,6 +221,28 @@ TEST_F(BattleActors, ASpellFliesAtWholeCellsASecondAndAlwaysArrives) {
     EXPECT_THAT(missiles()[0]->positionFloat(), isNear({9, 28}));
     EXPECT_EQ(played("sound_explosion_big"), 2);
     EXPECT_EQ(played("sound_thunder"), 1);
+}
+
+TEST_F(BattleActors, AShakeWandersByLittleStepsAndComesBackToWhereItStarted) {
+    begin();
+    auto& shaker = get<LocationShakeManager>();
+    const stage::Container& board = layers().container();
+    const Point rest = board.position();
+    shaker.shake();
+    Point last = rest;
+    for (int frame = 0; frame < 12; ++frame) {
+        pass(0.05);
+        const Point step = board.position() - last;
+        EXPECT_LE(std::max(std::abs(step.x), std::abs(step.y)), 2) << frame;
+        last = board.position();
+    }
+    EXPECT_NE(last, rest);
+
+    shaker.shake(1);
+    pass(0.9);
+    EXPECT_GT(shaker.remainingTime(), 0) << "the longer of the two times holds";
+    pass(0.2);
+    EXPECT_EQ(board.position(), rest);
 }
 
 TEST_F(BattleActors, WhatIsNearerIsDrawnInFront) {

@@ -1,6 +1,7 @@
 #include "game/battle/ScriptedFight.h"
 #include "game/locations/fights/TowerManagers.h"
 #include "game/locations/layers/LayerManagers.h"
+#include "game/view/kit/Elements.h"
 #include "stage/display/Container.h"
 
 namespace tests {
@@ -111,6 +112,33 @@ TEST_F(BattleClock, AnnouncesTheLastMinuteAndGrantsExtraTimeOnce) {
     frame(60);
     pass(2);
     EXPECT_EQ(clock().remainingTime(), 0);
+}
+
+TEST_F(BattleClock, ALateJoinShowsBothTimeBannersAtOnceAndExtraTimeTheHalfMinuteAgain) {
+    const auto timeLeft = [this] {
+        return game::Elements(&banners().timeLeftNotification()).text("numbersTextShadow").text();
+    };
+    const auto passUntil = [this](auto done) {
+        for (int frames = 0; !done() && frames < 2000; ++frames)
+            pass(0.05);
+    };
+    const auto left = [this](double seconds) { return [this, seconds] { return clock().remainingTime() <= seconds; }; };
+    begin({.timeLeft = 25'000});
+    EXPECT_TRUE(banners().timeLeftNotification().visible());
+    EXPECT_EQ(timeLeft(), "30") << "the half minute is written over the minute";
+    EXPECT_EQ(played("sound_minute_left"), 1);
+
+    passUntil([this] { return clock().isAdditionalTime(); });
+    ASSERT_TRUE(clock().isAdditionalTime());
+    const int ticks = played("sound_second_left");
+    passUntil(left(31));
+    EXPECT_FALSE(banners().timeLeftNotification().visible());
+    passUntil(left(29.5));
+    EXPECT_TRUE(banners().timeLeftNotification().visible());
+    EXPECT_EQ(timeLeft(), "30");
+    passUntil(left(0));
+    EXPECT_EQ(played("sound_minute_left"), 1);
+    EXPECT_EQ(played("sound_second_left"), ticks) << "extra time has no countdown";
 }
 
 TEST_F(BattleClock, CountsCrownsAndEndsWhereTheServerSays) {

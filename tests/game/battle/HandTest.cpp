@@ -127,6 +127,17 @@ TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
         << "a card's point leaves the countdown alone";
 }
 
+TEST_F(BattleHand, AFullBarSoundsOnceEachTimeItFills) {
+    begin();
+    pass(1);
+    EXPECT_EQ(played("sound_elexir_enough"), 1);
+    setElixir(9);
+    pass(0.1);
+    setElixir(10);
+    pass(1);
+    EXPECT_EQ(played("sound_elexir_enough"), 2);
+}
+
 TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     begin();
     drop(MIRROR, onCell({9, 20}));

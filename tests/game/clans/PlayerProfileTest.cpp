@@ -1,4 +1,5 @@
 #include "game/clans/ClanJourney.h"
+#include "game/records/CardRecord.h"
 #include "game/view/windows/playerProfile/PlayerProfileData.h"
 #include "stage/controls/ScrollPane.h"
 
@@ -88,6 +89,55 @@ TEST_F(PlayerProfile, NeverShowsTheLastPlayerForAnother) {
     EXPECT_FALSE(player.find("card0"));
     cast<ScrollPane>(player.element("playerProfile/scrollContainer")).setVerticalScrollPosition(1000);
     EXPECT_EQ(player.text("hitpointValue"), "");
+}
+
+TEST_F(PlayerProfile, LaysTheDeckOutInTwoCentredRowsInTileOrder) {
+    std::vector<int> known;
+    for (const Ref<CardRecord>& card : player.get<CardRecordMap>().collection())
+        if (!card->hide && card->vantorTowerType == 0 && known.size() < 8) known.push_back(card->id);
+    ASSERT_EQ(known.size(), 8u);
+    const auto first = [&](size_t count) { return std::vector<int>(known.begin(), known.begin() + count); };
+    const struct {
+        std::vector<int> deck;
+        std::vector<size_t> rows;
+        /// The tiles shown, in the order in which they are read, row by row.
+        std::string tiles;
+    } cases[] = {
+        {first(8), {4, 4}, "01234567"},
+        {first(7), {4, 3}, "0123456"},
+        {first(6), {3, 3}, "012345"},
+        {first(5), {3, 2}, "01234"},
+        {{}, {}, ""},
+        {{known[0], 9999, known[1], known[2], known[3], known[4], known[5]}, {3, 3}, "023456"},
+    };
+    openProfile(5);
+    for (const auto& one : cases) {
+        Value deck = Value::array();
+        for (const int id : one.deck)
+            deck.push(Value::map().set("id", id).set("level", 3));
+        player.receive(toJson(
+            Value::map().set("stats", Value::map().set("userInfo", Value::map().set("id", 5)).set("fightDeck", deck))));
+        player.play(1);
+
+        std::map<double, std::vector<const DisplayObject*>> rows;
+        std::string tiles;
+        const auto& box = cast<SpriteBox>(*player.find("playerProfile/cardsContainer"));
+        for (int i = 0; i < box.numChildren(); ++i)
+            if (const DisplayObject& tile = box.getChildAt(i); tile.visible()) {
+                rows[tile.y()].push_back(&tile);
+                tiles += std::to_string(i);
+            }
+        std::vector<size_t> counts;
+        for (const auto& [y, row] : rows) {
+            counts.push_back(row.size());
+            const double left = row.front()->x(), right = row.back()->x() + row.back()->width();
+            EXPECT_NEAR(left, box.contentWidth() - right, 1) << "row at " << y << " of case " << &one - cases;
+            for (size_t i = 1; i < row.size(); ++i)
+                EXPECT_LT(row[i - 1]->x(), row[i]->x());
+        }
+        EXPECT_EQ(counts, one.rows) << "case " << &one - cases;
+        EXPECT_EQ(tiles, one.tiles) << "case " << &one - cases;
+    }
 }
 
 TEST_F(PlayerProfile, LeadsToItsClanAndBack) {

@@ -52,6 +52,7 @@ TEST_F(Store, APackAndAnOfferAreCreditedByTheLoginThatFollows) {
         settle();
     }
     EXPECT_EQ(gems(), before + PACK_GEMS + OFFER_GEMS);
+    EXPECT_EQ(player->ads->startsReported, 1) << "the store's dialogs and the logins after them are one run";
     EXPECT_THAT(requests("androidPurchase"), SizeIs(2));
     EXPECT_THAT(requests("purchasesTracked"), SizeIs(2));
     EXPECT_FALSE(tests::logged("unsigned") || tests::logged("productId"));

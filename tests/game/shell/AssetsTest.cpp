@@ -69,7 +69,7 @@ TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
     content.write("data.xml", "<data><data>gone.xml</data><data>broken.xml</data><data>more.xml</data>"
                               "<file scale='0.5'> art\\half.png </file><file/></data>");
     content.write("broken.xml", "<data><file>");
-    content.write("more.xml", "<data><file scale='0,5'>art/whole.png</file><data>data.xml</data></data>");
+    content.write("more.xml", "<data><file scale='2,5'>art/whole.png</file><data>data.xml</data></data>");
     content.write("art/half.png", picture(8));
     content.write("art/whole.png", picture(8));
     tests::TestHost host({.contentFolder = content.path()});
@@ -131,7 +131,11 @@ TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {
     EXPECT_ERROR(player.get<ResourceManager>().load(links), ArgumentError,
                  "Could not extract name from String 'http://host/?query'");
     EXPECT_FALSE(preloader.opened());
-    EXPECT_EQ(ResourceManager::getName("a\\b%20c.tar.gz?x/y.z"), "b c.tar");
+    const std::pair<const char*, const char*> names[] = {
+        {"a\\b%20c.tar.gz?x/y.z", "b c.tar"}, {"x/.ext", ".ext"},   {"v1.2+3", "v1.2+3"},
+        {"pack.a%20b", "pack.a b"},           {"sky.tex-2", "sky"}, {"back\\ground_1.PNG", "ground_1"}};
+    for (const auto& [source, name] : names)
+        EXPECT_EQ(ResourceManager::getName(source), name) << source;
 }
 
 }

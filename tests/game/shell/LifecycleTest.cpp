@@ -100,6 +100,8 @@ TEST_F(Lifecycle, ADesktopClientLeavesConnectingToTheDeveloper) {
     EXPECT_TRUE(player.get<Application>().active()) << "the first activation came before the main program";
     ASSERT_TRUE(player.waitUntilLoaded());
     player.window().activeChanged(true);
+    player.step(101);
+    EXPECT_EQ(player.frameRate(), 5) << "the frame rate pulses though nothing reconnects";
     player.pressKey('R', {.ctrl = true}, 'r');
     player.play(0.2);
     EXPECT_TRUE(player.get<Configuration>().isDeveloper);

@@ -54,8 +54,8 @@ bool CardManager::availableToUpgrade(int cardId, bool checkGold) {
     if (!record) return false;
     const Ref<Card> card = getCard(cardId);
     if (!record->availableToUpgrade(card->level)) return false;
-    if (checkGold && upgrades_->getGold(record->cardType, card->level + 1) > items_->golds()) return false;
-    return upgrades_->getCardCount(record->cardType, card->level + 1) <= card->count;
+    if (checkGold && upgrades_->getGold(record->cardType, nextLevel(card->level)) > items_->golds()) return false;
+    return upgrades_->getCardCount(record->cardType, nextLevel(card->level)) <= card->count;
 }
 
 void CardManager::upgradeCard(int cardId) {
@@ -64,8 +64,9 @@ void CardManager::upgradeCard(int cardId) {
     if (!record) return;
 
     const Ref<Card> card = getCard(cardId);
-    const int cost = upgrades_->getCardCount(record->cardType, ++card->level);
-    card->count -= cost;
+    card->level = nextLevel(card->level);
+    const int cost = upgrades_->getCardCount(record->cardType, card->level);
+    card->count = toInt(double(card->count) - cost);
     if (cost != 0) announce(CardEvent::COUNT_CHANGE, card.get(), -cost);
     announce(CardEvent::LEVEL_CHANGE, card.get(), 1);
     announce(CardEvent::CHANGE, card.get());

@@ -18,7 +18,7 @@ struct CardPropertyDiff {
         return record.attackSpeed == 0 ? 0 : toInt(value / (record.attackSpeed / 1000.0));
     }
     int getDiff(const CardRecord& record, int level) const {
-        return toInt(double(getValue(record, level + 1)) - getValue(record, level));
+        return toInt(double(getValue(record, nextLevel(level))) - getValue(record, level));
     }
 };
 

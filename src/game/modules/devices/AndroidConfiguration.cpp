@@ -32,8 +32,8 @@ void AndroidConfiguration::onActivate() {
     exitTimer_->reset();
     configuration_->ignoreExit = false;
     engine_->host().setFrameRate(configuration_->fps);
-    if (connection_->host().empty()) return;
-    connection_->reconnect();
+    // Before the first connection there is nowhere to go back to.
+    if (!connection_->host().empty()) connection_->reconnect();
     fps_->start();
 }
 

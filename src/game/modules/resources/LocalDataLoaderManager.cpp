@@ -39,7 +39,8 @@ void LocalDataLoaderManager::readList(const std::string& path) {
         const std::string kind = entry.name(), named = StringUtil::trim(entry.child_value());
         if (named.empty()) continue;
         if (kind == "file") {
-            const double scale = stage::assets::numberOf(entry, "scale");
+            // The whole text is the number: "2,5" is none, and so scale 1.
+            const double scale = toNumber(entry.attribute("scale").value());
             const bool repeat = std::string_view(entry.attribute("repeat").value()) == "true";
             assets_->enqueueWithName(AssetSource::at(named), {}, {scale > 0 ? scale : 1, repeat});
         } else if (kind == "data" && std::find(lists_.begin(), lists_.end(), named) == lists_.end()) {

@@ -16,7 +16,7 @@ namespace {
 constexpr double PIXELS_A_UNIT = 2;
 constexpr Point BAR{167, 573};
 constexpr double BAR_WIDTH = 421;
-constexpr Rect TEXT{167, 575, 420, 100};
+constexpr Rect TEXT{165, 575, 420, 100};
 
 /// Decoded only if it comes to be drawn.
 Ref<Texture> picture(const std::string& path) {

@@ -88,7 +88,7 @@ void ChestScreenMediator::fillTiles(const ChestBox& box) {
         // A box that had to wait may find its copies spent.
         const int added = std::clamp(copies->count, 0, std::max(card->count, 0));
         tile.setLevel(formatString("{0}: {1}", kit_->localize(Texts::LVL), card->level), card->count - added, added,
-                      upgrades_->getCardCount(record->cardType, card->level + 1));
+                      upgrades_->getCardCount(record->cardType, nextLevel(card->level)));
         kit_->play(Sounds::SOUND_ADD_CARD);
     }
     tiles_.truncate(count);

@@ -120,8 +120,8 @@ void OpenCardMediator::setCard(int id) {
     if (!record) return;
     const Ref<Card> card = cards_->getCard(id);
     view_->setCard(*record, card->level);
-    view_->setProgress(card->count, upgrades_->getCardCount(record->cardType, card->level + 1), true);
-    setProperties(properties_->getCardNextChangeProperties(id, card->level - 1));
+    view_->setProgress(card->count, upgrades_->getCardCount(record->cardType, nextLevel(card->level)), true);
+    setProperties(properties_->getCardNextChangeProperties(id, toInt(card->level - 1.0)));
 }
 
 void OpenCardMediator::setProperties(const std::vector<CardLevelChange>& changes) {

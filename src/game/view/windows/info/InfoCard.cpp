@@ -47,7 +47,7 @@ void InfoCard::showCard(int id, bool withLevel) {
     tile_->setCard(*record);
     if (!withLevel) return;
     const Ref<Card> own = cards_->getCard(id);
-    const int needed = upgrades_->getCardCount(record->cardType, own->level + 1);
+    const int needed = upgrades_->getCardCount(record->cardType, nextLevel(own->level));
     tile_->setLevel(std::max(1, own->level), own->count, needed, 0, 0, true, true);
 }
 

@@ -114,18 +114,19 @@ void InfoWindowMediator::fillTexts(const CardRecord& record, int level) const {
 
 void InfoWindowMediator::fillActions(const CardRecord& record, int level, bool offered) {
     availableUpgrade_ = cards_->availableToUpgrade(record.id);
-    price_ = record.availableToUpgrade(level) ? upgrades_->getGold(record.cardType, level + 1) : 0;
+    price_ = record.availableToUpgrade(level) ? upgrades_->getGold(record.cardType, nextLevel(level)) : 0;
     const bool owned = offered && cards_->isOpened(record.id);
 
     InfoWindowView& window = infoView();
-    window.setExperience(offered && availableUpgrade_ ? upgrades_->getExperience(record.cardType, level + 1) : 0);
+    window.setExperience(offered && availableUpgrade_ ? upgrades_->getExperience(record.cardType, nextLevel(level))
+                                                      : 0);
     window.setPrice(price_, purse_->golds());
     window.setButtons(owned, availableUpgrade_, owned && !decks_->inCurrentDeck(record.id));
 }
 
 bool InfoWindowMediator::hasCopiesForNext(const CardRecord& record, int level) const {
     return record.availableToUpgrade(level) &&
-           cards_->getCard(record.id)->count >= upgrades_->getCardCount(record.cardType, level + 1);
+           cards_->getCard(record.id)->count >= upgrades_->getCardCount(record.cardType, nextLevel(level));
 }
 
 void InfoWindowMediator::onUpgrade() {

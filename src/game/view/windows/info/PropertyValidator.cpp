@@ -14,7 +14,7 @@ constexpr double MILLISECONDS = 1000, PER_CELL = 100;
 PropertyValidator byLevel(int CardLevelRecord::*field) {
     return [field](const CardRecord& card, int level, ILocalizeProvider&) {
         const int value = card.getLevel(level).*field;
-        return PropertyText{std::to_string(value), card.getLevel(level + 1).*field - value};
+        return PropertyText{std::to_string(value), toInt(double(card.getLevel(nextLevel(level)).*field) - value)};
     };
 }
 
@@ -47,7 +47,8 @@ PropertyText damagePerSecond(const CardRecord& card, int level, ILocalizeProvide
         return card.attackSpeed == 0 ? 0 : toInt(damage / (card.attackSpeed / MILLISECONDS));
     };
     const int damage = card.getLevel(level).damage;
-    return {std::to_string(perSecond(damage)), perSecond(card.getLevel(level + 1).damage - damage)};
+    return {std::to_string(perSecond(damage)),
+            perSecond(toInt(double(card.getLevel(nextLevel(level)).damage) - damage))};
 }
 
 PropertyText attackSpeed(const CardRecord& card, int, ILocalizeProvider&) {

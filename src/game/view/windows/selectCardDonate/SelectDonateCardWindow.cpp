@@ -58,7 +58,7 @@ void SelectDonateCardWindowMediator::showCards() {
     tiles_.fill(requestable, [this](CardView& tile, const Ref<Card>& card) {
         const Ref<CardRecord> record = cardRecords_->getById(card->id);
         tile.setCard(*record);
-        tile.setLevel(card->level, card->count, upgrades_->getCardCount(record->cardType, card->level + 1));
+        tile.setLevel(card->level, card->count, upgrades_->getCardCount(record->cardType, nextLevel(card->level)));
     });
 }
 

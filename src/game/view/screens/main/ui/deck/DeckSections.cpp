@@ -104,7 +104,7 @@ double DeckOwnedCategory::showCards(const std::vector<int>& ids) {
 
 void DeckOwnedCategory::fill(CardView& tile, const CardRecord& record) const {
     const Ref<Card> card = cardManager_->getCard(record.id);
-    const int next = card->level + 1;
+    const int next = nextLevel(card->level);
     tile.setDefault();
     tile.setCard(record);
     tile.setLevel(card->level, card->count, upgrades_->getCardCount(record.cardType, next), purse_->golds(),

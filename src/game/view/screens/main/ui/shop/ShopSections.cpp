@@ -57,7 +57,7 @@ void ShopNews::fill(const ShopCard& tile) const {
     tile.ui().setText("title", localize(record->name));
     tile.setCardType(localize(CardType::getLocalizationKey(rarity)), CardType::getColorShop(rarity));
     tile.ui().setTexture("icon", record->icon);
-    tile.setLevel(held->count, upgrades_->getCardCount(rarity, held->level + 1));
+    tile.setLevel(held->count, upgrades_->getCardCount(rarity, nextLevel(held->level)));
 }
 
 void ShopNews::fillPrice(const ShopCard& tile) const {

@@ -54,7 +54,7 @@ void ChatDonateMediator::onDonation() {
 
 void ChatDonateMediator::update() const {
     const Ref<Card> held = cards_->getCard(message_->cardId);
-    const int needed = upgrades_->getCardCount(cardType_, held->level + 1);
+    const int needed = upgrades_->getCardCount(cardType_, nextLevel(held->level));
     ui().setText("haveCardsContainer/haveValue", held->count);
     ui().setText("haveCardsContainer/haveMax", "/" + std::to_string(needed));
 
