@@ -24,7 +24,9 @@ std::optional<Point> placeNear(const Battle& battle, const Option& option, Point
 }
 
 Skill Skill::teacher() {
-    return {.firstPlay = 150, .reaction = 30, .rest = 130, .scatter = 200, .casts = false};
+    // A rest of about twice the time that a play's elixir takes to come back, so that a beginner who plays now and then
+    // has the larger army.
+    return {.firstPlay = 150, .reaction = 30, .rest = 250, .scatter = 200, .casts = false};
 }
 
 Skill Skill::forArena(int arena) {

@@ -104,6 +104,11 @@ TEST(Battle, ABeginnerBeatsTheTeacherAndAnIdlerLosesToTheWeakestRankedBot) {
             bot.act(idle);
         EXPECT_GT(idle.crowns(1), idle.crowns(0));
 
+        // The lesson is fought with the deck that a new account is given, two spells and all.
+        contenders[0].deck.clear();
+        for (const int id : rules().progress.start.deck)
+            contenders[0].deck.push_back({id, 1});
+        random.shuffle(contenders[0].deck);
         contenders[1].towerHpPercent = TEACHER_TOWER_PERCENT;
         Battle lesson(rules(), contenders);
         for (Bot teacher(1, Skill::teacher(), random.next()); !lesson.over(); lesson.advance()) {

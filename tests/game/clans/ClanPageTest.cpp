@@ -1,5 +1,6 @@
 #include "game/clans/ClanJourney.h"
 #include "server/world/World.h"
+#include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
 
 namespace tests {
@@ -117,6 +118,26 @@ TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
 
     player.tap("tabLeftBox");
     EXPECT_EQ(player.findAll("spriteBox/itemBox").size(), 6u);
+}
+
+TEST_F(ClanPage, AReusedClanRowKeepsNothingOfItsFormerClan) {
+    player.tap("tabRightBox");
+    const auto emblemOfRow = [&](size_t index) {
+        return cast<ImageBox>(*player.findAll("spriteBox/clanGerb").at(index)).texture();
+    };
+    player.receive(R"({"clans": {"items": [{"id": 1, "name": "Flagged", "icon": "flag_7", "membersCount": 51},
+                                            {"id": 2, "name": "Plain"}]}})");
+    player.step();
+    const Ref<Texture> flag = emblemOfRow(0), plain = emblemOfRow(1);
+    ASSERT_TRUE(flag && plain);
+    EXPECT_NE(flag, plain);
+    EXPECT_EQ(cast<TextLabel>(*player.findAll("spriteBox/count").at(0)).text(), "51/50")
+        << "a crowded clan is not capped";
+
+    player.receive(R"({"clans": {"items": [{"id": 3, "name": "Newer", "icon": "badge_of_a_later_version"}]}})");
+    player.step();
+    EXPECT_EQ(player.text("spriteBox/name"), "Newer");
+    EXPECT_EQ(emblemOfRow(0), plain);
 }
 
 }

@@ -1,11 +1,18 @@
 #include "NewPlayer.h"
+#include "game/locations/Location.h"
 #include "game/locations/LocationModel.h"
+#include "game/locations/fights/deck/LocationDeckManager.h"
 #include "game/managers/tutorial/steps/BattleSteps.h"
 #include "game/modules/skeletons/SkeletonFactory.h"
 #include "game/net/ServerRequest.h"
+#include "game/records/CardRecord.h"
+#include "game/records/Codes.h"
 
 namespace tests {
 namespace {
+
+/// Deals a first hand that opens with a spell.
+constexpr std::uint64_t SPELL_FIRST_SEED = 5;
 
 class FirstFight : public NewPlayer {
 protected:
@@ -105,6 +112,27 @@ TEST_F(FirstFight, ALostConnectionTakesTheHintAwayUntilTheNextLogin) {
     follow(1);
     EXPECT_EQ(lesson(), 2);
     EXPECT_EQ(fightsAskedFor(), 1u);
+}
+
+TEST_F(NewPlayer, TheHandPassesOverASpellAndPlaysTheFirstUnit) {
+    serverOptions.seed = SPELL_FIRST_SEED;
+    launch();
+    waitForLesson(1);
+    const auto& hand = *player->get<ILocationModel>().location()->get<LocationDeckManager>().getUserDeck();
+    const auto isSpell = [&](int slot) {
+        return player->get<CardRecordMap>().getById(hand.getId(slot))->actorType == ActorType::SPELL;
+    };
+    ASSERT_TRUE(isSpell(0)) << "the seed must open the hand with a spell";
+    int unit = 1;
+    while (isSpell(unit))
+        ++unit;
+
+    const auto gesture = watchGesture();
+    EXPECT_TRUE(player->element("card" + std::to_string(unit + 1)).getBounds(nullptr).contains(gesture.first));
+    imitate(gesture);
+    player->play(0.5);
+    ASSERT_EQ(requests("useCard").size(), 1u);
+    EXPECT_EQ(requests("useCard").at(0)["cardId"], Value(hand.getId(unit)));
 }
 
 TEST_F(NewPlayer, AVeteranIsLeftAlone) {

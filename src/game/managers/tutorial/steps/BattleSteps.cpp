@@ -1,15 +1,19 @@
 #include "game/managers/tutorial/steps/BattleSteps.h"
 
+#include "game/locations/IBaseBattleScreenMediator.h"
 #include "game/locations/Location.h"
 #include "game/locations/LocationModel.h"
 #include "game/locations/events/LocationEvents.h"
 #include "game/locations/fights/LocationFightManager.h"
+#include "game/locations/fights/deck/LocationDeckManager.h"
 #include "game/locations/managers/LocationBuildManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/tutorial/TutorialManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/modules/logs/Logger.h"
 #include "game/net/ServerRequest.h"
+#include "game/records/CardRecord.h"
+#include "game/records/Codes.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/battle/BaseBattleScreen.h"
@@ -33,6 +37,7 @@ void Step1::describe(Describe<Step1>& type) {
     type.base<PointingStep>()
         .inject("battle", &Step1::battle_)
         .inject("viewContext", &Step1::viewContext_)
+        .inject("cardRecordMap", &Step1::cards_)
         .inject("logger", &Step1::logger_);
 }
 
@@ -74,7 +79,20 @@ void Step1::addCaption() {
 }
 
 DisplayObject* Step1::control() const {
-    return cast<BaseBattleScreenView>(*screens_->getView(ScreenId::BATTLE)).controls().find("card1");
+    return cast<BaseBattleScreenView>(*screens_->getView(ScreenId::BATTLE))
+        .controls()
+        .find("card" + std::to_string(firstUnitSlot() + 1));
+}
+
+int Step1::firstUnitSlot() const {
+    // A spell dropped where the hand shows, on the player's own empty half, would be thrown away.
+    const locations::DeckQueue* hand =
+        battle_->loaded() ? battle_->location()->get<locations::LocationDeckManager>().getUserDeck() : nullptr;
+    for (int slot = 0; hand && slot < locations::IBattleHand::SLOTS; ++slot) {
+        const Ref<CardRecord> card = cards_->getById(hand->getId(slot));
+        if (card && card->actorType != ActorType::SPELL) return slot;
+    }
+    return 0;
 }
 
 void Step1::advanceTime(double seconds) {
