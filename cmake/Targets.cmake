@@ -6,16 +6,23 @@ function(gullhaven_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# gullhaven_library(<name> FOLDERS <folder>... [WITHOUT <folder>]
+# gullhaven_library(<name> [STATIC] FOLDERS <folder>... [WITHOUT <folder>]
 #                   [PUBLIC <library>...] [PRIVATE <library>...] [PRECOMPILE <header>...])
+# A library is shared where BUILD_SHARED_LIBS says so, as in the tests, which then hold one copy of the game
+# between them. STATIC keeps one an archive, as a library that carries GoogleTest must be: two copies of
+# its globals in one process break it.
 function(gullhaven_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "WITHOUT" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "STATIC" "WITHOUT" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE")
     gullhaven_sources(sources ${arg_FOLDERS})
     if(arg_WITHOUT)
         gullhaven_sources(unwanted ${arg_WITHOUT})
         list(REMOVE_ITEM sources ${unwanted})
     endif()
-    add_library(${name} STATIC ${sources})
+    if(arg_STATIC)
+        add_library(${name} STATIC ${sources})
+    else()
+        add_library(${name} ${sources})
+    endif()
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
     if(arg_PRECOMPILE)
         target_precompile_headers(${name} PRIVATE ${arg_PRECOMPILE})
