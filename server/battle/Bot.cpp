@@ -30,9 +30,10 @@ Skill Skill::teacher() {
 }
 
 Skill Skill::forArena(int arena) {
+    // The first arenas' bots rest longer after a play, so that a newcomer who plays with care wins more often than not.
     return {.firstPlay = 30,
             .reaction = std::max(6, 22 - 2 * arena),
-            .rest = std::max(6, 36 - 5 * arena),
+            .rest = std::max({6, 36 - 5 * arena, 60 - 20 * arena}),
             .scatter = std::max(0, 160 - 25 * arena)};
 }
 

@@ -14,6 +14,15 @@ Contenders randomDecks(int arena, int power, Random& random) {
              {2, power, 100, buildDeck(rules(), arena, power, random)}}};
 }
 
+/// The deck that a new account is given, shuffled.
+std::vector<CardLevel> newAccountDeck(Random& random) {
+    std::vector<CardLevel> deck;
+    for (const int id : rules().progress.start.deck)
+        deck.push_back({id, 1});
+    random.shuffle(deck);
+    return deck;
+}
+
 /// Side 0 holds these cards first, at level 1.
 Battle battleWith(const std::vector<std::string_view>& sources) {
     Random random(1);
@@ -105,10 +114,7 @@ TEST(Battle, ABeginnerBeatsTheTeacherAndAnIdlerLosesToTheWeakestRankedBot) {
         EXPECT_GT(idle.crowns(1), idle.crowns(0));
 
         // The lesson is fought with the deck that a new account is given, two spells and all.
-        contenders[0].deck.clear();
-        for (const int id : rules().progress.start.deck)
-            contenders[0].deck.push_back({id, 1});
-        random.shuffle(contenders[0].deck);
+        contenders[0].deck = newAccountDeck(random);
         contenders[1].towerHpPercent = TEACHER_TOWER_PERCENT;
         Battle lesson(rules(), contenders);
         for (Bot teacher(1, Skill::teacher(), random.next()); !lesson.over(); lesson.advance()) {
@@ -122,6 +128,29 @@ TEST(Battle, ABeginnerBeatsTheTeacherAndAnIdlerLosesToTheWeakestRankedBot) {
         beginnerWins += lesson.crowns(0) > lesson.crowns(1);
     }
     EXPECT_GE(beginnerWins, FIGHTS - 2);
+}
+
+TEST(Battle, TheFirstArenasBotsLeaveASlowCarelessPlayerAChanceThatShrinksArenaByArena) {
+    constexpr int FIGHTS = 20;
+    const Skill newcomer{.firstPlay = 60, .reaction = 40, .rest = 40, .scatter = 300};
+    Random random(7);
+    std::vector<int> wins;
+    for (const int arena : {0, 1, 3}) {
+        wins.push_back(0);
+        for (int fight = 0; fight < FIGHTS; ++fight) {
+            // Both hold the deck that a new account is given, as the ranked bots copy the player's.
+            Battle battle(rules(), {{{1, 1, 100, newAccountDeck(random)}, {2, 1, 100, newAccountDeck(random)}}});
+            Bot player(0, newcomer, random.next());
+            for (Bot bot(1, Skill::forArena(arena), random.next()); !battle.over(); battle.advance()) {
+                player.act(battle);
+                bot.act(battle);
+            }
+            wins.back() += battle.crowns(0) > battle.crowns(1);
+        }
+    }
+    EXPECT_GT(wins[0], FIGHTS / 2);
+    EXPECT_LT(wins[1], wins[0]);
+    EXPECT_LT(wins[2], FIGHTS / 5);
 }
 
 TEST(Battle, ElixirDoublesInTheLastMinuteAndEqualTowersBringExtraTimeOnce) {
