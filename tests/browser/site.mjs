@@ -1,7 +1,7 @@
 // The whole browser build under test: the game server, the site, and headless Chromium over its debugging pipe.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -140,6 +140,7 @@ class Tab {
     const folder = process.env.GULLHAVEN_SCREENSHOTS;
     if (!folder) return;
     const { data } = await this.send('Page.captureScreenshot');
+    mkdirSync(folder, { recursive: true });
     writeFileSync(join(folder, `browser-${name}.png`), Buffer.from(data, 'base64'));
   }
 }

@@ -3,6 +3,7 @@
 #include "host/Files.h"
 #include "stage/text/FontLibrary.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace tests {
@@ -25,7 +26,11 @@ uint32_t colorAt(const stage::Bitmap& picture, int x, int y) {
 }
 
 void saveScreenshot(stage::Engine& engine, const std::string& path) {
-    std::ofstream(path, std::ios::binary) << engine.screenshot().encodePng();
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    std::ofstream file(path, std::ios::binary);
+    file << engine.screenshot().encodePng();
+    if (!file.flush()) ADD_FAILURE() << "could not write the screenshot " << path;
 }
 
 }
