@@ -183,6 +183,20 @@ TEST_F(Saving, ADayThatCouldNotBeStartedIsStartedOnceTheDiskHasRoom) {
     EXPECT_EQ(numberAt(client.ask("getShopCards")["shopCards"], "/cards/0/count"), 100);
 }
 
+TEST_F(Saving, AFightsResultThatIsSavedLateDoesNotEndTheNextFight) {
+    options.log = [](const std::string&) {};
+    Client& client = player();
+    client.ask("startTrainingFight");
+    {
+        const FullDisk full;
+        pass(HOUR);
+        EXPECT_EQ(client.ask("startTrainingFight")["fightInfo"]["currentStep"], 0);
+    }
+    pass(2 * SECOND);
+    EXPECT_EQ(accountOf(client).journal.size(), 1u);
+    EXPECT_FALSE(client.receive().has("finishBattle")) << "it would end the new fight";
+}
+
 TEST_F(Saving, ASaveThatIsInUseOrDamagedIsRefusedAndLeftAlone) {
     const auto start = [&] { Server second(options); };
     server();
