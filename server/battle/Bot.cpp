@@ -30,10 +30,11 @@ Skill Skill::teacher() {
 }
 
 Skill Skill::forArena(int arena) {
-    // The first arenas' bots rest longer after a play, so that a newcomer who plays with care wins more often than not.
+    // The first arena's bots rest after a play for longer than its elixir takes to come back, and the second's for
+    // nearly as long, so that a newcomer who plays with care wins most of his first fights.
     return {.firstPlay = 30,
             .reaction = std::max(6, 22 - 2 * arena),
-            .rest = std::max({6, 36 - 5 * arena, 60 - 20 * arena}),
+            .rest = std::max({6, 36 - 5 * arena, 90 - 35 * arena}),
             .scatter = std::max(0, 160 - 25 * arena)};
 }
 

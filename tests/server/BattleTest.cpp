@@ -148,7 +148,7 @@ TEST(Battle, TheFirstArenasBotsLeaveASlowCarelessPlayerAChanceThatShrinksArenaBy
             wins.back() += battle.crowns(0) > battle.crowns(1);
         }
     }
-    EXPECT_GT(wins[0], FIGHTS / 2);
+    EXPECT_GE(wins[0], FIGHTS * 3 / 4);
     EXPECT_LT(wins[1], wins[0]);
     EXPECT_LT(wins[2], FIGHTS / 5);
 }
