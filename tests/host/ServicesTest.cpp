@@ -1,4 +1,5 @@
 #include "base/Errors.h"
+#include "base/ScopeExit.h"
 #include "host/Network.h"
 #include "host/sdl/DiskStore.h"
 #include "host/sdl/MixerAudio.h"
@@ -44,27 +45,54 @@ TEST_F(Downloads, NeverReadLocalFiles) {
     EXPECT_EQ(fetch(peer.url("/a"), {"302 Found\r\nLocation: file://" + secret}), "error");
 }
 
+/// Runs the work as if the disk took no file longer than 8 bytes.
+template <class Work>
+void onAFullDisk(Work work) {
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{8, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const ScopeExit restore([&] { setrlimit(RLIMIT_FSIZE, &before); });
+    work();
+}
+
 TEST(DiskStore, AWriteThatFailsLeavesTheFormerDocumentWhole) {
     const tests::ScratchFolder folder;
     DiskStore store(folder.path() / "new/place");
     EXPECT_EQ(store.read("doc"), std::nullopt);
     store.write("doc", "first");
 
-    rlimit before;
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{8, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
     std::string failure;
-    try {
-        store.write("doc", "too long for the disk");
-    } catch (const Error& error) {
-        failure = error.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &before);
+    onAFullDisk([&] {
+        try {
+            store.write("doc", "too long for the disk");
+        } catch (const Error& error) {
+            failure = error.what();
+        }
+    });
 
     EXPECT_THAT(failure, StartsWith("cannot write "));
     EXPECT_EQ(folder.everything(), "first");
+}
+
+TEST(DiskStore, OnAFullDiskTheDeviceIdAndKeyServeTheRunAndAreWrittenOnceThereIsRoom) {
+    const tests::ScratchFolder folder;
+    DiskStore store(folder.path());
+    std::string id, sealed;
+    onAFullDisk([&] {
+        id = store.deviceId();
+        sealed = store.protect("login");
+        EXPECT_EQ(store.deviceId(), id);
+    });
+    EXPECT_TRUE(tests::logged("device.id is kept in memory for now: cannot write "));
+    EXPECT_FALSE(exists(folder.path() / "device.id"));
+
+    EXPECT_EQ(store.deviceId(), id);
+    EXPECT_EQ(store.protect("again").size(), sealed.size());
+    DiskStore later(folder.path());
+    EXPECT_EQ(later.deviceId(), id);
+    EXPECT_EQ(later.unprotect(sealed), "login");
 }
 
 TEST(DiskStore, AProcessKilledWhileItWritesLeavesOneWholeDocument) {
