@@ -1,8 +1,8 @@
 #include "base/Errors.h"
-#include "base/ScopeExit.h"
 #include "host/Network.h"
 #include "host/sdl/DiskStore.h"
 #include "host/sdl/MixerAudio.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackPeer.h"
 #include "support/Printers.h"
 #include "support/TestHost.h"
@@ -45,18 +45,6 @@ TEST_F(Downloads, NeverReadLocalFiles) {
     EXPECT_EQ(fetch(peer.url("/a"), {"302 Found\r\nLocation: file://" + secret}), "error");
 }
 
-/// Runs the work as if the disk took no file longer than 8 bytes.
-template <class Work>
-void onAFullDisk(Work work) {
-    rlimit before;
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{8, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const ScopeExit restore([&] { setrlimit(RLIMIT_FSIZE, &before); });
-    work();
-}
-
 TEST(DiskStore, AWriteThatFailsLeavesTheFormerDocumentWhole) {
     const tests::ScratchFolder folder;
     DiskStore store(folder.path() / "new/place");
@@ -64,7 +52,7 @@ TEST(DiskStore, AWriteThatFailsLeavesTheFormerDocumentWhole) {
     store.write("doc", "first");
 
     std::string failure;
-    onAFullDisk([&] {
+    tests::onAFullDisk([&] {
         try {
             store.write("doc", "too long for the disk");
         } catch (const Error& error) {
@@ -80,7 +68,7 @@ TEST(DiskStore, OnAFullDiskTheDeviceIdAndKeyServeTheRunAndAreWrittenOnceThereIsR
     const tests::ScratchFolder folder;
     DiskStore store(folder.path());
     std::string id, sealed;
-    onAFullDisk([&] {
+    tests::onAFullDisk([&] {
         id = store.deviceId();
         sealed = store.protect("login");
         EXPECT_EQ(store.deviceId(), id);
