@@ -39,6 +39,7 @@ host::Parameters parametersIn(const std::vector<std::string>& pairs) {
 
 /// A folder that does not exist yet is made by the first save.
 std::string notAFile(const std::string& path) {
+    if (path.empty()) return "takes a folder";
     std::error_code unknown;
     const auto kind = std::filesystem::status(path, unknown).type();
     return kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::directory
