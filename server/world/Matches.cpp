@@ -186,7 +186,8 @@ void Matches::settle(const Match& match) {
         const int userId = match.playerId(side);
         if (userId == TRAINER_ID) continue;
         const Prize prize = reward(world_, record, side, match.ranked);
-        if (!contains(match.watchers, userId)) continue;
+        // A result that had to wait for its save may find the player in the next fight, which it would end.
+        if (!contains(match.watchers, userId) || of(userId)) continue;
         world_.post.send(userId, "finishBattle",
                          {{"step", std::max(1, match.battle.step() - 1)},
                           {"ratingChange", record.fighters[side].ratingChange},

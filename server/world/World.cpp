@@ -11,6 +11,7 @@ namespace server {
 namespace {
 
 constexpr Millis BOT_TURN_INTERVAL = 4 * SECOND;
+constexpr Millis CALENDAR_RETRY_INTERVAL = SECOND;
 
 }
 
@@ -61,11 +62,17 @@ void World::tick() {
 
 void World::keepCalendar() {
     now = options.clock();
-    if (today() == std::exchange(keptDay_, today())) return;
-    attempt([&] {
-        for (const Account* stale : store.accounts.where([&](const Account& each) { return each.daily.day < today(); }))
+    if (today() == keptDay_ || now < calendarRetryAt_) return;
+    const int day = today();
+    const bool started = attempt([&] {
+        for (const Account* stale : store.accounts.where([&](const Account& each) { return each.daily.day < day; }))
             startDay(*this, store.accounts.edit(stale->id));
     });
+    // A day that could not be saved is started again, or it would wait for the next midnight.
+    if (started)
+        keptDay_ = day;
+    else
+        calendarRetryAt_ = now + CALENDAR_RETRY_INTERVAL;
 }
 
 void World::signOut(int userId) {

@@ -60,6 +60,7 @@ public:
 
 private:
     int keptDay_ = -1;
+    Millis calendarRetryAt_ = 0;
     Millis nextBotTurn_ = 0;
 };
 

@@ -58,6 +58,26 @@ private:
     pid_t id_ = 0;
 };
 
+/// While it lasts, no file can grow: SQLite's writes fail as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit full = {0, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit limit_{};
+    void (*handler_)(int);
+};
+
 JsonObject await(Client& client, std::string_view packet) {
     while (!client.closedByServer()) {
         if (const Packets packets = client.receive(); packets.has(packet)) return packets[packet];
@@ -138,19 +158,43 @@ TEST_F(Saving, WhatCannotBeSavedIsNeitherDoneNorAnswered) {
     Client& client = player();
     const Json before = toJson(accountOf(client));
 
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit fullDisk = {0, limit.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const Packets answers = client.ask("openFreeChest");
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, handler);
+    const Packets answers = [&] {
+        const FullDisk full;
+        return client.ask("openFreeChest");
+    }();
 
     EXPECT_THAT(answers, IsEmpty());
     EXPECT_TRUE(client.closedByServer());
     EXPECT_EQ(toJson(accountOf(client)), before);
     EXPECT_TRUE(player().ask("openFreeChest").has("chestBox"));
+}
+
+TEST_F(Saving, ADayThatCouldNotBeStartedIsStartedOnceTheDiskHasRoom) {
+    options.log = [](const std::string&) {};
+    Client& client = player();
+    client.ask("buyCard", {{"cardId", accountOf(client).daily.shop[0].id}});
+    now += DAY;
+    {
+        const FullDisk full;
+        pass(SECOND);
+    }
+    pass(SECOND);
+    EXPECT_EQ(accountOf(client).daily.day, now / DAY);
+    EXPECT_EQ(numberAt(client.ask("getShopCards")["shopCards"], "/cards/0/count"), 100);
+}
+
+TEST_F(Saving, AFightsResultThatIsSavedLateDoesNotEndTheNextFight) {
+    options.log = [](const std::string&) {};
+    Client& client = player();
+    client.ask("startTrainingFight");
+    {
+        const FullDisk full;
+        pass(HOUR);
+        EXPECT_EQ(client.ask("startTrainingFight")["fightInfo"]["currentStep"], 0);
+    }
+    pass(2 * SECOND);
+    EXPECT_EQ(accountOf(client).journal.size(), 1u);
+    EXPECT_FALSE(client.receive().has("finishBattle")) << "it would end the new fight";
 }
 
 TEST_F(Saving, ASaveThatIsInUseOrDamagedIsRefusedAndLeftAlone) {
