@@ -37,6 +37,16 @@ host::Parameters parametersIn(const std::vector<std::string>& pairs) {
     return parameters;
 }
 
+/// A folder that does not exist yet is made by the first save.
+std::string notAFile(const std::string& path) {
+    if (path.empty()) return "takes a folder";
+    std::error_code unknown;
+    const auto kind = std::filesystem::status(path, unknown).type();
+    return kind == std::filesystem::file_type::not_found || kind == std::filesystem::file_type::directory
+               ? ""
+               : "'" + path + "' is not a folder";
+}
+
 void readOptions(CLI::App& app, int count, char** arguments, host::sdl::HostOptions& options,
                  game::Settings& settings) {
     std::string profile = "phone", size;
@@ -47,7 +57,8 @@ void readOptions(CLI::App& app, int count, char** arguments, host::sdl::HostOpti
     app.add_option("--host", settings.productionHost, "The game server (" + settings.productionHost + " by default)");
     app.add_option("--port", settings.productionPort, "Its port (8087 on this machine, else 443)")
         ->check(CLI::Range(1, 65535));
-    app.add_option("--data-dir", options.dataFolder, "Where the login is kept (under the XDG data folder by default)");
+    app.add_option("--data-dir", options.dataFolder, "Where the login is kept (under the XDG data folder by default)")
+        ->check(notAFile);
     app.add_option("--size", size, "The window's size, as WxH");
     app.add_option("--param", parameters, "A launch parameter, as name=value")->allow_extra_args(false);
     app.parse(count, arguments);

@@ -97,5 +97,11 @@ TEST_F(InterfaceBake, ABadPictureNamesItsSheet) {
     EXPECT_THAT([&] { bake(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another picture named plain")));
 }
 
+TEST_F(InterfaceBake, AFolderThatTheListNamesAndIsMissingStopsTheBakeByName) {
+    std::filesystem::remove_all(content.path() / "interface/two");
+    EXPECT_THAT([&] { bake(); }, ThrowsMessage<std::runtime_error>(
+                                     AllOf(HasSubstr("interface.xml: "), HasSubstr("there is no folder two"))));
+}
+
 }
 }

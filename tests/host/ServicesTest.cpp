@@ -2,6 +2,7 @@
 #include "host/Network.h"
 #include "host/sdl/DiskStore.h"
 #include "host/sdl/MixerAudio.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackPeer.h"
 #include "support/Printers.h"
 #include "support/TestHost.h"
@@ -50,21 +51,36 @@ TEST(DiskStore, AWriteThatFailsLeavesTheFormerDocumentWhole) {
     EXPECT_EQ(store.read("doc"), std::nullopt);
     store.write("doc", "first");
 
-    rlimit before;
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{8, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
     std::string failure;
-    try {
-        store.write("doc", "too long for the disk");
-    } catch (const Error& error) {
-        failure = error.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &before);
+    tests::onAFullDisk([&] {
+        try {
+            store.write("doc", "too long for the disk");
+        } catch (const Error& error) {
+            failure = error.what();
+        }
+    });
 
     EXPECT_THAT(failure, StartsWith("cannot write "));
     EXPECT_EQ(folder.everything(), "first");
+}
+
+TEST(DiskStore, OnAFullDiskTheDeviceIdAndKeyServeTheRunAndAreWrittenOnceThereIsRoom) {
+    const tests::ScratchFolder folder;
+    DiskStore store(folder.path());
+    std::string id, sealed;
+    tests::onAFullDisk([&] {
+        id = store.deviceId();
+        sealed = store.protect("login");
+        EXPECT_EQ(store.deviceId(), id);
+    });
+    EXPECT_TRUE(tests::logged("device.id is kept in memory for now: cannot write "));
+    EXPECT_FALSE(exists(folder.path() / "device.id"));
+
+    EXPECT_EQ(store.deviceId(), id);
+    EXPECT_EQ(store.protect("again").size(), sealed.size());
+    DiskStore later(folder.path());
+    EXPECT_EQ(later.deviceId(), id);
+    EXPECT_EQ(later.unprotect(sealed), "login");
 }
 
 TEST(DiskStore, AProcessKilledWhileItWritesLeavesOneWholeDocument) {

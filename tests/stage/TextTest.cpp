@@ -1,9 +1,11 @@
+#include "host/Files.h"
 #include "stage/assets/XmlDocument.h"
 #include "stage/render/Texture.h"
 #include "stage/text/BitmapFont.h"
 #include "stage/text/FontLibrary.h"
 #include "stage/text/RichText.h"
 #include "stage/text/TextLabel.h"
+#include "support/Printers.h"
 #include "support/StageTest.h"
 
 namespace stage {
@@ -75,6 +77,15 @@ TEST_F(Text, RichTextWrapsAndColoursTrueType) {
     EXPECT_THAT(colorAt(picture, 5, 71), tests::IsColor(0xFF0000));
     EXPECT_THROW(rich.setHtml("1 < 2"), SyntaxError);
     EXPECT_THROW(engine.fonts().addTrueType("broken", "no font"), Error);
+}
+
+TEST_F(Text, AFontFileCutShortIsRefusedByName) {
+    const std::string whole = host::Files("/usr/share/fonts/truetype/play").read("Play-Bold.ttf");
+    EXPECT_NO_THROW(engine.fonts().addTrueType("whole", whole));
+    for (const std::size_t kept : {whole.size() / 2, std::size_t{20}})
+        EXPECT_ERROR(engine.fonts().addTrueType("cut.ttf", whole.substr(0, kept)), Error,
+                     StartsWith("Cannot load cut.ttf"))
+            << kept;
 }
 
 }

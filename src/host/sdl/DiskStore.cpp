@@ -102,11 +102,27 @@ std::string DiskStore::setAside(const std::string& name) {
 }
 
 std::string DiskStore::keptRandom(const std::string& name, std::size_t size) {
+    if (const auto held = unwritten_.find(name); held != unwritten_.end()) {
+        const std::string drawn = held->second;
+        try {
+            write(name, drawn);
+            unwritten_.erase(held);
+        } catch (const Error&) {
+            // Still no room: the warning was given when the value was drawn.
+        }
+        return drawn;
+    }
     const std::optional<std::string> kept = read(name);
     if (kept && kept->size() == size) return *kept;
     if (kept) Log::warning(name + " is damaged and was moved to " + setAside(name));
     const std::string drawn = randomBytes(size);
-    write(name, drawn);
+    try {
+        write(name, drawn);
+    } catch (const Error& error) {
+        // A full or read-only disk must not stop the game: the value serves this run and is written when it can be.
+        Log::warning(name + " is kept in memory for now: " + error.what());
+        unwritten_.emplace(name, drawn);
+    }
     return drawn;
 }
 

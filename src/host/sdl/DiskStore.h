@@ -3,6 +3,7 @@
 #include "host/Store.h"
 
 #include <filesystem>
+#include <map>
 
 namespace host::sdl {
 
@@ -26,6 +27,9 @@ private:
     std::string keptRandom(const std::string& name, std::size_t size);
 
     std::filesystem::path folder_;
+
+    /// Values drawn by `keptRandom` that the disk has not taken yet.
+    std::map<std::string, std::string> unwritten_;
 };
 
 }

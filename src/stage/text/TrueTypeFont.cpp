@@ -19,6 +19,26 @@ constexpr int PAGE_SIDE = 1024;
 constexpr int GUTTER = 2;
 constexpr int LARGEST_RASTER = 160;
 
+/// The font's file is big enough for every table that its directory lists. FreeType reads a table only when it
+/// needs it, so a file cut short would otherwise load and then draw blanks.
+bool holdsItsTables(std::string_view file) {
+    constexpr std::size_t DIRECTORY = 12, ENTRY = 16, OFFSET = 8, LENGTH = 12;
+    const auto number = [&](std::size_t at, int bytes) {
+        std::uint64_t value = 0;
+        for (int index = 0; index < bytes; ++index)
+            value = value << 8 | static_cast<unsigned char>(file[at + index]);
+        return value;
+    };
+    if (file.substr(0, 4) == "ttcf") return true;
+    if (file.size() < DIRECTORY) return false;
+    const std::uint64_t tables = number(4, 2);
+    if (file.size() < DIRECTORY + tables * ENTRY) return false;
+    for (std::size_t entry = DIRECTORY; entry < DIRECTORY + tables * ENTRY; entry += ENTRY) {
+        if (number(entry + OFFSET, 4) + number(entry + LENGTH, 4) > file.size()) return false;
+    }
+    return true;
+}
+
 }
 
 struct TrueTypeFont::Face {
@@ -41,6 +61,7 @@ TrueTypeFont::TrueTypeFont(const std::string& name, std::string file) : face_(st
         !FT_IS_SCALABLE(face_->face)) {
         throw Error("Cannot load " + name + ": not a TrueType font");
     }
+    if (!holdsItsTables(face_->file)) throw Error("Cannot load " + name + ": the font's file is cut short");
 }
 
 TrueTypeFont::~TrueTypeFont() = default;

@@ -65,6 +65,21 @@ TEST_F(Login, APhoneLogsInByDeviceAndAfterARestartByItsRecord) {
     }
 }
 
+TEST_F(Login, AServerThatNeverAnswersTheLoginLosesTheLinkAndTheRecordIsKept) {
+    logInByDevice();
+    stopClient(*player);
+    connect();
+    EXPECT_THAT(takeRequests(), ElementsAre(USER_AUTH));
+    player->step(19'000);
+    EXPECT_TRUE(player->get<ISocketConnection>().connected());
+
+    player->step(2'000);
+    EXPECT_FALSE(player->get<ISocketConnection>().connected());
+    EXPECT_EQ(heard, "lost ");
+    EXPECT_TRUE(tests::logged("the server has not answered the login"));
+    EXPECT_TRUE(player->get<AuthManager>().authData());
+}
+
 TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
     logInByDevice();
     send(R"({"userAuthState":{"state":3}})");

@@ -6,6 +6,7 @@
 #include "game/utils/Math2.h"
 #include "game/utils/QueueExcuter.h"
 #include "journeys/support/Journey.h"
+#include "support/FullDisk.h"
 
 using namespace game;
 
@@ -27,6 +28,20 @@ TEST_F(Services, StoredValuesOutliveARestartAndTheScratchAreaDoesNot) {
     auto& storage = logIn(options).get<StorageManager>();
     EXPECT_EQ(storage.map("presets", "2", "host").value(), "reef");
     EXPECT_TRUE(storage.getValue("note").isAbsent() && storage.map("gone").value().isAbsent());
+}
+
+TEST_F(Services, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
+    const tests::TestHostOptions options;
+    tests::Player& player = logIn(options);
+    auto& storage = player.get<StorageManager>();
+    tests::onAFullDisk([&] {
+        EXPECT_THROW(storage.map("harbour").setValue("kept"), Error);
+        player.step(6'000);
+    });
+    EXPECT_THAT(options.dataFolder->everything(), Not(HasSubstr("kept")));
+    player.step(6'000);
+    EXPECT_THAT(options.dataFolder->everything(), HasSubstr(R"("harbour":"kept")"));
+    EXPECT_TRUE(storage.map("harbour").value() == "kept");
 }
 
 TEST_F(Services, AStateChangeIsAnnouncedInThreeSteps) {

@@ -86,6 +86,8 @@ void addCollectionJob(Jobs& jobs, Collection collection, PictureCatalogue& catal
     Job job{required(collection.node, "output"), "interface", {interface.file, interface.typeface}};
 
     const std::string folder = collection.node.attribute("folder").value();
+    if (!folder.empty() && !is_directory(root / folder))
+        throw SourceError(interface.file, "there is no folder " + folder);
     for (const Path& file : folder.empty() ? std::vector<Path>() : listFiles(root / folder, ".svg")) {
         if (isTemplateFile(file)) continue;
         for (Picture& picture : readPictures(file, templateFilesFor(file, root))) {

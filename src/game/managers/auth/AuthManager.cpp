@@ -18,6 +18,8 @@ using common::system::utils::ObjectUtils;
 
 namespace {
 
+constexpr double LOGIN_PATIENCE_MS = 20'000;
+
 Ref<UserAuthInfo> recordIn(const Value& data) {
     return data.isMap() ? ObjectUtils::toType<Ref<UserAuthInfo>>(data) : nullptr;
 }
@@ -60,12 +62,16 @@ void AuthManager::describe(Describe<AuthManager>& type) {
         .inject("logger", &AuthManager::logger_);
 }
 
-AuthManager::AuthManager(ISocketConnection& connection) {
+AuthManager::AuthManager(ISocketConnection& connection)
+    : connection_(connection), patience_(make<host::Timer>(currentHost(), LOGIN_PATIENCE_MS, 1)) {
     connection.addEventListener(NetEvent::CLOSE, {this, &AuthManager::onClose});
+    patience_->complete.add({this, &AuthManager::onLoginUnanswered});
 }
 
 void AuthManager::auth() {
     authorized_ = false;
+    patience_->reset();
+    patience_->start();
     if (const Ref<UserAuthInfo> stored = authData()) {
         sendRecord(*stored);
     } else if (configuration_->isBrowser) {
@@ -118,6 +124,7 @@ void AuthManager::sendRecord(const UserAuthInfo& info) {
 }
 
 void AuthManager::setAuthStatus(int state) {
+    patience_->reset();
     authorized_ = state == AuthState::SUCCESS;
     if (!authorized_) reAuth();
     announce(state == AuthState::SUCCESS ? AuthEvent::SUCCESS : AuthEvent::RE_AUTH);
@@ -139,8 +146,15 @@ void AuthManager::reAuth() {
 }
 
 void AuthManager::onClose() {
+    patience_->reset();
     authorized_ = false;
     announce(AuthEvent::LOST);
+}
+
+void AuthManager::onLoginUnanswered() {
+    if (authorized_ || !connection_->connected()) return;
+    Log::warning("the server has not answered the login");
+    connection_->abandon();
 }
 
 void AuthManager::announce(std::string_view type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/configurations/Configuration.h"
+#include "host/Timer.h"
 
 namespace game::modules {
 class ILogger;
@@ -77,6 +78,7 @@ private:
     void authByDevice(const char* road);
     void sendRecord(const UserAuthInfo& info);
     void onClose();
+    void onLoginUnanswered();
     void announce(std::string_view type);
 
     Weak<Configuration> configuration_;
@@ -86,6 +88,9 @@ private:
     Weak<IDispatcher> dispatcher_;
     Weak<IDeviceAuthManager> device_;
     Weak<ILogger> logger_;
+    Weak<ISocketConnection> connection_;
+    /// Runs from a login's request to its answer: a server that takes the link and never answers loses it.
+    Ref<host::Timer> patience_;
     bool authorized_ = false;
 };
 

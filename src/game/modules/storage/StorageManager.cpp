@@ -13,6 +13,7 @@ namespace {
 using Path = std::span<const std::string>;
 
 constexpr const char* PROTECTED = "protected";
+constexpr double RETRY_MS = 5'000;
 
 /// The tree with that entry set, or erased for an absent value. The maps on the way are made.
 Value with(Value tree, Path container, const std::string& property, const Value& value) {
@@ -70,7 +71,9 @@ void StorageManager::describe(Describe<StorageManager>& type) {
 }
 
 StorageManager::StorageManager(ApplicationManager& applicationManager)
-    : host_(currentHost()), name_(applicationManager.applicationID() + ".json") {
+    : host_(currentHost()), name_(applicationManager.applicationID() + ".json"),
+      retry_(make<host::Timer>(currentHost(), RETRY_MS)) {
+    retry_->tick.add({this, &StorageManager::onRetry});
     guarded([this] { load(); });
     tree_.set(SCRATCH, Value::map());
 }
@@ -103,6 +106,25 @@ void StorageManager::unprotectLoginRecord() {
 }
 
 void StorageManager::save() {
+    try {
+        write();
+        retry_->reset();
+    } catch (...) {
+        if (!retry_->isRunning()) retry_->start();
+        throw;
+    }
+}
+
+void StorageManager::onRetry() {
+    try {
+        write();
+        retry_->reset();
+    } catch (const Error&) {
+        // Still refused: the save that failed first has said why.
+    }
+}
+
+void StorageManager::write() {
     const Storage login = loginRecord();
     Value written = tree_;
     if (const Value record = login.value(); !record.isNone())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "host/Timer.h"
 
 namespace host {
 class Host;
@@ -12,7 +13,7 @@ class ApplicationManager;
 class StorageManager;
 
 /// One place in the stored tree. A write or a deletion goes to disk at once; when that fails the error reaches the
-/// writer, and the change holds for this run.
+/// writer, the change holds for this run, and the whole tree is tried again every few seconds until the disk takes it.
 class Storage {
 public:
     /// Absent when it was never written.
@@ -74,10 +75,14 @@ private:
     Storage scratch(const std::string& property) { return Storage(*this, {SCRATCH}, property); }
     void load();
     void unprotectLoginRecord();
+    void write();
+    void onRetry();
 
     Weak<host::Host> host_;
     std::string name_;
     Value tree_ = Value::map();
+    /// Runs while the disk holds an older tree than this run: a login that a full disk refused is not lost.
+    Ref<host::Timer> retry_;
 };
 
 }
