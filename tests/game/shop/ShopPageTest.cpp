@@ -56,7 +56,9 @@ TEST_F(ShopPage, PricesFollowThePurseAndBarsTheCollection) {
     player.get<CardManager>().updateItemCount(card, 5000);
     EXPECT_THAT(daily.text("level/value").text(), testing::StartsWith("5000/"));
     EXPECT_TRUE(daily["level/progressGreen"].visible() && !daily["level/progressBlue"].visible());
+    EXPECT_TRUE(daily["level/arrowComplete"].visible() && !daily["level/arrow"].visible());
     player.get<CardManager>().updateItemCount(card, 1);
+    EXPECT_TRUE(daily["level/arrow"].visible() && !daily["level/arrowComplete"].visible());
     const double needed = toNumber(daily.text("level/value").text().substr(2));
     EXPECT_NEAR(daily["level/progressBlue"].width(), daily["level/progressGreen"].width() / needed, 0.01);
 }

@@ -49,6 +49,9 @@ void ShopCard::setLevel(int current, int total) const {
     ui().setText("level/value", formatString("{0}/{1}", current, total));
     ui().show("level/progressGreen", complete);
     ui().show("level/progressBlue", !complete);
+    // The arrow turns green with the bar, as on the deck page, when the card can be upgraded.
+    ui().show("level/arrowComplete", complete);
+    ui().show("level/arrow", !complete);
     if (!complete) ui()["level/progressBlue"].setWidth(fullBarWidth_ * std::max(current, 0) / std::max(total, 1));
 }
 
