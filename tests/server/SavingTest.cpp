@@ -1,9 +1,9 @@
 #include "server/Client.h"
 #include "server/core/Text.h"
+#include "support/FullDisk.h"
 
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -56,26 +56,6 @@ public:
 
 private:
     pid_t id_ = 0;
-};
-
-/// While it lasts, no file can grow: SQLite's writes fail as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit full = {0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    FullDisk(const FullDisk&) = delete;
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit limit_{};
-    void (*handler_)(int);
 };
 
 JsonObject await(Client& client, std::string_view packet) {
@@ -159,7 +139,7 @@ TEST_F(Saving, WhatCannotBeSavedIsNeitherDoneNorAnswered) {
     const Json before = toJson(accountOf(client));
 
     const Packets answers = [&] {
-        const FullDisk full;
+        const tests::FullDisk full;
         return client.ask("openFreeChest");
     }();
 
@@ -175,7 +155,7 @@ TEST_F(Saving, ADayThatCouldNotBeStartedIsStartedOnceTheDiskHasRoom) {
     client.ask("buyCard", {{"cardId", accountOf(client).daily.shop[0].id}});
     now += DAY;
     {
-        const FullDisk full;
+        const tests::FullDisk full;
         pass(SECOND);
     }
     pass(SECOND);
@@ -188,7 +168,7 @@ TEST_F(Saving, AFightsResultThatIsSavedLateDoesNotEndTheNextFight) {
     Client& client = player();
     client.ask("startTrainingFight");
     {
-        const FullDisk full;
+        const tests::FullDisk full;
         pass(HOUR);
         EXPECT_EQ(client.ask("startTrainingFight")["fightInfo"]["currentStep"], 0);
     }
