@@ -117,8 +117,7 @@ void StorageManager::save() {
 
 void StorageManager::onRetry() {
     try {
-        write();
-        retry_->reset();
+        save();
     } catch (const Error&) {
         // Still refused: the save that failed first has said why.
     }
