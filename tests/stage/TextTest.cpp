@@ -1,4 +1,3 @@
-#include "host/Files.h"
 #include "stage/assets/XmlDocument.h"
 #include "stage/render/Texture.h"
 #include "stage/text/BitmapFont.h"
@@ -80,7 +79,7 @@ TEST_F(Text, RichTextWrapsAndColoursTrueType) {
 }
 
 TEST_F(Text, AFontFileCutShortIsRefusedByName) {
-    const std::string whole = host::Files("/usr/share/fonts/truetype/play").read("Play-Bold.ttf");
+    const std::string whole = defaultFontFile();
     EXPECT_NO_THROW(engine.fonts().addTrueType("whole", whole));
     for (const std::size_t kept : {whole.size() / 2, std::size_t{20}})
         EXPECT_ERROR(engine.fonts().addTrueType("cut.ttf", whole.substr(0, kept)), Error,

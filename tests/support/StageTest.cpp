@@ -15,9 +15,12 @@ void EventLog::watch(stage::DisplayObject& object, std::initializer_list<std::st
             type, {this, [this, prefix](stage::Event& event) { lines_.push_back(prefix + event.type()); }});
 }
 
+std::string StageTest::defaultFontFile() {
+    return host::Files("/usr/share/fonts/truetype/play").read("Play-Bold.ttf");
+}
+
 void StageTest::loadDefaultFont() {
-    // From the package, so that these tests need no baked content.
-    engine.fonts().addTrueType("Play", host::Files("/usr/share/fonts/truetype/play").read("Play-Bold.ttf"));
+    engine.fonts().addTrueType("Play", defaultFontFile());
 }
 
 uint32_t colorAt(const stage::Bitmap& picture, int x, int y) {

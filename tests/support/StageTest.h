@@ -26,6 +26,8 @@ class StageTest : public testing::Test, public virtual Object {
 protected:
     explicit StageTest(const TestHostOptions& options = {.size = {200, 200}}) : host(options) {}
 
+    /// The game's typeface, from the package, so that these tests need no baked content.
+    static std::string defaultFontFile();
     /// Makes the game's typeface the default font, as the client does when it starts.
     void loadDefaultFont();
 
