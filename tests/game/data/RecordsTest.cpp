@@ -1,3 +1,6 @@
+#include "common/system/ClassType.h"
+#include "embeds/EmbeddedFile.h"
+#include "game/csv/CSVExtension.h"
 #include "game/csv/CSVMaps.h"
 #include "game/data/GameData.h"
 #include "game/managers/cards/CardPropertiesManager.h"
@@ -147,6 +150,34 @@ TEST(Tables, RowsAreFoundByTheirKeysAndAMissGivesTheDefaultOrNothing) {
     EXPECT_EQ(sounds.getBy(1)->open, "later");
     EXPECT_FALSE(sounds.getBy(2));
     EXPECT_ANY_THROW(sounds.parse("chestType;open\nString;String\n1;first"));
+
+    MapTowerCsvMap zones;
+    zones.parse("skipped\r\nwhatever;it;says\r\n1;2;3\r\n0;2\r\n");
+    EXPECT_EQ(zones.sizeX(), 3);
+    EXPECT_EQ(zones.sizeY(), 3) << "the closing line break is a row of a single 0";
+    EXPECT_EQ(zones.getBy(1, 1), MapTowerCsvMap::LEFT);
+}
+
+TEST_F(Records, EachShippedTableIsReadAtStartByTheClassListedUnderItsName) {
+    using common::system::ClassType;
+    const std::pair<std::string, const Class*> expected[] = {
+        {"spells", &classOf<SpellCSVMap>()},         {"map", &classOf<MapCsvMap>()},
+        {"mapTower", &classOf<MapTowerCsvMap>()},    {"bullets", &classOf<BulletCSVMap>()},
+        {"cards", &classOf<CardCSVMap>()},           {"arrows", &classOf<ArrowsCSVMap>()},
+        {"cardSounds", &classOf<CardSoundCSVMap>()}, {"chestSounds", &classOf<ChestSoundCsvMap>()},
+    };
+    const Class& parsers = classOf<CSVParserEmbeds>();
+    std::vector<std::pair<std::string, const Class*>> found;
+    for (const CatalogueEntry& table : entriesOf(classOf<CSVEmbeds>())) {
+        const Value parser = ClassType::getClassType(parsers).getMember(table.name)->readValue(parsers);
+        found.emplace_back(table.name, &ClassType::getAsClass(parser));
+        const auto installed = player->context().getObject(ClassType::getAsClass(parser)).as<CSVParser>();
+        ASSERT_TRUE(installed) << table.name;
+        EXPECT_GT(installed->count(), 0) << table.name;
+    }
+    EXPECT_THAT(found, testing::ElementsAreArray(expected));
+    EXPECT_TRUE(player->context().getObject<CSVConfiguration>());
+    EXPECT_TRUE(player->context().getObject<CSVManager>());
 }
 
 TEST_F(Records, TheShippedTablesAreReadAndTheBoardIsSymmetric) {
