@@ -107,6 +107,7 @@ struct Packets : tests::BareGameData {
             {"top", R"({"ratingType":4,"clans":[]})", "top.change", "", STATE(top().topClan()->size()), "[1]"},
             {"TVBattles", R"({"combats":[{"id":5,"users":[{"crown":3,"cards":[{"id":1,"level":4}]},{}]}]})", "tv.change", "",
              STATE(get<TVManager>().arenaName(), get<TVManager>().getTVBattles()->combats.at(0)->users.at(0)->cards.at(0)->level), R"(["pier",4])"},
+            {"tvBattles", R"({"combats":[{"id":6},{"id":7}]})", "", "", STATE(get<TVManager>().getTVBattles()->combats.size()), "[1]"},
             {"combatJournal", R"({"combats":[{"id":6,"available":true,"users":[{},{}]}]})", "journal.change", "",
              STATE(get<JournalManager>().combats().at(0)->id), "[6]"},
             {"clanUpdate", R"({"icon":"flag_1"})", "", "", STATE(clan().userClanInfo()), "[null]"},
