@@ -22,6 +22,9 @@
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/modules/resources/ResourceManager.h"
 
+#include "support/FullDisk.h"
+#include "support/TestLog.h"
+
 #include <random>
 
 using namespace game;
@@ -284,6 +287,16 @@ TEST_F(Packets, TheDataVersionsSurviveARestartAndTheDataIsAskedForAllTheSame) {
     EXPECT_EQ(get<ChecksumManager>().checkSums()->sources, "s1");
     receive("checkSums", R"({"sources":"s1"})");
     EXPECT_THAT(takeSent(), StartsWith("localizationInfo baseInfo initializeUserInfo"));
+}
+
+TEST_F(Packets, ADiskThatRefusesTheDataVersionsHoldsBackNoneOfTheData) {
+    start();
+    tests::onAFullDisk([&] {
+        const tests::ExpectedError refused("cannot write");
+        receive("checkSums", R"({"sources":"s2"})");
+    });
+    EXPECT_THAT(takeSent(), StartsWith("localizationInfo baseInfo initializeUserInfo"));
+    EXPECT_EQ(get<ChecksumManager>().checkSums()->sources, "s2");
 }
 
 using RealServer = tests::Journey;
