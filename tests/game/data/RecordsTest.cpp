@@ -98,6 +98,29 @@ TEST_F(Records, ALaterSetOfTablesReplacesTheListsButSomeFormerRecordsCanStillBeF
     EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 0);
 }
 
+TEST_F(Records, TheArenaListIsSortedInPlaceByItsLastQueryAndUpgradesFallBackNoLowerThanLevelZero) {
+    receive("initialization", R"({"arena":[{"level":1,"rating":900},{"level":0},{"level":2,"rating":400}],
+        "cardsUpgradeRequirements":[{"cardType":0,"level":-1,"gold":5},{"cardType":0,"level":3,"gold":30}]})");
+    const ArenaRecordMap& arenas = get<ArenaRecordMap>();
+    const RecordList<ArenaRecord>& kept = arenas.collection();
+    const auto levels = [&] {
+        std::vector<int> order;
+        for (const Ref<ArenaRecord>& arena : kept)
+            order.push_back(arena->level);
+        return order;
+    };
+    EXPECT_THAT(levels(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(arenas.getByRating(899)->level, 2);
+    EXPECT_THAT(levels(), ElementsAre(0, 2, 1)) << "by rating now";
+    arenas.collection();
+    EXPECT_THAT(levels(), ElementsAre(0, 1, 2));
+
+    const CardUpgradeRecordMap& upgrades = get<CardUpgradeRecordMap>();
+    EXPECT_EQ(upgrades.getGold(CardType::COMMON, -1), 5) << "a level that has a record";
+    EXPECT_EQ(upgrades.getGold(CardType::COMMON, 2), 0) << "no record from 0 to 2";
+    EXPECT_EQ(upgrades.getGold(CardType::COMMON, 9), 30);
+}
+
 struct Portal : ISocialService {
     explicit Portal(int portalId) : socialId(portalId) {}
 
