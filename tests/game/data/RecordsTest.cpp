@@ -53,6 +53,22 @@ TEST_F(Records, OnlyThePropertiesThatGrowAreListedForAnUpgrade) {
     EXPECT_THAT(properties.getCardNextChangeProperties(77, 1), IsEmpty());
 }
 
+TEST_F(Records, EachListedPropertyThatGrowsIsARowAsOftenAsItIsListed) {
+    receive("initialization", R"({"cards":[{"id":6,
+        "levels":[{}, {"damage":10,"deathDamage":4,"spawnUnitLevel":2}, {"damage":12,"deathDamage":5,"spawnUnitLevel":2}],
+        "icons":[{"name":"card_damage","icon":"a"}, {"name":"card_area_damage","icon":"b"}, {"name":"card_pers_lvl"},
+                 {"name":"card_death_damage","icon":"c"}, {"name":"card_range"}, {"name":"card_damage","icon":"d"}]}]})");
+    const CardPropertiesManager& properties = get<CardPropertiesManager>();
+    EXPECT_THAT(properties.getCardNextChangeProperties(6, 1),
+                ElementsAre(FieldsAre("card_damage", 10, 2, "a"), FieldsAre("card_area_damage", 10, 2, "b"),
+                            FieldsAre("card_death_damage", 4, 1, "c"), FieldsAre("card_damage", 10, 2, "d")));
+    EXPECT_THAT(properties.getCardNextChangeProperties(6, 7), IsEmpty()) << "beyond the last level";
+    const CardRecord& card = *get<CardRecordMap>().getById(6);
+    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::DEATH_DAMAGE), 1);
+    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::EXPERIENCE), 0) << "no such field";
+    EXPECT_EQ(DeathDamageProperty().name(), "card_damage");
+}
+
 TEST_F(Records, LookupsFallBackOrMissAsEachTableSays) {
     const ArenaRecordMap& arenas = get<ArenaRecordMap>();
     for (const auto& [rating, level] : {std::pair{-10, 0}, {299, 0}, {300, 1}, {999, 2}})
