@@ -108,6 +108,7 @@ void Location::dispose() {
     if (managers_) managers_->dispose();
     managers_.reset();
     view_->dispose();
+    loader_->dispose();
     clock_->purge();
     players_.clear();
     id_ = 0;

@@ -19,7 +19,7 @@ void LocationDragManager::onRemove(const BuildingEvent& event) {
     const LocationBuilding& fallen = *event.building();
     if (!isDrag(fallen)) return;
     stopDrag();
-    geodata_->unmap(fallen.positionFloat(), fallen.size());
+    geodata_->unmap(fallen.positionFloat(), fallen.size(), fallen.size());
 }
 
 bool LocationDragManager::isDrag(const LocationBuilding& building) const {
@@ -50,7 +50,7 @@ void LocationDragManager::lift(const Buildings& targets) {
     start_ = targets_.front()->position();
     for (LocationBuilding* building : targets_) {
         building->requireComponent<GeodataComponent>();
-        geodata_->unmap(building->positionFloat(), building->size());
+        geodata_->unmap(building->positionFloat(), building->size(), building->size());
     }
     announce(BuildingDragEvent::START_DRAG);
 }
@@ -66,7 +66,7 @@ void LocationDragManager::stopDrag() {
     if (!isDragNow()) return;
     if (!isStopDragAvailable()) shiftTo(start_);
     for (LocationBuilding* building : targets_) {
-        geodata_->map(building->positionFloat(), building->size(), *building);
+        geodata_->map(building->positionFloat(), building->size(), building->size(), *building);
         building->removeComponents(classOf<GeodataComponent>());
     }
     announce(BuildingDragEvent::STOP_DRAG);
