@@ -1,6 +1,7 @@
 #include "game/battle/Seat.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/support/DirectionSupport.h"
+#include "game/locations/support/LogicTimer.h"
 
 // What needs no running battle.
 namespace tests {
@@ -135,6 +136,38 @@ TEST(DeckQueue, AShortDeckHasNoNextCardAndGetsBackWhatWasPlayed) {
         EXPECT_EQ(usable(hand), cards == 4 ? "1234" : "123-");
         EXPECT_EQ(hand.next(), nullptr);
     }
+}
+
+TEST(LogicTimer, CallsEachHandlerAtItsOwnPeriodUntilItIsEmptied) {
+    LogicTimer timer;
+    const auto owner = make<Object>();
+    int often = 0, seldom = 0;
+    const Listener<> oftenHandler(owner.get(), [&] { ++often; });
+    timer.add(oftenHandler, 250);
+    timer.add(oftenHandler, 50);
+    timer.add({owner.get(), [&] { ++seldom; }}, 1000);
+    timer.advanceTime(0.125);
+    EXPECT_EQ(often, 0);
+    timer.advanceTime(0.125);
+    EXPECT_EQ(often, 1) << "a second add changes nothing";
+    timer.advanceTime(0.5);
+    EXPECT_EQ(often, 3) << "a long frame calls it as often as its period passed";
+    timer.advanceTime(0.25);
+    EXPECT_EQ(often, 4);
+    EXPECT_EQ(seldom, 1);
+    EXPECT_THROW(timer.add({owner.get(), [] {}}, 0), ArgumentError);
+
+    timer.remove(oftenHandler);
+    timer.advanceTime(1);
+    EXPECT_EQ(often, 4);
+    EXPECT_EQ(seldom, 2);
+    timer.dispose();
+    timer.advanceTime(1);
+    EXPECT_EQ(seldom, 2);
+
+    timer.add(oftenHandler);
+    timer.advanceTime(0.2);
+    EXPECT_EQ(often, 5) << "200 ms by default";
 }
 
 class Grid : public testing::Test {
