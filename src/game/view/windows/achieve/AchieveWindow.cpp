@@ -35,17 +35,17 @@ void AchievePlaceholder::setProgressValue(int value, int max) const {
     ui().setText("status_progress/progress_bar/progress_label", formatString("{0}/{1}", value, max));
 }
 
-void AchievePlaceholder::setComplete_label(const std::string& text) const {
-    ui().setText("status_complete/complete_label", text);
+void AchievePlaceholder::setComplete_label(std::string_view key) const {
+    ui().bind("status_complete/complete_label", key);
 }
 
-void AchievePlaceholder::setClaim_label(const std::string& text) const {
-    ui().at(CLAIM_BUTTON).setText("button_claim_label", text);
+void AchievePlaceholder::setClaim_label(std::string_view key) const {
+    ui().at(CLAIM_BUTTON).bind("button_claim_label", key);
 }
 
-void AchievePlaceholder::setReward_label(const std::string& text) const {
+void AchievePlaceholder::setReward_label(std::string_view key) const {
     for (const char* panel : REWARD_PANELS)
-        ui().at(panel).setText("reward_label", text);
+        ui().at(panel).bind("reward_label", key);
 }
 
 void AchievePlaceholder::setLevel_label(int experience) const {
@@ -92,7 +92,7 @@ void AchieveWindowMediator::onClose() {
 }
 
 void AchieveWindowMediator::draw() {
-    view().setTitle(localize(Texts::ACHIEVEMENTS));
+    ui().bind("title", Texts::ACHIEVEMENTS);
     rows_.fill(achievements_->getAchievements(),
                [this](AchievePlaceholder& row, const AchieveItemData& item) { fillRow(row, item); });
     stackRows(ui().box(BOX), ROW_GAP);
@@ -101,15 +101,15 @@ void AchieveWindowMediator::draw() {
 
 void AchieveWindowMediator::fillRow(AchievePlaceholder& row, const AchieveItemData& item) const {
     row.id = item.id;
-    row.title(localize(item.title));
-    row.desription(localize(item.description));
+    row.title(item.title);
+    row.desription(item.description);
     row.ui().setTexture("icon", "achievement_" + std::to_string(item.id), "icon_achievements");
     row.setStarsCount(item.stars);
     row.setState(item.state);
     row.setProgressValue(item.progress, item.progressMax);
-    row.setComplete_label(localize(Texts::ACHIEVEMENTS_COMPLETE));
-    row.setClaim_label(localize(Texts::ACHIEVEMENTS_CLAIM));
-    row.setReward_label(localize(Texts::ACHIEVEMENTS_REWARD));
+    row.setComplete_label(Texts::ACHIEVEMENTS_COMPLETE);
+    row.setClaim_label(Texts::ACHIEVEMENTS_CLAIM);
+    row.setReward_label(Texts::ACHIEVEMENTS_REWARD);
     row.setLevel_label(item.rewardLevel);
     row.setGems_label(item.rewardGems);
     row.setClaimButtonActive(true);

@@ -21,16 +21,17 @@ public:
 
     explicit AchievePlaceholder(Elements layout);
 
-    void title(const std::string& text) const { ui().setText("title", text); }
-    void desription(const std::string& text) const { ui().setText("desription", text); }
+    // The texts take keys.
+    void title(std::string_view key) const { ui().bind("title", key); }
+    void desription(std::string_view key) const { ui().bind("desription", key); }
     /// Colours the first stars and greys the rest; a count out of range greys them all.
     void setStarsCount(int stars) const;
     /// Shows the panel of the state, or none for a state that is none of the three.
     void setState(int state) const;
     void setProgressValue(int value, int max) const;
-    void setComplete_label(const std::string& text) const;
-    void setClaim_label(const std::string& text) const;
-    void setReward_label(const std::string& text) const;
+    void setComplete_label(std::string_view key) const;
+    void setClaim_label(std::string_view key) const;
+    void setReward_label(std::string_view key) const;
     void setLevel_label(int experience) const;
     void setGems_label(int gems) const;
     bool getClaimButtonActive() const { return claimButtonActive_; }

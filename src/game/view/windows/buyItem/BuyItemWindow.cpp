@@ -16,10 +16,9 @@ void BuyItemWindowView::setPrice(int price) const {
     centreIconAndText(button.box({}), button["icon"], button.setText("title", price));
 }
 
-void BuyItemWindowView::setOpenShop(const std::string& text) const {
+void BuyItemWindowView::setOpenShop(std::string_view key) const {
     showMode(true);
-    const Elements button = ui().at("buyButton");
-    TextLabel& label = button.setText("title", text);
+    TextLabel& label = ui().at("buyButton").bind("title", key);
     hugText(label, BUTTON_BUY_WIDTH);
     label.setX((BUTTON_BUY_WIDTH - label.width()) / 2);
 }
@@ -65,14 +64,14 @@ void BuyItemWindowMediator::fill() {
     BuyItemWindowView& window = view<BuyItemWindowView>();
     const bool shop = purse_->gems() < need->gems && (need->openShopState || need->itemType == ItemType::GEM);
     if (shop) {
-        window.setOpenShop(localize(Texts::SHOP));
+        window.setOpenShop(Texts::SHOP);
         window.setPriceAvailable(true);
     } else {
         window.setPrice(need->gems);
         window.setPriceAvailable(purse_->gems() >= need->gems);
     }
-    window.setTitle(localize(shop ? Texts::BUY_GEMS : Texts::BUY_GOLD));
-    window.setSubTitle(localize(shop ? Texts::MORE_GEMS : Texts::MORE_GOLD));
+    ui().bind("title", shop ? Texts::BUY_GEMS : Texts::BUY_GOLD);
+    window.setSubTitle(shop ? Texts::MORE_GEMS : Texts::MORE_GOLD);
     window.setMissingGold(shop ? 0 : need->golds);
 }
 

@@ -15,11 +15,11 @@ public:
 
     /// The gems that the missing gold costs, beside their icon; 0 gives the button its grey look.
     void setPrice(int price) const;
-    /// The way to the gem packs: the text alone.
-    void setOpenShop(const std::string& text) const;
+    /// The way to the gem packs: the text of the key alone.
+    void setOpenShop(std::string_view key) const;
     /// White when the gems held reach the price, red when not.
     void setPriceAvailable(bool available) const;
-    void setSubTitle(const std::string& text) const { ui().setText("subTitle", text); }
+    void setSubTitle(std::string_view key) const { ui().bind("subTitle", key); }
     /// The gold that the price buys; nothing for a shortage of gems.
     void setMissingGold(int gold) const;
 

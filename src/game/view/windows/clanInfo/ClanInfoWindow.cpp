@@ -115,10 +115,10 @@ void ClanInfoWindowMediator::update() {
         updateInfo(*clan);
         updateButtons(*clan, *own);
     }
-    // These follow the language at every update.
-    view().setTitle(localize(Texts::CLAN));
+    // Written again at every update.
+    ui().bind("title", Texts::CLAN);
     for (const auto& [path, key] : CAPTIONS)
-        fields_.setText(path, localize(key));
+        fields_.bind(path, key);
     const auto asked = data<ClanInfoWindowData>();
     ui().show("backButton", asked && asked->goBack);
     if (clan) updateList(*clan);

@@ -120,8 +120,8 @@ void InfoWindowMediator::onOpen() {
 
     card_->copyFrom(*cards_->getCard(record->id));
     card_->level = shown->level == 0 ? 1 : shown->level;
-    infoView().setUpgradeTitle(localize(Texts::UPGRADE));
-    infoView().setUseTitle(localize(Texts::USE));
+    infoView().setUpgradeTitle(Texts::UPGRADE);
+    infoView().setUseTitle(Texts::USE);
     picture_->update(record->id, ShopItemType::CARD, shown->upgradeAvailable);
     const double rows = properties_.update(*card_, *record, *upgrades_, shown->upgradeAvailable);
     fillTexts(*record, card_->level);
@@ -132,12 +132,12 @@ void InfoWindowMediator::onOpen() {
 void InfoWindowMediator::fillTexts(const CardRecord& record, int level) const {
     InfoWindowView& window = infoView();
     window.setTitle(formatString("{0}, {1}: {2}", localize(record.name), localize(Texts::LVL_S), level));
-    window.setRarityTitle(localize(Texts::CARD_TYPE));
-    window.setRarityValue(localize(CardType::getLocalizationKey(record.cardType)));
+    window.setRarityTitle(Texts::CARD_TYPE);
+    window.setRarityValue(CardType::getLocalizationKey(record.cardType));
     window.setRarityColor(CardType::getColor(record.cardType));
-    window.setTypeTitle(localize(Texts::TYPE));
-    window.setTypeValue(localize(ActorType::getLocalizationKey(record.actorType)));
-    window.setDescription(localize(record.description));
+    window.setTypeTitle(Texts::TYPE);
+    window.setTypeValue(ActorType::getLocalizationKey(record.actorType));
+    window.setDescription(record.description);
 }
 
 void InfoWindowMediator::fillActions(const CardRecord& record, int level, bool offered) {
@@ -147,7 +147,7 @@ void InfoWindowMediator::fillActions(const CardRecord& record, int level, bool o
     InfoWindowView& window = infoView();
     window.setExperience(offered && availableUpgrade_ ? upgrades_->getExperience(record.cardType, nextLevel(level))
                                                       : 0);
-    window.setUpgradeGiveText(localize(Texts::UPGRADE_EXP));
+    window.setUpgradeGiveText(Texts::UPGRADE_EXP);
     window.setAvailableUpgrade(availableUpgrade_);
     window.setVisibleUpgrade(opened && offered);
     price_ = record.getMaxLevel() >= nextLevel(level) ? upgrades_->getGold(record.cardType, nextLevel(level)) : 0;

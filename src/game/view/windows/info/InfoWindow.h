@@ -17,17 +17,18 @@ class InfoWindowView : public WindowView {
 public:
     using WindowView::WindowView;
 
-    void setRarityTitle(const std::string& text) const { ui().setText("rarityTitle", text); }
-    void setRarityValue(const std::string& text) const { ui().setText("rarityValue", text); }
+    // The texts take keys, and follow the language.
+    void setRarityTitle(std::string_view key) const { ui().bind("rarityTitle", key); }
+    void setRarityValue(std::string_view key) const { ui().bind("rarityValue", key); }
     void setRarityColor(uint32_t color) const { ui().text("rarityValue").setColor(color); }
-    void setTypeTitle(const std::string& text) const { ui().setText("typeTitle", text); }
-    void setTypeValue(const std::string& text) const { ui().setText("typeValue", text); }
-    void setDescription(const std::string& text) const { ui().setText("description", text); }
+    void setTypeTitle(std::string_view key) const { ui().bind("typeTitle", key); }
+    void setTypeValue(std::string_view key) const { ui().bind("typeValue", key); }
+    void setDescription(std::string_view key) const { ui().bind("description", key); }
     /// 0 hides the block.
     void setExperience(int experience) const;
-    void setUpgradeGiveText(const std::string& text) const { ui().setText("experience/upgradeLabel", text); }
-    void setUpgradeTitle(const std::string& text) const { ui().setText("buttonsBox/upgrade/title", text); }
-    void setUseTitle(const std::string& text) const { ui().setText("buttonsBox/use/title", text); }
+    void setUpgradeGiveText(std::string_view key) const { ui().bind("experience/upgradeLabel", key); }
+    void setUpgradeTitle(std::string_view key) const { ui().bind("buttonsBox/upgrade/title", key); }
+    void setUseTitle(std::string_view key) const { ui().bind("buttonsBox/use/title", key); }
     /// Lays the price box out again, centred.
     void setPrice(int price) const;
     /// White when it can be paid, red when not.

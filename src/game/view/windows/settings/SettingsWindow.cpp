@@ -45,15 +45,15 @@ void SettingsWindowMediator::refresh() const {
     const UserSettings& settings = user_->settings();
     SettingsWindowView& window = settingsView();
     window.setMusicState(settings.music());
-    window.setMusicButtonLabel(localize(settings.music() ? Texts::ON : Texts::OFF));
+    window.setMusicButtonLabel(settings.music() ? Texts::ON : Texts::OFF);
     window.setFxState(settings.sounds());
-    window.setFxButtonLabel(localize(settings.sounds() ? Texts::ON_S : Texts::OFF_S));
+    window.setFxButtonLabel(settings.sounds() ? Texts::ON_S : Texts::OFF_S);
     window.setLanguageButtonLabel(kit_->localization().name());
-    window.setMusicButtonTitle(localize(Texts::MUSIC));
-    window.setEffectsButtonTitle(localize(Texts::SOUND));
-    window.setLanguageButtonTitle(localize(Texts::LANGUAGE));
-    window.setChangeNameButtonLabel(localize(Texts::CHANGE_NAME));
-    window.setTitle(localize(Texts::SETTINGS));
+    window.setMusicButtonTitle(Texts::MUSIC);
+    window.setEffectsButtonTitle(Texts::SOUND);
+    window.setLanguageButtonTitle(Texts::LANGUAGE);
+    window.setChangeNameButtonLabel(Texts::CHANGE_NAME);
+    ui().bind("title", Texts::SETTINGS);
     window.changeNameButton().setSaturated(user_->canChangeName);
 }
 

@@ -22,13 +22,14 @@ public:
     TouchController& changeFxController() const { return *changeFxController_; }
     TouchController& languageController() const { return *languageController_; }
 
-    void setChangeNameButtonLabel(const std::string& text) const { ui().setText("changeNameButton/title", text); }
-    void setMusicButtonLabel(const std::string& text) const { ui().setText("musicButton/title", text); }
-    void setFxButtonLabel(const std::string& text) const { ui().setText("effectsButton/title", text); }
-    void setLanguageButtonLabel(const std::string& text) const { ui().setText("languageButton/title", text); }
-    void setMusicButtonTitle(const std::string& text) const { ui().setText("musicButtonTitle", text); }
-    void setEffectsButtonTitle(const std::string& text) const { ui().setText("effectsButtonTitle", text); }
-    void setLanguageButtonTitle(const std::string& text) const { ui().setText("languageButtonTitle", text); }
+    // These take keys, except the language's name, which stands as it is.
+    void setChangeNameButtonLabel(std::string_view key) const { ui().bind("changeNameButton/title", key); }
+    void setMusicButtonLabel(std::string_view key) const { ui().bind("musicButton/title", key); }
+    void setFxButtonLabel(std::string_view key) const { ui().bind("effectsButton/title", key); }
+    void setLanguageButtonLabel(const std::string& name) const { ui().setText("languageButton/title", name); }
+    void setMusicButtonTitle(std::string_view key) const { ui().bind("musicButtonTitle", key); }
+    void setEffectsButtonTitle(std::string_view key) const { ui().bind("effectsButtonTitle", key); }
+    void setLanguageButtonTitle(std::string_view key) const { ui().bind("languageButtonTitle", key); }
     /// The "on" background, or the "off" one.
     void setMusicState(bool on) const { showState("musicButton", on); }
     void setFxState(bool on) const { showState("effectsButton", on); }
