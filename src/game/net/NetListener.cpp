@@ -1,5 +1,6 @@
 #include "game/net/NetListener.h"
 
+#include "game/net/PacketBounds.h"
 #include "game/net/commands/AuthCommands.h"
 #include "game/net/commands/ClanCommands.h"
 #include "game/net/commands/DataCommands.h"
@@ -72,6 +73,17 @@ NetListener::NetListener() {
     add(NetPacket::ACTOR_DIE, make<ActorDieCommand>());
     add(NetPacket::ACTOR_MOVE, make<ActorMoveCommand>());
     add(NetPacket::ACTOR_CHANGE_HP, make<ActorChangeHpCommand>());
+}
+
+void NetListener::invoke(std::string_view key, const Value& value) {
+    if (const auto exceeded = exceededBound(key, value)) {
+        const auto& [bound, count] = *exceeded;
+        Log::warning("a \"" + std::string(key) + "\" packet is refused: its list " + std::string(bound->list) +
+                     " holds " + std::to_string(count) + " entries, and " + std::to_string(bound->most) +
+                     " is the most (" + std::string(bound->why) + ")");
+        return;
+    }
+    NetHandler::invoke(key, value);
 }
 
 }
