@@ -187,10 +187,21 @@ TEST_F(Portals, Facebook) {
     speakRussian();
     service.showPayment(5, 480, "2");
     expectPayment(R"(buy["2","ru"])");
+    const std::string& server = player->get<GameApplication>().settings.fbContentServer;
+    EXPECT_THAT(page->scripts, HasSubstr("product: " + External::literal(server) +
+                                         " + '/fbpurchase/' + language + '/facebook_' + item + '.html'"));
+    EXPECT_TRUE(player->get<FBSocialService>().available());
+    page->answer("onPurchaseCallback", R"([{"status":"other"}])");
+    EXPECT_TRUE(tests::logged("onPurchaseCallback Error")) << "the payment is still under way";
+    const auto errors = [] {
+        const std::vector<std::string>& lines = tests::logLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.ends_with("onPurchaseCallback Error"); });
+    };
     page->answer("onPurchaseCallback", R"([{"status":"complete"}])");
-    EXPECT_FALSE(tests::logged("onPurchaseCallback Error"));
+    EXPECT_EQ(errors(), 1);
     page->answer("onPurchaseCallback", R"([{"status":"complete"}])");
-    EXPECT_TRUE(tests::logged("onPurchaseCallback Error"));
+    EXPECT_EQ(errors(), 2) << "no payment is under way";
 
     page->answer("onGetUserData", R"([{"first_name":"Ann"}])");
     page->answer("onGetUserData", "[]");
