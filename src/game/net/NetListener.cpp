@@ -1,5 +1,6 @@
 #include "game/net/NetListener.h"
 
+#include "game/net/PacketBounds.h"
 #include "game/net/commands/AuthCommands.h"
 #include "game/net/commands/ClanCommands.h"
 #include "game/net/commands/DataCommands.h"
@@ -71,6 +72,17 @@ NetListener::NetListener() {
     add(NetPacket::NOT_TRACKED_PURCHASES, make<NotTrackedPurchasesCommand>());
     add(NetPacket::PURCHASES_PROCESSED, make<PurchasesProcessedCommand>());
     add(NetPacket::OFFER_INFO, make<OfferInfoCommand>());
+}
+
+void NetListener::invoke(std::string_view key, const Value& value) {
+    if (const auto exceeded = exceededBound(key, value)) {
+        const auto& [bound, count] = *exceeded;
+        Log::warning("a \"" + std::string(key) + "\" packet is refused: its list " + std::string(bound->list) +
+                     " holds " + std::to_string(count) + " entries, and " + std::to_string(bound->most) +
+                     " is the most (" + std::string(bound->why) + ")");
+        return;
+    }
+    NetHandler::invoke(key, value);
 }
 
 }

@@ -71,6 +71,9 @@ public:
     static void describe(Describe<NetListener>& type);
 
     NetListener();
+
+    /// A packet with a list beyond its bound reaches no handler.
+    void invoke(std::string_view key, const Value& value) override;
 };
 
 }
