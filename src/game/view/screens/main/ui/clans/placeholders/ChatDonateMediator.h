@@ -27,7 +27,11 @@ private:
     int maxDonate() const;
     /// The text key of why the player cannot give a copy; null when he can.
     const char* refusal() const;
+    void tapDonate();
+    void tapInfo();
     void donate() const;
+    /// The info button has nothing to show yet.
+    void showInfo() const {}
 
     Weak<CardManager> cards_;
     Weak<CardUpgradeRecordMap> upgrades_;
