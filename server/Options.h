@@ -8,6 +8,18 @@
 
 namespace server {
 
+/// What the server holds for clients that leave its answers unread.
+struct OutputLimits {
+    /// A client's next requests wait while this much is unread.
+    std::size_t pauseAt = 256 << 10;
+
+    /// A client that leaves more unread is closed: it is not coming back for it.
+    std::size_t closeAt = 4 << 20;
+
+    /// For all clients together. The one that leaves the most unread is closed to make room.
+    std::size_t total = 64 << 20;
+};
+
 struct Options {
     /// Holds tables/ and texts/.
     std::filesystem::path contentDir;
@@ -25,6 +37,8 @@ struct Options {
 
     /// Battles run this many times as fast.
     int speed = 1;
+
+    OutputLimits output;
 
     /// Keeps every request for `Server::requests`.
     bool keepRequests = false;

@@ -20,7 +20,8 @@ std::function<Millis()> machineClock() {
 }
 
 struct Server::Parts {
-    explicit Parts(const Options& options) : gateway(options.port), world(options, gateway), dispatcher(world) {}
+    explicit Parts(const Options& options)
+        : gateway(options.port, options.output), world(options, gateway), dispatcher(world) {}
 
     Gateway gateway;
     World world;
@@ -43,6 +44,10 @@ void Server::poll(Millis patience) {
     parts_->world.tick();
     // Sends on what the tick has queued.
     parts_->gateway.poll(parts_->dispatcher, 0);
+}
+
+std::size_t Server::unsentBytes() const {
+    return parts_->gateway.unsentBytes();
 }
 
 const std::vector<ReceivedRequest>& Server::requests() const {

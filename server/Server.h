@@ -23,6 +23,9 @@ public:
     /// Answers the requests that have arrived and catches up with the clock. It waits up to `patience` for a request.
     void poll(Millis patience = 0);
 
+    /// What the clients have yet to read of what was sent to them.
+    std::size_t unsentBytes() const;
+
     const std::vector<ReceivedRequest>& requests() const;
 
     /// For tests and tools. An account is changed as a request would change it: saved, and its wallet, rating and

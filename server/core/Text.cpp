@@ -38,6 +38,10 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(0, text.find_last_not_of(BLANKS) + 1);
 }
 
+int lengthOf(std::string_view text) {
+    return static_cast<int>(utf8::utf8to16(text).size());
+}
+
 std::string cleanedInput(std::string_view text, int maxLength) {
     std::u32string kept;
     int length = 0;

@@ -10,6 +10,9 @@ std::string readFile(const std::filesystem::path& path);
 
 std::string_view trimmed(std::string_view text);
 
+/// In the client's 16-bit units.
+int lengthOf(std::string_view text);
+
 /// A player's input without control characters or outer blanks, cut to `maxLength` of the client's 16-bit units.
 std::string cleanedInput(std::string_view text, int maxLength);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/core/Time.h"
+#include "server/Options.h"
 #include "server/net/Wire.h"
 
 #include <memory>
@@ -11,10 +11,13 @@ namespace server {
 class Gateway final : public Wire {
 public:
     /// Port 0 takes a free one. Throws when the port is in use.
-    explicit Gateway(int port);
+    Gateway(int port, const OutputLimits& limits);
     ~Gateway();
 
     int port() const;
+
+    /// What the clients have yet to take of what was sent to them.
+    std::size_t unsentBytes() const;
 
     /// Handles whatever has arrived, after waiting up to `patience` for something to.
     void poll(WireListener& listener, Millis patience);

@@ -55,6 +55,10 @@ Database::Database(const std::filesystem::path& file) : file_(file), connection_
     execute("PRAGMA locking_mode = EXCLUSIVE;"
             "PRAGMA journal_mode = WAL;"
             "PRAGMA synchronous = FULL;"
+            // The log is folded into the file every few commits, and shrunk back when it has grown past its usual
+            // size, so that a small disk holds about as much as its room suggests.
+            "PRAGMA wal_autocheckpoint = 32;"
+            "PRAGMA journal_size_limit = 131072;"
             "BEGIN EXCLUSIVE;"
             "CREATE TABLE IF NOT EXISTS documents ("
             "    kind TEXT NOT NULL, id INTEGER NOT NULL, body TEXT NOT NULL, PRIMARY KEY (kind, id));"

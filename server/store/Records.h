@@ -93,6 +93,7 @@ struct Account {
 
     int gems = 0;
     int gold = 0;
+    int giftedGold = 0; ///< Bought below the price of a gem, and not yet spent.
     int experience = 0;
     int rating = 0;
     int pastSeasonRating = 0;
@@ -123,9 +124,9 @@ struct Account {
     bool inTraining() const { return trainingWins < TRAINING_WINS; }
 };
 JSON_FIELDS(Account, id, isBot, identityDigest, keyDigest, keyIssuedAt, createdAt, lastSeenAt, name, renamed,
-            preferences, gems, gold, experience, rating, pastSeasonRating, trainingWins, cards, decks, selectedDeck,
-            chests, freeChestsFullAt, crownChestsFullAt, crowns, daily, discountBoughtAt, bundleBoughtAt, stats, claims,
-            membership, invitations, wasInvitedByBot, cardsRequestedAt, journal)
+            preferences, gems, gold, giftedGold, experience, rating, pastSeasonRating, trainingWins, cards, decks,
+            selectedDeck, chests, freeChestsFullAt, crownChestsFullAt, crowns, daily, discountBoughtAt, bundleBoughtAt,
+            stats, claims, membership, invitations, wasInvitedByBot, cardsRequestedAt, journal)
 
 struct ChatMessage {
     int senderId = 0;

@@ -70,6 +70,11 @@ void spend(int& balance, int price) {
     balance -= price;
 }
 
+void spendGold(Account& account, int price) {
+    spend(account.gold, price);
+    account.giftedGold = std::max(0, account.giftedGold - price);
+}
+
 void gainExperience(const Rules& rules, Account& account, int amount) {
     account.experience = std::min(account.experience + amount, rules.progress.experiencePerLevel.back());
 }

@@ -21,6 +21,9 @@ void earn(int& balance, int amount);
 /// Refuses when the balance is short.
 void spend(int& balance, int price);
 
+/// Spends gold, the gifted part first.
+void spendGold(Account& account, int price);
+
 void gainExperience(const Rules& rules, Account& account, int amount);
 void setRating(Account& account, int rating);
 

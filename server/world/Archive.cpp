@@ -6,6 +6,7 @@
 #include "server/world/PlayerState.h"
 #include "server/world/Rewards.h"
 
+#include <algorithm>
 #include <set>
 
 namespace server {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::size_t SHOWS_PER_ARENA = 3;
 constexpr Millis SHOW_RUN = DAY;
+constexpr std::size_t REPLAYS_KEPT = 32;
 
 std::string rulesVersion(const World& world) {
     return std::to_string(SIMULATION_VERSION) + ":" + world.rules.cardsDigest;
@@ -90,6 +92,24 @@ void getTvBattles(const Request& request) {
     request.reply("TVBattles", {{"combats", jsonList(shows, combat)}});
 }
 
+/// A battle run again is much work, and one fight is often watched many times over.
+std::string replayFrame(World& world, const FightRecord& record) {
+    std::string fight = serialize(JsonArray{toJson(record.contenders), toJson(record.plays)});
+    auto& kept = world.replays;
+    if (const auto found = std::ranges::find(kept, fight, &Replay::fight); found != kept.end()) {
+        // The one watched last goes last.
+        std::rotate(found, found + 1, kept.end());
+        return kept.back().frame;
+    }
+    Battle battle(world.rules, record.contenders);
+    JsonArray steps;
+    for (const actions::List& happened : replay(battle, record.plays))
+        steps.push_back(actionsPayload(static_cast<int>(steps.size()), happened));
+    if (kept.size() == REPLAYS_KEPT) kept.pop_front();
+    kept.push_back({std::move(fight), packetFrame("actionsList", {{"actions", std::move(steps)}})});
+    return kept.back().frame;
+}
+
 void getFight(const Request& request) {
     World& world = request.world;
     const FightRecord& record = required(world.store.fights.find(request.number("id")), "no such fight");
@@ -101,10 +121,7 @@ void getFight(const Request& request) {
 
     Battle battle(world.rules, record.contenders);
     request.reply("fightInfo", fightInfoPayload(world, record, battle, FightType::Replay));
-    JsonArray steps;
-    for (const actions::List& happened : replay(battle, record.plays))
-        steps.push_back(actionsPayload(static_cast<int>(steps.size()), happened));
-    request.reply("actionsList", {{"actions", std::move(steps)}});
+    world.post.sendFrame(request.connection, replayFrame(world, record));
 }
 
 }

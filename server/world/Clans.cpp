@@ -175,7 +175,7 @@ void clanCreate(const Request& request) {
     require(!clan.name.empty(), "no name");
     refuseIf(obstacleToEntering(world, request.account(), clan));
     applySettings(request, clan);
-    spend(request.editAccount().gold, world.rules.clans.creationGold);
+    spendGold(request.editAccount(), world.rules.clans.creationGold);
     enter(world, request.userId, clan.id, Rank::Leader, nullptr);
 }
 

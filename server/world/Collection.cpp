@@ -35,7 +35,7 @@ void upgradeCard(const Request& request) {
 
     const Upgrade upgrade = rarity.upgradeTo(++owned.level);
     spend(owned.count, upgrade.copies);
-    spend(account.gold, upgrade.gold);
+    spendGold(account, upgrade.gold);
     gainExperience(rules, account, upgrade.experience);
     ++account.stats.upgrades;
 }

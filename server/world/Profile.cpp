@@ -5,6 +5,8 @@
 #include "server/world/PlayerState.h"
 #include "server/world/Shop.h"
 
+#include <limits>
+
 namespace server {
 
 namespace {
@@ -46,8 +48,10 @@ void changeName(const Request& request) {
     Account& account = request.editAccount();
     require(!std::exchange(account.renamed, true), "already renamed");
     const std::string asked = request.text("name");
-    account.name = cleanedInput(asked, MAX_NAME_LENGTH);
+    account.name = cleanedInput(asked, std::numeric_limits<int>::max());
     require(!account.name.empty(), "no name");
+    // Refused, it costs the player nothing: the one change is still his, for a name that he typed.
+    require(lengthOf(account.name) <= MAX_NAME_LENGTH, "the name is too long");
     if (account.name != asked) sendUserInfo(request);
 }
 

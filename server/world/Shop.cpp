@@ -23,7 +23,7 @@ void buyCard(const Request& request) {
     CardCount& stock = required(findBy(account.daily.shop, &CardCount::id, request.number("cardId")), "not on sale");
     require(stock.count > 0, "sold out");
     const RarityRules& rarity = rules.rarity(rules.card(stock.id));
-    spend(account.gold, rarity.dailyPrice * (std::max(0, rarity.dailyCopies - stock.count) + 1));
+    spendGold(account, rarity.dailyPrice * (std::max(0, rarity.dailyCopies - stock.count) + 1));
     --stock.count;
     addCopies(account, stock.id, 1);
 }
@@ -40,9 +40,15 @@ void exchangeGems(const Request& request, int gems, int gold) {
     earn(account.gold, gold);
 }
 
+/// The client offers exactly the gold that a purchase lacks, at the price of the full gems in it, and spends it at
+/// once: so what lies below a gem's price is a gift, which it has only once until that gold is spent.
 void buyGold(const Request& request) {
     const int gold = request.number("count");
+    const int gift = gold % GOLD_PER_GEM;
+    Account& account = request.editAccount();
+    require(gift <= 0 || account.giftedGold == 0, "the gold given last is not spent");
     exchangeGems(request, gold / GOLD_PER_GEM, gold);
+    if (gift > 0) account.giftedGold = gift;
 }
 
 void buyGoldPack(const Request& request) {

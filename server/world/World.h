@@ -8,6 +8,8 @@
 #include "server/world/Matches.h"
 #include "server/world/Post.h"
 
+#include <deque>
+
 namespace server {
 
 /// A payload that is the same for everyone, compressed once.
@@ -16,6 +18,12 @@ struct FixedPacket {
 
     std::string frame;
     std::string checksum;
+};
+
+/// The steps of a fight, as the client is sent them.
+struct Replay {
+    std::string fight; ///< The contenders and plays that decide it.
+    std::string frame;
 };
 
 /// What the features share. They change it only inside `transact`.
@@ -33,6 +41,9 @@ public:
     Post post;
     Random random;
     Matches matches;
+
+    /// The fights replayed last, the latest last.
+    std::deque<Replay> replays;
 
     /// Stands still during a transaction.
     Millis now = 0;

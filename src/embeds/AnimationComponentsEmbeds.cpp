@@ -36,8 +36,7 @@ void AnimationComponentsEmbeds::describe(Describe<AnimationComponentsEmbeds>& ty
     const Row bySide[] = {
         {"voodotower_1", classOf<TeslaAnimationComponent>()},    {"voodotower_2", classOf<InfernoAnimationComponent>()},
         {"cannon", classOf<CannonAnimationComponent>()},         {"pvo", classOf<PVOAnimationComponent>()},
-        {"tower", classOf<TowerAnimationComponent>()},           {"side_tower", classOf<TowerAnimationComponent>()},
-        {"main_tower", classOf<TowerAnimationComponent>()},      {"elixir", classOf<ElixirAnimationComponent>()},
+        {"tower", classOf<TowerAnimationComponent>()},           {"elixir", classOf<ElixirAnimationComponent>()},
         {"kamikadze_1", classOf<KamikadzeAnimationComponent>()},
     };
 

@@ -56,7 +56,8 @@ void PracticeStore::load(const std::vector<std::string>& productIds, Answer answ
 }
 
 std::optional<Billing::Product> PracticeStore::product(const std::string&) const {
-    return Product{"$0.00", "Practice purchase"};
+    // It takes no money, so it quotes no sum that would read as a price.
+    return Product{"Practice", "Practice purchase"};
 }
 
 std::optional<Billing::Order> PracticeStore::order(const std::string& productId) const {

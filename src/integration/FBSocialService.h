@@ -15,10 +15,18 @@ public:
     std::string getCurrencyPrefix(int amount) const override;
     int id() const override { return SocialType::FACEBOOK; }
     std::string prefix() const override { return "fb"; }
+    bool available() const { return true; }
 
     void getAppUsers();
     void getAppUsersPhoto() { External::call("friendListPhoto"); }
     void shareWithFriends() { External::call("sharePost"); }
+    // The portal offers these, and this game has no use for them.
+    void wallPost(const std::string&) {}
+    void getDeals() {}
+    void getBalance() {}
+    void postCustomStory(const std::string&, const std::string&, const std::string&) {}
+    void eventActive() {}
+    void eventDeActive() {}
 
 private:
     void onPurchaseCallback(Arguments response);

@@ -9,6 +9,10 @@
 #include "support/TestLog.h"
 
 #include <SDL.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace host;
 using testing::ElementsAre;
@@ -118,6 +122,40 @@ TEST(SdlHost, ActivityFollowsMinimisingAndClosingEndsTheLoop) {
 
     EXPECT_EQ(sdl::runFrames(*host), 0);
     EXPECT_THAT(activity, ElementsAre(true, false, true));
+}
+
+int toldToQuit = -1;
+
+TEST(SdlHost, SigtermEndsTheProcessEvenWhileAFrameRunsOn) {
+    int heard[2];
+    ASSERT_EQ(pipe(heard), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        toldToQuit = heard[1];
+        // Where SDL's own handler stands: it only queues a quit event, which a frame that never ends never reads.
+        std::signal(SIGTERM, [](int) { (void)!write(toldToQuit, "q", 1); });
+        sdl::endWithinASecond();
+        (void)!write(toldToQuit, "r", 1);
+        for (volatile bool stuck = true; stuck;) {
+        }
+    }
+    char said[2] = {};
+    ASSERT_EQ(read(heard[0], said, 1), 1);
+    kill(child, SIGTERM);
+
+    int status = 0;
+    pid_t ended = 0;
+    for (int tries = 0; tries < 100 && (ended = waitpid(child, &status, WNOHANG)) == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (ended != child) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the process went on";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    EXPECT_EQ(read(heard[0], said + 1, 1), 1);
+    EXPECT_EQ(said[1], 'q');
 }
 
 TEST(SdlHost, SaysSoWhenThereIsNoOpenGl) {

@@ -96,6 +96,13 @@ Packets Client::receive() {
     return packets;
 }
 
+std::size_t Client::discard() {
+    do
+        pump_();
+    while (readSome());
+    return std::exchange(buffer_, {}).size();
+}
+
 Packets Client::ask(std::string_view name, const JsonObject& fields) {
     send(name, fields);
     return receive();

@@ -41,6 +41,9 @@ public:
 
     Packets ask(std::string_view name, const JsonObject& fields = {});
 
+    /// Reads whatever the server has to say without looking at it, and returns how many bytes that was.
+    std::size_t discard();
+
     /// Returns the answers to "initializeUserInfo".
     Packets logIn(const std::string& device);
 

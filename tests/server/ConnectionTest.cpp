@@ -74,6 +74,19 @@ TEST_F(Connection, GarbageCostsOnlyTheSendersConnection) {
     EXPECT_TRUE(bystander.ask("updateShop").has("shop"));
 }
 
+TEST_F(Connection, ARequestOfMoreThan64KiBClosesTheConnection) {
+    const auto padded = [](std::size_t size) {
+        std::string request = R"({"updateShop":{"padding":""}})";
+        return request.insert(request.size() - 3, size - request.size(), 'x') + '\0';
+    };
+    for (const auto& [size, served] : {std::pair(65536, true), {65537, false}}) {
+        Client& client = player();
+        client.write(padded(size));
+        EXPECT_EQ(client.receive().has("shop"), served) << size;
+        EXPECT_EQ(client.closedByServer(), !served) << size;
+    }
+}
+
 TEST_F(Connection, NoFieldOfAnyRequestCanDoHarmAndNothingIsServedBeforeALogin) {
     options.veteran = true;
     Client& client = player();

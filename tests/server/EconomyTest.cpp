@@ -56,6 +56,7 @@ TEST_F(Economy, ARefusalChangesNothingAndRestatesWhatTheClientAssumed) {
         {"buyChest", {{"id", 509}}, "not on sale", "shop"},
         {"claimAchievement", {{"id", 1}}, "not completed", "userAchievements"},
         {"changeName", {{"name", " \n "}}, "no name", "userInfo"},
+        {"changeName", {{"name", std::string(21, 'x')}}, "the name is too long", "userInfo"},
     };
     const Json before = toJson(accountOf(client));
     for (const Case& each : cases) {
@@ -92,7 +93,7 @@ TEST_F(Economy, DecksNameAndSettingsAreKeptForTheNextLogin) {
     client.ask("selectDeck", {{"index", 2}});
     client.ask("swapCards", {{"deckIndex", 2}, {"cardFromDeckId", 2}, {"cardToDeckId", 7}});
     client.ask("settings", {{"language", "ru"}, {"sounds", false}, {"music", true}});
-    client.ask("changeName", {{"name", " Капитан\nФлинт из Бристоля "}});
+    client.ask("changeName", {{"name", " Капитан\nФлинт из Бри "}});
     EXPECT_EQ(refusalOf(client, "changeName", {{"name", "Again"}}), "already renamed");
 
     const Packets state = connect().logIn("phone");
@@ -101,6 +102,49 @@ TEST_F(Economy, DecksNameAndSettingsAreKeptForTheNextLogin) {
     EXPECT_EQ(state["userInfo"]["settings"], parseJson(R"({"language":"ru","sounds":false,"music":true})"));
     EXPECT_EQ(numberAt(state["combatDeck"], "/decks/2/cards/1"), 7);
     EXPECT_EQ(numberAt(state["combatDeck"], "/decks/0/cards/1"), 2);
+}
+
+TEST_F(Economy, ANameTooLongIsRefusedAndThePlayerMayStillChooseOne) {
+    Client& client = player();
+    const std::string before = accountOf(client).name;
+    std::string twenty;
+    for (int letter = 0; letter < 20; ++letter)
+        twenty += "я";
+    // The client counts 16-bit units, and a shell beyond the first plane takes two.
+    for (const std::string& name : {std::string(21, 'x'), twenty + "я", std::string(19, 'x') + "🐚"}) {
+        const JsonObject restated = client.ask("changeName", {{"name", name}})["userInfo"];
+        EXPECT_EQ(refusal(), "the name is too long") << name;
+        EXPECT_EQ(restated.at("name"), before.c_str());
+        EXPECT_EQ(restated.at("canChangeName"), true);
+    }
+    EXPECT_EQ(refusalOf(client, "changeName", {{"name", " " + twenty + " "}}), "") << "blanks around do not count";
+    EXPECT_EQ(accountOf(client).name, twenty);
+    EXPECT_EQ(refusalOf(client, "changeName", {{"name", "Flint"}}), "already renamed");
+}
+
+TEST_F(Economy, GoldBelowAGemsPriceIsGivenOnlyOnceBeforeItIsSpent) {
+    Client& client = player();
+    edit(client, [](Account& account) { account.gold = 0; });
+    const int cardId = accountOf(client).daily.shop[0].id;
+    // As the client does it: it buys what a purchase lacks, then makes the purchase.
+    for (const int price : {4, 8, 12}) {
+        EXPECT_EQ(refusalOf(client, "buyGold", {{"count", price}}), "");
+        EXPECT_EQ(refusalOf(client, "buyCard", {{"cardId", cardId}}), "");
+    }
+    EXPECT_EQ(accountOf(client).gold, 0);
+    EXPECT_EQ(accountOf(client).gems, 100);
+
+    for (int again = 0; again < 10; ++again)
+        client.ask("buyGold", {{"count", 24}});
+    EXPECT_EQ(refusal(), "the gold given last is not spent");
+    EXPECT_EQ(client.ask("buyGold", {{"count", 49}})["updateItems"], parseJson(R"({"gems":100,"gold":24})"));
+    EXPECT_EQ(client.ask("buyGold", {{"count", 50}})["updateItems"], parseJson(R"({"gems":98,"gold":74})"));
+
+    client.ask("buyCard", {{"cardId", cardId}});
+    EXPECT_EQ(refusalOf(client, "buyGold", {{"count", 1}}), "the gold given last is not spent") << "8 of it is left";
+    client.ask("buyCard", {{"cardId", cardId}});
+    EXPECT_EQ(refusalOf(client, "buyGold", {{"count", 1}}), "");
+    EXPECT_EQ(accountOf(client).gold, 74 - 16 - 20 + 1);
 }
 
 TEST_F(Economy, OneChestUnlocksAtATimeAndGemsPayForTheTimeLeft) {

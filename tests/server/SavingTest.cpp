@@ -23,7 +23,8 @@ protected:
 class Process {
 public:
     explicit Process(const std::filesystem::path& dataDir) {
-        std::vector<std::string> arguments = {GULLHAVEN_SERVER_PROGRAM, "--port", "0", "--data-dir", dataDir};
+        std::vector<std::string> arguments = {
+            GULLHAVEN_SERVER_PROGRAM, "--port", "0", "--data-dir", dataDir, "--veteran"};
         std::vector<char*> pointers;
         for (std::string& argument : arguments)
             pointers.push_back(argument.data());
@@ -81,7 +82,7 @@ TEST_F(Saving, AKilledServerHasLostNothingThatItAnsweredFor) {
 
         // The signal comes while most of these are still being worked on.
         for (int request = 0; request < 300; ++request)
-            client.send("buyGold", {{"count", 1}});
+            client.send("buyGold", {{"count", 25}});
         const int before = answeredGold;
         while (answeredGold <= std::max(before, rules().progress.start.gold))
             answeredGold = numberAt(await(client, "updateItems"), "/gold");
@@ -147,6 +148,22 @@ TEST_F(Saving, WhatCannotBeSavedIsNeitherDoneNorAnswered) {
     EXPECT_TRUE(client.closedByServer());
     EXPECT_EQ(toJson(accountOf(client)), before);
     EXPECT_TRUE(player().ask("openFreeChest").has("chestBox"));
+}
+
+TEST_F(Saving, ASmallDiskHoldsAboutWhatItsRoomSuggests) {
+    options.veteran = true;
+    Client& client = player();
+    std::uintmax_t largest = 0;
+    for (const auto& file : std::filesystem::directory_iterator(scratch()))
+        largest = std::max(largest, file.file_size());
+    {
+        const tests::FullDisk small(largest + (256 << 10));
+        for (int purchase = 0; purchase < 300; ++purchase)
+            ASSERT_TRUE(client.ask("buyGold", {{"count", 25}}).has("updateItems")) << purchase;
+    }
+    const int gold = accountOf(client).gold;
+    restart();
+    EXPECT_EQ(accountOf(player()).gold, gold);
 }
 
 TEST_F(Saving, ADayThatCouldNotBeStartedIsStartedOnceTheDiskHasRoom) {

@@ -67,7 +67,7 @@ TestHost::TestHost(const TestHostOptions& options) : Host(partsFor(options)), da
     page = options.page;
     if (options.profile != host::Profile::Phone) return;
     ads = make<host::AdMediation>();
-    billing = make<host::PracticeStore>(*this);
+    billing = options.billing ? options.billing : Ref<host::Billing>(make<host::PracticeStore>(*this));
 }
 
 void TestHost::step(double milliseconds) {

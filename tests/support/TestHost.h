@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/Billing.h"
 #include "host/Clock.h"
 #include "host/Host.h"
 #include "host/Network.h"
@@ -43,6 +44,8 @@ struct TestHostOptions {
     std::string contentFolder;
     host::Parameters parameters;
     Ref<host::Page> page;
+    /// A phone's store; the practice one unless this is set.
+    Ref<host::Billing> billing;
     /// The real one, unless this makes another.
     std::function<std::unique_ptr<host::Network>()> network;
     /// Share one between two hosts to restart a client.

@@ -19,7 +19,8 @@ class SoundManager;
 }
 namespace game::net {
 class ServerRequest;
-struct Action; struct FightActions; struct FinishBattle; struct MemberClanInfo; struct Missile; struct SpellSpawn;
+struct Action; struct ActorAttack; struct ActorChangeHp; struct ActorDie; struct ActorMove; struct ActorSpawn;
+struct FightActions; struct FinishBattle; struct MemberClanInfo; struct Missile; struct SpellSpawn;
 }
 namespace game::records { class ArenaRecordMap; struct CardRecordMap; struct CardLevelRecord; struct CardRecord; }
 namespace game::view { class BattleNotificationManager; class ContentView; class NotificationManager; }

@@ -9,6 +9,7 @@
 #include "game/locations/mediators/LocationObject.h"
 #include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
+#include "game/locations/support/LogicTimer.h"
 #include "game/managers/user/UserManager.h"
 
 namespace game::locations {
@@ -39,8 +40,9 @@ void Location::describe(Describe<Location>& type) {
 Location::Location(IContext& root)
     : context_(make<LocationContext>(&root)), clock_(make<LocationJuggler>()), layers_(make<LocationLayerProvider>()),
       converter_(make<LocationConverter>()), componentData_(make<LocationComponentDataProvider>(context_->injector())),
-      loader_(make<LocationLoader>()), view_(make<LocationViewMediator>(*this, *layers_, *clock_)),
-      sounds_(make<CardSounds>()), animations_(make<AnimationFactory>(*root.getObject<AnimationProvider>(), *clock_)),
+      logicTimer_(make<LogicTimer>()), loader_(make<LocationLoader>()),
+      view_(make<LocationViewMediator>(*this, *layers_, *clock_)), sounds_(make<CardSounds>()),
+      animations_(make<AnimationFactory>(*root.getObject<AnimationProvider>(), *clock_)),
       objects_(
           make<LocationObjectFactory>(context_->injector(), *componentData_, *converter_, *layers_, *animations_)) {
     IInjector& injector = context_->injector();
@@ -108,6 +110,8 @@ void Location::dispose() {
     if (managers_) managers_->dispose();
     managers_.reset();
     view_->dispose();
+    logicTimer_->dispose();
+    loader_->dispose();
     clock_->purge();
     players_.clear();
     id_ = 0;

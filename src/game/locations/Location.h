@@ -2,11 +2,13 @@
 
 #include "common/context/Context.h"
 #include "game/locations/Fwd.h"
+#include "game/locations/support/LocationConverter.h"
 #include "stage/animation/Juggler.h"
 
 namespace game::locations {
 
 class LocationLoader;
+class LogicTimer;
 
 /// The battle's own injection scope. Nothing is installed in it.
 class LocationContext : public common::context::Context {
@@ -45,6 +47,8 @@ public:
     /// Stands in the occupancy grid wherever the map, or a tower's zone, forbids a card.
     static const LocationObject TEMP_LOCATION_OBJECT;
     static constexpr int NOBODY = -1;
+    static constexpr double STEP_TIME = LocationConstants::STEP_TIME;
+    static constexpr int MAX_FAIL_STEP = LocationConstants::MAX_FAIL_STEP;
 
     explicit Location(IContext& root);
 
@@ -110,6 +114,8 @@ private:
     Ref<LocationLayerProvider> layers_;
     Ref<LocationConverter> converter_;
     Ref<LocationComponentDataProvider> componentData_;
+    /// Nothing in a battle sets it a task yet; it is emptied with each battle.
+    Ref<LogicTimer> logicTimer_;
     Ref<LocationLoader> loader_;
     Ref<LocationViewMediator> view_;
     Ref<CardSounds> sounds_;

@@ -13,6 +13,13 @@ public:
     void fightFinish(FinishBattle& finish);
     void cancelUseCard(int cardId);
 
+    // What comes of an actor alone, outside a batch, changes nothing: only batches move a battle on.
+    void actorSpawn(const ActorSpawn&, int) {}
+    void actorAttack(const ActorAttack&) {}
+    void actorDie(const ActorDie&) {}
+    void actorMove(const ActorMove&) {}
+    void actorChangeHp(const ActorChangeHp&) {}
+
 private:
     Weak<LocationFightManager> fightManager_;
     Weak<LocationDeckManager> deckManager_;

@@ -1,12 +1,19 @@
 #include "game/net/NetErrorListener.h"
 
 #include "base/Json.h"
+#include "game/locations/LocationModel.h"
 #include "game/modules/net/Credentials.h"
 
 namespace game::net {
 
 void UserCardErrorCommand::describe(Describe<UserCardErrorCommand>& type) {
-    type.base<NetCommand>();
+    type.base<NetCommand>().inject("locationModel", &UserCardErrorCommand::locationModel_);
+}
+
+void UserCardErrorCommand::execute(const Value&) {
+    // The battle takes the card back when "cancelUseCard" follows.
+    const bool inBattle = locationModel_ && locationModel_->loaded();
+    Log::debug(inBattle ? "the server refused a card of this battle" : "the server refused a card outside a battle");
 }
 
 void NetErrorListener::describe(Describe<NetErrorListener>& type) {

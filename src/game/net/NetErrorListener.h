@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/locations/Fwd.h"
 #include "game/modules/logs/Logger.h"
 #include "game/modules/net/NetHandler.h"
 
@@ -9,9 +10,15 @@ struct NetErrorPacket {
     static constexpr Packet USE_CARD{"useCard"};
 };
 
-/// Has nothing to do: the server follows a refused card with "cancelUseCard".
-struct UserCardErrorCommand : NetCommand {
+/// Has nothing to do: the server follows a refused card with "cancelUseCard". It takes its payload as it came.
+class UserCardErrorCommand : public NetCommand {
+public:
     static void describe(Describe<UserCardErrorCommand>& type);
+
+    void execute(const Value& data) override;
+
+private:
+    Weak<locations::ILocationModel> locationModel_;
 };
 
 /// Logs every error reply.

@@ -1,5 +1,6 @@
 #include "game/net/NetListener.h"
 
+#include "game/net/PacketBounds.h"
 #include "game/net/commands/AuthCommands.h"
 #include "game/net/commands/ClanCommands.h"
 #include "game/net/commands/DataCommands.h"
@@ -25,13 +26,22 @@ NetListener::NetListener() {
     add(NetPacket::COMBAT_DECK, make<DeckCommand>());
     add(NetPacket::USER_AUTH_INFO, make<UserAuthInfoCommand>());
     add(NetPacket::USER_AUTH_STATE, make<UserAuthStateCommand>());
+    add(NetPacket::FIGHT_INFO, make<FightInfoCommand>());
+    add(NetPacket::ACTOR_SPAWN, make<ActorSpawnCommand>());
+    add(NetPacket::ACTOR_ATTACK, make<ActorAttackCommand>());
+    add(NetPacket::ACTOR_DIE, make<ActorDieCommand>());
+    add(NetPacket::ACTOR_MOVE, make<ActorMoveCommand>());
+    add(NetPacket::ACTOR_CHANGE_HP, make<ActorChangeHpCommand>());
     add(NetPacket::CHECK_SUMS, make<CheckSumsCommand>());
+    add(NetPacket::ACTIONS, make<ActionsCommand>());
     add(NetPacket::COMBAT_JOURNAL, make<CombatJournalCommand>());
+    add(NetPacket::ACTIONS_LIST, make<ActionsListCommand>());
     add(NetPacket::UPDATE_ITEMS, make<UpdateItemsCommand>());
     add(NetPacket::CHEST_BOX, make<ChestBoxCommand>());
     add(NetPacket::OFFER_BOX, make<OfferBoxCommand>());
     add(NetPacket::TOP, make<TopCommand>());
     add(NetPacket::RESOURCES, make<ResourcesCommand>());
+    add(NetPacket::FINISH_BATTLE, make<FinishBattleCommand>());
     add(NetPacket::RATING, make<RatingCommand>());
     add(NetPacket::EXPERIENCE, make<ExperienceCommand>());
     add(NetPacket::STATS, make<StatsCommand>());
@@ -53,6 +63,7 @@ NetListener::NetListener() {
     add(NetPacket::MAILS, make<MailsCommand>());
     add(NetPacket::CHAT_MESSAGES, make<ChatMessagesCommand>());
     add(NetPacket::CHAT_SYSTEM_MESSAGES, make<ChatSystemMessagesCommand>());
+    add(NetPacket::CANCEL_USE_CARD, make<CancelUseCardCommand>());
     add(NetPacket::CLANS, make<ClansCommand>());
     add(NetPacket::CHAT_MESSAGE, make<ChatMessageCommand>());
     add(NetPacket::CHAT_SYSTEM_MESSAGE, make<ChatSystemMessageCommand>());
@@ -61,17 +72,17 @@ NetListener::NetListener() {
     add(NetPacket::NOT_TRACKED_PURCHASES, make<NotTrackedPurchasesCommand>());
     add(NetPacket::PURCHASES_PROCESSED, make<PurchasesProcessedCommand>());
     add(NetPacket::OFFER_INFO, make<OfferInfoCommand>());
+}
 
-    add(NetPacket::FIGHT_INFO, make<FightInfoCommand>());
-    add(NetPacket::ACTIONS, make<ActionsCommand>());
-    add(NetPacket::ACTIONS_LIST, make<ActionsListCommand>());
-    add(NetPacket::FINISH_BATTLE, make<FinishBattleCommand>());
-    add(NetPacket::CANCEL_USE_CARD, make<CancelUseCardCommand>());
-    add(NetPacket::ACTOR_SPAWN, make<ActorSpawnCommand>());
-    add(NetPacket::ACTOR_ATTACK, make<ActorAttackCommand>());
-    add(NetPacket::ACTOR_DIE, make<ActorDieCommand>());
-    add(NetPacket::ACTOR_MOVE, make<ActorMoveCommand>());
-    add(NetPacket::ACTOR_CHANGE_HP, make<ActorChangeHpCommand>());
+void NetListener::invoke(std::string_view key, const Value& value) {
+    if (const auto exceeded = exceededBound(key, value)) {
+        const auto& [bound, count] = *exceeded;
+        Log::warning("a \"" + std::string(key) + "\" packet is refused: its list " + std::string(bound->list) +
+                     " holds " + std::to_string(count) + " entries, and " + std::to_string(bound->most) +
+                     " is the most (" + std::string(bound->why) + ")");
+        return;
+    }
+    NetHandler::invoke(key, value);
 }
 
 }

@@ -4,7 +4,8 @@
 
 namespace game::net {
 
-struct NetPacket {
+/// The names of the server's packets. They are matched letter case and all.
+struct NetPacket : Packet {
     static constexpr Packet INITIALIZATION{"initialization"};
     static constexpr Packet LANGUAGES{"languages"};
     static constexpr Packet USER_INFO{"userInfo"};
@@ -16,13 +17,22 @@ struct NetPacket {
     static constexpr Packet COMBAT_DECK{"combatDeck"};
     static constexpr Packet USER_AUTH_INFO{"userAuthInfo"};
     static constexpr Packet USER_AUTH_STATE{"userAuthState"};
+    static constexpr Packet FIGHT_INFO{"fightInfo"};
+    static constexpr Packet ACTOR_SPAWN{"actorSpawn"};
+    static constexpr Packet ACTOR_ATTACK{"actorAttack"};
+    static constexpr Packet ACTOR_DIE{"actorDie"};
+    static constexpr Packet ACTOR_MOVE{"actorMove"};
+    static constexpr Packet ACTOR_CHANGE_HP{"actorChangeHp"};
     static constexpr Packet CHECK_SUMS{"checkSums"};
+    static constexpr Packet ACTIONS{"actions"};
     static constexpr Packet COMBAT_JOURNAL{"combatJournal"};
+    static constexpr Packet ACTIONS_LIST{"actionsList"};
     static constexpr Packet UPDATE_ITEMS{"updateItems"};
     static constexpr Packet CHEST_BOX{"chestBox"};
     static constexpr Packet OFFER_BOX{"offerBox"};
     static constexpr Packet TOP{"top"};
     static constexpr Packet RESOURCES{"resources"};
+    static constexpr Packet FINISH_BATTLE{"finishBattle"};
     static constexpr Packet RATING{"rating"};
     static constexpr Packet EXPERIENCE{"experience"};
     static constexpr Packet STATS{"stats"};
@@ -44,6 +54,7 @@ struct NetPacket {
     static constexpr Packet MAILS{"mails"};
     static constexpr Packet CHAT_MESSAGES{"chatMessages"};
     static constexpr Packet CHAT_SYSTEM_MESSAGES{"chatSystemMessages"};
+    static constexpr Packet CANCEL_USE_CARD{"cancelUseCard"};
     static constexpr Packet CLANS{"clans"};
     static constexpr Packet CHAT_MESSAGE{"chatMessage"};
     static constexpr Packet CHAT_SYSTEM_MESSAGE{"chatSystemMessage"};
@@ -52,17 +63,6 @@ struct NetPacket {
     static constexpr Packet NOT_TRACKED_PURCHASES{"notTrackedPurchases"};
     static constexpr Packet PURCHASES_PROCESSED{"purchasesProcessed"};
     static constexpr Packet OFFER_INFO{"offerInfo"};
-
-    static constexpr Packet FIGHT_INFO{"fightInfo"};
-    static constexpr Packet ACTIONS{"actions"};
-    static constexpr Packet ACTIONS_LIST{"actionsList"};
-    static constexpr Packet FINISH_BATTLE{"finishBattle"};
-    static constexpr Packet CANCEL_USE_CARD{"cancelUseCard"};
-    static constexpr Packet ACTOR_SPAWN{"actorSpawn"};
-    static constexpr Packet ACTOR_ATTACK{"actorAttack"};
-    static constexpr Packet ACTOR_DIE{"actorDie"};
-    static constexpr Packet ACTOR_MOVE{"actorMove"};
-    static constexpr Packet ACTOR_CHANGE_HP{"actorChangeHp"};
 };
 
 /// The table of the server's packets and their handlers.
@@ -71,6 +71,9 @@ public:
     static void describe(Describe<NetListener>& type);
 
     NetListener();
+
+    /// A packet with a list beyond its bound reaches no handler.
+    void invoke(std::string_view key, const Value& value) override;
 };
 
 }

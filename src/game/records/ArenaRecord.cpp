@@ -12,17 +12,24 @@ void ArenaRecordMap::describe(Describe<ArenaRecordMap>& type) {
 void ArenaRecordMap::parse(const RecordList<ArenaRecord>& arenas) {
     byLevel_.add(arenas);
     collection_ = arenas;
-    collection_.sortBy(&ArenaRecord::level);
-    maxLevel_ = arenas.empty() ? 1 : std::max(1, collection_.back()->level);
+    maxLevel_ = 1;
+    for (const Ref<ArenaRecord>& arena : arenas)
+        maxLevel_ = std::max(maxLevel_, arena->level);
 }
 
 Ref<ArenaRecord> ArenaRecordMap::getByRating(int rating) const {
-    RecordList<ArenaRecord> arenas = collection_;
-    arenas.sortBy(&ArenaRecord::rating);
-    Ref<ArenaRecord> reached;
-    for (const Ref<ArenaRecord>& arena : arenas)
-        if (!reached || arena->rating <= rating) reached = arena;
+    collection_.sortBy(&ArenaRecord::rating);
+    Ref<ArenaRecord> reached = collection_.empty() ? nullptr : collection_.front();
+    for (const Ref<ArenaRecord>& arena : collection_) {
+        if (arena->rating > rating) break;
+        reached = arena;
+    }
     return reached;
+}
+
+const RecordList<ArenaRecord>& ArenaRecordMap::collection() const {
+    collection_.sortBy(&ArenaRecord::level);
+    return collection_;
 }
 
 }

@@ -28,11 +28,12 @@ public:
     Ref<ArenaRecord> getByLevel(int level) const { return byLevel_.find(level); }
     /// At least 1 once the table has come, and 0 before.
     int maxLevel() const { return maxLevel_; }
-    /// By ascending level.
-    const RecordList<ArenaRecord>& collection() const { return collection_; }
+    /// By ascending level. The list is sorted in place, as `getByRating` sorts it by rating: one that is kept shows the
+    /// order of the last call. With ratings that rise with the levels the two orders are one.
+    const RecordList<ArenaRecord>& collection() const;
 
 private:
-    RecordList<ArenaRecord> collection_;
+    mutable RecordList<ArenaRecord> collection_;
     RecordIndex<ArenaRecord> byLevel_{&ArenaRecord::level};
     int maxLevel_ = 0;
 };

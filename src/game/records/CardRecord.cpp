@@ -29,10 +29,14 @@ void CardUpgradeRecordMap::parse(const RecordList<CardUpgradeRecord>& list) {
 }
 
 Ref<CardUpgradeRecord> CardUpgradeRecordMap::getBy(int cardType, int level) const {
-    const auto above = byTypeAndLevel_.upper_bound({cardType, level});
+    if (const auto exact = byTypeAndLevel_.find({cardType, level}); exact != byTypeAndLevel_.end())
+        return exact->second;
+    // Otherwise the nearest level below, down to 0.
+    if (level <= 0) return nullptr;
+    const auto above = byTypeAndLevel_.upper_bound({cardType, level - 1});
     if (above == byTypeAndLevel_.begin()) return nullptr;
-    const Ref<CardUpgradeRecord>& nearest = std::prev(above)->second;
-    return nearest->cardType == cardType ? nearest : nullptr;
+    const auto& [key, nearest] = *std::prev(above);
+    return key.first == cardType && key.second >= 0 ? nearest : nullptr;
 }
 
 int CardUpgradeRecordMap::read(int cardType, int level, int CardUpgradeRecord::*field) const {

@@ -24,17 +24,7 @@ struct DesignationType {
 struct DesignationKey {
     using Name = const char*;
 
-    // The keys that the client reads. Times are seconds.
-    static constexpr Name MAX_CLANS_MEMBERS = "max_clans_members";
-    static constexpr Name CLAN_CREATE_ITEM_COUNT = "clan_create_item_count";
-    static constexpr Name MIN_LEVEL_FOR_CLAN = "min_level_for_clan";
-    static constexpr Name MAX_LENGTH_CLAN_NAME = "max_length_clan_name";
-    static constexpr Name MAX_LENGTH_CLAN_DESCRIPTION = "max_length_clan_description";
-    static constexpr Name MAX_LENGTH_CLAN_CHAT_MESSAGE = "max_length_clan_chat_message";
-    static constexpr Name TIME_BETWEEN_CARDS_REQUESTS = "time_between_cards_requests";
-    static constexpr Name TIME_IN_CLAN_FOR_FIRST_CARDS_REQUEST = "time_in_clan_for_first_cards_request";
-
-    // The others that a server may send.
+    // The client reads the clan's size, price and lengths, the least level and the two waits (in seconds).
     static constexpr Name GEODATA_AVAILABLE = "geodata_available";
     static constexpr Name GEODATA_NOT_AVAILABLE = "geodata_not_available";
     static constexpr Name TARGET_BOTTOM = "target_bottom";
@@ -96,6 +86,7 @@ struct DesignationKey {
     static constexpr Name MIN_TIME_UNITS_REQUEST = "min_time_units_request";
     static constexpr Name DOWER_CHEST_MAX_RES_PRICE = "dower_chest_max_res_price";
     static constexpr Name CLAN_CASTLE_UNITS_CAPACITY = "clan_castle_units_capacity";
+    static constexpr Name MAX_CLANS_MEMBERS = "max_clans_members";
     static constexpr Name MIN_TIME_CLAN_LIDER_SEND_MAIL = "min_time_clan_lider_send_mail";
     static constexpr Name PREMIUM_COEFFICIENT = "premium_coefficient";
     static constexpr Name MIN_TIME_SHARE_BATTLE_REPORT = "min_time_share_battle_report";
@@ -109,7 +100,14 @@ struct DesignationKey {
     static constexpr Name ENABLE_AD_ANDROID = "android";
     static constexpr Name ENABLE_AD_ANDROID_FB = "android_fb";
     static constexpr Name ENABLE_AD_ANDROID_VK = "android_vk";
+    static constexpr Name CLAN_CREATE_ITEM_COUNT = "clan_create_item_count";
+    static constexpr Name MAX_LENGTH_CLAN_NAME = "max_length_clan_name";
+    static constexpr Name MAX_LENGTH_CLAN_DESCRIPTION = "max_length_clan_description";
+    static constexpr Name MIN_LEVEL_FOR_CLAN = "min_level_for_clan";
+    static constexpr Name TIME_BETWEEN_CARDS_REQUESTS = "time_between_cards_requests";
+    static constexpr Name TIME_IN_CLAN_FOR_FIRST_CARDS_REQUEST = "time_in_clan_for_first_cards_request";
     static constexpr Name CARDS_MAX_DONATES_SIZE_PER_DAY = "cards_max_donates_size_per_day";
+    static constexpr Name MAX_LENGTH_CLAN_CHAT_MESSAGE = "max_length_clan_chat_message";
 };
 
 }

@@ -26,6 +26,11 @@ private:
     Weak<IContext> parent_;
 };
 
+/// The views' common helpers, behind every module of the views.
+struct ViewKitExtension : ExtensionOf<ViewKitExtension> {
+    void extend(IContext& context) override { context.install<ViewKit>(); }
+};
+
 void ViewContext::describe(Describe<ViewContext>& type) {
     type.base<MVCContext, IEventListener>();
 }
@@ -35,11 +40,10 @@ ViewContext::ViewContext(IContext* parent)
     injector().mapBorrowed<IMediatorContext>(*mediatorContext_);
     injector().mapBorrowed<IInjector, common::injection::Injector>(mediatorContext_->injector());
 
-    const auto uiJuggler = make<Juggler>();
-    install(make<Link>(uiJuggler, &classOf<Juggler>(), "juggler"));
-    install<ToolTipExtension, InitializeManager, ViewKit>();
-    install(make<JugglerConfiguration>(*uiJuggler, parent));
-    install<ScreenViewConfiguration, MainScreenConfiguration, BubbleExtension, WaitingExtension>();
+    install(make<Link>(uiJuggler_, &classOf<Juggler>(), "juggler"));
+    install<ToolTipExtension, InitializeManager>();
+    install(make<JugglerConfiguration>(*uiJuggler_, parent));
+    install<ScreenViewConfiguration, MainScreenConfiguration, BubbleExtension, WaitingExtension, ViewKitExtension>();
 }
 
 void ViewContext::initialize() {

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "mvc/MVCContext.h"
+#include "stage/animation/Juggler.h"
 
 namespace game::view {
 
@@ -49,6 +50,8 @@ public:
 private:
     Ref<EventDispatcher> contextEventDispatcher_ = make<EventDispatcher>();
     Ref<IMediatorContext> mediatorContext_;
+    /// Advanced by the game's clock once the context is configured.
+    Ref<Juggler> uiJuggler_ = make<Juggler>();
 };
 
 }

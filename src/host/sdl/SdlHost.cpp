@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <random>
+#include <unistd.h>
 
 namespace host::sdl {
 namespace {
@@ -23,6 +25,22 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int TALLEST_DEFAULT = 1280;
 constexpr int HEIGHT_WITHOUT_DESKTOP = 1024;
+/// How long a frame may keep the process from ending once it is told to.
+constexpr unsigned SECONDS_TO_END = 1;
+
+struct sigaction sdlOnTerm;
+
+void endAtOnce(int) {
+    _exit(128 + SIGTERM);
+}
+
+/// SDL turns SIGTERM into a quit event, which the next frame sees; should the frame under way not end in time, the
+/// process ends without it.
+void onTerm(int signal) {
+    if (sdlOnTerm.sa_handler == SIG_DFL) endAtOnce(signal);
+    if (sdlOnTerm.sa_handler != SIG_IGN) sdlOnTerm.sa_handler(signal);
+    alarm(SECONDS_TO_END);
+}
 
 Size defaultSize(Profile profile) {
     SDL_Rect desktop;
@@ -57,7 +75,16 @@ Ref<Host> openDrawingHost(Size size, const std::string& contentFolder) {
                                 .workers = std::make_unique<InlineWorkers>()});
 }
 
+void endWithinASecond() {
+    struct sigaction action {};
+    action.sa_handler = onTerm;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &sdlOnTerm);
+    std::signal(SIGALRM, endAtOnce);
+}
+
 int runFrames(Host& host) {
+    endWithinASecond();
     double due = host.clock().now();
     while (!host.exitCode()) {
         host.runFrame();

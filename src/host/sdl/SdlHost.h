@@ -31,4 +31,7 @@ Ref<Host> openDrawingHost(Size size, const std::string& contentFolder = {});
 /// Returns the exit code.
 int runFrames(Host& host);
 
+/// From now on SIGTERM still asks SDL to quit, and ends the process with code 143 a second later if it is still there.
+void endWithinASecond();
+
 }

@@ -29,8 +29,8 @@ std::string subField(const Value& value, const std::string& name) {
 }
 
 NetLog sampleRecord() {
-    return {game::currentHost().clock().wallTime(), "asda",
-            parseJson(R"({"a":{"a":1,"b":"asd","c":{"d":1,"e":123}},"b":2})"), "Object"};
+    return NetLog(game::currentHost().clock().wallTime(), "asda",
+                  parseJson(R"({"a":{"a":1,"b":"asd","c":{"d":1,"e":123}},"b":2})"), "Object");
 }
 
 DevGrid& addGrid(DevPanel& panel, const char* name, Columns columns) {

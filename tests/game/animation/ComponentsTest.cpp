@@ -24,6 +24,7 @@
 #include "journeys/support/StagedFight.h"
 #include "stage/display/FrameClip.h"
 #include "stage/particles/ImageParticles.h"
+#include "support/TestLog.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ protected:
         throw std::invalid_argument("it has no states");
     }
 
+    /// How often that sound has been started.
+    static long timesPlayed(const std::string& sound) {
+        return std::count_if(tests::logLines().begin(), tests::logLines().end(),
+                             [&](const std::string& line) { return line.ends_with("] " + sound); });
+    }
+
 private:
     int lastId_ = 1000;
 };
@@ -129,6 +136,9 @@ TEST_F(Components, AreChosenByNameThenByTypeThenByDefault) {
     for (const auto& [source, component] :
          std::map<std::string, std::string>{{"spell_freeze", "FreezeSpellAnimationComponent"},
                                             {"r_pvo", "PVOAnimationComponent"},
+                                            {"b_tower", "TowerAnimationComponent"},
+                                            {"b_side_tower", "DefaultAnimationComponent"},
+                                            {"r_main_tower", "DefaultAnimationComponent"},
                                             {"bullet_arrow", "ArrowBulletAnimationComponent"},
                                             {"explosion_1", "DefaultEffectComponent"},
                                             {"fairy", "DefaultAnimationComponent"},
@@ -271,31 +281,45 @@ TEST_F(Components, ARayReachesItsTargetForOneAttackInterval) {
 
     const LocationCard& flyer = put("dragon_1", TOP, {9, 24});
     tesla.animation().attack(flyer.id());
-    EXPECT_NEAR(ray.bounds().bottom(), flyer.y() - flyer.cardInfo().projectileTargetZ, NEAR);
+    EXPECT_NEAR(ray.bounds().bottom(), flyer.y(), NEAR) << "it aims where the flyer stands, not at its height";
     tesla.animation().attack(4242);
     EXPECT_EQ(ray.alpha(), 0);
     location().get<LocationActorManager>().die(tesla.id());
     EXPECT_EQ(ray.parent(), nullptr);
 }
 
-TEST_F(Components, ACollectorFillsByTheBattlesClock) {
+TEST_F(Components, ACollectorCountsRealTimeAndMakesUpForAPauseAPeriodAFrame) {
     const LocationCard& collector = put("elixir", BOTTOM, {9, 20});
     const double period = collector.cardInfo().elixirProduction / 1000.0;
     const std::string soundId = player->get<CardSoundCSVMap>().getById(collector.cardId())->elixir;
-    const SoundController& sound = player->get<SoundManager>().fx().getBy(soundId);
+    const auto sounded = [&soundId] { return timesPlayed(soundId); };
     EXPECT_EQ(shown(collector).name(), "0");
     run(period / 2);
-
-    location().pause();
-    player->step(3000 * period);
-    location().resume();
-    run(0.02);
     EXPECT_EQ(shown(collector).name(), "19");
-    EXPECT_FALSE(sound.isPlaying());
+    run(period / 2 + 0.05);
+    EXPECT_EQ(sounded(), 1);
+    location().setTimeScale(2);
+    run(period / 2);
+    EXPECT_EQ(sounded(), 2) << "twice as fast";
+}
 
-    run(period / 2 + 0.02);
-    EXPECT_EQ(shown(collector).name(), "0");
-    EXPECT_TRUE(sound.isPlaying());
+TEST_F(Components, ACollectorMakesUpForAPauseOnePeriodAFrame) {
+    const LocationCard& paused = put("elixir", TOP, {9, 10});
+    const double period = paused.cardInfo().elixirProduction / 1000.0;
+    const std::string soundId = player->get<CardSoundCSVMap>().getById(paused.cardId())->elixir;
+    const auto sounded = [&soundId] { return timesPlayed(soundId); };
+    run(period * 3 / 8);
+    const std::string before = shown(paused).name();
+    const long heard = sounded();
+    location().pause();
+    player->step(2500 * period);
+    location().resume();
+    player->step();
+    EXPECT_EQ(sounded(), heard + 1) << "one period is made up";
+    EXPECT_EQ(shown(paused).name(), before) << "more than a period behind, it names no state";
+    player->step();
+    EXPECT_EQ(sounded(), heard + 2) << "and then another";
+    EXPECT_EQ(shown(paused).name(), "34");
 }
 
 TEST_F(Components, AnAreaGrowsToItsRadiusAndShrinksBeforeItsEnd) {

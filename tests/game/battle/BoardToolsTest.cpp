@@ -1,27 +1,36 @@
 #include "game/battle/ScriptedFight.h"
+#include "game/locations/components/Overlays.h"
 #include "game/locations/layers/Substrate.h"
 #include "game/locations/managers/LocationDebugManager.h"
 #include "game/locations/managers/LocationDragManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/managers/LocationSelectManager.h"
 #include "game/locations/managers/LocationTouchManager.h"
+#include "stage/display/Container.h"
 
 namespace tests {
 namespace {
 
-using stage::TouchPhase;
+using Phase = LocationTouchPhaseEnum;
 
 class BoardTools : public ScriptedFight {
 protected:
-    void touch(TouchPhase phase, Point cell) const {
+    void touch(const Phase& phase, Point cell, int id = 0) const {
         LocationTouchEvent event(LocationTouchEvent::TOUCH);
-        event.touches = {{0, phase, location().converter().globalToPixel(cell)}};
+        const Ref<LocationTouch> record = LocationTouch::create();
+        const Point pixel = location().converter().globalToPixel(cell);
+        record->id = id;
+        record->phase = &phase;
+        record->x = pixel.x;
+        record->y = pixel.y;
+        event.touches = {record};
         layers().dispatchEvent(event);
+        record->dispose();
     }
     void stroke(Point from, Point to) const {
-        touch(TouchPhase::Began, from);
-        if (from != to) touch(TouchPhase::Moved, to);
-        touch(TouchPhase::Ended, to);
+        touch(Phase::BEGAN, from);
+        if (from != to) touch(Phase::MOVED, to);
+        touch(Phase::ENDED, to);
     }
 };
 
@@ -50,8 +59,8 @@ TEST_F(BoardTools, ASelectedBuildingIsDraggedToFreeCellsOnly) {
     stroke({13, 21}, {13, 21});
     stroke({13, 21}, {13, 18.1});
     stroke({13, 18}, {13, 18});
-    touch(TouchPhase::Began, {13, 18});
-    touch(TouchPhase::Moved, {9, 19});
+    touch(Phase::BEGAN, {13, 18});
+    touch(Phase::MOVED, {9, 19});
     pass(0.1);
     setHp(10, 0);
     EXPECT_FALSE(drags.isDragNow() || managers.selection().target()) << "it fell in mid-drag";
@@ -76,6 +85,125 @@ TEST_F(BoardTools, ASelectionTellsItsCollectionAndBattleOnlyWhileItIsDispatched)
     EXPECT_TRUE(inBattle);
     ASSERT_TRUE(seen);
     EXPECT_TRUE(seen->collection.empty() && !seen->location) << "the pooled event keeps nothing";
+}
+
+TEST_F(BoardTools, ADragTellsWhereItBeganAndPutsTheGridRightBeforeItSaysSo) {
+    begin();
+    auto& cannon = cast<LocationBuilding>(spawn(10, card::CANNON, userId(), {950, 2050}));
+    auto& other = cast<LocationBuilding>(spawn(11, card::CANNON, userId(), {450, 2050}));
+    auto& drags = get<LocationDragManager>();
+    const ILocationGeodataManager& grid = location().managers().geodata();
+    struct Heard {
+        std::string key;
+        Point start, previous, current;
+        bool gridHeld, squareShown;
+    };
+    std::vector<Heard> heard;
+    for (const auto key : {BuildingDragEvent::START_DRAG, BuildingDragEvent::DRAG, BuildingDragEvent::STOP_DRAG})
+        drags.addEventListener(key, {this, [&, key](const BuildingDragEvent& event) {
+                                         heard.push_back({std::string(key), event.startDragPosition,
+                                                          event.previousDragPosition, event.currentDragPosition,
+                                                          grid.equals({12, 19}, 3, cannon),
+                                                          cannon.getComponent<GeodataComponent>() != nullptr});
+                                     }});
+
+    const LocationDragManager::Buildings both{&cannon, &other};
+    drags.drag(both, {0, 0}, {9.2, 20.4});
+    drags.drag(both, {0, 0}, {13.4, 19.6});
+    drags.drag(both, {0, 0}, {13.3, 20.4}) /* the same place */;
+    EXPECT_TRUE(grid.available({9.5, 20.5}, 3)) << "the lifted cannon leaves its cells to the cards";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].key, BuildingDragEvent::DRAG);
+    EXPECT_EQ(heard[1].previous, heard[1].start);
+    EXPECT_THAT(heard[1].current, isNear({13, 20}));
+    EXPECT_THAT(other.positionFloat(), isNear({8.5, 20.5})) << "all move by the same cells";
+    drags.stopDrag();
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_TRUE(heard[2].gridHeld && heard[2].squareShown) << "the grid first, then the word, then the squares go";
+    EXPECT_FALSE(cannon.getComponent<GeodataComponent>());
+
+    // Where the second would now overlap a third, both go back.
+    spawn(12, card::CANNON, userId(), {450, 2050});
+    drags.drag(both, {0, 0}, {9.2, 20.2});
+    EXPECT_THAT(other.positionFloat(), isNear({4.5, 20.5}));
+    drags.stopDrag();
+    EXPECT_THAT(cannon.positionFloat(), isNear({13.5, 20.5}));
+    EXPECT_THAT(other.positionFloat(), isNear({8.5, 20.5}));
+    EXPECT_TRUE(grid.equals({7, 19}, 3, other));
+    drags.stopDrag();
+    EXPECT_EQ(heard.size(), 6u) << "a second stop has nothing to stop";
+}
+
+TEST_F(BoardTools, ASearchFromBuildingsStartsAtTheLastOrOneStepOnAlongTheirRow) {
+    begin();
+    const LocationCard& first = spawn(10, card::CANNON, userId(), {950, 2050});
+    const LocationCard& next = spawn(11, card::CANNON, userId(), {1250, 2050});
+    const ILocationGeodataManager& grid = location().managers().geodata();
+    const auto from = [&](ILocationGeodataManager::Targets targets) { return grid.find({4.6, 22.6}, 1, &targets); };
+    EXPECT_EQ(from({&first, &next}), (Point{15.5, 20.5})) << "one step further along the row";
+    EXPECT_EQ(from({&next, &first}), (Point{6.5, 20.5}));
+    EXPECT_EQ(from({&next}), (Point{12.5, 18.5})) << "the nearest free cell to its own";
+    EXPECT_EQ(from({}), (Point{4.5, 22.5})) << "no targets: from the point";
+}
+
+TEST_F(BoardTools, SelectsOneBuildingAtATimeWithAPulsingMarker) {
+    begin();
+    auto& cannon = cast<LocationBuilding>(spawn(10, card::CANNON, userId(), {950, 2050}));
+    auto& other = cast<LocationBuilding>(spawn(11, card::CANNON, userId(), {450, 2050}));
+    ILocationSelectManager& selection = location().managers().selection();
+    std::vector<std::string> heard;
+    for (const auto key : {LocationSelectEvent::SELECT, LocationSelectEvent::UNSELECT})
+        get<LocationSelectManager>().addEventListener(key, {this, [&heard, key] { heard.emplace_back(key); }});
+
+    selection.unselect();
+    selection.select(cannon);
+    selection.select(cannon);
+    selection.select(other);
+    EXPECT_THAT(heard, ElementsAre(LocationSelectEvent::SELECT, LocationSelectEvent::SELECT));
+    EXPECT_FALSE(cannon.getComponent<SelectComponent>() || cannon.getComponent<SelectAnimation>());
+
+    const SelectComponent& marker = *other.getComponent<SelectComponent>();
+    std::vector<std::string> names;
+    for (const auto& square : marker.squares().children())
+        names.push_back(square->name());
+    EXPECT_THAT(names, ElementsAre("right", "top", "left", "bottom"));
+    const SelectAnimation& pulse = *other.getComponent<SelectAnimation>();
+    EXPECT_EQ(pulse.grey(), 0xFFFFFFu);
+    pass(0.5);
+    EXPECT_NEAR(pulse.phase(), 1, 0.11);
+    const double channel = 100 + 155 * std::abs(std::cos(pulse.phase()));
+    EXPECT_NEAR(double(pulse.grey() & 0xFF), channel, 1);
+
+    selection.unselect();
+    EXPECT_THAT(heard,
+                ElementsAre(LocationSelectEvent::SELECT, LocationSelectEvent::SELECT, LocationSelectEvent::UNSELECT));
+    EXPECT_FALSE(other.getComponent<SelectAnimation>());
+    EXPECT_FALSE(marker.squares().parent());
+}
+
+TEST(LocationTouch, ComesFromItsPoolAndGoesBackEmpty) {
+    const Ref<LocationTouch> touch = LocationTouch::create();
+    touch->id = 3;
+    touch->x = 1.5;
+    touch->phase = &LocationTouchPhaseEnum::MOVED;
+    EXPECT_EQ(touch->toString(), "[LocationTouch:{id:3, globalX:NaN, globalY:NaN, x:1.5, y:NaN, phase:moved, "
+                                 "moveX:NaN, moveY:NaN}]");
+    touch->dispose();
+    touch->dispose();
+    EXPECT_EQ(touch->id, 0);
+    EXPECT_FALSE(touch->phase);
+    EXPECT_TRUE(std::isnan(touch->x));
+    EXPECT_EQ(LocationTouch::create(), touch) << "the last given back comes first";
+    EXPECT_EQ(LocationTouch::create() == touch, false);
+
+    for (const auto& [phase, text] :
+         std::vector<std::pair<stage::TouchPhase, std::string>>{{stage::TouchPhase::Began, "began"},
+                                                                {stage::TouchPhase::Ended, "ended"},
+                                                                {stage::TouchPhase::Hover, "hover"},
+                                                                {stage::TouchPhase::Moved, "moved"},
+                                                                {stage::TouchPhase::Stationary, "stationary"}})
+        EXPECT_EQ(LocationTouchPhaseEnum::of(phase).value().toString(), text);
+    EXPECT_EQ(common::system::Enum::getEnum<LocationTouchPhaseEnum>("hover"), &LocationTouchPhaseEnum::HOVER);
 }
 
 TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {

@@ -1,7 +1,10 @@
+#include "base/Json.h"
 #include "game/battle/ScriptedFight.h"
 #include "game/locations/fights/TowerManagers.h"
 #include "game/locations/layers/LayerManagers.h"
+#include "game/managers/screens/ScreenManager.h"
 #include "game/view/kit/Elements.h"
+#include "game/view/screens/battle/BaseBattleScreen.h"
 #include "stage/display/Container.h"
 
 namespace tests {
@@ -13,6 +16,10 @@ class BattleClock : public ScriptedFight {
 protected:
     std::string gift() const { return formatString("{'actionType':'giveElixir', 'ownerId':{0}}", userId()); }
     IBattleNotifications& banners() const { return *get<IBaseBattleScreenMediator>().notifications(); }
+    bool redTimer() const {
+        const auto& screen = cast<game::BaseBattleScreenView>(*player->get<game::ScreenManager>().activeScreen());
+        return screen.controls()["timer/redBackground"].visible();
+    }
     void finishAt(int step) const { send("finishBattle", Value::map({{"step", step}, {"chestId", -1}})); }
 };
 
@@ -38,6 +45,30 @@ TEST_F(BattleClock, RunsStepsASecondLateAndInOrder) {
     EXPECT_EQ(clock().step(), 3) << "late news takes the clock back";
     frame(0.05);
     EXPECT_EQ(elixir(), 4);
+}
+
+TEST_F(BattleClock, TakesAListAsItsBatchesAndNothingFromLooseActorPackets) {
+    load({.elixir = 0});
+    const Value loose = parseJson(formatString(
+        R"({"objectId":{0}, "amount":0, "coords":{"x":900, "y":900}, "ownerId":{1}, "actorId":1, "hp":9, "maxHp":9,
+            "objects":[{"id":20, "coords":{"x":900, "y":2000}}]})",
+        int(OWN_KING), userId()));
+    for (const char* packet : {"actorSpawn", "actorAttack", "actorDie", "actorMove", "actorChangeHp"})
+        send(packet, loose);
+    const auto batch = [&](int step, int gifts) {
+        Value actions = Value::array();
+        for (int gift = 0; gift < gifts; ++gift)
+            actions.push(Value::map({{"actionType", "giveElixir"}, {"ownerId", userId()}}));
+        return Value::map({{"step", step}, {"actions", actions}});
+    };
+    send("actionsList", Value::map({{"actions", Value::array({batch(0, 1), batch(1, 0), batch(2, 2)})}}));
+    frame(0.95);
+    EXPECT_EQ(elixir(), 0);
+    frame(0.3);
+    EXPECT_EQ(clock().step(), 3) << "the empty batch keeps the clock going";
+    EXPECT_EQ(elixir(), 3);
+    EXPECT_TRUE(actor(OWN_KING));
+    EXPECT_FALSE(actor(20));
 }
 
 TEST_F(BattleClock, StallsWithoutNewsAndThenCatchesUp) {
@@ -108,10 +139,14 @@ TEST_F(BattleClock, AnnouncesTheLastMinuteAndGrantsExtraTimeOnce) {
     EXPECT_TRUE(banners().extraTimeNotification().visible());
     pass(2);
     EXPECT_TRUE(banners().suddenDeathNotification().visible());
+    EXPECT_TRUE(redTimer());
 
     frame(60);
     pass(2);
     EXPECT_EQ(clock().remainingTime(), 0);
+    EXPECT_TRUE(redTimer()) << "until the next battle";
+    load({});
+    EXPECT_FALSE(redTimer());
 }
 
 TEST_F(BattleClock, ALateJoinShowsBothTimeBannersAtOnceAndExtraTimeTheHalfMinuteAgain) {

@@ -42,7 +42,8 @@ TEST_F(BattleHand, ADragPlaysTheCardAndTheServerSettlesIt) {
     EXPECT_FALSE(hand().card(UNIT).display().visible());
     EXPECT_EQ(hand().selectedIndex(), -1);
     pressDigit('1');
-    EXPECT_EQ(hand().selectedIndex(), -1) << "a locked slot cannot be picked";
+    EXPECT_EQ(hand().selectedIndex(), UNIT) << "a key picks its slot, ready or not";
+    EXPECT_EQ(deck().selected(), UNIT);
 
     confirm(card::SWORDSMAN);
     EXPECT_THAT(ghosts(), IsEmpty());
@@ -65,6 +66,8 @@ TEST_F(BattleHand, ATapSelectsAndASecondTouchPutsDown) {
     EXPECT_EQ(hand().selectedIndex(), UNIT);
     pass(0.5);
     EXPECT_EQ(get<LocationTowerGeodataManager>().overlay().alpha(), 1);
+    pressDigit('3');
+    EXPECT_EQ(deck().selected(), SPELL);
     pressDigit('3');
     pass(0.5);
     EXPECT_EQ(get<LocationTowerGeodataManager>().overlay().alpha(), 0) << "a spell goes anywhere";
@@ -151,6 +154,8 @@ TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     ASSERT_EQ(ghosts().size(), 3u);
     EXPECT_EQ(ghosts()[1]->cardId(), card::SWORDSMAN);
     EXPECT_EQ(ghosts()[1]->level(), 7);
+    EXPECT_EQ(ghosts()[1]->targetCard(), card::MIRROR);
+    EXPECT_EQ(ghosts()[1]->targetRecord()->id, card::MIRROR) << "the played card's record, beside the shown one";
 
     refuse(card::MIRROR);
     EXPECT_EQ(elixir(), 20 - 3 - 4);

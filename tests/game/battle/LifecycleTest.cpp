@@ -1,6 +1,8 @@
 #include "game/battle/ScriptedFight.h"
+#include "game/csv/CSVMaps.h"
 #include "game/locations/fights/LocationLoader.h"
 #include "game/locations/managers/LocationDebugManager.h"
+#include "game/locations/managers/LocationGeodataManager.h"
 #include "game/modules/net/ServerConnection.h"
 #include "stage/display/Container.h"
 
@@ -28,6 +30,34 @@ TEST_F(BattleLifecycle, SeatsTheUserAtTheBottom) {
     EXPECT_EQ(location().bottomPlayerId(), ENEMY);
     EXPECT_THAT(actor(OWN_KING)->positionFloat(), isNear({9, 3}));
     EXPECT_FALSE(get<LocationUsersManager>().currentPlayer());
+}
+
+TEST_F(BattleLifecycle, LoadsTheMapsBlockedCellsAndTheLastWordOnEachPlayer) {
+    Value info = fightInfo({.elixir = 3, .watching = true});
+    info.set("fightLocationInfo", Value::map({{"actors", Value::array()}}));
+    Value players = info["players"], again = players[0];
+    again.set("name", "Again").set("elixir", 6);
+    info.set("players", players.push(again));
+    send("fightInfo", info);
+    ASSERT_TRUE(model().loaded());
+
+    const auto& map = player->get<game::MapCsvMap>();
+    const LocationGeodataManager& grid = get<LocationGeodataManager>();
+    int blocked = 0;
+    LocationBounds().forEachCell([&](int x, int y) {
+        const bool listed = map.getBy(x, y) > 0;
+        blocked += listed;
+        EXPECT_EQ(grid.equals({double(x), double(y)}, 1, Location::TEMP_LOCATION_OBJECT), listed) << x << "," << y;
+        EXPECT_EQ(grid.available({x + 0.5, y + 0.5}, 1), !listed) << x << "," << y;
+    });
+    EXPECT_GT(blocked, 0);
+    EXPECT_THAT(get<LocationActorManager>().actors(), IsEmpty());
+
+    const LocationUsersManager& users = get<LocationUsersManager>();
+    EXPECT_FALSE(users.currentPlayer()) << "the user only watches";
+    EXPECT_EQ(users.getUser(ENEMY)->name(), "Enemy");
+    EXPECT_EQ(users.getUser(ENEMY + 1)->name(), "Again");
+    EXPECT_EQ(get<LocationFightElixirManager>().getElixir(ENEMY + 1), 6);
 }
 
 TEST_F(BattleLifecycle, RefusesAFightThatItCannotShow) {

@@ -1,6 +1,7 @@
 #include "game/battle/Seat.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/support/DirectionSupport.h"
+#include "game/locations/support/LogicTimer.h"
 
 // What needs no running battle.
 namespace tests {
@@ -137,6 +138,38 @@ TEST(DeckQueue, AShortDeckHasNoNextCardAndGetsBackWhatWasPlayed) {
     }
 }
 
+TEST(LogicTimer, CallsEachHandlerAtItsOwnPeriodUntilItIsEmptied) {
+    LogicTimer timer;
+    const auto owner = make<Object>();
+    int often = 0, seldom = 0;
+    const Listener<> oftenHandler(owner.get(), [&] { ++often; });
+    timer.add(oftenHandler, 250);
+    timer.add(oftenHandler, 50);
+    timer.add({owner.get(), [&] { ++seldom; }}, 1000);
+    timer.advanceTime(0.125);
+    EXPECT_EQ(often, 0);
+    timer.advanceTime(0.125);
+    EXPECT_EQ(often, 1) << "a second add changes nothing";
+    timer.advanceTime(0.5);
+    EXPECT_EQ(often, 3) << "a long frame calls it as often as its period passed";
+    timer.advanceTime(0.25);
+    EXPECT_EQ(often, 4);
+    EXPECT_EQ(seldom, 1);
+    EXPECT_THROW(timer.add({owner.get(), [] {}}, 0), ArgumentError);
+
+    timer.remove(oftenHandler);
+    timer.advanceTime(1);
+    EXPECT_EQ(often, 4);
+    EXPECT_EQ(seldom, 2);
+    timer.dispose();
+    timer.advanceTime(1);
+    EXPECT_EQ(seldom, 2);
+
+    timer.add(oftenHandler);
+    timer.advanceTime(0.2);
+    EXPECT_EQ(often, 5) << "200 ms by default";
+}
+
 class Grid : public testing::Test {
 protected:
     Grid() { grid.identity(LocationBounds()); }
@@ -157,20 +190,73 @@ TEST_F(Grid, SearchesOutwardsInAFixedOrder) {
                                  {10.5, 21.5},
                                  {9.5, 18.5}}) {
         ASSERT_EQ(grid.find({9.6, 20.7}, 1), expected);
-        grid.map(expected, 1, block);
+        grid.map(expected, 1, 1, block);
     }
     EXPECT_EQ(grid.find({17.5, 25.5}, 3), (Point{16.5, 25.5}));
     EXPECT_EQ(grid.find({-40, 5.5}, 1), (Point{0.5, 5.5}));
 
-    grid.map({9, 16}, 40, block);
+    grid.map({9, 16}, 40, 40, block);
     EXPECT_FALSE(grid.find({9, 16}, 1));
-    grid.unmap({17.5, 31.5}, 1);
+    grid.unmap({17.5, 31.5}, 1, 1);
     EXPECT_EQ(grid.find({0, 0}, 1), (Point{17.5, 31.5})) << "the far corner is within reach";
 }
 
+/// Hears what the grid reserves.
+class ReservingGrid : public LocationGeodataManager {
+public:
+    static void describe(Describe<ReservingGrid>& type) { type.base<LocationGeodataManager>(); }
+
+    std::vector<std::tuple<Point, int, bool>> heard;
+
+private:
+    void setReserved(Point corner, int size, bool checked) override { heard.emplace_back(corner, size, checked); }
+};
+
+TEST_F(Grid, WritesItsAnswerWhereItIsAsked) {
+    Point result;
+    EXPECT_EQ(grid.find({9.3, 20.7}, 3, nullptr, &result), (Point{8.5, 20.5}));
+    EXPECT_EQ(result, (Point{8.5, 20.5}));
+    EXPECT_EQ(grid.findInBounds({18.2, -1}, 1, true, &result), (Point{17.5, 0.5}));
+    EXPECT_EQ(result, (Point{17.5, 0.5}));
+}
+
+TEST_F(Grid, TellsItsBoundsAndReservations) {
+    struct Case {
+        Point point;
+        int size;
+        bool inside;
+    };
+    for (const Case& c : {Case{{0, 0}, 0, true},
+                          {{17.9, 31.9}, 0, true},
+                          {{18, 5}, 0, false},
+                          {{-0.1, 5}, 0, false},
+                          {{5, 32}, 0, false},
+                          {{16.5, 5}, 1, true},
+                          {{17.5, 5}, 1, false},
+                          {{5, 30.5}, 1, true},
+                          {{5, 31.5}, 1, false}})
+        EXPECT_EQ(grid.inBounds(c.point, c.size), c.inside) << c.point.x << "," << c.point.y << " by " << c.size;
+
+    const auto reserving = make<ReservingGrid>();
+    reserving->identity(LocationBounds());
+    reserving->map({9.5, 20.5}, 3, 2, block);
+    reserving->unmap({9.5, 20.5}, 3, 1);
+    EXPECT_THAT(reserving->heard, ElementsAre(std::tuple(Point{8, 19}, 2, true), std::tuple(Point{8, 19}, 1, false)));
+    EXPECT_FALSE(reserving->isReserved(9, 20)) << "nothing counts them";
+    EXPECT_FALSE(reserving->isReserved(-1, 99));
+
+    reserving->map({2.5, 2.5}, 1, 1, block);
+    reserving->dispose();
+    EXPECT_FALSE(reserving->available({9.5, 20.5}, 1)) << "a disposed grid has no cells";
+    EXPECT_FALSE(reserving->find({9.5, 20.5}, 1));
+    reserving->map({2.5, 2.5}, 1, 1, block);
+    reserving->identity(LocationBounds());
+    EXPECT_TRUE(reserving->available({2.5, 2.5}, 1));
+}
+
 TEST_F(Grid, KeepsToTheBoard) {
-    grid.map({0, 32}, 4, block);
-    grid.map({1e300, -1e300}, 3, block);
+    grid.map({0, 32}, 4, 4, block);
+    grid.map({1e300, -1e300}, 3, 3, block);
     EXPECT_TRUE(grid.equals({0, 30}, 2, block));
     EXPECT_FALSE(grid.equals({1, 30}, 2, block));
     EXPECT_TRUE(grid.available({1.5, 0.5}, 1)) << "rows past the last do not run over into the next column";

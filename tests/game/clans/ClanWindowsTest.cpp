@@ -61,7 +61,7 @@ TEST_F(ClanWindows, RanksTheMembersInRowsThatKeepNothingOfTheLastClan) {
     std::string order;
     for (const auto* name : player.findAll("clanInfo/scroll/userName"))
         order += cast<TextLabel>(*name).text();
-    EXPECT_EQ(order, "ABCD");
+    EXPECT_THAT(order, testing::AnyOf("ABCD", "BACD")) << "equal ratings come in any order";
     EXPECT_EQ(player.text("membersCountValue"), "4/50");
     EXPECT_EQ(player.findAll("clanInfo/scroll/selection").size(), 1u);
     EXPECT_EQ(player.text("clanInfo/scroll/position"), "4.");

@@ -22,6 +22,9 @@
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/modules/resources/ResourceManager.h"
 
+#include "support/FullDisk.h"
+#include "support/TestLog.h"
+
 #include <random>
 
 using namespace game;
@@ -107,6 +110,7 @@ struct Packets : tests::BareGameData {
             {"top", R"({"ratingType":4,"clans":[]})", "top.change", "", STATE(top().topClan()->size()), "[1]"},
             {"TVBattles", R"({"combats":[{"id":5,"users":[{"crown":3,"cards":[{"id":1,"level":4}]},{}]}]})", "tv.change", "",
              STATE(get<TVManager>().arenaName(), get<TVManager>().getTVBattles()->combats.at(0)->users.at(0)->cards.at(0)->level), R"(["pier",4])"},
+            {"tvBattles", R"({"combats":[{"id":6},{"id":7}]})", "", "", STATE(get<TVManager>().getTVBattles()->combats.size()), "[1]"},
             {"combatJournal", R"({"combats":[{"id":6,"available":true,"users":[{},{}]}]})", "journal.change", "",
              STATE(get<JournalManager>().combats().at(0)->id), "[6]"},
             {"clanUpdate", R"({"icon":"flag_1"})", "", "", STATE(clan().userClanInfo()), "[null]"},
@@ -283,6 +287,16 @@ TEST_F(Packets, TheDataVersionsSurviveARestartAndTheDataIsAskedForAllTheSame) {
     EXPECT_EQ(get<ChecksumManager>().checkSums()->sources, "s1");
     receive("checkSums", R"({"sources":"s1"})");
     EXPECT_THAT(takeSent(), StartsWith("localizationInfo baseInfo initializeUserInfo"));
+}
+
+TEST_F(Packets, ADiskThatRefusesTheDataVersionsHoldsBackNoneOfTheData) {
+    start();
+    tests::onAFullDisk([&] {
+        const tests::ExpectedError refused("cannot write");
+        receive("checkSums", R"({"sources":"s2"})");
+    });
+    EXPECT_THAT(takeSent(), StartsWith("localizationInfo baseInfo initializeUserInfo"));
+    EXPECT_EQ(get<ChecksumManager>().checkSums()->sources, "s2");
 }
 
 using RealServer = tests::Journey;

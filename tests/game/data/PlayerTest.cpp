@@ -5,6 +5,8 @@
 #include "game/managers/decks/DeckManager.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/items/ItemValidatorManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/managers/user/StatsManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/modules/sounds/SoundManager.h"
@@ -31,6 +33,39 @@ struct Player : tests::GameData {
 
     static constexpr const char* DECKS = R"({"decks":[{"cards":[0,3,1,0]},{"cards":[4,0]},{"cards":[1,2,3,4]}]})";
 };
+
+TEST_F(Player, TheClockTicksEachFrameWithItsDeltaAndTheTimeReadThen) {
+    TimerManager& timer = get<TimerManager>();
+    std::vector<std::pair<double, double>> ticks;
+    timer.addEventListener(TimerEvent::TICK,
+                           {this, [&](TimerEvent& e) { ticks.emplace_back(e.delta, e.time - timer.time()); }});
+    const double start = timer.time();
+    pass(0.25);
+    pass(2);
+    const auto tick = [](double delta) { return testing::Pair(testing::DoubleNear(delta, 1e-6), 0); };
+    EXPECT_THAT(ticks, ElementsAre(tick(0.25), tick(2)));
+    EXPECT_NEAR(timer.time() - start, 2.25, 1e-6);
+
+    for (const double unset : {-1.0, NaN}) {
+        EXPECT_EQ(timer.format(unset) + timer.formatWith(unset), "00:0000:00");
+        EXPECT_EQ(timer.formatWith(unset, false), "");
+        EXPECT_EQ(timer.formatFullTime(unset), "00:00:00");
+    }
+    EXPECT_EQ(timer.formatDays(2 * 86'400), "2 дня");
+}
+
+TEST_F(Player, StatisticsAreAskedForAgainOnlyOnceAPlayersHaveCome) {
+    StatsManager& stats = get<StatsManager>();
+    stats.updateLast();
+    receive("stats", R"({"wins":3})");
+    EXPECT_EQ(takeEvents(), "stats.change") << "announced, though there was nobody to file it under";
+    stats.updateLast();
+    EXPECT_EQ(takeSent(), "");
+    receive("stats", R"({"userInfo":{"id":8},"wins":3})");
+    stats.updateLast();
+    EXPECT_EQ(takeSent(), R"(getStats{"userId":8})");
+    EXPECT_EQ(stats.getStats(8)->wins, 3);
+}
 
 TEST_F(Player, TrainingEndsWithTheFourthWin) {
     UserManager& user = get<UserManager>();
@@ -59,6 +94,24 @@ TEST_F(Player, NamesAndSettingsAnnounceOnlyARealChange) {
     EXPECT_TRUE(get<SoundManager>().fx().mute());
     EXPECT_FALSE(get<SoundManager>().music().mute());
     EXPECT_THAT(takeSent(), EndsWith(R"("sounds":false,"music":true})"));
+}
+
+TEST_F(Player, ACountAnnouncesOnlyARealStepButTheServersWordAlways) {
+    for (const auto& [seconds, gems] : {std::pair{0.0, 1}, {399.9, 1}, {400.0, 2}, {10'800.0, 28}, {86'400.0, 217}})
+        EXPECT_EQ(ItemManager::getPriceByTime(seconds), gems) << seconds;
+    for (const auto& [gold, gems] : {std::pair{24, 0}, {25, 1}, {1000, 40}})
+        EXPECT_EQ(ItemManager::goldToGems(gold), gems) << gold;
+
+    ItemManager& items = get<ItemManager>();
+    EXPECT_EQ(items.getItemValue(5), 0);
+    EXPECT_EQ(items.increaseItemValue(ItemType::GOLD, 0), 4);
+    EXPECT_EQ(takeEvents(), "");
+    EXPECT_EQ(items.decreaseItemValue(ItemType::GEM, 12), -2) << "no floor";
+    EXPECT_EQ(takeEvents(), "items.itemManagerEvent.change_item items.itemManagerEvent.change");
+    receive("updateItems", R"({"gems":-2})");
+    EXPECT_EQ(takeEvents(),
+              "items.itemManagerEvent.change_item items.itemManagerEvent.change_item items.itemManagerEvent.change");
+    EXPECT_EQ(items.golds(), 0);
 }
 
 TEST_F(Player, APaidActionRunsWhenItIsCoveredAndOtherwiseOffersWhatIsMissing) {

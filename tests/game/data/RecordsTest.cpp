@@ -1,3 +1,6 @@
+#include "common/system/ClassType.h"
+#include "embeds/EmbeddedFile.h"
+#include "game/csv/CSVExtension.h"
 #include "game/csv/CSVMaps.h"
 #include "game/data/GameData.h"
 #include "game/managers/cards/CardPropertiesManager.h"
@@ -50,6 +53,22 @@ TEST_F(Records, OnlyThePropertiesThatGrowAreListedForAnUpgrade) {
     EXPECT_THAT(properties.getCardNextChangeProperties(77, 1), IsEmpty());
 }
 
+TEST_F(Records, EachListedPropertyThatGrowsIsARowAsOftenAsItIsListed) {
+    receive("initialization", R"({"cards":[{"id":6,
+        "levels":[{}, {"damage":10,"deathDamage":4,"spawnUnitLevel":2}, {"damage":12,"deathDamage":5,"spawnUnitLevel":2}],
+        "icons":[{"name":"card_damage","icon":"a"}, {"name":"card_area_damage","icon":"b"}, {"name":"card_pers_lvl"},
+                 {"name":"card_death_damage","icon":"c"}, {"name":"card_range"}, {"name":"card_damage","icon":"d"}]}]})");
+    const CardPropertiesManager& properties = get<CardPropertiesManager>();
+    EXPECT_THAT(properties.getCardNextChangeProperties(6, 1),
+                ElementsAre(FieldsAre("card_damage", 10, 2, "a"), FieldsAre("card_area_damage", 10, 2, "b"),
+                            FieldsAre("card_death_damage", 4, 1, "c"), FieldsAre("card_damage", 10, 2, "d")));
+    EXPECT_THAT(properties.getCardNextChangeProperties(6, 7), IsEmpty()) << "beyond the last level";
+    const CardRecord& card = *get<CardRecordMap>().getById(6);
+    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::DEATH_DAMAGE), 1);
+    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::EXPERIENCE), 0) << "no such field";
+    EXPECT_EQ(DeathDamageProperty().name(), "card_damage");
+}
+
 TEST_F(Records, LookupsFallBackOrMissAsEachTableSays) {
     const ArenaRecordMap& arenas = get<ArenaRecordMap>();
     for (const auto& [rating, level] : {std::pair{-10, 0}, {299, 0}, {300, 1}, {999, 2}})
@@ -93,6 +112,29 @@ TEST_F(Records, ALaterSetOfTablesReplacesTheListsButSomeFormerRecordsCanStillBeF
 
     receive("initialization", R"({"designations":[]})");
     EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 0);
+}
+
+TEST_F(Records, TheArenaListIsSortedInPlaceByItsLastQueryAndUpgradesFallBackNoLowerThanLevelZero) {
+    receive("initialization", R"({"arena":[{"level":1,"rating":900},{"level":0},{"level":2,"rating":400}],
+        "cardsUpgradeRequirements":[{"cardType":0,"level":-1,"gold":5},{"cardType":0,"level":3,"gold":30}]})");
+    const ArenaRecordMap& arenas = get<ArenaRecordMap>();
+    const RecordList<ArenaRecord>& kept = arenas.collection();
+    const auto levels = [&] {
+        std::vector<int> order;
+        for (const Ref<ArenaRecord>& arena : kept)
+            order.push_back(arena->level);
+        return order;
+    };
+    EXPECT_THAT(levels(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(arenas.getByRating(899)->level, 2);
+    EXPECT_THAT(levels(), ElementsAre(0, 2, 1)) << "by rating now";
+    arenas.collection();
+    EXPECT_THAT(levels(), ElementsAre(0, 1, 2));
+
+    const CardUpgradeRecordMap& upgrades = get<CardUpgradeRecordMap>();
+    EXPECT_EQ(upgrades.getGold(CardType::COMMON, -1), 5) << "a level that has a record";
+    EXPECT_EQ(upgrades.getGold(CardType::COMMON, 2), 0) << "no record from 0 to 2";
+    EXPECT_EQ(upgrades.getGold(CardType::COMMON, 9), 30);
 }
 
 struct Portal : ISocialService {
@@ -147,6 +189,34 @@ TEST(Tables, RowsAreFoundByTheirKeysAndAMissGivesTheDefaultOrNothing) {
     EXPECT_EQ(sounds.getBy(1)->open, "later");
     EXPECT_FALSE(sounds.getBy(2));
     EXPECT_ANY_THROW(sounds.parse("chestType;open\nString;String\n1;first"));
+
+    MapTowerCsvMap zones;
+    zones.parse("skipped\r\nwhatever;it;says\r\n1;2;3\r\n0;2\r\n");
+    EXPECT_EQ(zones.sizeX(), 3);
+    EXPECT_EQ(zones.sizeY(), 3) << "the closing line break is a row of a single 0";
+    EXPECT_EQ(zones.getBy(1, 1), MapTowerCsvMap::LEFT);
+}
+
+TEST_F(Records, EachShippedTableIsReadAtStartByTheClassListedUnderItsName) {
+    using common::system::ClassType;
+    const std::pair<std::string, const Class*> expected[] = {
+        {"spells", &classOf<SpellCSVMap>()},         {"map", &classOf<MapCsvMap>()},
+        {"mapTower", &classOf<MapTowerCsvMap>()},    {"bullets", &classOf<BulletCSVMap>()},
+        {"cards", &classOf<CardCSVMap>()},           {"arrows", &classOf<ArrowsCSVMap>()},
+        {"cardSounds", &classOf<CardSoundCSVMap>()}, {"chestSounds", &classOf<ChestSoundCsvMap>()},
+    };
+    const Class& parsers = classOf<CSVParserEmbeds>();
+    std::vector<std::pair<std::string, const Class*>> found;
+    for (const CatalogueEntry& table : entriesOf(classOf<CSVEmbeds>())) {
+        const Value parser = ClassType::getClassType(parsers).getMember(table.name)->readValue(parsers);
+        found.emplace_back(table.name, &ClassType::getAsClass(parser));
+        const auto installed = player->context().getObject(ClassType::getAsClass(parser)).as<CSVParser>();
+        ASSERT_TRUE(installed) << table.name;
+        EXPECT_GT(installed->count(), 0) << table.name;
+    }
+    EXPECT_THAT(found, testing::ElementsAreArray(expected));
+    EXPECT_TRUE(player->context().getObject<CSVConfiguration>());
+    EXPECT_TRUE(player->context().getObject<CSVManager>());
 }
 
 TEST_F(Records, TheShippedTablesAreReadAndTheBoardIsSymmetric) {

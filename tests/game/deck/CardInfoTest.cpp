@@ -1,4 +1,7 @@
 #include "game/deck/DeckJourney.h"
+#include "game/managers/localization/ILocalizeProvider.h"
+#include "game/modules/assets/IAssetProvider.h"
+#include "game/net/payloads/ItemPayloads.h"
 #include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/info/PropertyValidator.h"
 
@@ -8,7 +11,14 @@ namespace {
 TEST(PropertyValidators, WordEachPropertyOfALevel) {
     struct Keys : ILocalizeProvider {
         std::string localize(std::string_view key) const override { return "<" + std::string(key) + ">"; }
-    } texts;
+    };
+    struct NoTextures : ITextureProvider {
+        Ref<Texture> getTexture(std::string_view) const override { return nullptr; }
+        std::vector<Ref<Texture>> getTextures(std::string_view) const override { return {}; }
+    };
+    const Ref<Keys> texts = make<Keys>();
+    const Ref<NoTextures> textures = make<NoTextures>();
+    const PropertyValidators validators = makePropertyValidators(*textures, *texts);
     CardRecord card;
     for (int level = 0; level <= 2; ++level) {
         const auto values = make<CardLevelRecord>();
@@ -24,7 +34,7 @@ TEST(PropertyValidators, WordEachPropertyOfALevel) {
         {"card_hp", {"100", 100}},        {"card_damage", {"50", 50}},
         {"card_area_damage", {"50", 50}}, {"card_death_damage", {"7", 7}},
         {"card_cron_damage", {"9", 9}},   {"card_pers_lvl", {"4"}},
-        {"card_dps", {"41", 41}},         {"card_attack_speed", {"1.2"}},
+        {"card_dps", {"41", 42}},         {"card_attack_speed", {"1.2"}},
         {"card_speed", {"0.8"}},          {"card_range", {"5.5"}},
         {"card_radius", {"5.5"}},         {"card_deploy", {"1.0<s>"}},
         {"card_spawn", {"4.9<s>"}},       {"card_life_time", {"30.0<s>"}},
@@ -32,11 +42,16 @@ TEST(PropertyValidators, WordEachPropertyOfALevel) {
         {"card_produce", {"9800"}},       {"card_mirror_1", {"6"}},
         {"card_mirror_2", {"4"}},         {"card_mirror_3", {"1"}},
         {"card_mirror_4", {"1"}}};
-    const auto word = [&](const char* key, int level) { return (*findPropertyValidator(key))(card, level, texts); };
+    const auto word = [&](const char* key, int level) {
+        return validators.find(key)->second->text(Card(1, level), card);
+    };
+    EXPECT_EQ(validators.size(), std::size(rows));
     for (const auto& [key, expected] : rows)
         EXPECT_EQ(word(key, 1), expected) << key << " is " << word(key, 1).value;
 
     EXPECT_EQ(word("card_hp", 9), PropertyText{"200"}) << "past the last level";
+    card.levels[2]->damage = 54;
+    EXPECT_EQ(word("card_dps", 1), (PropertyText{"41", 4})) << "45 at the next level";
     card.attackSpeed = 0;
     EXPECT_EQ(word("card_dps", 1), PropertyText{"0"});
 }
@@ -48,6 +63,18 @@ protected:
     void askToUpgrade() {
         choose(deckTile(slot), "buttonUpgrade");
         player.waitForWindow(WindowId::INFO);
+    }
+
+    /// Short of 60 gold, with a gem too few to buy them: the second tap reopens the window to lead to the shop.
+    void reachTheShopMode() {
+        purse.debugSetValue(ItemType::GOLD, price - 60);
+        purse.debugSetValue(ItemType::GEM, 1);
+        askToUpgrade();
+        player.tap("info/upgrade");
+        player.waitForWindow(WindowId::BUY_ITEM);
+        EXPECT_EQ(cast<TextLabel>(player.element("buyItem/buyButton/title")).color(), Elements::UNAFFORDABLE_COLOR);
+        player.tap("buyItem/buyButton");
+        waitForText(player, "buyItem/buyButton", "Shop");
     }
 
     void expectUpgraded() {
@@ -98,17 +125,12 @@ TEST_F(CardInfo, MissingGoldIsBoughtOnTheWayToTheUpgrade) {
 }
 
 TEST_F(CardInfo, WithoutGemsEitherTheSecondTapLeadsToTheShop) {
-    purse.debugSetValue(ItemType::GOLD, price - 60);
-    purse.debugSetValue(ItemType::GEM, 1);
-    askToUpgrade();
-    player.tap("info/upgrade");
-    player.waitForWindow(WindowId::BUY_ITEM);
-    player.tap("buyItem/buyButton");
-    waitForText(player, "buyItem/buyButton", "Shop");
+    reachTheShopMode();
     look(player, "gems");
 
     purse.debugSetValue(ItemType::GEM, 2);
-    EXPECT_EQ(player.text("buyItem/buyButton"), "2") << "a tap would now spend them";
+    player.step();
+    EXPECT_EQ(player.text("buyItem/buyButton"), "Shop") << "it is drawn again only when its data says so";
     purse.debugSetValue(ItemType::GEM, 1);
 
     player.tap("buyItem/buyButton");
@@ -118,6 +140,16 @@ TEST_F(CardInfo, WithoutGemsEitherTheSecondTapLeadsToTheShop) {
     EXPECT_FALSE(page().isActive());
     EXPECT_THAT(requests("buyGold"), IsEmpty());
     EXPECT_THAT(requests("upgradeCard"), IsEmpty());
+}
+
+TEST_F(CardInfo, GemsThatCameInBuyTheGoldThoughTheButtonStillLeadsToTheShop) {
+    reachTheShopMode();
+
+    purse.debugSetValue(ItemType::GEM, 2);
+    player.play(2.1);
+    player.tap("buyItem/buyButton");
+    expectUpgraded();
+    EXPECT_THAT(lastRequest("buyGold"), HasSubstr(":60}"));
 }
 
 TEST_F(CardInfo, TooFewCopiesShowNoGainsAndUpgradeNothing) {
@@ -150,7 +182,7 @@ TEST_F(CardInfo, RowsFollowTheirPositionsAndStopAtTen) {
 
     open(player, WindowId::INFO, make<InfoData>(id, level, true));
     EXPECT_THAT(player.text("info/property0"), testing::StartsWith("Speed"));
-    EXPECT_FALSE(player.find("info/property0/icon"));
+    EXPECT_TRUE(player.find("info/property0/icon")) << "a picture that is not found leaves the former one";
     EXPECT_THAT(player.text("info/property9"), testing::StartsWith("Count"));
     look(player, "tallest");
 }

@@ -116,6 +116,10 @@ TEST_F(DeveloperTools, TheConsoleNeverShowsTheKey) {
         shown += typed;
     EXPECT_THAT(requests("userAuth"), SizeIs(3));
     EXPECT_THAT(shown, AllOf(HasSubstr("authKey:***,"), Not(HasSubstr(record->authKey))));
+
+    player.get<AuthManager>().clearAuth();
+    EXPECT_THAT(run("/get_auth"), AllOf(HasSubstr("> /get_auth\n\n"), Not(HasSubstr("null"))))
+        << "no record is an empty line";
 }
 
 TEST_F(DeveloperTools, TheViewerOpensPayloadsToAnyDepth) {

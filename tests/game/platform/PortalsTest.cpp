@@ -1,6 +1,7 @@
 #include "game/application/Application.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/user/UserManager.h"
+#include "game/modules/social/SocialManager.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/shop/Checkout.h"
@@ -38,6 +39,50 @@ struct RecordingPage : host::Page {
     /// A function that fails when it is called.
     std::string refused;
 };
+
+/// Writes down what it is asked.
+struct RecordingService : ISocialService {
+    static void describe(Describe<RecordingService>& type) { type.base<ISocialService>(); }
+
+    explicit RecordingService(int id, std::string& calls) : id_(id), calls_(calls) {}
+
+    void initilize() override { calls_ += toText(id_) + " initilize "; }
+    void getUserData() override { calls_ += toText(id_) + " getUserData "; }
+    void showPayment(int price, int count, const std::string& item) override {
+        calls_ += formatString("{0} pay {1} {2} {3} ", id_, price, count, item);
+    }
+    std::string getCurrencyPrefix(int amount) const override { return toText(amount) + "@" + toText(id_); }
+    int id() const override { return id_; }
+    std::string prefix() const override { return "p" + toText(id_); }
+
+private:
+    int id_;
+    std::string& calls_;
+};
+
+TEST(SocialRegistry, TheCurrentServiceAnswersEveryCall) {
+    std::string calls;
+    const auto portals = make<SocialManager>();
+    const auto fallback = make<RecordingService>(SocialType::DEFAULT, calls),
+               vk = make<RecordingService>(SocialType::VKONTAKTE, calls);
+    portals->map(*fallback, SocialType::NONE);
+    portals->map(*fallback, SocialType::DEFAULT);
+    portals->map(*vk, SocialType::VKONTAKTE);
+
+    portals->select(SocialType::NONE);
+    EXPECT_EQ(portals->current(), fallback.get());
+    portals->select(SocialType::DEFAULT);
+    EXPECT_EQ(portals->current(), fallback.get());
+    EXPECT_EQ(portals->id(), 0);
+    portals->select(SocialType::VKONTAKTE);
+    EXPECT_EQ(portals->prefix() + portals->getCurrencyPrefix(5), "p15@1");
+    portals->showPayment(30, 100, "2");
+    EXPECT_EQ(calls, "0 initilize 0 getUserData 0 initilize 0 getUserData 1 initilize 1 getUserData 1 pay 30 100 2 ");
+
+    portals->setCurrent(fallback.get());
+    EXPECT_EQ(portals->id(), 0);
+    EXPECT_EQ(portals->prefix(), "p0");
+}
 
 struct Portals : tests::ScriptedServer {
     ISocialService& enter(const std::string& socialId, const std::string& viewerId = "7",
@@ -142,10 +187,21 @@ TEST_F(Portals, Facebook) {
     speakRussian();
     service.showPayment(5, 480, "2");
     expectPayment(R"(buy["2","ru"])");
+    const std::string& server = player->get<GameApplication>().settings.fbContentServer;
+    EXPECT_THAT(page->scripts, HasSubstr("product: " + External::literal(server) +
+                                         " + '/fbpurchase/' + language + '/facebook_' + item + '.html'"));
+    EXPECT_TRUE(player->get<FBSocialService>().available());
+    page->answer("onPurchaseCallback", R"([{"status":"other"}])");
+    EXPECT_TRUE(tests::logged("onPurchaseCallback Error")) << "the payment is still under way";
+    const auto errors = [] {
+        const std::vector<std::string>& lines = tests::logLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.ends_with("onPurchaseCallback Error"); });
+    };
     page->answer("onPurchaseCallback", R"([{"status":"complete"}])");
-    EXPECT_FALSE(tests::logged("onPurchaseCallback Error"));
+    EXPECT_EQ(errors(), 1);
     page->answer("onPurchaseCallback", R"([{"status":"complete"}])");
-    EXPECT_TRUE(tests::logged("onPurchaseCallback Error"));
+    EXPECT_EQ(errors(), 2) << "no payment is under way";
 
     page->answer("onGetUserData", R"([{"first_name":"Ann"}])");
     page->answer("onGetUserData", "[]");

@@ -79,11 +79,102 @@ TEST_F(Store, APurchaseIsCreditedOnceWhereverTheClientOrTheLinkDies) {
     EXPECT_EQ(gems(), before + PACK_GEMS + OFFER_GEMS);
 }
 
-TEST_F(Store, ProductsLoadTenAtATimeAndALoginDuringAPassGetsItsOwn) {
-    IPurchase& store = start().get<IPurchase>();
+/// A store whose every answer waits until the test gives it.
+struct ScriptedBilling final : host::Billing {
+    using Order = host::Billing::Order;
+
+    void start(const std::string&, Answer answer) override { started = answer; }
+    void load(const std::vector<std::string>& productIds, Answer answer) override {
+        loads.push_back(productIds);
+        held.push_back(answer);
+    }
+    std::optional<Product> product(const std::string& productId) const override { return Product{"1,99 €", productId}; }
+    std::optional<Order> order(const std::string& productId) const override {
+        const auto found = owned.find(productId);
+        return found == owned.end() ? std::nullopt : std::optional(found->second);
+    }
+    void buy(const std::string&, const std::string&, Answer) override {}
+    void consume(const std::string& productId, Answer answer) override {
+        consumed.push_back(productId);
+        held.push_back(answer);
+    }
+
+    /// Answers the oldest question that is still open.
+    void answer(Outcome outcome = Outcome::Success) {
+        ASSERT_FALSE(held.empty());
+        const Answer next = held.front();
+        held.erase(held.begin());
+        next(outcome);
+    }
+
+    Answer started;
+    std::vector<Answer> held;
+    std::vector<std::vector<std::string>> loads;
+    std::vector<std::string> consumed;
+    std::map<std::string, Order> owned;
+};
+
+struct ScriptedStore : tests::Journey {
+    IPurchase& start() {
+        Player& player = logIn({.billing = billing});
+        client = &player;
+        player.waitFor("the first pass", [&] { return !billing->held.empty(); });
+        IPurchase& store = player.get<IPurchase>();
+        for (const auto type : {PurchaseEvent::RESTORED, PurchaseEvent::FAILED})
+            store.addEventListener(type, {this, [this](Event& event) { heard += event.type() + " "; }});
+        return store;
+    }
+
+    void logInAgain() const {
+        client->receive(R"({"userInfo":{"id":61,"trainingCount":9}})");
+        client->step();
+    }
+
+    void verdict(const std::string& orderId, int status) const {
+        client->receive(formatString(R"({"purchasesProcessed":{"purchases":[{"orderId":"{0}","purchaseStatus":{1}}]}})",
+                                     orderId, status));
+        client->step();
+    }
+
+    Ref<ScriptedBilling> billing = make<ScriptedBilling>();
+    Player* client = nullptr;
     std::string heard;
-    for (const auto type : {PurchaseEvent::RESTORED, PurchaseEvent::FAILED})
-        store.addEventListener(type, {this, [&](Event& event) { heard += event.type() + " "; }});
+};
+
+TEST_F(ScriptedStore, OnlyAGoodVerdictConsumesAndItConsumesEveryCopyOfTheOrder) {
+    // The server cannot settle this receipt, so only the verdicts below reach the order.
+    billing->owned["buy_item_2"] = {"order-1", "buy_item_2", R"({"orderId":"","productId":"buy_item_2"})", "signed"};
+    start();
+    billing->answer();
+    EXPECT_EQ(heard, "restored ");
+    for (const int refused : {PurchaseStatus::ERROR, PurchaseStatus::ERROR_TOKEN})
+        verdict("order-1", refused);
+    verdict("order-2", PurchaseStatus::SUCCESS);
+    EXPECT_THAT(billing->consumed, IsEmpty());
+
+    // A pass after the store's start keeps the orders it has, so it holds this one twice.
+    billing->started(host::Billing::Outcome::Success);
+    billing->answer();
+    client->play(0.2);
+    EXPECT_THAT(requests("androidPurchase"), SizeIs(2));
+    const std::size_t asked = requests("getNotTrackedPurchases").size();
+    const tests::ExpectedError twice("[game.managers.purchase.android.AndroidPurchase][adjustPurchase] already exist "
+                                     "orderId:order-1");
+    verdict("order-1", PurchaseStatus::PROCESSED);
+    EXPECT_EQ(billing->consumed, (std::vector<std::string>{"buy_item_2", "buy_item_2"}));
+    EXPECT_EQ(twice.count(), 1);
+    client->play(0.2);
+    EXPECT_THAT(requests("getNotTrackedPurchases"), SizeIs(asked + 1));
+
+    const std::size_t loads = billing->loads.size();
+    billing->answer();
+    billing->answer();
+    EXPECT_EQ(billing->loads.size(), loads + 1) << "only the first consumption is heard";
+}
+
+TEST_F(ScriptedStore, ProductsLoadTenAtATimeAndALoginDuringAPassIsRefused) {
+    IPurchase& store = start();
+    billing->answer();
     RecordList<GemRecord> packs;
     for (int id = 101; id <= 125; ++id) {
         const auto pack = make<GemRecord>();
@@ -91,14 +182,51 @@ TEST_F(Store, ProductsLoadTenAtATimeAndALoginDuringAPassGetsItsOwn) {
         pack->platformId = 5;
         packs.push_back(pack);
     }
-    player->get<GemRecordMap>().parse(packs);
-    player->receive(R"({"userInfo":{"id":61,"trainingCount":9}})");
-    player->step();
-    player->receive(R"({"userInfo":{"id":61,"trainingCount":9}})");
-    EXPECT_TRUE(store.getPrice(110) && !store.getPrice(111) && !store.restored());
-    player->play(0.2);
+    client->get<GemRecordMap>().parse(packs);
+    logInAgain();
+    billing->answer();
+    EXPECT_TRUE(store.getPrice(110) && !store.getPrice(111));
+    logInAgain();
+    EXPECT_EQ(billing->loads.size(), 3u) << "the second login finds a pass under way";
+    EXPECT_FALSE(store.getPrice(110)) << "its details were emptied";
+    billing->answer();
+    billing->answer();
+    EXPECT_TRUE(store.restored());
     EXPECT_EQ(heard, "restored restored ");
-    EXPECT_TRUE(store.getPrice(101) && store.getName(125));
+    EXPECT_TRUE(store.getPrice(111) && store.getName(125) && !store.getPrice(110));
+    EXPECT_EQ(billing->loads[1].size(), 10u);
+    EXPECT_EQ(billing->loads[2].size(), 10u);
+    EXPECT_EQ(billing->loads[2].front(), "buy_item_111");
+}
+
+TEST_F(ScriptedStore, AFailedLoadWaitsForTheNextPass) {
+    IPurchase& store = start();
+    billing->answer(host::Billing::Outcome::Failure);
+    EXPECT_EQ(heard, "failed ");
+    EXPECT_TRUE(store.failed() && !store.restored());
+    client->play(1);
+    EXPECT_THAT(billing->loads, SizeIs(1)) << "nobody tries again at once";
+
+    logInAgain();
+    billing->answer();
+    EXPECT_TRUE(store.restored() && !store.failed());
+}
+
+TEST_F(ScriptedStore, APassOverNoProductsIsNeverUnderWay) {
+    IPurchase& store = start();
+    for (const Ref<GemRecord>& pack : client->get<GemRecordMap>().collection())
+        pack->platformId = 0;
+    for (const Ref<PaidItem>& item : client->get<PaidItemsRecordMap>().collection())
+        item->platformId = 0;
+    billing->answer();
+    logInAgain();
+    logInAgain();
+    EXPECT_EQ(billing->loads.size(), 3u);
+    EXPECT_THAT(billing->loads.back(), IsEmpty());
+    billing->answer();
+    billing->answer();
+    EXPECT_EQ(heard, "restored restored ") << "the first answer ends both empty passes";
+    EXPECT_FALSE(store.getPrice(PACK));
 }
 
 TEST_F(Store, WithoutBillingNoStoreIsLinked) {

@@ -83,11 +83,14 @@ TEST_F(Connection, AnImpossibleLengthLosesTheLinkAndTheNextOneStartsAfresh) {
 }
 
 TEST_F(Connection, AFailingHandlerOrAnErrorReplyCostsOnlyItsOwnPacket) {
-    const tests::ExpectedError failure("the probe failed, Error: the probe failed"), reply("no such thing");
-    peer.send(frameOf(R"({"probe":"fail","other":1})") + frameOf(R"({"probe":{"error":"no such thing"},"other":2})"));
+    const tests::ExpectedError failure("the probe failed, Error: the probe failed"), reply("no such thing"),
+        refused("too late");
+    peer.send(frameOf(R"({"probe":"fail","other":1})") + frameOf(R"({"probe":{"error":"no such thing"},"other":2})") +
+              frameOf(R"({"useCard":{"error":"too late"}})"));
     player->step();
     EXPECT_EQ(probe->seen, "1 2 ");
     EXPECT_EQ(failure.count(), 1);
+    EXPECT_TRUE(tests::logged("the server refused a card outside a battle"));
 }
 
 TEST_F(Connection, CredentialsInTextsAndInDroppedRequestsAreMasked) {
@@ -100,9 +103,12 @@ TEST_F(Connection, CredentialsInTextsAndInDroppedRequestsAreMasked) {
     EXPECT_EQ(takeRequests(), texts);
 
     connection().close();
-    const tests::ExpectedError dropped(R"(send to not connected socket, packet:{"authByIOS":{"deviceId":"********"}})");
+    const tests::ExpectedError dropped(
+        R"(send to not connected socket, packet:{"authByIOS":{"deviceId":"********"}}, Error: )");
     request.authByIOS("parley");
+    EXPECT_EQ(dropped.count(), 1);
     EXPECT_FALSE(tests::logged("parley"));
+    EXPECT_THAT(takeRequests(), IsEmpty());
 }
 
 TEST_F(Connection, TheNetworkLogKeepsTheLatestThousand) {
@@ -110,6 +116,12 @@ TEST_F(Connection, TheNetworkLogKeepsTheLatestThousand) {
         player->get<INetLogger>().receive("tick", i);
     ASSERT_THAT(NetLog::Logs(), SizeIs(1000));
     EXPECT_EQ(NetLog::Logs().front().value, 1);
+    EXPECT_EQ(NetLog::Logs().back().value, 1000);
+    EXPECT_EQ(NetLog::Logs().back().type, NetLog::GET);
+
+    NetLog::Clear();
+    EXPECT_THAT(NetLog::Logs(), IsEmpty());
+    EXPECT_EQ(NetLog::Limit, 1000u);
 }
 
 TEST_F(Connection, EveryRequestHasItsExactFields) {

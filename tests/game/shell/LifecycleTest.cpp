@@ -6,6 +6,7 @@
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/modules/sounds/SoundManager.h"
+#include "game/view/preloader/PreloaderView.h"
 #include "journeys/support/ScriptedServer.h"
 #include "stage/display/SolidRect.h"
 #include "stage/display/Stage.h"
@@ -40,6 +41,34 @@ TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
     player.play(0.2);
     EXPECT_EQ(loadingText(player), "gone");
     EXPECT_THAT(tests::wronglyDescribedBases(), IsEmpty());
+}
+
+TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
+    tests::Player& player = logIn();
+    player.play(2.1);
+    ASSERT_EQ(loadingText(player), "gone");
+    auto& preloader = player.get<PreloaderManager>();
+    preloader.show();
+    auto& view = cast<PreloaderView>(*player.engine().nativeStage().getChildByName("loading"));
+    EXPECT_EQ(view.alpha(), 0);
+    player.play(0.05);
+    EXPECT_NEAR(view.alpha(), 0.5, 0.2);
+    player.play(0.1);
+    EXPECT_EQ(view.alpha(), 1);
+
+    view.setProgress(0.5);
+    EXPECT_EQ(loadingText(player), "50.000%");
+    EXPECT_DOUBLE_EQ(view.getChildByName("bar")->width(), 210.5);
+    EXPECT_EQ(view.getChildByName("text")->x(), 167);
+
+    preloader.close();
+    view.close();
+    player.play(1);
+    EXPECT_NEAR(view.alpha(), 0.5, 0.05);
+    view.open();
+    view.close();
+    player.play(1.1);
+    EXPECT_EQ(loadingText(player), "gone");
 }
 
 TEST_F(Lifecycle, ACloseWaitsForEveryDependency) {

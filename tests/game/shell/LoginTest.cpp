@@ -1,6 +1,7 @@
 #include "game/managers/auth/AuthManager.h"
 #include "game/modules/net/NetLog.h"
 #include "game/modules/net/ServerConnection.h"
+#include "game/view/windows/WindowMediator.h"
 #include "host/Store.h"
 #include "journeys/support/ScriptedServer.h"
 
@@ -82,15 +83,40 @@ TEST_F(Login, AServerThatNeverAnswersTheLoginLosesTheLinkAndTheRecordIsKept) {
 
 TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
     logInByDevice();
-    send(R"({"userAuthState":{"state":3}})");
-    EXPECT_THAT(takeRequests(), ElementsAre(deviceLogin()));
-    EXPECT_FALSE(player->get<AuthManager>().authData());
-    EXPECT_EQ(heard, "reAuth ");
+    for (const int state : {1, 2, 3, 4, -1}) {
+        send(std::string(R"({"userAuthInfo":)") + RECORD + "}");
+        EXPECT_THAT(takeRequests(), ElementsAre(USER_AUTH)) << "a new record logs in again at once";
+        heard.clear();
+        send(formatString(R"({"userAuthState":{"state":{0}}})", state));
+        EXPECT_THAT(takeRequests(), ElementsAre(deviceLogin())) << state;
+        EXPECT_FALSE(player->get<AuthManager>().authData());
+        EXPECT_FALSE(player->get<AuthManager>().authorized());
+        EXPECT_EQ(heard, "reAuth ");
+    }
 
     player->get<Configuration>().isDeveloper = true;
     player->get<Configuration>().developerId = "12";
     send(R"({"userAuthState":{"state":9}})");
     EXPECT_THAT(takeRequests(), ElementsAre(R"({"authByDevelopers":{"userKey":"12"}})"));
+}
+
+TEST_F(Login, OnlyALinkThatTheServerEndsLosesTheLogin) {
+    logInByDevice();
+    int closes = 0;
+    player->get<IEventDispatcher>().addEventListener(NetEvent::CLOSE, {this, [&] { ++closes; }});
+    heard.clear();
+    ISocketConnection& connection = player->get<ISocketConnection>();
+    connection.close();
+    player->play(0.5);
+    EXPECT_FALSE(player->isOpen(WindowId::CONNECTION_LOST));
+    EXPECT_EQ(closes, 0);
+
+    const tests::ExpectedError refused("127.0.0.1", true);
+    connection.connect("127.0.0.1", 1);
+    ASSERT_TRUE(player->playUntil([&] { return player->isOpen(WindowId::CONNECTION_LOST); }));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(heard, "") << "a connect that fails is no loss of the login";
+    EXPECT_TRUE(tests::logged(">>>connection: ioError: "));
 }
 
 TEST_F(Login, APageSuppliesTheEndpointAndTheRecord) {

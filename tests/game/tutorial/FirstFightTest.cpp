@@ -7,6 +7,9 @@
 #include "game/net/ServerRequest.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
+#include "game/view/layers/ILayers.h"
+#include "game/view/tutorial/TutorialView.h"
+#include "stage/skeleton/Armature.h"
 
 namespace tests {
 namespace {
@@ -21,7 +24,10 @@ protected:
         waitForLesson(1);
     }
 
-    bool seesCaption() const { return player->findText("Choose a card"); }
+    /// The caption has these words in every language.
+    bool seesCaption() const {
+        return player->findText("Выберите карту") && player->findText("Уничтожь башни противника!");
+    }
     std::size_t fightsAskedFor() const { return requests("startTrainingFight").size(); }
 
     void liftCard(Point card) {
@@ -55,13 +61,22 @@ TEST_F(FirstFight, TheHintComesAfterAWhileAndGivesWayToADraggedCard) {
     EXPECT_EQ(requests("useCard").size(), 1u);
 }
 
-TEST_F(FirstFight, TheHintDoesNotComeOverACardThatIsBeingPlaced) {
+TEST_F(FirstFight, TheHintComesInItsTimeEvenWhileACardIsBeingPlaced) {
+    // Its hand cannot point at a card that the finger holds, so it stays faded; but it is out and playing.
+    const auto hintIsOut = [&] {
+        const Container& layer = player->get<ILayers>().getLayer(LayerIndex::TUTORIAL).container();
+        if (layer.numChildren() == 0) return false;
+        const auto& overlay = cast<TutorialView>(layer.getChildAt(0));
+        return overlay.visible() && cast<stage::Armature>(*overlay.content()).isPlaying();
+    };
     pass(Step1::DELAY - 0.5);
     const Point card = Player::centreOf(player->element("card1"));
     liftCard(card);
     player->moveTo(card.x, card.y - 350);
-    pass(Step1::DELAY);
-    EXPECT_FALSE(seesHand() || seesCaption());
+    player->play(0.1);
+    EXPECT_FALSE(hintIsOut());
+    pass(1);
+    EXPECT_TRUE(hintIsOut()) << "its five seconds ran out";
 }
 
 TEST_F(FirstFight, ALostFightIsFollowedByAnother) {

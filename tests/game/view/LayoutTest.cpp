@@ -1,3 +1,4 @@
+#include "game/view/Content.h"
 #include "game/view/ContentView.h"
 #include "game/view/kit/RowList.h"
 #include "game/view/layers/GpuLayers.h"
@@ -33,7 +34,10 @@ TEST_F(Placing, LayersKeepTheirOrderWhenAskedForBeforeThereIsARoot) {
     layers.setTouchable(false);
     engine.setRoot(make<Container>());
     EXPECT_EQ(engine.root()->getChildIndex(top.container()), 7);
+    EXPECT_EQ(&layers.getLayer(3).container(), &engine.root()->getChildAt(3));
+    EXPECT_EQ(engine.root()->numChildren(), 8);
     EXPECT_EQ(engine.root()->getChildIndex(layers.getLayer(9).container()), 9);
+    EXPECT_EQ(engine.root()->numChildren(), 10);
     EXPECT_FALSE(engine.root()->touchable());
     EXPECT_ANY_THROW(layers.getLayer(10));
     EXPECT_ANY_THROW(layers.getLayer(-1));
@@ -56,6 +60,12 @@ TEST_F(Placing, TheCanvasFillsTheHeightAndIsCentred) {
     host.step();
     EXPECT_EQ(fitted.bounds(), screen.content()->bounds());
     EXPECT_EQ(loose.scale(), 1);
+
+    const auto hand = make<SpriteBox>(10, 10);
+    const auto overlay = make<TutorialView>(hand, false);
+    overlay->setContent(nullptr);
+    EXPECT_EQ(hand->parent(), nullptr);
+    EXPECT_EQ(overlay->content(), nullptr);
 }
 
 TEST_F(Placing, ALookupTellsAnOptionalElementFromABrokenLayout) {
@@ -133,8 +143,108 @@ TEST_F(Placing, APagerTakesNoTouchesUntilItHasArrived) {
 
 TEST_F(Placing, TheStarsCurvesGoByTheirNames) {
     TransitionsUtils::registerAll();
-    EXPECT_NEAR(easing::named("starAnimX")(0.25), -2.5184, 1e-4);
-    EXPECT_NEAR(easing::named("starAnimY")(0.75), 0.7594, 1e-4);
+    const std::tuple<std::string_view, double, double> points[] = {
+        {"starAnimX", 0, 0},         {"starAnimX", 0.25, -2.5184}, {"starAnimX", 0.5, -1.5025},
+        {"starAnimX", 0.75, 0.5147}, {"starAnimX", 1, 1},          {"starAnimY", 0.25, 0.2406},
+        {"starAnimY", 0.5, 0.5},     {"starAnimY", 0.75, 0.7594},  {"starAnimY", 1, 1}};
+    for (const auto& [name, progress, value] : points)
+        EXPECT_NEAR(easing::named(name)(progress), value, 1e-4) << name << " at " << progress;
+}
+
+TEST(Canvas, FitsByHeightAndRoundsHalvesUp) {
+    EXPECT_EQ(Content::calculateScale(1536, 2048, 800, 1280), 0.625);
+    EXPECT_EQ(Content::calculateScale(1536, 2048, 2000, 1000), 0.48828125);
+    EXPECT_EQ(Content::round(2.5), 3);
+    EXPECT_EQ(Content::round(-2.5), -2);
+    EXPECT_EQ(Content::scale(1080), 1080);
+}
+
+/// Tells what its bases did.
+struct Probed : ScreenView {
+    static void describe(Describe<Probed>& type) { type.base<ScreenView>(); }
+
+    void onSetContent() override { ++contentsSet; }
+    bool updateContentViewSize() override { return laidOut = ScreenView::updateContentViewSize(); }
+
+    int contentsSet = 0;
+    bool laidOut = false;
+};
+
+struct PageMediator : IMediator {
+    static void describe(Describe<PageMediator>& type) { type.base<IMediator>(); }
+
+    void mediate(Object&) override { ++mediated; }
+    void unmediate() override { ++unmediated; }
+
+    int mediated = 0, unmediated = 0;
+};
+
+TEST_F(Placing, AContentViewFitsWhatItHoldsAndAHeaderCompletesAScreen) {
+    const auto view = make<Probed>();
+    EXPECT_EQ(view->getContentElement("a"), nullptr);
+    const Ref<SpriteBox> content = boxOf({1536, 2048}, {{}});
+    content->getChildAt(0).setName("a");
+    view->setContent(content);
+    view->setContent(content);
+    EXPECT_EQ(view->contentsSet, 1);
+    EXPECT_EQ(view->getContentElement("a"), &content->getChildAt(0));
+
+    const auto first = make<SpriteBox>(10, 10), second = make<SpriteBox>(30, 10);
+    view->setBackground(first);
+    view->setBackground(second);
+    EXPECT_EQ(view->getChildIndex(*second), 0);
+    EXPECT_EQ(first->parent(), view.get());
+
+    view->setWidth(720);
+    view->setHeight(1280);
+    EXPECT_FALSE(view->laidOut) << "a screen is not laid out without its header";
+    EXPECT_EQ(second->bounds(), (Rect{0, 0, 720, 1280}));
+    EXPECT_EQ(first->bounds(), (Rect{0, 0, 1536, 2048})) << "the former one is laid out no more";
+    EXPECT_EQ(content->scale(), 0.625);
+    EXPECT_EQ(view->scale(), 1);
+
+    view->setHeader(make<SpriteBox>(1080, 50));
+    EXPECT_EQ(view->header()->x(), 0);
+    view->setHeight(1280);
+    EXPECT_TRUE(view->laidOut);
+    EXPECT_EQ(view->header()->x(), 23);
+
+    const auto extra = make<SpriteBox>(100, 100), stranger = make<SpriteBox>();
+    view->addScaledChild(extra);
+    EXPECT_EQ(extra->scale(), 0.625);
+    view->removeScaledChild(extra);
+    view->insert(stranger);
+    view->removeScaledChild(stranger);
+    EXPECT_EQ(extra->parent(), nullptr);
+    EXPECT_EQ(stranger->parent(), nullptr);
+    view->setContent(nullptr);
+    EXPECT_EQ(content->parent(), nullptr);
+    EXPECT_EQ(view->getContentElement("a"), nullptr);
+}
+
+TEST_F(Placing, APageTellsWhenItOpensAndClosesAndAProvidedViewOutlivesItsMediator) {
+    const auto page = make<ScrollView>("deck");
+    std::string heard;
+    for (const std::string_view type : {stage::Event::OPEN, stage::Event::CLOSE})
+        page->addEventListener(type, {this, [&, type] { heard += std::string(type) + " "; }});
+    page->deactivate();
+    page->activate();
+    page->activate();
+    EXPECT_TRUE(page->isActive());
+    page->deactivate();
+    page->deactivate();
+    EXPECT_EQ(heard, "open close ");
+    EXPECT_EQ(page->id(), "deck");
+
+    const Ref<SpriteBox> view = boxOf({10, 10}, {{}});
+    const auto mediator = make<PageMediator>();
+    const auto provider = make<ScreenViewProvider>(view);
+    provider->provide(*mediator, nullptr);
+    provider->unProvide();
+    provider->dispose();
+    EXPECT_EQ(mediator->mediated, 1);
+    EXPECT_EQ(mediator->unmediated, 1);
+    EXPECT_EQ(view->numChildren(), 1);
 }
 
 }

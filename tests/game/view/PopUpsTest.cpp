@@ -19,6 +19,8 @@ TEST_F(FirstStart, WithoutAServerThePopUpIsReadableAndItsButtonLeadsIn) {
     ASSERT_TRUE(player.playUntil([&] { return player.isOpen(LOST); }));
     player.waitForWindow(LOST);
     EXPECT_EQ(player.text("connectionLost/button"), "Reconnect");
+    const DisplayObject* button = player.find("connectionLost/button");
+    EXPECT_EQ(std::pair(button->width(), button->height()), std::pair(300.0, 110.0));
     // The main screen has no texts yet, but the loading view covers it.
     EXPECT_THAT(player.problemsOnScreen(), testing::Each(testing::HasSubstr(" at /main/")));
     EXPECT_NE(player.find("loading"), nullptr);

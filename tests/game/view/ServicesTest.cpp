@@ -1,3 +1,4 @@
+#include "game/records/LocalizationRecord.h"
 #include "game/view/ContentView.h"
 #include "game/view/ViewTest.h"
 #include "game/view/bubble/BubbleManager.h"
@@ -28,22 +29,50 @@ Elements sketch(Container& root, ViewKit& kit, std::initializer_list<std::string
 
 using ViewServices = ViewTest;
 
+/// Counts what a screen's mediator is told.
+struct ScreenProbe : IMediator {
+    static void describe(Describe<ScreenProbe>& type) { type.base<IMediator>(); }
+
+    void mediate(Object&) override { ++mediated; }
+    void unmediate() override {}
+
+    int mediated = 0;
+};
+
 TEST_F(ViewServices, ScreensAnnounceEveryRequestAndLockTouchesWhileTheyFade) {
     auto& screens = player.get<ScreenManager>();
     screens.addScreen("other", make<ContentView>());
+    const auto mapped = make<ContentView>();
+    screens.map("mapped", mapped, classOf<ScreenProbe>());
+    inViews<IMediatorContext>().map<ScreenProbe>().targetProvider(make<ScreenViewProvider>(mapped));
     std::vector<std::string> heard;
-    player.get<IEventDispatcher>().addEventListener(
-        ScreenEvent::CHANGE, {this, [&](ScreenEvent& event) { heard.emplace_back(event.screenId()); }});
+    const auto hear = [&](const char* where) {
+        return EventListener{
+            this, [&, where](ScreenEvent& event) { heard.push_back(where + std::string(event.screenId())); }};
+    };
+    screens.addEventListener(ScreenEvent::CHANGE, hear("own "));
+    player.get<IEventDispatcher>().addEventListener(ScreenEvent::CHANGE, hear(""));
 
     screens.showScreen("other");
     EXPECT_FALSE(player.get<ILayers>().touchable());
+    player.get<ILayers>().setTouchable(false);
     player.waitForScreen("other");
     EXPECT_TRUE(player.get<ILayers>().touchable());
-    screens.showScreen("nowhere");
+    EXPECT_THROW(screens.showScreen("nowhere"), IllegalOperationError);
+    EXPECT_EQ(screens.getView("other"), nullptr) << "it was added, not mapped";
     const Ref<IMediator> main = screens.showScreen(screens.previousScreenID());
     EXPECT_EQ(screens.showScreen(ScreenId::MAIN), main);
     EXPECT_EQ(screens.previousScreenID(), "other");
-    EXPECT_THAT(heard, ElementsAre("other", "main", "main"));
+    EXPECT_THAT(heard, ElementsAre("own other", "other", "own main", "main", "own main", "main"));
+
+    const Ref<IMediator> probe = screens.showScreen("mapped");
+    EXPECT_TRUE(screens.anyScreen(ScreenId::BATTLE, std::string_view("mapped")));
+    EXPECT_FALSE(screens.anyScreen(ScreenId::BATTLE, ScreenId::MAIN));
+    screens.showScreen(ScreenId::MAIN);
+    EXPECT_EQ(screens.showScreen("mapped"), probe);
+    EXPECT_EQ(probe.as<ScreenProbe>()->mediated, 1);
+    EXPECT_EQ(screens.getView("mapped"), mapped.get());
+    EXPECT_EQ(screens.activeScreen(), mapped.get());
 }
 
 TEST_F(ViewServices, BoundTextsFollowTheLanguageAndKeepWhatItLacks) {
@@ -68,6 +97,31 @@ TEST_F(ViewServices, BoundTextsFollowTheLanguageAndKeepWhatItLacks) {
     EXPECT_EQ(tab->title(), "Old");
 }
 
+TEST_F(ViewServices, EveryChangeOfTheTextsIsAnnouncedOnceHereAndOnceOnTheBus) {
+    auto& texts = player.get<LocalizationManager>();
+    std::string heard;
+    texts.addEventListener(LocalizationEvent::CHANGE, {this, [&] { heard += "own "; }});
+    player.get<IEventDispatcher>().addEventListener(LocalizationEvent::CHANGE, {this, [&] { heard += "root "; }});
+    const auto label = make<TextLabel>();
+    texts.bind(*label, "a");
+    texts.bind(*label, "b");
+    player.receive(R"({"languages": {"languages": [{"name": "A", "language": "aa", "texts": [
+        {"id": "a", "value": "Anchor"}, {"id": "b", "value": "Buoy"}]}]}})");
+    texts.setName("A");
+    EXPECT_EQ(label->text(), "Buoy") << "only the latest key stays bound";
+    heard.clear();
+
+    label->setText("mine");
+    texts.update(player.get<LocalizationRecordMap>());
+    EXPECT_EQ(heard, "own root ");
+    EXPECT_EQ(label->text(), "Buoy") << "the bindings are applied again";
+    texts.unbind(*label);
+    label->setText("mine");
+    texts.setName("A");
+    EXPECT_EQ(heard, "own root own root ");
+    EXPECT_EQ(label->text(), "mine");
+}
+
 TEST_F(ViewServices, NotificationsStackUpwardsAndFadeWhereTheyAre) {
     auto& notifications = player.get<NotificationManager>();
     notifications.notify("first");
@@ -82,6 +136,13 @@ TEST_F(ViewServices, NotificationsStackUpwardsAndFadeWhereTheyAre) {
     EXPECT_EQ(newer.localToGlobal().y, 512);
     notifications.error("third");
     EXPECT_EQ(player.findText("third"), &older);
+    EXPECT_EQ(cast<TextLabel>(older).color(), 0xFF1010u);
+
+    DisplayObject& view = player.get<INotificationView>().view();
+    player.get<INotificationView>().resize(1080, 2400);
+    EXPECT_EQ(view.scale(), 0.703125);
+    EXPECT_EQ(view.position(), (Point{0, 480}));
+    EXPECT_FALSE(view.touchable());
 }
 
 TEST_F(ViewServices, ABannerRunsItsFollowUpOnceUnlessItIsCutShort) {

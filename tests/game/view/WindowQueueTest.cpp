@@ -1,3 +1,6 @@
+#include "common/system/Enum.h"
+#include "common/system/errors/Errors.h"
+#include "game/managers/windows/WindowLayerController.h"
 #include "game/view/ViewTest.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/WindowsConfiguration.h"
@@ -55,6 +58,30 @@ protected:
     WindowsManager& windows = player.get<WindowsManager>();
     std::vector<std::string> events;
 };
+
+using WindowTable = ViewTest;
+
+TEST_F(WindowTable, HoldsTwentyFiveWindowsOfWhichThreeArePopUps) {
+    WindowIdMap& rows = *player.get<WindowsManager>().context().getObject<WindowIdMap>();
+    std::vector<std::string> popUps;
+    const auto& ids = common::system::Enum::getEnums(classOf<WindowId>());
+    EXPECT_THAT(ids, testing::SizeIs(25));
+    for (const common::system::Enum* id : ids) {
+        const auto& window = static_cast<const WindowId&>(*id);
+        ASSERT_NE(rows.getInfo(window), nullptr) << window.toString();
+        EXPECT_EQ(rows.getInfo(window)->windowId, &window);
+        if (rows.getWindowType(window) == WindowType::POPUP) popUps.push_back(window.toString());
+    }
+    EXPECT_THAT(popUps, testing::UnorderedElementsAre("connectionLost", "\u0441onfirmation", "exit"));
+    EXPECT_EQ(common::system::Enum::getEnum<WindowId>("confirmation"), nullptr);
+    EXPECT_EQ(common::system::Enum::getEnum<WindowId>("\u0441onfirmation"), &WindowId::CONFIRMATION);
+
+    rows.map(classOf<Blank<3>>(), TOP, WindowType::POPUP);
+    EXPECT_EQ(rows.getWindowType(TOP), WindowType::POPUP);
+    EXPECT_EQ(&rows.getMediatorType(TOP), &classOf<Blank<3>>());
+    EXPECT_THROW(rows.map(classOf<SpriteBox>(), TOP, WindowType::WINDOWS),
+                 common::system::errors::IllegalArgumentError);
+}
 
 TEST_F(WindowQueue, StepsBackThroughAChainByButtonBackdropAndKey) {
     const auto profile = make<WindowData>();

@@ -37,14 +37,18 @@ protected:
     }
 
     /// Checks the texts on the screen, in Russian on a tablet and then in English on a phone.
+    /// Where screenshots are kept, each language is also seen in the other shape.
     void look(Player& who, const std::string& name) const {
         who.play(1.2);
-        for (const auto& [language, width] : {std::pair("ru", 768), std::pair("en", 576)}) {
+        std::vector<std::tuple<const char*, int, const char*>> views = {{"ru", 768, ""}, {"en", 576, ""}};
+        if (std::getenv("GULLHAVEN_SCREENSHOTS"))
+            views.insert(views.begin() + 1, {{"ru", 576, "-9x16"}, {"en", 768, "-3x4"}});
+        for (const auto& [language, width, shape] : views) {
             who.get<LocalizationManager>().setLanguage(language);
             who.window().resize({width, 1024});
             who.play(0.1);
-            EXPECT_THAT(who.problemsOnScreen(), IsEmpty()) << name << " in " << language;
-            who.screenshot(subject_ + "-" + name + "-" + language);
+            EXPECT_THAT(who.problemsOnScreen(), IsEmpty()) << name << " in " << language << " at " << width;
+            who.screenshot(subject_ + "-" + name + "-" + language + shape);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/records/CardRecord.h"
+#include "stage/display/Container.h"
 #include "stage/display/Shape.h"
 #include "stage/display/SolidRect.h"
 #include "stage/text/TextLabel.h"
@@ -100,11 +101,14 @@ void GeodataComponent::describe(Describe<GeodataComponent>& type) {
 
 void GeodataComponent::initialize() {
     const LocationObject& object = locationObject();
-    const auto square = make<SolidRect>(LocationConstants::UNIT_WIDTH, LocationConstants::UNIT_HEIGHT);
-    square->alignPivot();
-    square->setScale(object.size());
-    square->setAlpha(MARK_ALPHA);
-    follow(square, object.layerProvider().bottom());
+    const auto container = make<Container>();
+    container->setTouchable(false);
+    container->setIncludeInParentBounds(false);
+    auto& square = container->emplace<SolidRect>(LocationConstants::UNIT_WIDTH, LocationConstants::UNIT_HEIGHT);
+    square.alignPivot();
+    square.setScale(object.size());
+    square.setAlpha(MARK_ALPHA);
+    follow(container, object.layerProvider().bottom());
 }
 
 void ObjectIdComponent::describe(Describe<ObjectIdComponent>& type) {

@@ -10,8 +10,8 @@ namespace game::locations {
 
 namespace {
 
-constexpr double STEP_TIME = LocationConstants::STEP_TIME;
-constexpr int MAX_FAIL_STEP = LocationConstants::MAX_FAIL_STEP;
+constexpr double STEP_TIME = Location::STEP_TIME;
+constexpr int MAX_FAIL_STEP = Location::MAX_FAIL_STEP;
 /// Tenths of a second do not add up exactly.
 constexpr double ROUNDING = 1e-9;
 /// The clock stops counting here, so that a step from the wire cannot make it overflow.

@@ -24,13 +24,15 @@ const FightUser* LocationUsersManager::currentPlayer() const {
 }
 
 void LocationLoader::describe(Describe<LocationLoader>& type) {
-    type.inject("actorManager", &LocationLoader::actorManager_)
+    type.base<IDisposable>()
+        .inject("actorManager", &LocationLoader::actorManager_)
         .inject("usersManager", &LocationLoader::usersManager_)
         .inject("elixirManager", &LocationLoader::elixirManager_)
         .inject("deckManager", &LocationLoader::deckManager_)
         .inject("map", &LocationLoader::map_)
         .inject("geodata", &LocationLoader::geodata_)
-        .inject("bounds", &LocationLoader::bounds_);
+        .inject("bounds", &LocationLoader::bounds_)
+        .inject("converter", &LocationLoader::converter_);
 }
 
 void LocationLoader::load(const FightInfo& info) {
@@ -45,7 +47,9 @@ void LocationLoader::load(const FightInfo& info) {
     }
 
     bounds_->forEachCell([this](int x, int y) {
-        if (map_->getBy(x, y) > 0) geodata_->map(centreOfCell(x, y), 1, Location::TEMP_LOCATION_OBJECT);
+        if (map_->getBy(x, y) <= 0) return;
+        const Point cell = converter_->geodataToPosition({double(x), double(y)}, 1);
+        geodata_->map(cell, 1, 1, Location::TEMP_LOCATION_OBJECT);
     });
 }
 

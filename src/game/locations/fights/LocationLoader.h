@@ -20,12 +20,14 @@ private:
     std::map<int, FightUser> users_;
 };
 
-/// Fills the managers from the description of a fight, once all of them are initialised.
-class LocationLoader : public Object {
+/// Fills the managers from the description of a fight, once all of them are initialised. It keeps nothing between
+/// loads, and is injected anew before each.
+class LocationLoader : public IDisposable {
 public:
     static void describe(Describe<LocationLoader>& type);
 
     void load(const FightInfo& info);
+    void dispose() override {}
 
 private:
     Weak<LocationActorManager> actorManager_;
@@ -35,6 +37,7 @@ private:
     Weak<MapCsvMap> map_;
     Weak<ILocationGeodataManager> geodata_;
     Weak<LocationBounds> bounds_;
+    Weak<ILocationConverter> converter_;
 };
 
 }

@@ -100,7 +100,8 @@ void LocationBuildingManager::describe(Describe<LocationBuildingManager>& type) 
 LocationBuilding* LocationBuildingManager::add(const FightActor& actor) {
     LocationBuilding* building = buildings_.add(actor, *factory_, location().converter());
     if (!building) return nullptr;
-    if (building->isUserOwner()) geodata_->map(building->positionFloat(), building->size(), *building);
+    if (building->isUserOwner())
+        geodata_->map(building->positionFloat(), building->size(), building->size(), *building);
     dispatchEventAs<BuildingEvent>(BuildingEvent::ADD, false, building);
     return building;
 }
@@ -131,7 +132,7 @@ void LocationBuildingManager::removeAll() {
 }
 
 void LocationBuildingManager::vacate(const LocationBuilding& building) {
-    if (building.isUserOwner()) geodata_->unmap(building.positionFloat(), building.size());
+    if (building.isUserOwner()) geodata_->unmap(building.positionFloat(), building.size(), building.size());
 }
 
 void LocationBuildingManager::deinitialize() {

@@ -19,7 +19,7 @@ void LocationDragManager::onRemove(const BuildingEvent& event) {
     const LocationBuilding& fallen = *event.building();
     if (!isDrag(fallen)) return;
     stopDrag();
-    geodata_->unmap(fallen.positionFloat(), fallen.size());
+    geodata_->unmap(fallen.positionFloat(), fallen.size(), fallen.size());
 }
 
 bool LocationDragManager::isDrag(const LocationBuilding& building) const {
@@ -32,14 +32,14 @@ bool LocationDragManager::isStopDragAvailable() const {
            });
 }
 
-void LocationDragManager::drag(const Buildings& targets, Point offsetPosition, Point globalPosition) {
+void LocationDragManager::drag(const Buildings& targets, Point offsetPosition, Point globalPosition, Point) {
     if (targets.empty()) return;
-    if (!isDrag(*targets.front())) {
-        stopDrag();
-        lift(targets);
-    }
+    if (!isDrag(*targets.front())) stopDrag();
+    if (!isDragNow()) lift(targets);
     const Point held = globalPosition - offsetPosition;
     const Point cell{roundHalfUp(held.x), roundHalfUp(held.y)};
+    for (const LocationBuilding* building : targets_)
+        previousPositions_.try_emplace(building, building->position());
     if (cell == targets_.front()->position()) return;
     shiftTo(cell);
     announce(BuildingDragEvent::DRAG);
@@ -47,10 +47,10 @@ void LocationDragManager::drag(const Buildings& targets, Point offsetPosition, P
 
 void LocationDragManager::lift(const Buildings& targets) {
     targets_ = targets;
-    start_ = targets_.front()->position();
     for (LocationBuilding* building : targets_) {
+        startPositions_[building] = building->position();
         building->requireComponent<GeodataComponent>();
-        geodata_->unmap(building->positionFloat(), building->size());
+        geodata_->unmap(building->positionFloat(), building->size(), building->size());
     }
     announce(BuildingDragEvent::START_DRAG);
 }
@@ -64,19 +64,29 @@ void LocationDragManager::shiftTo(Point cell) {
 
 void LocationDragManager::stopDrag() {
     if (!isDragNow()) return;
-    if (!isStopDragAvailable()) shiftTo(start_);
-    for (LocationBuilding* building : targets_) {
-        geodata_->map(building->positionFloat(), building->size(), *building);
-        building->removeComponents(classOf<GeodataComponent>());
-    }
+    if (!isStopDragAvailable()) shiftTo(startPositions_.at(targets_.front()));
+    for (LocationBuilding* building : targets_)
+        geodata_->map(building->positionFloat(), building->size(), building->size(), *building);
     announce(BuildingDragEvent::STOP_DRAG);
-    targets_.clear();
+    for (LocationBuilding* building : targets_)
+        building->removeComponents(classOf<GeodataComponent>());
+    forget();
 }
 
+void LocationDragManager::forget() {
+    targets_.clear();
+    startPositions_.clear();
+    previousPositions_.clear();
+}
+
+/// The points are the first target's: where it started, where it was at the first move, and where it is.
 void LocationDragManager::announce(std::string_view key) {
-    BuildingDragEvent event(key, false, targets_.front());
-    event.startDragPosition = event.previousDragPosition = start_;
-    event.currentDragPosition = targets_.front()->position();
+    const LocationBuilding* first = targets_.front();
+    BuildingDragEvent event(key, false, first);
+    event.startDragPosition = startPositions_.at(first);
+    const auto previous = previousPositions_.find(first);
+    event.previousDragPosition = previous == previousPositions_.end() ? first->position() : previous->second;
+    event.currentDragPosition = first->position();
     dispatchEvent(event);
 }
 

@@ -29,23 +29,26 @@ public:
     bool isStopDragAvailable() const;
 
     /// `globalPosition` is the finger's, and `offsetPosition` where it holds the first target, from that one's cell.
-    void drag(const Buildings& targets, Point offsetPosition, Point globalPosition);
+    /// The finger's pixel is not needed.
+    void drag(const Buildings& targets, Point offsetPosition, Point globalPosition, Point globalPixel = {});
     /// Puts them down; where there is no room, back where they came from.
     void stopDrag();
 
 private:
     void initialize() override;
-    void deinitialize() override { targets_.clear(); }
+    void deinitialize() override { forget(); }
     void onRemove(const BuildingEvent& event);
     void lift(const Buildings& targets);
+    /// Moves them all by whole cells, so that the first stands in that cell.
     void shiftTo(Point cell);
     void announce(std::string_view key);
+    void forget();
 
     Weak<ILocationGeodataManager> geodata_;
     /// They are the registry's, and leave this list when they leave that.
     Buildings targets_;
-    /// The cell that the first target came from.
-    Point start_;
+    /// The cell that each target came from, and where it was at the drag's first move.
+    std::map<const LocationBuilding*, Point> startPositions_, previousPositions_;
 };
 
 }

@@ -4,7 +4,6 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/support/LocationConverter.h"
-#include "game/utils/Math2.h"
 #include "stage/display/Container.h"
 #include "stage/display/SolidRect.h"
 
@@ -12,9 +11,7 @@ namespace game::locations {
 
 namespace {
 
-constexpr double SQUARE_SIDE = 10;
-constexpr std::uint32_t SQUARE_COLOR = 0xF012FC;
-constexpr double DIMMEST = 100.0 / 255, PULSE_SPEED = 2;
+constexpr double DIMMEST = 100, PULSE_SPEED = 2;
 
 }
 
@@ -81,26 +78,41 @@ void SelectComponent::describe(Describe<SelectComponent>& type) {
     type.base<LocationObjectComponent>();
 }
 
+/// Each square's top left corner is the pixel of a cell beside the middle of an edge, shifted a little. The points are
+/// cells from the building's corner.
 void SelectComponent::initialize() {
     LocationObject& building = locationObject();
-    const auto squares = make<Container>();
-    const double reach = (building.size() + 1) / 2.0;
-    for (const Point side : {Point{0, -reach}, Point{-reach, 0}, Point{0, reach}, Point{reach, 0}}) {
-        auto& square = squares->emplace<SolidRect>(SQUARE_SIDE, SQUARE_SIDE, SQUARE_COLOR);
-        square.alignPivot();
-        square.setPosition(building.converter().localToPixel(side));
+    const int side = building.size();
+    const double middle = (side - 1) / 2.0;
+    struct Square {
+        std::string_view name;
+        Point cell, shift;
+    };
+    container_ = make<Container>();
+    container_->setTouchable(false);
+    container_->setIncludeInParentBounds(false);
+    const Point corner = Point{0.5, 0.5} * side;
+    for (const Square& square : {Square{"right", {middle, -1}, {-13, 8}},
+                                 {"top", {-1, middle}, {-3, 8}},
+                                 {"left", {middle, double(side)}, {-3, 2}},
+                                 {"bottom", {double(side), middle}, {-13, 2}}}) {
+        auto& rect = container_->emplace<SolidRect>(SQUARE_SIDE, SQUARE_SIDE, SQUARE_COLOR);
+        rect.setName(std::string(square.name));
+        rect.setPosition(building.converter().localToPixel(square.cell - corner) + square.shift);
     }
-    squares_ = squares;
-    follow(squares, building.layerProvider().bottom());
+    follow(container_, building.layerProvider().bottom());
     building.addComponent<SelectAnimation>();
 }
 
 void SelectComponent::deinitialize() {
+    container_->cutFromParent();
     removeComponents(classOf<SelectAnimation>());
 }
 
-void SelectComponent::setBrightness(double brightness) {
-    squares_->setAlpha(brightness);
+void SelectComponent::setGrey(std::uint32_t grey) {
+    const auto factor = float(grey & 0xFF) / 255;
+    for (const Ref<DisplayObject>& square : container_->children())
+        cast<SolidRect>(*square).setColorTransform({factor, factor, factor, 1});
 }
 
 void SelectAnimation::describe(Describe<SelectAnimation>& type) {
@@ -110,12 +122,22 @@ void SelectAnimation::describe(Describe<SelectAnimation>& type) {
 void SelectAnimation::initialize() {
     phase_ = 0;
     join(*juggler_);
+    if (!tween_) tween_ = make<Tween>();
+    tween_->reset(*this, TWEEN_TIME).start(*juggler_);
+}
+
+void SelectAnimation::deinitialize() {
+    tween_->stop();
+}
+
+std::uint32_t SelectAnimation::grey() const {
+    const auto channel = std::uint32_t(toInt(DIMMEST + (255 - DIMMEST) * std::abs(std::cos(phase_))));
+    return channel << 16 | channel << 8 | channel;
 }
 
 void SelectAnimation::advanceTime(double time) {
     phase_ += PULSE_SPEED * time;
-    if (auto* marker = getComponent<SelectComponent>())
-        marker->setBrightness(Math2::interpolate(DIMMEST, 1, std::abs(std::cos(phase_))));
+    if (auto* marker = getComponent<SelectComponent>()) marker->setGrey(grey());
 }
 
 }

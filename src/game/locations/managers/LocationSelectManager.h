@@ -3,7 +3,7 @@
 #include "game/locations/LocationManagers.h"
 #include "game/locations/components/LocationObjectComponent.h"
 #include "game/locations/events/LocationEvents.h"
-#include "stage/animation/Juggler.h"
+#include "stage/animation/Tween.h"
 
 namespace game::locations {
 
@@ -59,31 +59,44 @@ private:
     Buildings collection_;
 };
 
-/// Four small squares around a selected building.
+/// Four small squares around a selected building, in its bottom layer.
 class SelectComponent : public LocationObjectComponent {
 public:
     static void describe(Describe<SelectComponent>& type);
 
-    void setBrightness(double brightness);
+    static constexpr double SQUARE_SIDE = 10;
+    static constexpr std::uint32_t SQUARE_COLOR = 0xF012FC;
+
+    /// Multiplies the squares' colour by that grey.
+    void setGrey(std::uint32_t grey);
+    const Container& squares() const { return *container_; }
 
 private:
     void initialize() override;
     void deinitialize() override;
 
-    Weak<Container> squares_;
+    Ref<Container> container_;
 };
 
-/// Lets the marker pulse.
+/// Lets the marker pulse between a dim grey and white.
 class SelectAnimation : public LocationObjectComponent, public IAnimatable {
 public:
     static void describe(Describe<SelectAnimation>& type);
 
+    static constexpr double TWEEN_TIME = 1;
+
     void advanceTime(double time) override;
+    double phase() const { return phase_; }
+    /// 100 to 255 in each channel.
+    std::uint32_t grey() const;
 
 private:
     void initialize() override;
+    void deinitialize() override;
 
     Weak<Juggler> juggler_;
+    /// A second that the clock keeps, and that moves nothing.
+    Ref<Tween> tween_;
     double phase_ = 0;
 };
 

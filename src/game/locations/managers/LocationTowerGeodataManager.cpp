@@ -75,9 +75,9 @@ void LocationTowerGeodataManager::setZone(int zone, bool blocked) {
     bounds_->forEachCell([&](int x, int y) {
         if (zones_->getBy(x, y) != zone) return;
         if (blocked)
-            geodata_->map(centreOfCell(x, y), 1, Location::TEMP_LOCATION_OBJECT);
+            geodata_->map(centreOfCell(x, y), 1, 1, Location::TEMP_LOCATION_OBJECT);
         else
-            geodata_->unmap(centreOfCell(x, y), 1);
+            geodata_->unmap(centreOfCell(x, y), 1, 1);
     });
     draw();
 }

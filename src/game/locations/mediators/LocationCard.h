@@ -35,6 +35,7 @@ protected:
     void deinitialize() override;
     void addHealth();
     Location& location() const { return *location_; }
+    const CardRecordMap& cardRecordMap() const { return *cardRecordMap_; }
 
 private:
     Weak<CardRecordMap> cardRecordMap_;

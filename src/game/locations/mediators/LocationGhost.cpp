@@ -22,6 +22,7 @@ void LocationGhost::describe(Describe<LocationGhost>& type) {
 void LocationGhost::setContent(int objectId, int cardId, int level, int targetCard) {
     setId(objectId);
     targetCard_ = targetCard == -1 ? cardId : targetCard;
+    targetRecord_ = cardRecordMap().getById(targetCard_);
     setOwner(location().userId());
     setCard(cardId, level);
     addEventListener(LocationObjectEvent::MOVE, {this, &LocationGhost::placeChildren});
@@ -41,7 +42,8 @@ void LocationGhost::showFigures() {
     for (const Point offset : cardInfo().deployTemplate) {
         const Ref<LocationGhost> child = factory_->instantiate<LocationGhost>();
         addComponent(child);
-        child->setDeployOffset(converter().invertByOwner(converter().fromServerPoint(offset)));
+        const Point cells = converter().invertByOwner(converter().fromServerPoint(offset));
+        child->setDeployOffset(cells.x, cells.y);
         child->setOwner(ownerId());
         child->setCard(cardId(), level());
         child->showFigure();
@@ -54,6 +56,17 @@ void LocationGhost::showFigure() {
     animation().setAlpha(GHOST_ALPHA);
     animation().setState(IDLE_LOOKING_UP, true);
     animation().pause();
+}
+
+void LocationGhost::dispose() {
+    if (disposed()) return;
+    for (const Ref<LocationObject>& child : std::vector(linkedLocationObjects()))
+        child->dispose();
+    removeEventListener(LocationObjectEvent::MOVE, {this, &LocationGhost::placeChildren});
+    deployOffset_ = {};
+    targetCard_ = -1;
+    targetRecord_.reset();
+    LocationCard::dispose();
 }
 
 void LocationGhost::placeChildren() {

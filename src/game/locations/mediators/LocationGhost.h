@@ -12,8 +12,13 @@ public:
     /// `cardId` is what is shown, and `targetCard` what is played: they differ for a mirror. -1 is `cardId` again.
     void setContent(int objectId, int cardId, int level, int targetCard = -1);
     int targetCard() const { return targetCard_; }
+    /// The record of `targetCard`; null when the server sent none.
+    const CardRecord* targetRecord() const { return targetRecord_.get(); }
     /// In cells from its parent.
-    void setDeployOffset(Point offset) { deployOffset_ = offset; }
+    void setDeployOffset(double x, double y) { deployOffset_ = {x, y}; }
+
+    /// The child ghosts go first.
+    void dispose() override;
 
 private:
     void showFigures();
@@ -23,6 +28,7 @@ private:
     Weak<LocationObjectFactory> factory_;
     Point deployOffset_;
     int targetCard_ = -1;
+    Ref<const CardRecord> targetRecord_;
 };
 
 }

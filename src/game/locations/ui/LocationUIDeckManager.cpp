@@ -36,26 +36,33 @@ void LocationUIDeckManager::describe(Describe<LocationUIDeckManager>& type) {
 }
 
 void LocationUIDeckManager::initialize() {
-    shown_ = wasFull_ = false;
+    wasFull_ = false;
     listen(location(), LocationEvent::LOADED, {this, &LocationUIDeckManager::onLoaded});
 }
 
+/// A replay has no hand; nor has a fight that the user only watches, whose hand would be nobody's.
 void LocationUIDeckManager::onLoaded() {
+    if (location().isReplay()) unmapKeys();
     hand_ = location().isUserPlaying() ? screen_->hand() : nullptr;
-    if (!hand_) return;
-    hand_->unselect();
-    hand_->resetElixir();
-    hand_->setAvailableRedBackground(fightManager_->isAdditionalTime());
-    listen(*hand_, Event::TRIGGERED, {this, &LocationUIDeckManager::onTriggered});
-    listen(*fightManager_, StepEvent::POST_STEP, {this, &LocationUIDeckManager::refresh});
+    if (hand_) {
+        hand_->resetElixir();
+        listen(*hand_, Event::TRIGGERED, {this, &LocationUIDeckManager::onTriggered});
+        for (int slot = 0; slot < IBattleHand::SLOTS; ++slot)
+            hotKeys_->map(keyOf(slot)).keyUp.add({this, [this, slot] { onKey(slot); }});
+        listen(*fightManager_, StepEvent::POST_STEP, {this, &LocationUIDeckManager::onPostStep});
+    }
     listen(*fightManager_, LocationEvent::ADDITIONAL_TIME, {this, &LocationUIDeckManager::onAdditionalTime});
+    if (hand_) hand_->setAvailableRedBackground(false);
+}
+
+void LocationUIDeckManager::unmapKeys() {
     for (int slot = 0; slot < IBattleHand::SLOTS; ++slot)
-        hotKeys_->map(keyOf(slot)).keyUp.add({this, [this, slot] { onKey(slot); }});
+        hotKeys_->map(keyOf(slot)).keyUp.removeAllOf(this);
 }
 
 void LocationUIDeckManager::deinitialize() {
-    for (int slot = 0; slot < IBattleHand::SLOTS; ++slot)
-        hotKeys_->map(keyOf(slot)).keyUp.removeAllOf(this);
+    unmapKeys();
+    // The screen's hand serves the next battle too.
     if (hand_) hand_->shake(false);
     hand_.reset();
 }
@@ -73,11 +80,12 @@ void LocationUIDeckManager::onTriggered(const Event& event) {
 }
 
 void LocationUIDeckManager::onAdditionalTime() {
-    hand_->setAvailableRedBackground(true);
+    if (hand_) hand_->setAvailableRedBackground(true);
 }
 
+/// Whatever the slot holds: a card that is not ready cannot be put down, and says so.
 void LocationUIDeckManager::onKey(int slot) {
-    if (shown_ && deck().availableAt(slot)) hand_->select(slot);
+    if (hand_) hand_->select(slot);
 }
 
 void LocationUIDeckManager::update(int cardId) {
@@ -90,14 +98,21 @@ void LocationUIDeckManager::updateAll() {
         showSlot(slot, elixir());
 }
 
-void LocationUIDeckManager::refresh() {
+void LocationUIDeckManager::onPostStep(const StepEvent& event) {
+    advanceTime(event.time());
+}
+
+void LocationUIDeckManager::advanceTime(double) {
     if (!hand_) return;
-    shown_ = true;
     const int whole = elixir(), total = elixirManager_->total();
     const double fraction = elixirManager_->percentToNextOne();
     hand_->setElixir(whole, total, fraction);
-    if (whole == total && !wasFull_) sounds_->play(Sounds::SOUND_ELEXIR_ENOUGH);
-    wasFull_ = whole >= total;
+    if (!wasFull_ && whole == total) {
+        wasFull_ = true;
+        sounds_->play(Sounds::SOUND_ELEXIR_ENOUGH);
+    } else if (whole < total) {
+        wasFull_ = false;
+    }
 
     for (int slot = 0; slot < IBattleHand::SLOTS; ++slot)
         showSlot(slot, whole + fraction);
@@ -108,14 +123,15 @@ void LocationUIDeckManager::refresh() {
 }
 
 void LocationUIDeckManager::showSlot(int slot, double elixir) {
-    hand_->visibleAt(slot, deck().availableAt(slot));
-    if (slot >= int(deck().deck().size())) return;
+    if (slot >= int(deck().deck().size())) return hand_->visibleAt(slot, false);
 
     const DeckCard& card = deck().deck()[std::size_t(slot)];
     const int user = location().userId();
     const int cost = elixirManager_->getNeedElixirByCard(user, card.cardId);
     hand_->updateCard(slot, card.cardId, card.level);
     hand_->updateCardCost(slot, cost);
+    hand_->visibleAt(slot, deck().availableAt(slot));
+    hand_->setTime(deck().lag());
     hand_->cardEnabled(slot, cost <= elixir && deckManager_->availableCard(user, card.cardId), cost, elixir);
     if (const Ref<CardRecord> record = cardRecordMap_->getById(card.cardId))
         hand_->updateCardTexture(slot, textures_->getTexture(record->icon));
@@ -125,9 +141,7 @@ void LocationUIDeckManager::showNext() {
     const DeckCard* next = deck().next();
     const Ref<CardRecord> record = next ? cardRecordMap_->getById(next->cardId) : nullptr;
     hand_->setNextVisible(record != nullptr);
-    if (!record) return;
-    hand_->setTime(deck().lag());
-    hand_->updateNext(textures_->getTexture(record->icon), deck().lag() <= 0, record->deployCost);
+    if (record) hand_->updateNext(textures_->getTexture(record->icon), deck().lag() <= 0, record->deployCost);
 }
 
 }

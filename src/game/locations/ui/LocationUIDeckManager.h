@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/locations/LocationManagers.h"
+#include "game/locations/events/LocationEvents.h"
 
 namespace game::locations {
 
@@ -12,6 +13,8 @@ public:
     /// Shows the slots of that card anew, ahead of the next frame.
     void update(int cardId);
     void updateAll();
+    /// Shows it all anew. It follows each step, whatever the step's time.
+    void advanceTime(double time);
 
 private:
     void initialize() override;
@@ -20,8 +23,9 @@ private:
     void onTriggered(const Event& event);
     void onAdditionalTime();
     void onKey(int slot);
+    void onPostStep(const StepEvent& event);
+    void unmapKeys();
 
-    void refresh();
     void showSlot(int slot, double elixir);
     void showNext();
     int elixir() const;
@@ -39,7 +43,8 @@ private:
 
     /// Empty unless the user plays.
     Weak<IBattleHand> hand_;
-    bool shown_ = false, wasFull_ = false;
+    /// Whether the bar was full at the last refresh.
+    bool wasFull_ = false;
 };
 
 }

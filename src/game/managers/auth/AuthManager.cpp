@@ -115,8 +115,10 @@ void AuthManager::authByDevice(const char* road) {
 }
 
 void AuthManager::setAuthInfo(const UserAuthInfo& info) {
+    const Value record = ObjectUtils::toObject(info);
+    authInfo_ = ObjectUtils::toType<Ref<UserAuthInfo>>(record);
     sendRecord(info);
-    storage_->loginRecord().setValue(ObjectUtils::toObject(info));
+    storage_->loginRecord().setValue(record);
 }
 
 void AuthManager::sendRecord(const UserAuthInfo& info) {

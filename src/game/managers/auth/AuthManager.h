@@ -65,7 +65,7 @@ public:
     void authByIOS() { authByDevice("authByIOS"); }
     void authByAndroid() { authByDevice("authByAndroid"); }
 
-    /// Logs in with the record, and stores it.
+    /// Logs in with the record, keeps it and stores it.
     void setAuthInfo(const UserAuthInfo& info);
     void setAuthStatus(int state);
     bool authorized() const { return authorized_; }
@@ -92,6 +92,8 @@ private:
     /// Runs from a login's request to its answer: a server that takes the link and never answers loses it.
     Ref<host::Timer> patience_;
     bool authorized_ = false;
+    /// The record last given to `setAuthInfo`.
+    Ref<UserAuthInfo> authInfo_;
 };
 
 struct AuthExtension : ExtensionOf<AuthExtension> {

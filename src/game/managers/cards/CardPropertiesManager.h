@@ -2,6 +2,10 @@
 
 #include "game/managers/Fwd.h"
 
+namespace game::records {
+struct CardRecord;
+}
+
 namespace game::managers {
 
 /// What a `CardIcon` can name. Each is also the text key of the property's title.
@@ -31,6 +35,17 @@ struct CardProperty {
     static constexpr Key CARD_PRODUCE = "card_produce";
 };
 
+/// The names of the values that a card has at each level. All but `EXPERIENCE` are fields of a `CardLevelRecord`.
+struct CardLevelProperty {
+    using Name = std::string_view;
+
+    static constexpr Name GOLD = "gold", HP = "hp", DAMAGE = "damage", DEATH_DAMAGE = "deathDamage";
+    static constexpr Name DAMAGE_KING_TOWER = "damageKingTower", SPAWN_COUNT = "spawnCount";
+    static constexpr Name SPAWN_UNIT_ID = "spawnUnitId", SPAWN_UNIT_LEVEL = "spawnUnitLevel";
+    static constexpr Name DAMAGE_RADIUS = "damageRadius", EXPERIENCE = "experience", DURATION = "duration";
+    static constexpr Name SPAWN_DEPLOY_TIME = "spawnDeployTime";
+};
+
 /// One row of the level-up screen: a property, its value at a level, and what the next level adds.
 struct CardLevelChange {
     std::string name;
@@ -38,6 +53,63 @@ struct CardLevelChange {
     std::string icon;
 
     bool operator==(const CardLevelChange&) const = default;
+};
+
+/// Reads one property of a card at a level, and what the next level adds to it. This base reads nothing.
+class CardPropertyDiff : public Object {
+public:
+    explicit CardPropertyDiff(std::string name) : name_(std::move(name)) {}
+
+    virtual int getValue(const CardRecord&, int) const { return 0; }
+    virtual int getDiff(const CardRecord&, int) const { return 0; }
+    /// The level value of that name at the next level, less the one at this level. Levels beyond the card's own
+    /// read as its last, so its last level gains nothing.
+    static int getDiffByProperty(const CardRecord& record, int level, CardLevelProperty::Name property);
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+};
+
+/// A property that is one value of the card's level.
+class LevelValueProperty : public CardPropertyDiff {
+public:
+    LevelValueProperty(std::string name, CardLevelProperty::Name property)
+        : CardPropertyDiff(std::move(name)), property_(property) {}
+
+    int getValue(const CardRecord& record, int level) const override;
+    int getDiff(const CardRecord& record, int level) const override {
+        return getDiffByProperty(record, level, property_);
+    }
+
+private:
+    CardLevelProperty::Name property_;
+};
+
+// The readers of one level value each, by the property key that they go by and the value that they read.
+#define GULLHAVEN_LEVEL_VALUE_PROPERTY(Reader, key, value)                                                             \
+    struct Reader : LevelValueProperty {                                                                               \
+        Reader() : LevelValueProperty(key, CardLevelProperty::value) {}                                                \
+    };
+GULLHAVEN_LEVEL_VALUE_PROPERTY(CardHpProperty, "card_hp", HP)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(CardAreaDamageProperty, "card_area_damage", DAMAGE)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(CardDamageProperty, "card_damage", DAMAGE)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(CardCrownDamageProperty, "card_cron_damage", DAMAGE_KING_TOWER)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitCountProperty, "card_count", SPAWN_COUNT)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitTimeProperty, "card_spawn", SPAWN_DEPLOY_TIME)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(DurationProperty, "card_life_time", DURATION)
+// It goes by the name of plain damage, though it is found under its own key.
+GULLHAVEN_LEVEL_VALUE_PROPERTY(DeathDamageProperty, "card_damage", DEATH_DAMAGE)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitLevelProperty, "card_pers_lvl", SPAWN_UNIT_LEVEL)
+#undef GULLHAVEN_LEVEL_VALUE_PROPERTY
+
+/// The damage of a level over the seconds between two attacks, truncated; 0 for a card that never attacks.
+class DamagePerSecondProperty : public CardPropertyDiff {
+public:
+    DamagePerSecondProperty() : CardPropertyDiff("card_dps") {}
+
+    int getValue(const CardRecord& record, int level) const override;
+    int getDiff(const CardRecord& record, int level) const override;
 };
 
 class CardPropertiesManager : public Object {
@@ -51,6 +123,8 @@ public:
 
 private:
     Weak<CardRecordMap> records_;
+    /// By the key of a `CardIcon`. The keys without a reader never grow.
+    std::map<std::string, Ref<CardPropertyDiff>, std::less<>> readers_;
 };
 
 }

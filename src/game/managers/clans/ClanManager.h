@@ -64,6 +64,11 @@ public:
     /// For one that the player has answered. It is not announced.
     void removeInvitation(const ClanInvitation& value);
 
+    // Other players' requests to join, which the client neither shows nor answers: they are taken and let go.
+    void setClanRequest(const ClanRequest&) {}
+    void setClanRequests(const ClanRequests&) {}
+    void setClanRemoveRequest(const ClanRemoveRequest&) {}
+
     // The regions. A key or name that none has is answered with itself.
     void parse(const RecordList<ClanLocation>& locations) { locations_ = locations; }
     const RecordList<ClanLocation>& locations() const { return locations_; }

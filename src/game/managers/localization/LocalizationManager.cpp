@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view TEXT = "text", LABEL = "label", TOOLTIP = "toolTip";
 
-/// What the player has to read when the server, which sends all texts, was never reached.
+/// What the player has to read when the server, which sends all texts, was never reached: the pop-ups of a lost
+/// connection and of leaving would otherwise show their keys.
 constexpr std::pair<const char*, const char*> OFFLINE_TEXTS[] = {
     {Texts::CONNECTION_SERVER, "Lost at sea"},
     {Texts::CONNECTION_LOST, "The server cannot be reached. Check your network and try again."},
@@ -37,7 +38,9 @@ void LocalizationManager::describe(Describe<LocalizationManager>& type) {
 }
 
 LocalizationManager::LocalizationManager(IEventDispatcher& eventDispatcher)
-    : eventDispatcher_(eventDispatcher), texts_(std::begin(OFFLINE_TEXTS), std::end(OFFLINE_TEXTS)) {}
+    : eventDispatcher_(eventDispatcher),
+      records_(std::begin(OFFLINE_TEXTS), std::end(OFFLINE_TEXTS)), properties_{std::string(), std::string(TEXT),
+                                                                                std::string(LABEL)} {}
 
 void LocalizationManager::setName(std::string_view name) {
     select(recordMap_ ? recordMap_->getByName(name) : nullptr, name);
@@ -52,7 +55,7 @@ void LocalizationManager::select(const Ref<LocalizationRecord>& record, std::str
     name_ = record->name;
     language_ = record->language;
     for (const auto& text : record->texts)
-        texts_[text->id] = text->value;
+        records_[text->id] = text->value;
     refresh();
 }
 
@@ -62,8 +65,8 @@ void LocalizationManager::update(LocalizationRecordMap& map) {
 }
 
 std::string LocalizationManager::localize(std::string_view key) const {
-    const auto found = texts_.find(key);
-    return found == texts_.end() ? std::string(key) : found->second;
+    const auto found = records_.find(key);
+    return found == records_.end() ? std::string(key) : found->second;
 }
 
 void LocalizationManager::bindToolTip(Object& instance, std::string_view key, Format format) {
@@ -72,33 +75,36 @@ void LocalizationManager::bindToolTip(Object& instance, std::string_view key, Fo
 
 void LocalizationManager::bind(Object& instance, std::string_view key, std::string_view property, Format format,
                                Hook before, Hook after) {
-    if (bindings_.size() >= nextSweep_) forgetTheDead();
-    apply(bindings_[&instance] = {instance, std::string(key), std::string(property), std::move(format),
-                                  std::move(before), std::move(after)});
+    if (textBinder_.size() >= nextSweep_) forgetTheDead();
+    apply(textBinder_[&instance] = {instance, std::string(key), std::string(property), std::move(format),
+                                    std::move(before), std::move(after)});
 }
 
 void LocalizationManager::forgetTheDead() {
-    std::erase_if(bindings_, [](const auto& entry) { return !entry.second.instance; });
-    nextSweep_ = 2 * bindings_.size();
+    std::erase_if(textBinder_, [](const auto& entry) { return !entry.second.instance; });
+    nextSweep_ = 2 * textBinder_.size();
 }
 
 void LocalizationManager::refresh() {
     // A binding's functions may bind and unbind.
     std::vector<const Object*> bound;
-    for (const auto& [instance, binding] : bindings_)
+    for (const auto& [instance, binding] : textBinder_)
         bound.push_back(instance);
     for (const Object* instance : bound)
-        if (const auto found = bindings_.find(instance); found != bindings_.end()) apply(found->second);
+        if (const auto found = textBinder_.find(instance); found != textBinder_.end()) apply(found->second);
 
     dispatchEventAs<LocalizationEvent>(LocalizationEvent::CHANGE);
     eventDispatcher_->dispatchEventAs<LocalizationEvent>(LocalizationEvent::CHANGE);
 }
 
-void LocalizationManager::apply(Binding binding) const {
+void LocalizationManager::apply(Binding binding) {
     const Ref<Object> instance = binding.instance.lock();
     if (!instance) return;
     const std::string text = localize(binding.key);
-    for (const std::string_view name : {std::string_view(binding.property), TEXT, LABEL}) {
+    properties_[0] = binding.property;
+    for (std::size_t i = 0; i < properties_.size(); ++i) {
+        // A hook may apply another binding, which takes the first slot for itself.
+        const std::string name = properties_[i];
         if (name.empty()) continue;
         if (const auto* property = propertyOf(*instance, name)) {
             if (binding.before) binding.before(*instance, binding.key, name);

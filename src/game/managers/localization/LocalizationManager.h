@@ -2,6 +2,8 @@
 
 #include "game/managers/localization/ILocalizeProvider.h"
 
+#include <array>
+
 namespace game::records {
 class LocalizationRecordMap;
 struct LocalizationRecord;
@@ -52,7 +54,7 @@ public:
     void bindToolTip(Object& instance, std::string_view key, Format format = {});
     void bind(Object& instance, std::string_view key, std::string_view property = {}, Format format = {},
               Hook before = {}, Hook after = {}) override;
-    void unbind(const Object& instance) override { bindings_.erase(&instance); }
+    void unbind(const Object& instance) override { textBinder_.erase(&instance); }
 
 private:
     struct Binding {
@@ -64,13 +66,15 @@ private:
 
     void select(const Ref<LocalizationRecord>& record, std::string_view wanted);
     void refresh();
-    void apply(Binding binding) const;
+    void apply(Binding binding);
     void forgetTheDead();
 
     Weak<IEventDispatcher> eventDispatcher_;
     Weak<LocalizationRecordMap> recordMap_;
-    std::map<std::string, std::string, std::less<>> texts_;
-    std::unordered_map<const Object*, Binding> bindings_;
+    std::map<std::string, std::string, std::less<>> records_;
+    std::unordered_map<const Object*, Binding> textBinder_;
+    /// The properties that a binding may write, in the order tried: its own, then "text", then "label".
+    std::array<std::string, 3> properties_;
     size_t nextSweep_ = 0;
     std::string name_, language_;
 };

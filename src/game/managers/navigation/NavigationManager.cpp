@@ -10,13 +10,13 @@
 namespace game::managers {
 
 void NavigationManager::describe(Describe<NavigationManager>& type) {
-    type.constructor<NativeStage&, WindowsManager&, ViewContext&>()
-        .inject("console", &NavigationManager::console_)
-        .inject("netLogger", &NavigationManager::netLogger_);
+    type.constructor<NativeStage&, WindowsManager&, ViewContext&, UINetLoggerManager&, ConsoleManager&>();
 }
 
-NavigationManager::NavigationManager(NativeStage& nativeStage, WindowsManager& windowsManager, ViewContext& viewContext)
-    : windows_(windowsManager), viewContext_(viewContext) {
+NavigationManager::NavigationManager(NativeStage& nativeStage, WindowsManager& windowsManager, ViewContext& viewContext,
+                                     UINetLoggerManager& uiNetLoggerManager, ConsoleManager& consoleManager)
+    : nativeStage_(nativeStage), windows_(windowsManager), viewContext_(viewContext), netLogger_(uiNetLoggerManager),
+      console_(consoleManager) {
     nativeStage.addEventListener(stage::KeyboardEvent::KEY_DOWN, {this, &NavigationManager::onKeyDown});
 }
 

@@ -19,7 +19,8 @@ class NavigationManager : public Object {
 public:
     static void describe(Describe<NavigationManager>& type);
 
-    NavigationManager(NativeStage& nativeStage, WindowsManager& windowsManager, ViewContext& viewContext);
+    NavigationManager(NativeStage& nativeStage, WindowsManager& windowsManager, ViewContext& viewContext,
+                      UINetLoggerManager& uiNetLoggerManager, ConsoleManager& consoleManager);
 
     /// With nothing left to close, it asks whether to leave the game.
     void navigate();
@@ -29,10 +30,11 @@ public:
 private:
     void onKeyDown(stage::KeyboardEvent& event);
 
+    Weak<NativeStage> nativeStage_;
     Weak<WindowsManager> windows_;
     Weak<ViewContext> viewContext_;
-    Weak<ConsoleManager> console_;
     Weak<UINetLoggerManager> netLogger_;
+    Weak<ConsoleManager> console_;
     Listener<> interceptor_;
 };
 

@@ -25,8 +25,9 @@ void OfferInfoManager::setOffer(OfferInfo* offer) {
     if (user_->trainingMode()) {
         tutorial_->addEventListener(Event::COMPLETE, {this, &OfferInfoManager::onTutorialComplete});
         user_->addEventListener(UserEvent::TRAINING_PROGRESS, {this, &OfferInfoManager::openPopup});
+    } else if (offer_) {
+        openPopup();
     }
-    openPopup();
     dispatchEventWith(Event::CHANGE);
 }
 

@@ -56,29 +56,31 @@ void AndroidPurchase::onStarted(Outcome outcome) {
 
 void AndroidPurchase::onUserInitialized() {
     storeIds_.clear();
+    products_.clear();
     const auto offer = [this](int productId) {
         if (std::count(storeIds_.begin(), storeIds_.end(), storeIdOf(productId)) == 0)
             storeIds_.push_back(storeIdOf(productId));
     };
     for (const Ref<GemRecord>& pack : gems_->getByPlatformId(SocialType::ANDROID))
         offer(pack->productId);
+    // The offer pop-up sells its paid item through the store too, so the store must know its price.
     for (const Ref<PaidItem>& item : paidItems_->getByPlatformId(SocialType::ANDROID))
         offer(item->id);
     note("initialize", std::to_string(storeIds_.size()) + " products");
-    if (!loading_) products_.clear();
     restore();
 }
 
 void AndroidPurchase::restore() {
-    if (!loading_) orders_.clear();
+    orders_.clear();
     runPass();
 }
 
 void AndroidPurchase::runPass() {
-    note("restore", loading_ ? "after the running pass" : "begins");
-    passWaiting_ = loading_;
-    if (std::exchange(loading_, true)) return;
+    note("restore", "pass");
+    // A running pass goes on with its own products, and loads them into whatever details there are now.
+    if (!pending_.empty()) return;
     restored_ = failed_ = false;
+    loading_ = true;
     pending_ = storeIds_;
     loadBatch("items:");
 }
@@ -94,6 +96,8 @@ void AndroidPurchase::loadBatch(const char* heading) {
 }
 
 void AndroidPurchase::onBatchLoaded(Outcome outcome) {
+    // A pass over no products may overlap another, and only the first answer ends it.
+    if (!loading_) return;
     if (outcome != Outcome::Success) return endPass(false);
     const std::vector<std::string> loaded = batch();
     attempt("restore", [&] {
@@ -107,21 +111,19 @@ void AndroidPurchase::onBatchLoaded(Outcome outcome) {
 void AndroidPurchase::takeProduct(const std::string& storeId) {
     if (const auto product = billing_->product(storeId)) products_[storeId] = *product;
     const auto order = billing_->order(storeId);
-    if (!order) return;
-    note("restore", storeId + " is owned, orderId:" + order->orderId);
-    if (order->data.empty() || order->signature.empty()) return;
+    note("restore", storeId + ", orderId:" + (order ? order->orderId : "null"));
+    if (!order || order->data.empty() || order->signature.empty()) return;
     orders_.push_back(*order);
     request_->androidPurchase(order->data, order->signature);
 }
 
 void AndroidPurchase::endPass(bool loaded) {
     loading_ = false;
+    pending_.clear();
     restored_ = loaded;
     failed_ = !loaded;
     note("restore", loaded ? "restored" : "failed");
     guarded([&] { dispatchEventAs<PurchaseEvent>(loaded ? PurchaseEvent::RESTORED : PurchaseEvent::FAILED); });
-    // That pass finds again whatever is still owned.
-    if (passWaiting_) restore();
 }
 
 void AndroidPurchase::purchase(int productId) {
@@ -144,6 +146,7 @@ void AndroidPurchase::adjustPurchase(const std::string& orderId, int status) {
         if (order.orderId != orderId) {
             orders_.push_back(order);
         } else if (attempt("adjustPurchase", [&] {
+                       consuming_ = true;
                        billing_->consume(order.productId, {this, &AndroidPurchase::onConsumed});
                    })) {
             if (std::exchange(consumedOne, true))
@@ -155,6 +158,8 @@ void AndroidPurchase::adjustPurchase(const std::string& orderId, int status) {
 }
 
 void AndroidPurchase::onConsumed(Outcome outcome) {
+    // With two consumptions under way, only the first answer is heard.
+    if (!std::exchange(consuming_, false)) return;
     note("consume", wordFor(outcome));
     if (outcome == Outcome::Success) runPass();
 }

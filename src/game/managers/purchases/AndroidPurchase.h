@@ -30,7 +30,7 @@ public:
     bool restored() const override { return restored_; }
     bool failed() const override { return failed_; }
 
-    /// Forgets the orders that wait for a verdict, and runs a pass; when one is running, after that one.
+    /// Forgets the orders that wait for a verdict, and runs a pass unless one is running.
     void restore();
 
 private:
@@ -64,7 +64,7 @@ private:
     std::map<std::string, host::Billing::Product> products_;
     /// Sent to the server, and waiting for its verdict.
     std::vector<host::Billing::Order> orders_;
-    bool loading_ = false, passWaiting_ = false, restored_ = false, failed_ = false;
+    bool loading_ = false, consuming_ = false, restored_ = false, failed_ = false;
 };
 
 }

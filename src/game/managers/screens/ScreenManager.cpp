@@ -23,7 +23,8 @@ void ScreenManager::map(std::string_view id, const Ref<ContentView>& view, const
     view->setName(std::string(id));
     // The same view may be given another mediator.
     if (getView(id) != view.get()) addScreen(id, view);
-    mediators_[std::string(id)] = &mediator;
+    map_[std::string(id)] = view;
+    mapMediator_[std::string(id)] = &mediator;
 }
 
 void ScreenManager::addScreen(std::string_view id, Ref<DisplayObject> item) {
@@ -31,19 +32,18 @@ void ScreenManager::addScreen(std::string_view id, Ref<DisplayObject> item) {
 }
 
 ContentView* ScreenManager::getView(std::string_view id) const {
-    return as<ContentView>(getScreen(id));
+    const auto found = map_.find(id);
+    return found == map_.end() ? nullptr : found->second.get();
 }
 
 Ref<IMediator> ScreenManager::showScreen(std::string_view screenId, const Transition& transition) {
     // The caller may be passing `previousScreenID` itself.
     const std::string id(screenId);
-    if (!getScreen(id)) {
-        Log::warning("There is no screen " + id);
-        return nullptr;
-    }
+    // Refused before anything changes, so that a wrong id does not take the way back.
+    if (!getScreen(id)) throw IllegalOperationError("There is no screen " + id);
     if (activeScreenID() != id) previous_ = activeScreenID();
-    const auto mapped = mediators_.find(id);
-    const Ref<IMediator> mediator = mapped == mediators_.end() ? nullptr : viewContext_->load(*mapped->second);
+    const auto mapped = mapMediator_.find(id);
+    const Ref<IMediator> mediator = mapped == mapMediator_.end() ? nullptr : viewContext_->load(*mapped->second);
     navigator_->showScreen(id, transition);
     dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, activeScreenID());
     dispatcher_->dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, activeScreenID());

@@ -45,7 +45,7 @@ public:
     ContentView* getView(std::string_view id) const;
 
     /// Answers the screen's mediator. The screen that is left is told nothing, and stays as it is.
-    /// An id that is not mapped changes nothing, and costs a warning.
+    /// The navigator refuses an id that it does not hold with an error.
     Ref<IMediator> showScreen(std::string_view id, const Transition& transition = nullptr);
 
     DisplayObject* activeScreen() const { return navigator_->activeScreen(); }
@@ -64,7 +64,8 @@ private:
     Weak<ILayers> layers_;
     Weak<ViewContext> viewContext_;
     Weak<IDispatcher> dispatcher_;
-    std::map<std::string, const Class*, std::less<>> mediators_;
+    std::map<std::string, Weak<ContentView>, std::less<>> map_;
+    std::map<std::string, const Class*, std::less<>> mapMediator_;
     std::string previous_;
 };
 

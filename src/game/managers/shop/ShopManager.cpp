@@ -17,7 +17,8 @@ void ShopManager::describe(Describe<ShopManager>& type) {
 
 ShopManager::ShopManager(TimerManager& timer, CardRecordMap& records, ServerRequest& request, ItemManager& items,
                          CardManager& cardManager, ArenaManager& arenas)
-    : timer_(timer), records_(records), request_(request), items_(items), cardManager_(cardManager) {
+    : timer_(timer), records_(records), request_(request), items_(items), cardManager_(cardManager),
+      finishTime_(timer.time()) {
     arenas.addEventListener(Event::CHANGE, {this, [this] { request_->updateShop(); }});
 }
 

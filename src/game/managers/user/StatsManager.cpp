@@ -15,13 +15,13 @@ Ref<StatSummary> StatsManager::getStats(int userId) const {
 void StatsManager::update(StatSummary& data) {
     if (data.userInfo) {
         lastUserId_ = data.userInfo->id;
-        byUser_[*lastUserId_] = &data;
+        byUser_[lastUserId_] = &data;
     }
     dispatchEventWith(Event::CHANGE);
 }
 
 void StatsManager::updateLast() {
-    if (lastUserId_) request_->getStats(*lastUserId_);
+    if (lastUserId_ != -1) request_->getStats(lastUserId_);
 }
 
 }

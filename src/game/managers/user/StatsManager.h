@@ -19,7 +19,8 @@ public:
 private:
     Weak<ServerRequest> request_;
     std::map<int, Ref<StatSummary>> byUser_;
-    std::optional<int> lastUserId_;
+    /// -1 until a summary has come.
+    int lastUserId_ = -1;
 };
 
 }

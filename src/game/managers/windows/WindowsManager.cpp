@@ -2,6 +2,7 @@
 
 #include "game/managers/windows/WindowLayerController.h"
 #include "game/view/ViewContext.h"
+#include "game/view/layers/ILayers.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/WindowsConfiguration.h"
 #include "mvc/Processors.h"
@@ -23,10 +24,10 @@ private:
 };
 
 void WindowsManager::describe(Describe<WindowsManager>& type) {
-    type.base<EventDispatcher, IConfigurable>().constructor<ViewContext&>();
+    type.base<EventDispatcher, IConfigurable>().constructor<ViewContext&, ILayers&>();
 }
 
-WindowsManager::WindowsManager(ViewContext& viewContext)
+WindowsManager::WindowsManager(ViewContext& viewContext, ILayers&)
     : context_(make<WindowsContext>(viewContext)), layerMap_(make<WindowLayerMap>(context_->mediator())),
       idMap_(make<WindowIdMap>()) {
     context_->install(classOf<mvc::ConfigurationProcessor>(), layerMap_, idMap_, classOf<WindowsConfiguration>());
@@ -54,11 +55,11 @@ void WindowsManager::open(const WindowId& id, Ref<WindowData> data, const Curren
 }
 
 void WindowsManager::close(const WindowId& id, bool removeFromQueue) {
-    if (const auto layer = layerOf(id)) layer->close(id, removeFromQueue);
+    layerOf(id)->close(id, removeFromQueue);
 }
 
 void WindowsManager::back(const WindowId& id) {
-    if (const auto layer = layerOf(id)) layer->back();
+    layerOf(id)->back();
 }
 
 bool WindowsManager::backByType(const WindowType& windowType) {
@@ -96,9 +97,7 @@ IContext& WindowsManager::context() const {
 }
 
 Ref<WindowLayerController> WindowsManager::layerOf(const WindowId& id) const {
-    if (const WindowTypeInfo* info = idMap_->getInfo(id)) return layerMap_->getLayer(*info->windowType);
-    Log::warning("There is no window " + id.toString());
-    return nullptr;
+    return layerMap_->getLayer(idMap_->getWindowType(id));
 }
 
 void WindowsManager::forward(WindowEvent& event) {

@@ -3,6 +3,7 @@
 #include "game/managers/windows/WindowData.h"
 
 namespace game::view {
+class ILayers;
 class ViewContext;
 class WindowMediator;
 }
@@ -15,12 +16,13 @@ class WindowLayerMap;
 class WindowsContext;
 
 /// Opens and closes the windows, and dispatches the `WindowEvent`s of both layers. A layer shows one window at a time.
-/// An id that has no row in the table changes nothing, and costs a warning.
+/// An id that has no row in the table is refused with an error.
 class WindowsManager : public EventDispatcher, public IConfigurable {
 public:
     static void describe(Describe<WindowsManager>& type);
 
-    explicit WindowsManager(ViewContext& viewContext);
+    /// The layers are bound to the window types by the window table's configuration, not here.
+    WindowsManager(ViewContext& viewContext, ILayers& layers);
 
     void config(IContext& context) override;
 

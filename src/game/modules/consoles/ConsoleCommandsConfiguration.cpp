@@ -70,7 +70,8 @@ void ConsoleCommandsConfiguration::config(IContext& context) {
     console_ = the<ConsoleManager>().console();
 
     add("reboot", "reboot server", [this] { the<ServerRequest>().reboot(); });
-    add("debugger", "start the display-tree debugger", [this] { the<ConsoleManager>().printDisplayTree(); });
+    // No remote viewer reaches this machine, so the display tree is printed where it is.
+    add("debugger", "start remote debugger", [this] { the<ConsoleManager>().printDisplayTree(); });
     addInspectors();
     add("connect", "connect to host:port, example 127.0.0.1:80", &Self::connect);
     add("fight_scale", "scale time in fight", [this](Text scale) {
@@ -161,7 +162,7 @@ void ConsoleCommandsConfiguration::userAuth(Text text) {
 void ConsoleCommandsConfiguration::printAuth() {
     const Ref<UserAuthInfo> record = the<AuthManager>().authData();
     console_->print(Console::Level::Ordinary,
-                    !record ? "null"
+                    !record ? ""
                             : formatString("userKey:{0}, authTS:{1}, authKey:***, isNewAppUser:{2}, isBrowser:{3}",
                                            record->userKey, record->authTS, record->isNewAppUser, record->isBrowser));
 }

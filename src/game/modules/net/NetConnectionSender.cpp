@@ -22,7 +22,11 @@ NetConnectionSender::NetConnectionSender(ISocketConnection& connection, INetPars
 void NetConnectionSender::send(const Value& value) {
     const Value request = value.isObject() ? common::system::utils::ObjectUtils::toObject(value) : value;
     const Value shown = request.isText() ? maskCredentialsInText(request.text()) : maskCredentials(request);
-    if (!connection_->connected()) return logger_->error("send to not connected socket, packet:" + toJson(shown));
+    if (!connection_->connected()) {
+        // The fresh error marks where the dropped request came from.
+        const Error trace;
+        return logger_->error("send to not connected socket, packet:" + toJson(shown), &trace);
+    }
 
     if (shown.isText()) record(shown.text(), shown);
     for (const auto& [name, fields] : shown.entries())

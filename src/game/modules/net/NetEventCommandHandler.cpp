@@ -22,7 +22,11 @@ NetEventCommandHandler::NetEventCommandHandler(ISocketConnection& connection, IN
 }
 
 void NetEventCommandHandler::onData() {
-    connection_->socket().readBytes(received_);
+    Socket& socket = connection_->socket();
+    if (socket.bytesAvailable() == 0) return;
+    // The bytes that were cut are dropped once for the whole arrival: a copy for each frame would grow with the square
+    // of the frames that one arrival carries.
+    socket.readBytes(received_);
     while (true) {
         const ParseResult cut = parser_->unparse(std::string_view(received_).substr(used_));
         if (cut.isNotEnoughBytes()) break;

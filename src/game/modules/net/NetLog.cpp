@@ -12,11 +12,26 @@ namespace {
 
 std::deque<NetLog> records;
 
+/// A full log hands its oldest record on to the newest.
 void write(std::string_view key, const Value& data, std::string_view type) {
-    records.push_back({currentHost().clock().wallTime(), std::string(key), maskCredentials(data), type});
-    if (records.size() > NetLog::Limit) records.pop_front();
+    const double now = currentHost().clock().wallTime();
+    if (records.empty() || records.size() < NetLog::Limit) {
+        records.emplace_back(now, std::string(key), maskCredentials(data), type);
+        return;
+    }
+    NetLog oldest = std::move(records.front());
+    records.pop_front();
+    oldest.Set(now, key, maskCredentials(data), type);
+    records.push_back(std::move(oldest));
 }
 
+}
+
+void NetLog::Set(double date, std::string_view key, const Value& value, std::string_view type) {
+    this->date = date;
+    this->key = key;
+    this->value = value;
+    this->type = type;
 }
 
 const std::deque<NetLog>& NetLog::Logs() {
@@ -36,16 +51,18 @@ void NetLog::WriteReceive(std::string_view key, const Value& data) {
 }
 
 void NetLoggerManager::describe(Describe<NetLoggerManager>& type) {
-    type.base<INetLogger>();
+    type.base<INetLogger>().constructor<Configuration&>();
 }
 
+NetLoggerManager::NetLoggerManager(Configuration& configuration) : configuration_(configuration) {}
+
 void NetLoggerManager::send(std::string_view key, const Value& data) {
-    NetLog::Limit = Configuration::maxNetLogs;
+    NetLog::Limit = configuration_->maxNetLogs;
     NetLog::WriteSend(key, data);
 }
 
 void NetLoggerManager::receive(std::string_view key, const Value& data) {
-    NetLog::Limit = Configuration::maxNetLogs;
+    NetLog::Limit = configuration_->maxNetLogs;
     NetLog::WriteReceive(key, data);
 }
 

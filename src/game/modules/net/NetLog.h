@@ -4,6 +4,10 @@
 
 #include <deque>
 
+namespace game::configurations {
+struct Configuration;
+}
+
 namespace game::modules {
 
 /// One request or packet of the recent traffic, which the process keeps for the network-log viewer.
@@ -19,6 +23,11 @@ struct NetLog {
 
     static inline std::uint32_t Limit = 700;
 
+    explicit NetLog(double date = 0, std::string key = {}, Value value = {}, std::string_view type = {})
+        : date(date), key(std::move(key)), value(std::move(value)), type(type) {}
+
+    void Set(double date, std::string_view key, const Value& value, std::string_view type);
+
     /// Milliseconds since 1970.
     double date = 0;
     std::string key;
@@ -32,12 +41,18 @@ public:
     virtual void receive(std::string_view key, const Value& data) = 0;
 };
 
+/// Widens the log to the configuration's limit on its first write.
 class NetLoggerManager : public INetLogger {
 public:
     static void describe(Describe<NetLoggerManager>& type);
 
+    explicit NetLoggerManager(configurations::Configuration& configuration);
+
     void send(std::string_view key, const Value& data) override;
     void receive(std::string_view key, const Value& data) override;
+
+private:
+    Weak<configurations::Configuration> configuration_;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "game/net/commands/AuthCommands.h"
 
+#include "game/modules/alert/AlertManager.h"
 #include "game/modules/applications/ApplicationManager.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/versions/VersionManager.h"
@@ -18,6 +19,7 @@ void UserAuthStateCommand::describe(Describe<UserAuthStateCommand>& type) {
     type.base<NetCommand>()
         .inject("auth", &UserAuthStateCommand::auth_)
         .inject("versionManager", &UserAuthStateCommand::versionManager_)
+        .inject("alertManager", &UserAuthStateCommand::alertManager_)
         .inject("applicationManager", &UserAuthStateCommand::applicationManager_)
         .inject("connection", &UserAuthStateCommand::connection_);
 }

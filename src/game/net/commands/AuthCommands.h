@@ -4,6 +4,7 @@
 #include "game/modules/net/NetHandler.h"
 
 namespace game::modules {
+class AlertManager;
 class ApplicationManager;
 class VersionManager;
 }
@@ -38,6 +39,8 @@ private:
 
     Weak<AuthManager> auth_;
     Weak<VersionManager> versionManager_;
+    /// At hand for a refusal to be shown; a refusal is only ever followed by the next road.
+    Weak<AlertManager> alertManager_;
     Weak<ApplicationManager> applicationManager_;
     Weak<ISocketConnection> connection_;
 };

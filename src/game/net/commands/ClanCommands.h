@@ -41,10 +41,17 @@ struct ClanRemoveInvitationsCommand : PacketCommand<ClanRemoveInvitationsCommand
     void handle(ClanRemoveInvitations& which) override { get<ClanManager>()->setClanRemoveInvitations(which); }
 };
 
-// The client neither shows nor answers other players' requests to join.
-struct ClanRequestCommand : IgnoredPacketCommand<ClanRequestCommand, ClanRequest> {};
-struct ClanRequestsCommand : IgnoredPacketCommand<ClanRequestsCommand, ClanRequests> {};
-struct ClanRemoveRequestCommand : IgnoredPacketCommand<ClanRemoveRequestCommand, ClanRemoveRequest> {};
+struct ClanRequestCommand : PacketCommand<ClanRequestCommand, ClanRequest, ClanManager> {
+    void handle(ClanRequest& request) override { get<ClanManager>()->setClanRequest(request); }
+};
+
+struct ClanRequestsCommand : PacketCommand<ClanRequestsCommand, ClanRequests, ClanManager> {
+    void handle(ClanRequests& list) override { get<ClanManager>()->setClanRequests(list); }
+};
+
+struct ClanRemoveRequestCommand : PacketCommand<ClanRemoveRequestCommand, ClanRemoveRequest, ClanManager> {
+    void handle(ClanRemoveRequest& which) override { get<ClanManager>()->setClanRemoveRequest(which); }
+};
 
 struct ChatMessageCommand : PacketCommand<ChatMessageCommand, ChatMessage, ChatManager> {
     void handle(ChatMessage& message) override { get<ChatManager>()->parseMessage(message); }

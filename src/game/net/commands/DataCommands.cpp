@@ -25,10 +25,9 @@ void InitializationCommand::handle(Initialization& data) {
     get<AchievementRecordMap>()->parse(data.achievements);
     get<DesignationRecordMap>()->parse(data.designations);
     get<ExperiencePerLevelRecordMap>()->parse(data.experiencePerLevel);
-    get<PaidItemsRecordMap>()->parse(data.itemsPaid);
     get<ClanManager>()->parse(data.locations);
-
     get<ClanManager>()->initializeComandHendler();
+    get<PaidItemsRecordMap>()->parse(data.itemsPaid);
     // The rating may have come first.
     get<ArenaManager>()->updateByRating();
 }

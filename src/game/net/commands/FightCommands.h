@@ -29,22 +29,36 @@ public:
     FightCommand() { classOf<Self>(); }
 
 protected:
-    virtual void deliver(Payload&, LocationInputManager&) {}
+    virtual void deliver(Payload& payload, LocationInputManager& input) = 0;
 
-    Weak<ILocationModel> model_;
-
-private:
     void handle(Payload& payload) final {
         if (model_->loaded()) deliver(payload, model_->location()->input());
     }
+
+    Weak<ILocationModel> model_;
 };
 
 class ActionsCommand : public FightCommand<ActionsCommand, Actions> {
+public:
+    /// One batch, as if it had come alone.
+    using FightCommand::handle;
+
+private:
     void deliver(Actions& batch, LocationInputManager& input) override;
 };
 
-class ActionsListCommand : public FightCommand<ActionsListCommand, ActionsList> {
-    void deliver(ActionsList& list, LocationInputManager& input) override;
+/// Runs each batch through an `ActionsCommand` of its own, so that a battle that ends halfway takes no more.
+class ActionsListCommand : public NetCommandOf<ActionsList> {
+public:
+    static void describe(Describe<ActionsListCommand>& type);
+
+    ActionsListCommand() : actions_(make<ActionsCommand>()) {}
+
+private:
+    void handle(ActionsList& list) override;
+
+    Weak<IInjector> injector_;
+    Ref<ActionsCommand> actions_;
 };
 
 class FinishBattleCommand : public FightCommand<FinishBattleCommand, FinishBattle> {
@@ -55,11 +69,31 @@ class CancelUseCardCommand : public FightCommand<CancelUseCardCommand, CancelUse
     void deliver(CancelUseCard& refusal, LocationInputManager& input) override;
 };
 
-// An action that comes as a packet of its own is accepted, and has no effect: only batches move a battle on.
-class ActorSpawnCommand : public FightCommand<ActorSpawnCommand, ActorSpawn> {};
-class ActorAttackCommand : public FightCommand<ActorAttackCommand, ActorAttack> {};
-class ActorDieCommand : public FightCommand<ActorDieCommand, ActorDie> {};
-class ActorMoveCommand : public FightCommand<ActorMoveCommand, ActorMove> {};
-class ActorChangeHpCommand : public FightCommand<ActorChangeHpCommand, ActorChangeHp> {};
+// An action that comes as a packet of its own is accepted and handed to the battle, which makes nothing of it.
+
+class ActorSpawnCommand : public FightCommand<ActorSpawnCommand, ActorSpawn> {
+public:
+    /// A spawn out of any batch has no step.
+    void executeAt(ActorSpawn& spawn, int step);
+
+private:
+    void deliver(ActorSpawn& spawn, LocationInputManager& input) override;
+};
+
+class ActorAttackCommand : public FightCommand<ActorAttackCommand, ActorAttack> {
+    void deliver(ActorAttack& attack, LocationInputManager& input) override;
+};
+
+class ActorDieCommand : public FightCommand<ActorDieCommand, ActorDie> {
+    void deliver(ActorDie& death, LocationInputManager& input) override;
+};
+
+class ActorMoveCommand : public FightCommand<ActorMoveCommand, ActorMove> {
+    void deliver(ActorMove& move, LocationInputManager& input) override;
+};
+
+class ActorChangeHpCommand : public FightCommand<ActorChangeHpCommand, ActorChangeHp> {
+    void deliver(ActorChangeHp& change, LocationInputManager& input) override;
+};
 
 }

@@ -1,8 +1,8 @@
 #include "game/view/bubble/BubbleMediator.h"
 
 #include "embeds/Catalogues.h"
+#include "game/modules/layouts/IUIBuilderFactory.h"
 #include "game/view/Content.h"
-#include "game/view/kit/ViewKit.h"
 #include "game/view/layers/ILayers.h"
 #include "stage/display/Stage.h"
 #include "stage/text/RichText.h"
@@ -55,14 +55,14 @@ void BubbleView::clearData() {
 
 void BubbleMediator::describe(Describe<BubbleMediator>& type) {
     type.base<IMediator>()
-        .inject("kit", &BubbleMediator::kit_)
+        .inject("uiBuilder", &BubbleMediator::uiBuilder_)
         .inject("layers", &BubbleMediator::layers_)
         .inject("stage", &BubbleMediator::stage_);
 }
 
 void BubbleMediator::mediate(Object& view) {
     view_ = cast<BubbleView>(view);
-    view_->setContent(kit_->build(LayoutEmbeds::RESOURCE_BUBBLE));
+    view_->setContent(Elements(uiBuilder_->createByLayout(LayoutEmbeds::RESOURCE_BUBBLE)));
     stage_->addEventListener(stage::Event::RESIZE, {this, &BubbleMediator::close});
 }
 

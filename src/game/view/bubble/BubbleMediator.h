@@ -2,6 +2,10 @@
 
 #include "game/view/kit/Elements.h"
 
+namespace game::modules {
+class IUIBuilderFactory;
+}
+
 namespace game::view {
 
 class ILayers;
@@ -34,7 +38,7 @@ public:
     BubbleView& view() const { return *view_; }
 
 private:
-    Weak<ViewKit> kit_;
+    Weak<IUIBuilderFactory> uiBuilder_;
     Weak<ILayers> layers_;
     Weak<Stage> stage_;
     Weak<BubbleView> view_;

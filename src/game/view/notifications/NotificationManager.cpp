@@ -31,7 +31,8 @@ private:
 };
 
 void NotificationManager::describe(Describe<NotificationManager>& type) {
-    type.base<IConfigurable>().constructor<INotificationView&, ILocalizeProvider&>();
+    type.base<IConfigurable>().constructor<INotificationView&, ILocalizeProvider&>().inject(
+        "inject", &NotificationManager::inject_);
 }
 
 void NotificationExtension::extend(IContext& context) {

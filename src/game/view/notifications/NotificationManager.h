@@ -21,7 +21,8 @@ public:
 
     NotificationManager(INotificationView& view, ILocalizeProvider& localize) : view_(view), localize_(localize) {}
 
-    void config(IContext& context) override { context.injector().inject(*view_); }
+    /// The view needs its layout builder before the first notification.
+    void config(IContext&) override { inject_->inject(*view_); }
 
     void notify(std::string_view message) { view_->notify(localize_->localize(message)); }
     void warning(std::string_view message) { view_->warning(localize_->localize(message)); }
@@ -30,6 +31,8 @@ public:
 private:
     Weak<INotificationView> view_;
     Weak<ILocalizeProvider> localize_;
+    /// The root injector.
+    Weak<IInjector> inject_;
 };
 
 struct NotificationExtension : ExtensionOf<NotificationExtension> {

@@ -8,28 +8,43 @@
 
 namespace game::view {
 
-/// One band. It dispatches "complete" when it has faded.
+/// One band. It dispatches "complete", with itself as the data, when it has faded.
 class NotificationText : public stage::EventDispatcher {
 public:
     static constexpr double FADE_SECONDS = 2;
 
-    explicit NotificationText(Ref<Container> content) : ui_(std::move(content)) {}
+    Container& content() const { return *content_; }
+    /// Finds the text and its optional shadow in the layout.
+    void setContent(const Ref<Container>& content) {
+        content_ = content;
+        const Elements ui(content);
+        textField_ = ui.get<TextLabel>("itemBox/text");
+        shadow_ = ui.find<TextLabel>("itemBox/shadow");
+        tween_ = make<Tween>();
+    }
 
-    Container& content() const { return ui_.root(); }
+    const std::string& text() const { return textField_->text(); }
+    void setText(std::string_view text) {
+        textField_->setText(text);
+        if (shadow_) shadow_->setText(text);
+    }
+    /// The shadow keeps its own.
+    uint32_t color() const { return textField_->color(); }
+    void setColor(uint32_t color) { textField_->setColor(color); }
 
-    void show(std::string_view text, uint32_t color) {
-        ui_.setText("itemBox/text", text).setColor(color);
-        if (TextLabel* shadow = ui_.find<TextLabel>("itemBox/shadow")) shadow->setText(text);
-        content().setAlpha(1);
-        fade_->reset(content(), FADE_SECONDS, easing::easeIn)
+    /// Shows the band at once, and fades it out on the display's own clock.
+    void animate() {
+        content_->setAlpha(1);
+        tween_->reset(*content_, FADE_SECONDS, easing::easeIn)
             .fadeTo(0)
             .onComplete({this, [this] { dispatchEventWith(stage::Event::COMPLETE, false, this); }})
             .start(stage::mainClock());
     }
 
 private:
-    Elements ui_;
-    Ref<Tween> fade_ = make<Tween>();
+    Ref<Container> content_;
+    Weak<TextLabel> textField_, shadow_;
+    Ref<Tween> tween_;
 };
 
 void NotificationView::describe(Describe<NotificationView>& type) {
@@ -48,13 +63,18 @@ void NotificationView::resize(double width, double height) {
 }
 
 void NotificationView::show(std::string_view text, uint32_t color) {
-    if (pool_.empty())
-        pool_.push_back(make<NotificationText>(uiBuilder_->createByLayout(LayoutEmbeds::TEXT_NOTIFICATION)));
+    if (pool_.empty()) {
+        const auto made = make<NotificationText>();
+        made->setContent(uiBuilder_->createByLayout(LayoutEmbeds::TEXT_NOTIFICATION));
+        pool_.push_back(made);
+    }
     NotificationText& notification = *list_.emplace_back(pool_.back());
     pool_.pop_back();
     insert(&notification.content());
     notification.addEventListener(stage::Event::COMPLETE, {this, &NotificationView::onComplete});
-    notification.show(text, color);
+    notification.setText(text);
+    notification.setColor(color);
+    notification.animate();
     restack();
 }
 

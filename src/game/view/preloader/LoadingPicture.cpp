@@ -16,7 +16,7 @@ namespace {
 constexpr double PIXELS_A_UNIT = 2;
 constexpr Point BAR{167, 573};
 constexpr double BAR_WIDTH = 421;
-constexpr Rect TEXT{165, 575, 420, 100};
+constexpr double TEXT_Y = 575, TEXT_WIDTH = 420, TEXT_HEIGHT = 100;
 
 /// Decoded only if it comes to be drawn.
 Ref<Texture> picture(const std::string& path) {
@@ -32,7 +32,7 @@ void LoadingPicture::describe(Describe<LoadingPicture>& type) {
     type.base<SpriteBox>();
 }
 
-LoadingPicture::LoadingPicture() {
+LoadingPicture::LoadingPicture(double textX) {
     setName("loading");
     setTouchableChildren(false);
     const Image& background = emplace<Image>(picture("embeds/preloader/background.png"));
@@ -41,9 +41,9 @@ LoadingPicture::LoadingPicture() {
     bar_ = emplace<Image>(picture("embeds/preloader/bar.png"));
     bar_->setName("bar");
     bar_->setPosition(BAR);
-    text_ = emplace<TextLabel>(TEXT.width, TEXT.height, "", TTFEmbeds::GameFontCyrillicBold(), 12, 0xFFFFFF);
+    text_ = emplace<TextLabel>(TEXT_WIDTH, TEXT_HEIGHT, "", TTFEmbeds::GameFontCyrillicBold(), 12, 0xFFFFFF);
     text_->setName("text");
-    text_->setPosition(TEXT.x, TEXT.y);
+    text_->setPosition(textX, TEXT_Y);
     text_->setVAlign(Align::Top);
     showProgress(0);
 }

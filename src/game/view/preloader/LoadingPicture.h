@@ -10,7 +10,8 @@ class LoadingPicture : public SpriteBox {
 public:
     static void describe(Describe<LoadingPicture>& type);
 
-    LoadingPicture();
+    /// `textX` is where the percentage stands.
+    explicit LoadingPicture(double textX = 165);
 
     /// The ratio of the whole start-up.
     void showProgress(double ratio);

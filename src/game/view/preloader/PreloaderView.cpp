@@ -1,13 +1,18 @@
 #include "game/view/preloader/PreloaderView.h"
 
+#include "game/application/Environment.h"
+#include "host/Clock.h"
+#include "host/Host.h"
 #include "stage/Engine.h"
-#include "stage/animation/Tween.h"
+#include "stage/display/Stage.h"
 
 namespace game::view {
 
 namespace {
 
 constexpr double FADE_IN_SECONDS = 0.1, FADE_OUT_SECONDS = 2;
+/// Where the percentage stands on this view; the first stage of the start-up has it 2 units further left.
+constexpr double TEXT_X = 167;
 
 }
 
@@ -15,25 +20,46 @@ void PreloaderView::describe(Describe<PreloaderView>& type) {
     type.base<LoadingPicture, IPreloaderViewMediator>();
 }
 
-PreloaderView::PreloaderView() : fade_(make<Tween>()) {
+PreloaderView::PreloaderView() : LoadingPicture(TEXT_X) {
     showProgress(Progress::PACKAGE);
+    listen(true);
 }
 
 void PreloaderView::open() {
     if (std::exchange(opened_, true)) return;
-    container_->insert(this);
-    fade(1, FADE_IN_SECONDS);
+    setTouchable(true);
+    if (!parent()) container_->insert(this);
+    listen(true);
 }
 
 void PreloaderView::close() {
     if (!std::exchange(opened_, false)) return;
-    fade(0, FADE_OUT_SECONDS);
-    fade_->onComplete({this, &PreloaderView::cutFromParent});
+    setTouchable(false);
 }
 
-void PreloaderView::fade(double toAlpha, double secondsForAll) {
-    setTouchable(opened_);
-    fade_->reset(*this, std::abs(toAlpha - alpha()) * secondsForAll).fadeTo(toAlpha).start(stage::mainClock());
+void PreloaderView::onFrame() {
+    const double now = currentHost().clock().now();
+    const double seconds = lastTime_ > 0 ? (now - lastTime_) / 1000 : 0;
+    lastTime_ = now;
+    if (opened_) {
+        if (alpha() < 1) setAlpha(std::min(1.0, alpha() + seconds / FADE_IN_SECONDS));
+        return;
+    }
+    if (alpha() > 0) setAlpha(std::max(0.0, alpha() - seconds / FADE_OUT_SECONDS));
+    if (alpha() > 0 || !parent()) return;
+    cutFromParent();
+    listen(false);
+}
+
+void PreloaderView::listen(bool on) {
+    Engine* engine = Engine::findCurrent();
+    if (!engine || std::exchange(listening_, on) == on) return;
+    const stage::events::EventListener frame{this, &PreloaderView::onFrame};
+    lastTime_ = 0;
+    if (on)
+        engine->nativeStage().addEventListener(stage::Event::ENTER_FRAME, frame);
+    else
+        engine->nativeStage().removeEventListener(stage::Event::ENTER_FRAME, frame);
 }
 
 }

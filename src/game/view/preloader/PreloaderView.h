@@ -20,11 +20,14 @@ public:
     void setContainer(Container& container) override { container_ = container; }
 
 private:
-    void fade(double toAlpha, double secondsForAll);
+    /// Runs on every frame until the view has faded out and left.
+    void onFrame();
+    void listen(bool on);
 
     Weak<Container> container_;
-    Ref<Tween> fade_;
-    bool opened_ = false;
+    bool opened_ = false, listening_ = false;
+    /// Of the host's clock, in milliseconds; 0 before the first frame.
+    double lastTime_ = 0;
 };
 
 }

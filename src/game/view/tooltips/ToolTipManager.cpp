@@ -35,16 +35,15 @@ void ToolTipManager::describe(Describe<ToolTipManager>& type) {
 
 void ToolTipManager::bind(DisplayObject& target, std::string_view localizeKey, Format format, bool everyFrame,
                           bool highLight, uint32_t highLightColor) {
-    if (bindings_.size() >= nextSweep_) {
-        std::erase_if(bindings_, [](const auto& entry) { return !entry.second.target; });
-        nextSweep_ = 2 * bindings_.size();
+    if (map_.size() >= nextSweep_) {
+        std::erase_if(map_, [](const auto& entry) { return !entry.second.target; });
+        nextSweep_ = 2 * map_.size();
     }
-    bindings_[&target] = {target, std::string(localizeKey), std::move(format), everyFrame, highLight, highLightColor};
+    map_[&target] = {target, std::string(localizeKey), std::move(format), everyFrame, highLight, highLightColor};
 }
 
 void ToolTipManager::startListen() {
     mediator_ = mediatorContext_->getObject<ToolTipMediator>();
-    glow_ = make<stage::GlowFilter>();
     stage_->addEventListener(TouchEvent::TOUCH, {this, &ToolTipManager::onTouch});
     nativeStage_->addEventListener(NativeStage::MOUSE_LEAVE, {mediator_.get(), &ToolTipMediator::close});
 }
@@ -52,22 +51,27 @@ void ToolTipManager::startListen() {
 void ToolTipManager::onTouch(TouchEvent& event) {
     const Touch* hover = event.getTouch(*stage_, TouchPhase::Hover);
     if (!hover) return;
+    lastGlobalX_ = hover->position().x;
+    lastGlobalY_ = hover->position().y;
     if (lastTarget_ != hover->target()) enter(hover->target());
-    mediator_->move(hover->position().x, hover->position().y);
+    mediator_->move(lastGlobalX_, lastGlobalY_);
 }
 
 void ToolTipManager::enter(DisplayObject* target) {
-    if (lastTarget_ && lastTarget_->filter() == glow_.get()) lastTarget_->setFilter(nullptr);
+    // Only the glow goes: a filter of the object's own stays.
+    if (lastTarget_ && filter_ && lastTarget_->filter() == filter_.get()) lastTarget_->setFilter(nullptr);
     lastTarget_ = target;
 
-    const auto found = bindings_.find(target);
-    if (found == bindings_.end() || !found->second.target) return mediator_->close();
-    const ToolTipInfo& info = found->second;
-    if (info.highLight) {
-        glow_->setColor(info.highLightColor);
-        target->setFilter(glow_);
+    const auto found = map_.find(target);
+    info_.reset();
+    if (found == map_.end() || !found->second.target) return mediator_->close();
+    info_ = found->second;
+    if (info_->highLight) {
+        if (!filter_) filter_ = make<stage::GlowFilter>(0xFFFFFF, 1, 5);
+        filter_->setColor(info_->highLightColor);
+        target->setFilter(filter_);
     }
-    info.localizationKey.empty() ? mediator_->close() : mediator_->open(info);
+    info_->localizationKey.empty() ? mediator_->close() : mediator_->open(*info_);
 }
 
 void ToolTipExtension::extend(IContext& context) {

@@ -20,11 +20,16 @@ private:
     Weak<Stage> stage_;
     Weak<NativeStage> nativeStage_;
     Weak<IMediatorContext> mediatorContext_;
-    Weak<ToolTipMediator> mediator_;
-    std::unordered_map<const DisplayObject*, ToolTipInfo> bindings_;
+    /// One binding an object; a new one replaces the old.
+    std::unordered_map<const DisplayObject*, ToolTipInfo> map_;
     size_t nextSweep_ = 0;
+    double lastGlobalX_ = 0, lastGlobalY_ = 0;
     Weak<DisplayObject> lastTarget_;
-    Ref<stage::GlowFilter> glow_;
+    /// The binding of the object under the pointer.
+    std::optional<ToolTipInfo> info_;
+    Weak<ToolTipMediator> mediator_;
+    /// The glow, one for all targets.
+    Ref<stage::GlowFilter> filter_;
 };
 
 struct ToolTipExtension : ExtensionOf<ToolTipExtension> {

@@ -1,7 +1,8 @@
 #include "game/view/tooltips/ToolTipMediator.h"
 
+#include "game/managers/localization/LocalizationManager.h"
+#include "game/modules/layouts/IUIBuilderFactory.h"
 #include "game/view/Content.h"
-#include "game/view/kit/ViewKit.h"
 #include "game/view/layers/ILayers.h"
 #include "stage/display/Stage.h"
 
@@ -25,9 +26,12 @@ TooTipView::TooTipView() {
     setTouchable(false);
 }
 
-void TooTipView::setContent(const Elements& layout) {
-    ui_ = layout;
-    insert(&layout.root());
+void TooTipView::setContent(const Ref<Container>& layout) {
+    value_ = layout;
+    const Elements ui(layout);
+    background_ = ui.get<NineSliceImage>("background");
+    title_ = ui.get<TextLabel>("title");
+    insert(layout);
 }
 
 void TooTipView::resize(int, int height) {
@@ -35,21 +39,23 @@ void TooTipView::resize(int, int height) {
 }
 
 void TooTipView::setTitle(std::string_view title) {
-    const TextLabel& label = ui_.setText("title", title);
-    setContentSize(label.width() + WIDTH_OFFSET, label.height() + HEIGHT_OFFSET);
-    ui_.get<NineSliceImage>("background").setSize(contentWidth(), contentHeight());
+    title_->setText(title);
+    setContentSize(title_->width() + WIDTH_OFFSET, title_->height() + HEIGHT_OFFSET);
+    background_->setSize(contentWidth(), contentHeight());
 }
 
 void ToolTipMediator::describe(Describe<ToolTipMediator>& type) {
     type.base<IMediator, IAnimatable>()
         .inject("layers", &ToolTipMediator::layers_)
+        .inject("uiBuilder", &ToolTipMediator::uiBuilder_)
         .inject("stage", &ToolTipMediator::stage_)
-        .inject("kit", &ToolTipMediator::kit_);
+        .inject("localize", &ToolTipMediator::localize_)
+        .inject("juggler", &ToolTipMediator::juggler_);
 }
 
 void ToolTipMediator::mediate(Object& view) {
     view_ = cast<TooTipView>(view);
-    view_->setContent(kit_->build(LayoutEmbeds::TOOL_TIP));
+    view_->setContent(uiBuilder_->createByLayout(LayoutEmbeds::TOOL_TIP));
     fit();
     layers_->getLayer(LayerIndex::TOOL_TIP).add(view_.lock());
     stage_->addEventListener(stage::Event::RESIZE, {this, &ToolTipMediator::fit});
@@ -60,7 +66,7 @@ void ToolTipMediator::open(const ToolTipInfo& info) {
     view_->setVisible(true);
     info_ = info;
     write();
-    if (info.everyFrame) kit_->juggler().add(this);
+    if (info.everyFrame) juggler_->add(this);
 }
 
 void ToolTipMediator::close() {
@@ -74,7 +80,7 @@ void ToolTipMediator::move(double x, double y) {
 }
 
 void ToolTipMediator::advanceTime(double) {
-    info_ && info_->everyFrame ? write() : kit_->juggler().remove(this);
+    info_ && info_->everyFrame ? write() : juggler_->remove(this);
 }
 
 void ToolTipMediator::fit() {
@@ -82,7 +88,7 @@ void ToolTipMediator::fit() {
 }
 
 void ToolTipMediator::write() {
-    const std::string text = kit_->localize(info_->localizationKey);
+    const std::string text = localize_->localize(info_->localizationKey);
     view_->setTitle(info_->format ? info_->format(text) : text);
 }
 

@@ -3,6 +3,13 @@
 #include "game/view/kit/Elements.h"
 #include "game/view/tooltips/IToolTipBinder.h"
 
+namespace game::managers {
+class ILocalizeBinder;
+}
+namespace game::modules {
+class IUIBuilderFactory;
+}
+
 namespace game::view {
 
 class ILayers;
@@ -24,13 +31,15 @@ public:
 
     TooTipView();
 
-    void setContent(const Elements& layout);
+    void setContent(const Ref<Container>& layout);
     void resize(int width, int height);
-    const std::string& title() const { return ui_.text("title").text(); }
+    const std::string& title() const { return title_->text(); }
     void setTitle(std::string_view title);
 
 private:
-    Elements ui_;
+    Ref<Container> value_;
+    Weak<NineSliceImage> background_;
+    Weak<TextLabel> title_;
 };
 
 class ToolTipMediator : public IMediator, public IAnimatable {
@@ -55,8 +64,11 @@ private:
     void write();
 
     Weak<ILayers> layers_;
+    Weak<IUIBuilderFactory> uiBuilder_;
     Weak<Stage> stage_;
-    Weak<ViewKit> kit_;
+    Weak<ILocalizeBinder> localize_;
+    /// The interface's clock, which rewrites a text that changes on every frame.
+    Weak<Juggler> juggler_;
     Weak<TooTipView> view_;
     std::optional<ToolTipInfo> info_;
 };

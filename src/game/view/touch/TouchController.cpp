@@ -74,7 +74,7 @@ TouchController::TouchController(DisplayObject& target, TouchOptions options) : 
         options.sound = defaultClickSound;
         if (!options.sound) options.soundUrl = defaultClickSoundUrl;
     }
-    if (!options.soundCondition) options.soundCondition = defaultClickSoundCondition;
+    if (!options.soundСondition) options.soundСondition = defaultClickSoundСondition;
     setOptions(std::move(options));
     target.addEventListener(TouchEvent::TOUCH, {this, &TouchController::onTouch});
 }
@@ -192,7 +192,7 @@ void TouchController::click(const TouchEvent& event) {
 }
 
 void TouchController::playSound() {
-    if (!options_.useSoundClick || (options_.soundCondition && !options_.soundCondition()) || !options_.sound) return;
+    if (!options_.useSoundClick || (options_.soundСondition && !options_.soundСondition()) || !options_.sound) return;
     if (!soundLibrary_) soundLibrary_ = make<stage::sound::SoundLibrary>(currentHost());
     const std::string id = "click";
     soundLibrary_->group(id).addSound(id, options_.sound);

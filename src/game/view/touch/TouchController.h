@@ -34,7 +34,8 @@ struct TouchOptions {
     bool useSoundClick = true;
     Ref<stage::sound::Sound> sound{};
     std::string soundUrl{};
-    std::function<bool()> soundCondition{};
+    /// Asked before each click sound. The C of its name is the Cyrillic Es, as the options records spell it.
+    std::function<bool()> soundСondition{};
     /// Touches that land on these are ignored.
     std::vector<Weak<DisplayObject>> exclude{};
 };
@@ -68,7 +69,7 @@ public:
     /// For controllers whose options name no sound or condition.
     static inline Ref<stage::sound::Sound> defaultClickSound;
     static inline std::string defaultClickSoundUrl;
-    static inline std::function<bool()> defaultClickSoundCondition;
+    static inline std::function<bool()> defaultClickSoundСondition;
 
     /// Whoever makes one this way must keep it.
     explicit TouchController(DisplayObject& target, TouchOptions options = {});

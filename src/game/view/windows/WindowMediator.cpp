@@ -1,5 +1,7 @@
 #include "game/view/windows/WindowMediator.h"
 
+#include "game/modules/assets/IAssetProvider.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/view/layers/ILayers.h"
 #include "game/view/touch/TouchController.h"
 
@@ -7,10 +9,33 @@ namespace game::view {
 
 void WindowMediator::describe(Describe<WindowMediator>& type) {
     type.base<EventDispatcher, IMediator>()
-        .inject("kit", &WindowMediator::kit_)
+        .inject("localizeProvider", &WindowMediator::localizeProvider_)
+        .inject("uiBuilder", &WindowMediator::uiBuilder_)
+        .inject("textureProvider", &WindowMediator::textureProvider_)
         .inject("juggler", &WindowMediator::juggler_)
         .inject("injector", &WindowMediator::injector_)
-        .inject("windowsManager", &WindowMediator::windowsManager_);
+        .inject("windowsManager", &WindowMediator::windowsManager_)
+        .inject("soundManager", &WindowMediator::soundManager_)
+        .inject("toolTip", &WindowMediator::toolTip_)
+        .inject("kit", &WindowMediator::kit_);
+}
+
+Elements WindowMediator::createByLayout(const LayoutReference& layout) const {
+    Ref<Container> tree = uiBuilder_->createByLayout(layout);
+    if (!tree) throw ReferenceError("There is no layout " + layout.text);
+    return Elements(std::move(tree), kit_);
+}
+
+Ref<Texture> WindowMediator::getTexture(std::string_view name) const {
+    return textureProvider_->getTexture(name);
+}
+
+void WindowMediator::onOpenPlaySound() {
+    soundManager_->fx().play(openSoundId_);
+}
+
+void WindowMediator::onClosePlaySound() {
+    soundManager_->fx().play(closeSoundId_);
 }
 
 void WindowMediator::mediate(Object& view) {
@@ -43,7 +68,7 @@ void WindowMediator::setBackground(const Ref<DisplayObject>& background) {
 
 void WindowMediator::setCloseButton(DisplayObject& button) {
     closeButton_ = button;
-    kit_->toolTips().bind(button, Texts::CLOSE);
+    toolTip_->bind(button, Texts::CLOSE);
     TouchController::attach(button, {.useScale = true})
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, &WindowMediator::onDismissTapped});
 }

@@ -52,11 +52,11 @@ public:
     bool closeByBackground() const { return closeByBackground_; }
     void setCloseByBackground(bool close) { closeByBackground_ = close; }
 
-    std::string localize(std::string_view key) const { return kit_->localize(key); }
-    Elements createByLayout(const LayoutReference& layout) const { return kit_->build(layout); }
+    std::string localize(std::string_view key) const { return localizeProvider_->localize(key); }
+    Elements createByLayout(const LayoutReference& layout) const;
     DisplayObject* getContentElement(Elements::Path path) const { return ui().find(path); }
     TextLabel* getTextField(Elements::Path path) const { return ui().find<TextLabel>(path); }
-    Ref<Texture> getTexture(std::string_view name) const { return kit_->texture(name); }
+    Ref<Texture> getTexture(std::string_view name) const;
 
 protected:
     /// Builds the window and wires it. Runs once.
@@ -64,8 +64,14 @@ protected:
     /// Fills the window, before it is shown. It may `close`; then nothing is shown, and `onClose` does not run.
     virtual void onOpen() {}
     virtual void onClose() {}
-    virtual void onOpenPlaySound() { kit_->play(openSoundId_); }
-    virtual void onClosePlaySound() { kit_->play(closeSoundId_); }
+    /// On the effects channel.
+    virtual void onOpenPlaySound();
+    virtual void onClosePlaySound();
+
+    const std::string& openSoundId() const { return openSoundId_; }
+    void setOpenSoundId(std::string_view id) { openSoundId_ = id; }
+    const std::string& closeSoundId() const { return closeSoundId_; }
+    void setCloseSoundId(std::string_view id) { closeSoundId_ = id; }
 
     /// The usual window: the shared backdrop, that layout, and its "closeButton" if it has one.
     void createWindow(const LayoutReference& layout);
@@ -76,10 +82,18 @@ protected:
     /// Opens another window, from which stepping back returns to this one.
     void openFromHere(const WindowId& id, Ref<WindowData> data = nullptr);
 
-    Weak<ViewKit> kit_;
+    Weak<LocalizationManager> localizeProvider_;
+    Weak<IUIBuilderFactory> uiBuilder_;
+    Weak<ITextureProvider> textureProvider_;
+    /// The interface's clock.
     Weak<Juggler> juggler_;
+    /// The window system's, which makes what a window builds.
     Weak<IInjector> injector_;
     Weak<WindowsManager> windowsManager_;
+    Weak<SoundManager> soundManager_;
+    Weak<IToolTipBinder> toolTip_;
+    /// What the windows' parts share with every other view.
+    Weak<ViewKit> kit_;
     std::string openSoundId_ = Sounds::SOUND_SELECT_ITEM, closeSoundId_ = Sounds::SOUND_CLOSE_POPUP;
 
 private:

@@ -35,13 +35,13 @@ void WindowsConfiguration::mapWindows() {
     map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);
     map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);
     map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
-    map<ChestBoxWindowMediator, WindowView>(WindowId::CHEST_BOX);
+    map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX);
     map<TopWindowMediator, TopWindowView>(WindowId::TOP);
     map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
     map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
     map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
-    map<AskTrainWindowMediator, WindowView>(WindowId::ASK_TRAIN);
-    map<AskBattleWindowMediator, WindowView>(WindowId::ASK_BATTLE);
+    map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN);
+    map<AskBattleWindowMediator, AskBattleWindowView>(WindowId::ASK_BATTLE);
     map<ClanInfoWindowMediator, ClanInfoWindowView>(WindowId::CLAN_INFO);
     map<ClanEditWindowMediator, ClanEditWindowView>(WindowId::CLAN_EDIT);
     map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE);

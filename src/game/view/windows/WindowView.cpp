@@ -23,6 +23,7 @@ void WindowView::setBackground(const Ref<DisplayObject>& background) {
 void WindowView::setTitle(std::string_view title) {
     TextLabel& label = titleProvider();
     ui_.kit().localization().unbind(label);
+    title_ = title;
     label.setText(title);
 }
 

@@ -17,7 +17,7 @@ public:
     DisplayObject* background() const { return background_.get(); }
     void setBackground(const Ref<DisplayObject>& background);
 
-    const std::string& title() const { return titleProvider().text(); }
+    const std::string& title() const { return title_; }
     /// For a finished text. A key is better bound: `ui().bind("title", key)`.
     void setTitle(std::string_view title);
 
@@ -42,6 +42,7 @@ private:
     Ref<DisplayObject> background_;
     Weak<Juggler> juggler_;
     Ref<Tween> popIn_;
+    std::string title_;
 };
 
 }

@@ -7,7 +7,10 @@
 namespace game::view {
 
 void WindowViewProvider::describe(Describe<WindowViewProvider>& type) {
-    type.base<IMediatorProvider>().inject("juggler", &WindowViewProvider::juggler_);
+    type.base<IMediatorProvider>()
+        .inject("injector", &WindowViewProvider::injector_)
+        .inject("layers", &WindowViewProvider::layers_)
+        .inject("juggler", &WindowViewProvider::juggler_);
 }
 
 void WindowViewProvider::provide(Object& mediator, const Class*) {
@@ -38,7 +41,7 @@ void WindowsConfiguration::config(IContext&) {
 void WindowsConfiguration::map(const Class& mediator, WindowViewProvider::MakeView makeView, const WindowId& id,
                                const WindowType& type) {
     idMap_->map(mediator, id, type);
-    mediatorContext_->map(mediator).asSingleton().targetProvider(make<WindowViewProvider>(makeView));
+    mediatorContext_->map(mediator).asSingleton().targetProvider(make<WindowViewProvider>(type, makeView));
 }
 
 }

@@ -19,14 +19,22 @@ public:
 
     static void describe(Describe<WindowViewProvider>& type);
 
-    explicit WindowViewProvider(MakeView makeView) : makeView_(makeView) {}
+    /// `makeView` makes the window's own class of view.
+    WindowViewProvider(const WindowType& windowType, MakeView makeView)
+        : windowType_(windowType), makeView_(makeView) {}
+
+    const WindowType& windowType() const { return windowType_; }
 
     void provide(Object& mediator, const Class* expected) override;
     void unProvide() override;
     void dispose() override { unProvide(); }
 
 private:
+    const WindowType& windowType_;
     MakeView makeView_;
+    Weak<IInjector> injector_;
+    /// At hand for the view; the layer is the controller's to give.
+    Weak<WindowLayerMap> layers_;
     Weak<Juggler> juggler_;
     Weak<IMediator> mediator_;
     Ref<WindowView> view_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/locations/Fwd.h"
 #include "game/locations/animations/components/DefaultComponents.h"
+#include "game/utils/DeltaTime.h"
 
 namespace game::csv {
 struct CardSoundCSVMap;
@@ -12,6 +14,8 @@ class SoundManager;
 namespace game::locations {
 
 /// A collector, which fills up over each period of production and sounds at its end. Its ghost stays empty.
+///
+/// It counts real seconds times the battle's speed, so a pause is made up afterwards, one period a frame.
 class ElixirAnimationComponent : public DefaultAnimationComponent, public IAnimatable {
 public:
     static void describe(Describe<ElixirAnimationComponent>& type);
@@ -28,8 +32,11 @@ protected:
 private:
     Weak<SoundManager> soundManager_;
     Weak<CardSoundCSVMap> soundCsvMap_;
+    Weak<Location> location_;
     std::string sound_;
-    double period_ = 0, elapsed_ = 0;
+    /// In seconds.
+    double period_ = 0, timeLeft_ = 0;
+    DeltaTime deltaTime_;
 };
 
 }

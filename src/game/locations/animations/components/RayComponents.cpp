@@ -7,13 +7,6 @@
 
 namespace game::locations {
 
-namespace {
-
-/// A `moveType`.
-constexpr int FLYING = 1;
-
-}
-
 void RayAnimationComponent::describe(Describe<RayAnimationComponent>& type) {
     type.base<DefaultAnimationComponent, IAnimatable>().inject("actorManager", &RayAnimationComponent::actorManager_);
 }
@@ -27,6 +20,7 @@ void RayAnimationComponent::initialize() {
 }
 
 void RayAnimationComponent::deinitialize() {
+    enemyId_ = 0;
     juggler().remove(this);
     returnLayers(effect_, rayLayers_);
     DefaultAnimationComponent::deinitialize();
@@ -38,28 +32,29 @@ void RayAnimationComponent::onMove() {
         layer->setPosition(locationObject().x(), locationObject().y() + offset_);
 }
 
+/// It is aimed once, at where the target stands then, and keeps that length and angle while the target moves.
 void RayAnimationComponent::attack(int enemyObjectId, std::optional<Point>) {
-    const auto enemy = actorManager_->getById(enemyObjectId);
-    if (!enemy || !ray()) return hideRay();
-    // A flyer is drawn above its place on the board.
-    const CardRecord& target = enemy->cardInfo();
-    const Point lift{0, target.moveType == FLYING ? double(target.projectileTargetZ) : 0};
-    const Point reach = enemy->positionPixel() - lift - ray()->position();
+    enemyId_ = enemyObjectId;
+    timeLeft_ = cast<LocationCard>(locationObject()).cardInfo().attackSpeed / 1000.0;
+    juggler().add(this);
+    if (!ray()) return;
     ray()->setAlpha(1);
+    const LocationCard* enemy = actorManager_->getById(enemyObjectId);
+    if (!enemy) return hideRay();
+    const Point reach = enemy->positionPixel() - ray()->position();
     ray()->setRotation(0);
     ray()->setWidth(std::hypot(reach.x, reach.y));
     ray()->setRotation(std::atan2(reach.y, reach.x));
-    timeLeft_ = cast<LocationCard>(locationObject()).cardInfo().attackSpeed / 1000.0;
-    juggler().add(this);
 }
 
 void RayAnimationComponent::advanceTime(double time) {
     timeLeft_ -= time;
-    if (timeLeft_ <= 0) hideRay();
+    if (timeLeft_ > 0) return;
+    hideRay();
+    juggler().remove(this);
 }
 
 void RayAnimationComponent::hideRay() {
-    juggler().remove(this);
     if (ray()) ray()->setAlpha(0);
 }
 

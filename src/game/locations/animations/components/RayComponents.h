@@ -32,6 +32,8 @@ private:
     std::string effect_;
     double offset_;
     LayerSet rayLayers_;
+    /// The last attack's target; 0 when none.
+    int enemyId_ = 0;
     double timeLeft_ = 0;
 };
 
@@ -39,14 +41,20 @@ class TeslaAnimationComponent : public RayAnimationComponent {
 public:
     static void describe(Describe<TeslaAnimationComponent>& type);
 
-    TeslaAnimationComponent() : RayAnimationComponent("tesla", -80) {}
+    static constexpr std::string_view EFFECT = "tesla";
+    static constexpr double OFFSET = -80;
+
+    TeslaAnimationComponent() : RayAnimationComponent(EFFECT, OFFSET) {}
 };
 
 class InfernoAnimationComponent : public RayAnimationComponent {
 public:
     static void describe(Describe<InfernoAnimationComponent>& type);
 
-    InfernoAnimationComponent() : RayAnimationComponent("inferno", -100) {}
+    static constexpr std::string_view EFFECT = "inferno";
+    static constexpr double OFFSET = -100;
+
+    InfernoAnimationComponent() : RayAnimationComponent(EFFECT, OFFSET) {}
 };
 
 }

@@ -48,14 +48,10 @@ void Step1::onRun() {
 
     if (!std::exchange(hasCaption_, true)) addCaption();
     delay_ = DELAY;
-    placing_ = false;
     prepare();
 
     auto& ghosts = battle_->location()->get<LocationBuildManager>();
-    listen(ghosts, LocationBuildingEvent::BUILD, {this, [this] {
-                                                      placing_ = true;
-                                                      hide();
-                                                  }});
+    listen(ghosts, LocationBuildingEvent::BUILD, {this, [this] { hide(); }});
     listen(ghosts, LocationBuildingEvent::BUILD_CANCEL, {this, &Step1::show});
     listen(ghosts, LocationBuildingEvent::BUILD_SPAWN, {this, &Step1::completeImmediately});
     listen(battle_->location()->get<LocationFightManager>(), LocationEvent::FINISH,
@@ -66,16 +62,8 @@ void Step1::onRun() {
 }
 
 void Step1::addCaption() {
-    const Elements caption = viewContext_->getObject<ViewKit>()->build(LayoutEmbeds::tutorial_battle_0);
-    for (const auto& [path, key] : {std::pair("titleShadow", Texts::TUTORIAL_GOAL),
-                                    {"title", Texts::TUTORIAL_GOAL},
-                                    {"subtitle", Texts::TUTORIAL_PICK_CARD}}) {
-        // A server that has no such text leaves the layout's own.
-        caption.bindAs(path, key, [key = key, own = caption.text(path).text()](const std::string& text) {
-            return text == key ? own : text;
-        });
-    }
-    overlay()->insert(&caption.root());
+    // Its texts stand in the layout as they are shown.
+    overlay()->insert(&viewContext_->getObject<ViewKit>()->build(LayoutEmbeds::tutorial_battle_0).root());
 }
 
 DisplayObject* Step1::control() const {
@@ -97,11 +85,10 @@ int Step1::firstUnitSlot() const {
 
 void Step1::advanceTime(double seconds) {
     PointingStep::advanceTime(seconds);
-    if (delay_ > 0 && (delay_ -= seconds) <= 0 && !placing_) show();
+    if (delay_ > 0 && (delay_ -= seconds) <= 0) show();
 }
 
 void Step1::show() {
-    placing_ = false;
     point("spawnUnit");
 }
 

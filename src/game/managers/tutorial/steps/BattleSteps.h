@@ -46,7 +46,7 @@ private:
     Weak<CardRecordMap> cards_;
     Weak<ILogger> logger_;
     double delay_ = 0;
-    bool hasCaption_ = false, placing_ = false;
+    bool hasCaption_ = false;
 };
 
 /// Waits for the main screen, and goes back to the fight unless it was won.

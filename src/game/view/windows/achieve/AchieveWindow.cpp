@@ -14,30 +14,9 @@ constexpr const char* REWARD_PANELS[] = {"status_progress", "status_ready"};
 
 }
 
-AchievePlaceholder::AchievePlaceholder(Elements layout, Listener<int> onClaim)
-    : ListRow(std::move(layout)), onClaim_(std::move(onClaim)), fullBarWidth_(ui()[BAR].width()) {
-    ui().bind("status_complete/complete_label", Texts::ACHIEVEMENTS_COMPLETE);
-    ui().at(CLAIM_BUTTON).bind("button_claim_label", Texts::ACHIEVEMENTS_CLAIM);
-    for (const char* panel : REWARD_PANELS)
-        ui().at(panel).bind("reward_label", Texts::ACHIEVEMENTS_REWARD);
-    ui().button(CLAIM_BUTTON, {this, &AchievePlaceholder::claim}, {.countDrags = true});
-}
-
-void AchievePlaceholder::update(const AchieveItemData& item) {
-    id_ = item.id;
-    ui().bind("title", item.title);
-    ui().bind("desription", item.description);
-    ui().setTexture("icon", "achievement_" + std::to_string(item.id), "icon_achievements");
-    setStarsCount(item.stars);
-    ui().show("status_progress", item.state == AchieveItemData::IN_PROGRESS);
-    ui().show("status_ready", item.state == AchieveItemData::READY_TO_CLAIM);
-    ui().show("status_complete", item.state == AchieveItemData::ALL_CLAIMED);
-    setProgressValue(item.progress, item.progressMax);
-    for (const char* panel : REWARD_PANELS) {
-        ui().at(panel).setText("level_box/lavel_label", item.rewardLevel);
-        ui().at(panel).setText("gems_box/gems_label", item.rewardGems);
-    }
-    setClaimButtonActive(true);
+AchievePlaceholder::AchievePlaceholder(Elements layout) : ListRow(std::move(layout)), fullBarWidth_(ui()[BAR].width()) {
+    ui().button(CLAIM_BUTTON, {this, [this] { dispatchEventWith(CLAIM_BUTTON_CLICK, false, this); }},
+                {.countDrags = true});
 }
 
 void AchievePlaceholder::setStarsCount(int stars) const {
@@ -45,21 +24,48 @@ void AchievePlaceholder::setStarsCount(int stars) const {
         ui()["stars/star" + std::to_string(star)].setSaturated(star <= stars && stars <= AchieveItemData::MAX_STARS);
 }
 
+void AchievePlaceholder::setState(int state) const {
+    ui().show("status_progress", state == AchieveItemData::IN_PROGRESS);
+    ui().show("status_ready", state == AchieveItemData::READY_TO_CLAIM);
+    ui().show("status_complete", state == AchieveItemData::ALL_CLAIMED);
+}
+
 void AchievePlaceholder::setProgressValue(int value, int max) const {
     ui()[BAR].setWidth(value > 0 && value < max ? fullBarWidth_ * value / max : 0);
     ui().setText("status_progress/progress_bar/progress_label", formatString("{0}/{1}", value, max));
 }
 
-void AchievePlaceholder::setClaimButtonActive(bool active) {
-    claimButtonActive_ = active;
-    ui()[CLAIM_BUTTON].setSaturated(active);
-    ui()[CLAIM_BUTTON].setTouchable(active);
+void AchievePlaceholder::setComplete_label(std::string_view key) const {
+    ui().bind("status_complete/complete_label", key);
 }
 
-void AchievePlaceholder::claim() {
-    if (!claimButtonActive_) return;
-    setClaimButtonActive(false);
-    onClaim_(id_);
+void AchievePlaceholder::setClaim_label(std::string_view key) const {
+    ui().at(CLAIM_BUTTON).bind("button_claim_label", key);
+}
+
+void AchievePlaceholder::setReward_label(std::string_view key) const {
+    for (const char* panel : REWARD_PANELS)
+        ui().at(panel).bind("reward_label", key);
+}
+
+void AchievePlaceholder::setLevel_label(int experience) const {
+    for (const char* panel : REWARD_PANELS)
+        ui().at(panel).setText("level_box/lavel_label", experience);
+}
+
+void AchievePlaceholder::setGems_label(int gems) const {
+    for (const char* panel : REWARD_PANELS)
+        ui().at(panel).setText("gems_box/gems_label", gems);
+}
+
+void AchievePlaceholder::setClaimButtonActive(bool active) {
+    claimButtonActive_ = active;
+    claimButton().setSaturated(active);
+    claimButton().setTouchable(active);
+}
+
+DisplayObject& AchievePlaceholder::claimButton() const {
+    return ui()[CLAIM_BUTTON];
 }
 
 void AchieveWindowMediator::describe(Describe<AchieveWindowMediator>& type) {
@@ -68,11 +74,11 @@ void AchieveWindowMediator::describe(Describe<AchieveWindowMediator>& type) {
 
 void AchieveWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_ACHIEVE);
-    ui().bind("title", Texts::ACHIEVEMENTS);
     ui().bind("empty", Texts::EMPTY);
     rows_ = {ui().box(BOX), [this] {
-                 return make<AchievePlaceholder>(createByLayout(LayoutEmbeds::WINDOW_ACHIEVE_PLACEHOLDER),
-                                                 Listener<int>{this, &AchieveWindowMediator::onClaim});
+                 const auto row = make<AchievePlaceholder>(createByLayout(LayoutEmbeds::WINDOW_ACHIEVE_PLACEHOLDER));
+                 row->addEventListener(AchievePlaceholder::CLAIM_BUTTON_CLICK, {this, &AchieveWindowMediator::onClaim});
+                 return row;
              }};
 }
 
@@ -86,13 +92,34 @@ void AchieveWindowMediator::onClose() {
 }
 
 void AchieveWindowMediator::draw() {
-    rows_.fill(achievements_->getAchievements(), &AchievePlaceholder::update);
+    ui().bind("title", Texts::ACHIEVEMENTS);
+    rows_.fill(achievements_->getAchievements(),
+               [this](AchievePlaceholder& row, const AchieveItemData& item) { fillRow(row, item); });
     stackRows(ui().box(BOX), ROW_GAP);
     ui().show("empty", rows_.size() == 0);
 }
 
-void AchieveWindowMediator::onClaim(int id) const {
-    achievements_->claimAchievement(id);
+void AchieveWindowMediator::fillRow(AchievePlaceholder& row, const AchieveItemData& item) const {
+    row.id = item.id;
+    row.title(item.title);
+    row.desription(item.description);
+    row.ui().setTexture("icon", "achievement_" + std::to_string(item.id), "icon_achievements");
+    row.setStarsCount(item.stars);
+    row.setState(item.state);
+    row.setProgressValue(item.progress, item.progressMax);
+    row.setComplete_label(Texts::ACHIEVEMENTS_COMPLETE);
+    row.setClaim_label(Texts::ACHIEVEMENTS_CLAIM);
+    row.setReward_label(Texts::ACHIEVEMENTS_REWARD);
+    row.setLevel_label(item.rewardLevel);
+    row.setGems_label(item.rewardGems);
+    row.setClaimButtonActive(true);
+}
+
+void AchieveWindowMediator::onClaim(Event& event) const {
+    auto* row = dynamic_cast<AchievePlaceholder*>(event.data().object());
+    if (!row || !row->getClaimButtonActive()) return;
+    row->setClaimButtonActive(false);
+    achievements_->claimAchievement(row->id);
 }
 
 }

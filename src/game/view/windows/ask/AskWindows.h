@@ -6,6 +6,17 @@
 // The two questions between the battle page and a fight.
 namespace game::view {
 
+/// Its question is all content.
+class AskBattleWindowView : public WindowView {
+public:
+    using WindowView::WindowView;
+};
+
+class AskTrainWindowView : public WindowView {
+public:
+    using WindowView::WindowView;
+};
+
 class AskWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<AskWindowMediator>& type);

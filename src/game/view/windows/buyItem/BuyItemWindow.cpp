@@ -9,30 +9,30 @@
 
 namespace game::view {
 
-void BuyItemWindowView::setPrice(int price, int gems, int missingGold) {
+void BuyItemWindowView::setPrice(int price) const {
     showMode(false);
     const Elements button = ui().at("buyButton");
     button.root().setSaturated(price > 0);
-    centreIconAndText(button.box({}), button["icon"], button.setPrice("title", price, gems));
-    ui().show("amount", missingGold > 0);
-    ui().setText("amount/value", missingGold);
+    centreIconAndText(button.box({}), button["icon"], button.setText("title", price));
 }
 
-void BuyItemWindowView::setOpenShop() {
+void BuyItemWindowView::setOpenShop(std::string_view key) const {
     showMode(true);
-    const Elements button = ui().at("buyButton");
-    button.root().setSaturated(true);
-    TextLabel& label = button.setText("title", ui().kit().localize(Texts::SHOP));
-    label.setColor(Elements::AFFORDABLE_COLOR);
-    const double width = button.box({}).contentWidth();
-    hugText(label, width);
-    label.setX((width - label.width()) / 2);
-    ui().show("amount", false);
+    TextLabel& label = ui().at("buyButton").bind("title", key);
+    hugText(label, BUTTON_BUY_WIDTH);
+    label.setX((BUTTON_BUY_WIDTH - label.width()) / 2);
 }
 
-void BuyItemWindowView::showMode(bool shop) {
-    ui().bind("title", shop ? Texts::BUY_GEMS : Texts::BUY_GOLD);
-    ui().bind("subTitle", shop ? Texts::MORE_GEMS : Texts::MORE_GOLD);
+void BuyItemWindowView::setPriceAvailable(bool available) const {
+    ui().text("buyButton/title").setColor(available ? Elements::AFFORDABLE_COLOR : Elements::UNAFFORDABLE_COLOR);
+}
+
+void BuyItemWindowView::setMissingGold(int gold) const {
+    ui().show("amount", gold > 0);
+    ui().setText("amount/value", gold);
+}
+
+void BuyItemWindowView::showMode(bool shop) const {
     ui().show("buyButton/icon", !shop);
     ui().show("gems", shop);
     ui().show("gold", !shop);
@@ -52,22 +52,27 @@ void BuyItemWindowMediator::onMediate() {
 void BuyItemWindowMediator::onOpen() {
     if (!data<BuyItemData>()) return close();
     data()->addEventListener(Event::CHANGE, {this, &BuyItemWindowMediator::fill});
-    // What a tap does depends on the gems, so the button must never be behind them.
-    purse_->addEventListener(ItemManagerEvent::CHANGE, {this, &BuyItemWindowMediator::fill});
     fill();
 }
 
 void BuyItemWindowMediator::onClose() {
     data()->removeEventListener(Event::CHANGE, {this, &BuyItemWindowMediator::fill});
-    purse_->removeEventListener(ItemManagerEvent::CHANGE, {this, &BuyItemWindowMediator::fill});
 }
 
 void BuyItemWindowMediator::fill() {
     const Ref<BuyItemData> need = data<BuyItemData>();
-    if (purse_->gems() < need->gems && (need->openShopState || need->itemType == ItemType::GEM))
-        view<BuyItemWindowView>().setOpenShop();
-    else
-        view<BuyItemWindowView>().setPrice(need->gems, purse_->gems(), need->golds);
+    BuyItemWindowView& window = view<BuyItemWindowView>();
+    const bool shop = purse_->gems() < need->gems && (need->openShopState || need->itemType == ItemType::GEM);
+    if (shop) {
+        window.setOpenShop(Texts::SHOP);
+        window.setPriceAvailable(true);
+    } else {
+        window.setPrice(need->gems);
+        window.setPriceAvailable(purse_->gems() >= need->gems);
+    }
+    ui().bind("title", shop ? Texts::BUY_GEMS : Texts::BUY_GOLD);
+    window.setSubTitle(shop ? Texts::MORE_GEMS : Texts::MORE_GOLD);
+    window.setMissingGold(shop ? 0 : need->golds);
 }
 
 void BuyItemWindowMediator::onBuy() {

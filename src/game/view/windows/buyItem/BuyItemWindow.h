@@ -9,15 +9,24 @@ class BuyItemData;
 
 class BuyItemWindowView : public WindowView {
 public:
+    static constexpr double BUTTON_BUY_WIDTH = 300, BUTTON_BUY_HEIGHT = 110;
+
     using WindowView::WindowView;
 
-    /// Offers the missing gold at that price.
-    void setPrice(int price, int gems, int missingGold);
-    /// Offers the way to the gem packs.
-    void setOpenShop();
+    /// The gems that the missing gold costs, beside their icon; 0 gives the button its grey look.
+    void setPrice(int price) const;
+    /// The way to the gem packs: the text of the key alone.
+    void setOpenShop(std::string_view key) const;
+    /// White when the gems held reach the price, red when not.
+    void setPriceAvailable(bool available) const;
+    void setSubTitle(std::string_view key) const { ui().bind("subTitle", key); }
+    /// The gold that the price buys; nothing for a shortage of gems.
+    void setMissingGold(int gold) const;
+
+    DisplayObject& buyButton() const { return ui()["buyButton"]; }
 
 private:
-    void showMode(bool shop);
+    void showMode(bool shop) const;
 };
 
 /// Steps in when an action costs more than the player has. It sells the missing gold and carries the action out, or it

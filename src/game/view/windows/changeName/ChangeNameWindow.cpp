@@ -23,14 +23,14 @@ void ChangeNameMediator::describe(Describe<ChangeNameMediator>& type) {
 
 void ChangeNameMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CHANGE_NAME);
-    ui().bind("title", Texts::NAME_UP);
-    ui().bind("description", Texts::NAME_TEXT);
-    ui().bind("button/title", Texts::YES);
     ui().button("button", {this, &ChangeNameMediator::onConfirm});
     input().format() = {"default", FONT_SIZE, TEXT_COLOR, Align::Center};
 }
 
 void ChangeNameMediator::onOpen() {
+    ui().bind("title", Texts::NAME_UP);
+    ui().bind("description", Texts::NAME_TEXT);
+    ui().bind("button/title", Texts::YES);
     input().setText(user_->userName());
 }
 

@@ -12,6 +12,12 @@ struct ChestRecord;
 
 namespace game::view {
 
+/// Its slot's chest is all content.
+class ChestBoxWindowView : public WindowView {
+public:
+    using WindowView::WindowView;
+};
+
 /// What the chest in a slot holds, and the one thing that can be done with it: start unlocking it, or open it at once.
 /// It follows the slots, the gems and the clock, so that a button always does what it says.
 class ChestBoxWindowMediator : public WindowMediator {

@@ -26,8 +26,12 @@ constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
     {"clanLocationTitle", Texts::CLAN_LOCATION},
     {"joinButton/title", Texts::JOIN},
     {"leaveButton/title", Texts::LEAVE},
-    {"editButton/title", Texts::CLANS_EDIT},
 };
+
+/// Emptied at every closing.
+constexpr Elements::Path VALUES[] = {
+    "clanTitle",          "clanDescription", "membersCountValue",     "clanScoreValue",
+    "clanDonationsValue", "clanTypeValue",   "requiredTrophiesValue", "clanLocationValue"};
 
 }
 
@@ -53,13 +57,11 @@ void ClanInfoWindowMediator::describe(Describe<ClanInfoWindowMediator>& type) {
 void ClanInfoWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CLAN_INFO);
     setCloseButton(ui()["header/closeButton"]);
-    ui().bind("title", Texts::CLAN);
-    ui().button("backButton", {this, &ClanInfoWindowMediator::back});
+    ui().button("backButton", {this, &ClanInfoWindowMediator::onBack});
 
     fields_ = ui().at("content");
     answer_ = kit_->create<AwaitedContent>(ui().root(), fields_.root());
-    for (const auto& [path, key] : CAPTIONS)
-        fields_.bind(path, key);
+    fields_.bind("editButton/title", Texts::CLANS_EDIT);
     fields_.button("joinButton", {this, [this] { request_->clanJoin(shownClanId_); }});
     fields_.button("leaveButton", {this, [this] { request_->clanLeave(); }});
     fields_.button("editButton", {this, [this] { openFromHere(WindowId::CLAN_EDIT, make<ClanEditorWindowData>()); }});
@@ -68,8 +70,6 @@ void ClanInfoWindowMediator::onMediate() {
 }
 
 void ClanInfoWindowMediator::onOpen() {
-    const auto asked = data<ClanInfoWindowData>();
-    ui().show("backButton", asked && asked->goBack);
     requestClan();
     clans_->addEventListener(ClanEvent::CLAN_INFO, {this, &ClanInfoWindowMediator::onClanInfo});
     clans_->addEventListener(ClanEvent::CHANGE_USER_CLAN_INFO, {this, &ClanInfoWindowMediator::onUserClanInfo});
@@ -77,6 +77,10 @@ void ClanInfoWindowMediator::onOpen() {
 }
 
 void ClanInfoWindowMediator::onClose() {
+    for (const Elements::Path path : VALUES)
+        fields_.setText(path, "");
+    fields_.show("joinButton", false);
+    fields_.show("leaveButton", false);
     clans_->removeEventListener(ClanEvent::CLAN_INFO, {this, &ClanInfoWindowMediator::onClanInfo});
     clans_->removeEventListener(ClanEvent::CHANGE_USER_CLAN_INFO, {this, &ClanInfoWindowMediator::onUserClanInfo});
 }
@@ -98,13 +102,26 @@ void ClanInfoWindowMediator::onUserClanInfo() {
     update();
 }
 
+void ClanInfoWindowMediator::onBack() {
+    const auto asked = data<ClanInfoWindowData>();
+    asked && asked->goBack ? back() : close();
+}
+
 void ClanInfoWindowMediator::update() {
     const Ref<ClanInfo> clan = clans_->clanInfo();
-    if (!clan) return;
-    if (std::exchange(shownClanId_, clan->id) != clan->id) members_.pane().setVerticalScrollPosition(0);
-    updateInfo(*clan);
-    if (const Ref<UserClanInfo>& own = clans_->userClanInfo()) updateButtons(*clan, *own);
-    updateList(*clan);
+    const Ref<UserClanInfo>& own = clans_->userClanInfo();
+    if (clan && own) {
+        shownClanId_ = clan->id;
+        updateInfo(*clan);
+        updateButtons(*clan, *own);
+    }
+    // Written again at every update.
+    ui().bind("title", Texts::CLAN);
+    for (const auto& [path, key] : CAPTIONS)
+        fields_.bind(path, key);
+    const auto asked = data<ClanInfoWindowData>();
+    ui().show("backButton", asked && asked->goBack);
+    if (clan) updateList(*clan);
 }
 
 void ClanInfoWindowMediator::updateInfo(const ClanInfo& clan) const {
@@ -131,18 +148,22 @@ void ClanInfoWindowMediator::updateButtons(const ClanInfo& clan, const UserClanI
     fields_.show("editButton", isOwn && own.status >= ClanStatusType::CO_LEADER);
 }
 
-void ClanInfoWindowMediator::updateList(const ClanInfo& clan) {
-    RecordList<ClanMember> ranked = clan.members;
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a->rating > b->rating; });
+void ClanInfoWindowMediator::updateList(ClanInfo& clan) {
+    sortByRating(clan.members);
     int position = 0;
-    members_.fill(ranked, [&](auto& row, const Ref<ClanMember>& member) {
+    members_.fill(clan.members, [&](auto& row, const Ref<ClanMember>& member) {
         row.update(*member, ++position, member->id == user_->id);
     });
     members_.stack(0);
 }
 
+void ClanInfoWindowMediator::sortByRating(RecordList<ClanMember>& members) {
+    std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a->rating > b->rating; });
+}
+
 void ClanInfoWindowMediator::openProfile(int userId) {
-    const PathWindow wayBack{&WindowId::CLAN_INFO, make<ClanInfoWindowData>(shownClanId_)};
+    const Ref<ClanInfo> clan = clans_->clanInfo();
+    const PathWindow wayBack{&WindowId::CLAN_INFO, make<ClanInfoWindowData>(clan ? clan->id : shownClanId_)};
     windowsManager_->open(WindowId::PLAYER_PROFILE, make<PlayerProfileData>(userId), wayBack);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
+#include "game/records/Record.h"
 #include "game/view/kit/ScrollList.h"
 #include "game/view/waiting/AwaitedContent.h"
 #include "game/view/windows/WindowMediator.h"
@@ -40,7 +41,10 @@ private:
     void update();
     void updateInfo(const ClanInfo& clan) const;
     void updateButtons(const ClanInfo& clan, const UserClanInfo& own) const;
-    void updateList(const ClanInfo& clan);
+    void updateList(ClanInfo& clan);
+    /// Highest first, in the clan manager's own list; equal ratings come in any order.
+    static void sortByRating(RecordList<ClanMember>& members);
+    void onBack();
     void openProfile(int userId);
 
     Weak<ClanManager> clans_;

@@ -11,14 +11,26 @@ public:
 
     explicit ClanPickerData(Callback onChoice) : callBack(std::move(onChoice)) {}
 
-    void invoke(const std::string& choice) const { callBack(choice); }
-    Ref<WindowData> copy() const override { return make<ClanPickerData>(callBack); }
+    /// Keeps the choice, for `invoke`.
+    virtual void choose(const std::string& choice) = 0;
+    /// Hands the choice to the callback.
+    virtual void invoke() const = 0;
 
     const Callback callBack;
 };
 
 /// The choice is an emblem's name.
-using ClanBadgeWindowData = ClanPickerData;
+class ClanBadgeWindowData : public ClanPickerData {
+public:
+    using ClanPickerData::ClanPickerData;
+
+    void choose(const std::string& choice) override { badgeName = choice; }
+    void invoke() const override { callBack(badgeName.value_or("")); }
+    Ref<WindowData> copy() const override { return make<ClanBadgeWindowData>(callBack); }
+
+    /// None until a choice.
+    std::optional<std::string> badgeName;
+};
 
 /// The choice is a region's key.
 class ClanLocationsWindowData : public ClanPickerData {
@@ -26,10 +38,12 @@ public:
     ClanLocationsWindowData(std::string_view current, Callback onChoice)
         : ClanPickerData(std::move(onChoice)), location(current) {}
 
+    void choose(const std::string& choice) override { location = choice; }
+    void invoke() const override { callBack(location); }
     Ref<WindowData> copy() const override { return make<ClanLocationsWindowData>(location, callBack); }
 
-    /// The one that the list marks.
-    const std::string location;
+    /// The one that the list marks, and then the one chosen.
+    std::string location;
 };
 
 }

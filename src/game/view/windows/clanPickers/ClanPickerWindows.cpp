@@ -21,13 +21,16 @@ void ClanPickerMediator::describe(Describe<ClanPickerMediator>& type) {
 void ClanPickerMediator::createPicker(const LayoutReference& layout, std::string_view titleKey) {
     createWindow(layout);
     setCloseButton(ui()["header/closeButton"]);
-    ui().bind("title", titleKey);
+    // Written once: a later change of language leaves it.
+    view().setTitle(localize(titleKey));
 }
 
 void ClanPickerMediator::onSelectHandler(const std::string& choice) {
     const auto caller = data<ClanPickerData>();
     back();
-    if (caller) caller->invoke(choice);
+    if (!caller) return;
+    caller->choose(choice);
+    caller->invoke();
 }
 
 void ClanBadgeWindowPlacaholder::update(const std::string& badgeName) {

@@ -42,13 +42,13 @@ void ConnectionLostWindowMediator::describe(Describe<ConnectionLostWindowMediato
 
 void ConnectionLostWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CONNECTION_LOST);
-    popUp().setTexts(Texts::CONNECTION_SERVER, Texts::CONNECTION_LOST, Texts::CONNECT);
     popUp().addEventListener(stage::Event::TRIGGERED, {this, &ConnectionLostWindowMediator::reconnect});
 }
 
 void ConnectionLostWindowMediator::onOpen() {
     if (connection_->connected()) return close();
     cancelClose();
+    popUp().setTexts(Texts::CONNECTION_SERVER, Texts::CONNECTION_LOST, Texts::CONNECT);
     popUp().showButton(0);
     connection_->addEventListener(NetEvent::CONNECT, {this, &ConnectionLostWindowMediator::onConnected});
     connection_->addEventListener(NetEvent::CLOSE, {this, &ConnectionLostWindowMediator::onLost});

@@ -41,10 +41,13 @@ void ExitWindowMediator::describe(Describe<ExitWindowMediator>& type) {
 
 void ExitWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_EXIT);
-    view<ExitWindowView>().setTexts(Texts::LEAVE_THE_GAME, Texts::ASK_LEAVE_THE_GAME, Texts::YES);
     view().addEventListener(stage::Event::TRIGGERED, {this, &ExitWindowMediator::leave});
     view().addEventListener(ExitWindowView::SWIPE_CONSOLE, {console_.get(), &ConsoleManager::toggle});
     view().addEventListener(ExitWindowView::SWIPE_LOG, {netLogger_.get(), &UINetLoggerManager::toggle});
+}
+
+void ExitWindowMediator::onOpen() {
+    view<ExitWindowView>().setTexts(Texts::LEAVE_THE_GAME, Texts::ASK_LEAVE_THE_GAME, Texts::YES);
 }
 
 void ExitWindowMediator::leave() {

@@ -35,6 +35,7 @@ public:
 
 private:
     void onMediate() override;
+    void onOpen() override;
     void leave();
 
     Weak<ApplicationManager> application_;

@@ -4,7 +4,7 @@
 #include "game/view/kit/PriceRow.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/utils/LayoutSupport.h"
-#include "game/view/windows/info/PropertyValidator.h"
+#include "stage/display/TextureBoxes.h"
 
 namespace game::view {
 
@@ -12,8 +12,8 @@ namespace {
 
 constexpr double COLUMN_GAP = 50, ROW_GAP = 22, GAIN_GAP = 5;
 
-std::vector<Ref<CardIcon>> byPosition(const CardRecord& card) {
-    std::vector<Ref<CardIcon>> sorted(card.icons.begin(), card.icons.end());
+std::vector<Ref<CardIcon>> byPosition(const CardRecord& record) {
+    std::vector<Ref<CardIcon>> sorted(record.icons.begin(), record.icons.end());
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a->position < b->position; });
     return sorted;
@@ -23,19 +23,21 @@ std::vector<Ref<CardIcon>> byPosition(const CardRecord& card) {
 
 InfoProperty::InfoProperty(Elements row) : ui_(std::move(row)), valueRoom_(ui_["value"].width()) {}
 
-void InfoProperty::update(const CardIcon& property, const PropertyText& text) const {
+void InfoProperty::update(const std::string& title, const std::string& value, const Ref<Texture>& icon,
+                          const std::optional<std::string>& gain) const {
     ui_.show({});
-    ui_.bind("title", property.name);
-    ui_.show("icon", ui_.setTexture("icon", property.icon));
-    TextLabel& value = ui_.setText("value", text.value);
-    hugText(value, valueRoom_);
-
-    ui_.show("addValue", text.gain > 0);
-    ui_.show("backgroundUpgrade", text.gain > 0);
-    ui_.setText("addValue", " +" + std::to_string(text.gain)).setX(value.x() + value.width() + GAIN_GAP);
+    ui_.setText("title", title);
+    TextLabel& shown = ui_.setText("value", value);
+    hugText(shown, valueRoom_);
+    ui_.show("addValue", gain.has_value());
+    ui_.show("backgroundUpgrade", gain.has_value());
+    if (gain) ui_.setText("addValue", *gain).setX(shown.x() + shown.width() + GAIN_GAP);
+    if (icon) ui_.get<stage::display::TextureBox>("icon").setTexture(icon);
 }
 
-InfoProperties::InfoProperties(const Elements& grid) : grid_(grid) {
+InfoProperties::InfoProperties(ITextureProvider& textures, ILocalizeProvider& texts, const Elements& grid,
+                               CardUpgradeRecordMap& upgrades)
+    : grid_(grid), validators_(makePropertyValidators(textures, texts)), upgrades_(upgrades) {
     for (const Ref<DisplayObject>& row : grid.root().children())
         slots_.emplace_back(Elements(row.as<Container>(), grid.kit()));
 
@@ -45,15 +47,18 @@ InfoProperties::InfoProperties(const Elements& grid) : grid_(grid) {
     flow.validate(grid.box({}));
 }
 
-double InfoProperties::update(const CardRecord& card, int level, bool showGains) const {
+double InfoProperties::update(const Card& card, const CardRecord& record, const CardUpgradeRecordMap& upgrades,
+                              bool upgradeAvailable) {
     size_t filled = 0;
-    for (const Ref<CardIcon>& property : byPosition(card)) {
+    for (const Ref<CardIcon>& entry : byPosition(record)) {
         if (filled == std::min(MAX_PROPERTIES, slots_.size())) break;
-        const PropertyValidator* validator = findPropertyValidator(property->name);
-        if (!validator) continue;
-        PropertyText text = (*validator)(card, level, grid_.kit().localization());
-        if (!showGains) text.gain = 0;
-        slots_[filled++].update(*property, text);
+        const auto found = validators_.find(entry->name);
+        // A key of no formatter takes no row.
+        if (found == validators_.end()) continue;
+        PropertyValidator& validator = *found->second;
+        validator.name = entry->name;
+        validator.icon = entry->icon;
+        validator.update(card, record, slots_[filled++], upgrades, upgradeAvailable);
     }
     for (size_t unused = filled; unused < slots_.size(); ++unused)
         slots_[unused].hide();

@@ -1,23 +1,18 @@
 #pragma once
 
 #include "game/view/kit/Elements.h"
-
-namespace game::records {
-struct CardIcon;
-struct CardRecord;
-}
+#include "game/view/windows/info/PropertyValidator.h"
 
 namespace game::view {
 
-struct PropertyText;
-
-/// One row of the grid: an icon, a title, a value and perhaps a gain.
+/// One row slot of the grid: an icon, a title, a value and perhaps a gain.
 class InfoProperty {
 public:
     explicit InfoProperty(Elements row);
 
-    /// A gain shows only when it is above 0.
-    void update(const CardIcon& property, const PropertyText& text) const;
+    /// A picture that was not found leaves the slot's former one.
+    void update(const std::string& title, const std::string& value, const Ref<Texture>& icon,
+                const std::optional<std::string>& gain) const;
     void hide() const { ui_.show({}, false); }
 
 private:
@@ -25,20 +20,25 @@ private:
     double valueRoom_;
 };
 
-/// The properties that a card's record lists, in the rows that are the children of a grid.
+/// The properties that a card's record lists, in the slots that are the children of a grid.
 class InfoProperties {
 public:
     static constexpr size_t MAX_PROPERTIES = 10;
 
     InfoProperties() = default;
-    explicit InfoProperties(const Elements& grid);
+    /// The formatters read through the window's providers.
+    InfoProperties(ITextureProvider& textures, ILocalizeProvider& texts, const Elements& grid,
+                   CardUpgradeRecordMap& upgrades);
 
     /// Answers the height of the rows that it filled.
-    double update(const CardRecord& card, int level, bool showGains) const;
+    double update(const Card& card, const CardRecord& record, const CardUpgradeRecordMap& upgrades,
+                  bool upgradeAvailable);
 
 private:
     Elements grid_;
+    PropertyValidators validators_;
     std::vector<InfoProperty> slots_;
+    Weak<CardUpgradeRecordMap> upgrades_;
 };
 
 }

@@ -10,6 +10,7 @@
 #include "game/view/notifications/NotificationManager.h"
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/shop/ShopIds.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/windows/info/InfoData.h"
 
@@ -21,21 +22,40 @@ constexpr double SECTION_GAP = 26, BUTTON_GAP = 40, BOTTOM_MARGIN = 76;
 
 }
 
-void InfoWindowView::setExperience(int experience) {
+void InfoWindowView::onSetContent() {
+    upgradeTouchController_ = TouchController::attach(upgradeButton(), {.useScale = true});
+    useTouchController_ = TouchController::attach(ui()["buttonsBox/use"], {.useScale = true});
+}
+
+void InfoWindowView::setExperience(int experience) const {
     ui().show("experience", experience > 0);
     ui().setText("experience/value", experience);
 }
 
-void InfoWindowView::setPrice(int price, int golds) {
+void InfoWindowView::setPrice(int price) const {
     const Elements row = ui().at("buttonsBox/upgrade/price");
-    centreIconAndText(row.box({}), row["icon"], row.setPrice("value", price, golds));
+    centreIconAndText(row.box({}), row["icon"], row.setText("value", price));
 }
 
-void InfoWindowView::setButtons(bool visibleUpgrade, bool availableUpgrade, bool availableUse) {
+void InfoWindowView::setAvailableUpgradePrice(bool available) const {
+    ui().text("buttonsBox/upgrade/price/value")
+        .setColor(available ? Elements::AFFORDABLE_COLOR : Elements::UNAFFORDABLE_COLOR);
+}
+
+void InfoWindowView::setVisibleUpgrade(bool visible) {
+    visibleUpgrade_ = visible;
+    layOutButtons();
+}
+
+void InfoWindowView::setAvailableUse(bool available) {
+    availableUse_ = available;
+    layOutButtons();
+}
+
+void InfoWindowView::layOutButtons() const {
     const Elements box = ui().at("buttonsBox");
-    upgradeButton().setSaturated(availableUpgrade);
     Container::Children shown;
-    for (const auto& [name, visible] : {std::pair{"upgrade", visibleUpgrade}, {"use", availableUse}}) {
+    for (const auto& [name, visible] : {std::pair{"upgrade", visibleUpgrade_}, {"use", availableUse_}}) {
         box.show(name, visible);
         if (visible) shown.push_back(&box[name]);
     }
@@ -68,7 +88,8 @@ void InfoWindowMediator::describe(Describe<InfoWindowMediator>& type) {
         .inject("purse", &Self::purse_)
         .inject("validator", &Self::validator_)
         .inject("notifications", &Self::notifications_)
-        .inject("viewContext", &Self::viewContext_);
+        .inject("viewContext", &Self::viewContext_)
+        .inject("textures", &Self::textures_);
 }
 
 Ref<InfoData> InfoWindowMediator::infoData() const {
@@ -77,18 +98,19 @@ Ref<InfoData> InfoWindowMediator::infoData() const {
 
 void InfoWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CARD_INFO);
+    deck_ = viewContext_->load<DeckMediator>();
     setCloseButton(ui()["close"]);
     picture_ = kit_->create<InfoCard>(ui().at("card"));
-    properties_ = InfoProperties(ui().at("layout"));
+    properties_ = InfoProperties(*textures_, kit_->localization(), ui().at("layout"), *upgrades_);
 
-    ui().bind("rarityTitle", Texts::CARD_TYPE);
-    ui().bind("typeTitle", Texts::TYPE);
-    ui().bind("experience/upgradeLabel", Texts::UPGRADE_EXP);
-    ui().bind("buttonsBox/upgrade/title", Texts::UPGRADE);
-    ui().bind("buttonsBox/use/title", Texts::USE);
-    ui().button("buttonsBox/upgrade", {this, &InfoWindowMediator::onUpgrade});
-    ui().button("buttonsBox/use", {this, &InfoWindowMediator::onUse});
-    kit_->toolTips().bind(ui()["experience"], Texts::EXP, {}, false, false);
+    InfoWindowView& window = infoView();
+    window.upgradeTouchController().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                                     {this, &InfoWindowMediator::onUpgrade});
+    window.useTouchController().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                                 {this, &InfoWindowMediator::onUse});
+    kit_->toolTips().bind(window.priceButton());
+    kit_->toolTips().bind(window.upgradeButton());
+    kit_->toolTips().bind(window.experienceView(), Texts::EXP, {}, false, false);
 }
 
 void InfoWindowMediator::onOpen() {
@@ -96,37 +118,42 @@ void InfoWindowMediator::onOpen() {
     const Ref<CardRecord> record = shown ? records_->getById(shown->id) : nullptr;
     if (!record) return close();
 
-    const int level = shown->level == 0 ? 1 : shown->level;
+    card_->copyFrom(*cards_->getCard(record->id));
+    card_->level = shown->level == 0 ? 1 : shown->level;
+    infoView().setUpgradeTitle(Texts::UPGRADE);
+    infoView().setUseTitle(Texts::USE);
     picture_->update(record->id, ShopItemType::CARD, shown->upgradeAvailable);
-    fillTexts(*record, level);
-    fillActions(*record, level, shown->upgradeAvailable);
-    const bool showGains = shown->upgradeAvailable && hasCopiesForNext(*record, level);
-    infoView().fitAround(properties_.update(*record, level, showGains));
+    const double rows = properties_.update(*card_, *record, *upgrades_, shown->upgradeAvailable);
+    fillTexts(*record, card_->level);
+    fillActions(*record, card_->level, shown->upgradeAvailable);
+    infoView().fitAround(rows);
 }
 
 void InfoWindowMediator::fillTexts(const CardRecord& record, int level) const {
-    view().setTitle(formatString("{0}, {1}: {2}", localize(record.name), localize(Texts::LVL_S), level));
-    ui().bind("rarityValue", CardType::getLocalizationKey(record.cardType))
-        .setColor(CardType::getColor(record.cardType));
-    ui().bind("typeValue", ActorType::getLocalizationKey(record.actorType));
-    ui().bind("description", record.description);
+    InfoWindowView& window = infoView();
+    window.setTitle(formatString("{0}, {1}: {2}", localize(record.name), localize(Texts::LVL_S), level));
+    window.setRarityTitle(Texts::CARD_TYPE);
+    window.setRarityValue(CardType::getLocalizationKey(record.cardType));
+    window.setRarityColor(CardType::getColor(record.cardType));
+    window.setTypeTitle(Texts::TYPE);
+    window.setTypeValue(ActorType::getLocalizationKey(record.actorType));
+    window.setDescription(record.description);
 }
 
 void InfoWindowMediator::fillActions(const CardRecord& record, int level, bool offered) {
     availableUpgrade_ = cards_->availableToUpgrade(record.id);
-    price_ = record.availableToUpgrade(level) ? upgrades_->getGold(record.cardType, nextLevel(level)) : 0;
-    const bool owned = offered && cards_->isOpened(record.id);
+    const bool opened = cards_->isOpened(record.id);
 
     InfoWindowView& window = infoView();
     window.setExperience(offered && availableUpgrade_ ? upgrades_->getExperience(record.cardType, nextLevel(level))
                                                       : 0);
-    window.setPrice(price_, purse_->golds());
-    window.setButtons(owned, availableUpgrade_, owned && !decks_->inCurrentDeck(record.id));
-}
-
-bool InfoWindowMediator::hasCopiesForNext(const CardRecord& record, int level) const {
-    return record.availableToUpgrade(level) &&
-           cards_->getCard(record.id)->count >= upgrades_->getCardCount(record.cardType, nextLevel(level));
+    window.setUpgradeGiveText(Texts::UPGRADE_EXP);
+    window.setAvailableUpgrade(availableUpgrade_);
+    window.setVisibleUpgrade(opened && offered);
+    price_ = record.getMaxLevel() >= nextLevel(level) ? upgrades_->getGold(record.cardType, nextLevel(level)) : 0;
+    window.setPrice(price_);
+    if (price_ > 0) window.setAvailableUpgradePrice(purse_->golds() >= price_);
+    window.setAvailableUse(!decks_->inCurrentDeck(record.id) && opened && offered);
 }
 
 void InfoWindowMediator::onUpgrade() {
@@ -140,7 +167,7 @@ void InfoWindowMediator::onUpgrade() {
 void InfoWindowMediator::onUse() {
     const int cardId = infoData()->id;
     close();
-    viewContext_->load<DeckMediator>()->spaw(cardId);
+    deck_->spaw(cardId);
 }
 
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
+#include "game/net/payloads/ItemPayloads.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoCard.h"
 #include "game/view/windows/info/InfoProperties.h"
 
 namespace game::view {
 
+class DeckMediator;
 class InfoData;
 class NotificationManager;
 
@@ -15,14 +17,43 @@ class InfoWindowView : public WindowView {
 public:
     using WindowView::WindowView;
 
-    DisplayObject& upgradeButton() const { return ui()["buttonsBox/upgrade"]; }
-
+    // The texts take keys, and follow the language.
+    void setRarityTitle(std::string_view key) const { ui().bind("rarityTitle", key); }
+    void setRarityValue(std::string_view key) const { ui().bind("rarityValue", key); }
+    void setRarityColor(uint32_t color) const { ui().text("rarityValue").setColor(color); }
+    void setTypeTitle(std::string_view key) const { ui().bind("typeTitle", key); }
+    void setTypeValue(std::string_view key) const { ui().bind("typeValue", key); }
+    void setDescription(std::string_view key) const { ui().bind("description", key); }
     /// 0 hides the block.
-    void setExperience(int experience);
-    void setPrice(int price, int golds);
-    void setButtons(bool visibleUpgrade, bool availableUpgrade, bool availableUse);
+    void setExperience(int experience) const;
+    void setUpgradeGiveText(std::string_view key) const { ui().bind("experience/upgradeLabel", key); }
+    void setUpgradeTitle(std::string_view key) const { ui().bind("buttonsBox/upgrade/title", key); }
+    void setUseTitle(std::string_view key) const { ui().bind("buttonsBox/use/title", key); }
+    /// Lays the price box out again, centred.
+    void setPrice(int price) const;
+    /// White when it can be paid, red when not.
+    void setAvailableUpgradePrice(bool available) const;
+    /// The grey look when false; the button stays touchable.
+    void setAvailableUpgrade(bool available) const { upgradeButton().setSaturated(available); }
+    void setVisibleUpgrade(bool visible);
+    void setAvailableUse(bool available);
     /// Call it last.
     void fitAround(double propertiesHeight);
+
+    DisplayObject& priceButton() const { return ui()["buttonsBox/upgrade/price"]; }
+    DisplayObject& upgradeButton() const { return ui()["buttonsBox/upgrade"]; }
+    DisplayObject& experienceView() const { return ui()["experience"]; }
+    TouchController& upgradeTouchController() const { return *upgradeTouchController_; }
+    TouchController& useTouchController() const { return *useTouchController_; }
+
+protected:
+    void onSetContent() override;
+
+private:
+    void layOutButtons() const;
+
+    Weak<TouchController> upgradeTouchController_, useTouchController_;
+    bool visibleUpgrade_ = false, availableUse_ = false;
 };
 
 /// One card in full, and for the player's own the offer to upgrade it and to put it into the deck. It does not open
@@ -42,7 +73,6 @@ private:
 
     void fillTexts(const CardRecord& record, int level) const;
     void fillActions(const CardRecord& record, int level, bool offered);
-    bool hasCopiesForNext(const CardRecord& record, int level) const;
     void onUpgrade();
     void onUse();
 
@@ -54,7 +84,11 @@ private:
     Weak<ItemValidatorManager> validator_;
     Weak<NotificationManager> notifications_;
     Weak<ViewContext> viewContext_;
+    Weak<ITextureProvider> textures_;
+    Weak<DeckMediator> deck_;
     Ref<InfoCard> picture_;
+    /// The card as it is shown: the player's copies, at the level that the window was opened with.
+    Ref<Card> card_ = make<Card>();
     InfoProperties properties_;
     int price_ = 0;
     bool availableUpgrade_ = false;

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
+#include "game/modules/assets/IAssetProvider.h"
 
 namespace game::records {
 struct CardRecord;
 }
+namespace game::net {
+struct Card;
+}
 
 namespace game::view {
+
+class InfoProperty;
 
 /// One property of a card, as it is shown.
 struct PropertyText {
@@ -17,10 +23,37 @@ struct PropertyText {
     bool operator==(const PropertyText&) const = default;
 };
 
-/// Words one property of a card at a level.
-using PropertyValidator = std::function<PropertyText(const CardRecord&, int level, ILocalizeProvider&)>;
+/// Writes one property row of a card. One object serves every card, so the grid sets `name` (the property key, which
+/// titles the row) and `icon` (a texture name) before every use.
+class PropertyValidator {
+public:
+    PropertyValidator(ITextureProvider& textures, ILocalizeProvider& texts) : textures_(textures), texts_(texts) {}
+    virtual ~PropertyValidator() = default;
 
-/// Null for a key that is no `CardProperty`.
-const PropertyValidator* findPropertyValidator(std::string_view key);
+    /// The base writes nothing.
+    virtual void update(const Card& card, const CardRecord& record, InfoProperty& slot,
+                        const CardUpgradeRecordMap& upgrades, bool upgradeAvailable) const;
+
+    /// Whether the record has a level above the card's and the copies held reach what it needs. Gold does not count.
+    static bool availalbeToUpgrade(const Card& card, const CardRecord& record, const CardUpgradeRecordMap& upgrades);
+
+    std::string localize(std::string_view key) const;
+    /// Null when there is no such texture.
+    Ref<Texture> getTexture(std::string_view name) const;
+
+    /// The value at the card's level, and what the next level adds, before the gain is weighed.
+    virtual PropertyText text(const Card&, const CardRecord&) const { return {}; }
+
+    std::string name, icon;
+
+private:
+    Weak<ITextureProvider> textures_;
+    Weak<ILocalizeProvider> texts_;
+};
+
+using PropertyValidators = std::map<std::string, std::unique_ptr<PropertyValidator>, std::less<>>;
+
+/// The formatters, one object a property key; the four mirror keys have one each, with its own index.
+PropertyValidators makePropertyValidators(ITextureProvider& textures, ILocalizeProvider& texts);
 
 }

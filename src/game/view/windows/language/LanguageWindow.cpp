@@ -26,7 +26,8 @@ void LanguageWindowMediator::describe(Describe<LanguageWindowMediator>& type) {
 void LanguageWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CLAN_LOCATIONS);
     setCloseButton(ui()["header/closeButton"]);
-    ui().bind("title", Texts::SELECT_LANGUAGE);
+    // Written once: it keeps the language of the first opening.
+    view().setTitle(localize(Texts::SELECT_LANGUAGE));
     rows_ = {ui().at("scroll"),
              "box",
              LayoutEmbeds::WINDOW_SELECT_LANGUAGE_PLACEHOLDER,

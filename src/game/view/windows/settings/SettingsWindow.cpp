@@ -1,19 +1,27 @@
 #include "game/view/windows/settings/SettingsWindow.h"
 
 #include "game/managers/user/UserManager.h"
+#include "game/view/kit/ViewKit.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/windows/language/LanguageWindow.h"
 
 namespace game::view {
 
-namespace {
-
-void showSwitch(const Elements& button, bool on, const char* onKey, const char* offKey) {
-    button.show("backgroundEnabled", on);
-    button.show("backgroundDisabled", !on);
-    button.bind("title", on ? onKey : offKey);
+void SettingsWindowView::onSetContent() {
+    const auto attach = [this](DisplayObject& button) {
+        ui().kit().toolTips().bind(button);
+        return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
+    };
+    changeNameController_ = attach(changeNameButton());
+    changeMusicController_ = attach(musicButton());
+    changeFxController_ = attach(fxButton());
+    languageController_ = attach(languageButton());
 }
 
+void SettingsWindowView::showState(Elements::Path button, bool on) const {
+    ui().at(button).show("backgroundEnabled", on);
+    ui().at(button).show("backgroundDisabled", !on);
 }
 
 void SettingsWindowMediator::describe(Describe<SettingsWindowMediator>& type) {
@@ -24,25 +32,29 @@ void SettingsWindowMediator::describe(Describe<SettingsWindowMediator>& type) {
 
 void SettingsWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_SETTINGS);
-    ui().bind("title", Texts::SETTINGS);
-    ui().bind("musicButtonTitle", Texts::MUSIC);
-    ui().bind("effectsButtonTitle", Texts::SOUND);
-    ui().bind("languageButtonTitle", Texts::LANGUAGE);
-    ui().bind("changeNameButton/title", Texts::CHANGE_NAME);
-    ui().button("musicButton", {this, &SettingsWindowMediator::onMusic});
-    ui().button("effectsButton", {this, &SettingsWindowMediator::onEffects});
-    ui().button("changeNameButton", {this, &SettingsWindowMediator::onChangeName});
-    ui().button("languageButton",
-                {this, [this] { openFromHere(WindowId::LANGUAGE_SELECT, make<LanguageWindowData>()); }});
+    SettingsWindowView& window = settingsView();
+    constexpr std::string_view TAP = TouchControllerEvent::CLICK_WITHOUT_DRAG;
+    window.changeMusicController().addEventListener(TAP, {this, &SettingsWindowMediator::onMusic});
+    window.changeFxController().addEventListener(TAP, {this, &SettingsWindowMediator::onEffects});
+    window.changeNameController().addEventListener(TAP, {this, &SettingsWindowMediator::onChangeName});
+    window.languageController().addEventListener(
+        TAP, {this, [this] { openFromHere(WindowId::LANGUAGE_SELECT, make<LanguageWindowData>()); }});
 }
 
 void SettingsWindowMediator::refresh() const {
     const UserSettings& settings = user_->settings();
-    showSwitch(ui().at("musicButton"), settings.music(), Texts::ON, Texts::OFF);
-    showSwitch(ui().at("effectsButton"), settings.sounds(), Texts::ON_S, Texts::OFF_S);
-    ui().setText("languageButton/title", kit_->localization().name());
-    ui().setText("name", user_->userName());
-    ui()["changeNameButton"].setSaturated(user_->canChangeName);
+    SettingsWindowView& window = settingsView();
+    window.setMusicState(settings.music());
+    window.setMusicButtonLabel(settings.music() ? Texts::ON : Texts::OFF);
+    window.setFxState(settings.sounds());
+    window.setFxButtonLabel(settings.sounds() ? Texts::ON_S : Texts::OFF_S);
+    window.setLanguageButtonLabel(kit_->localization().name());
+    window.setMusicButtonTitle(Texts::MUSIC);
+    window.setEffectsButtonTitle(Texts::SOUND);
+    window.setLanguageButtonTitle(Texts::LANGUAGE);
+    window.setChangeNameButtonLabel(Texts::CHANGE_NAME);
+    ui().bind("title", Texts::SETTINGS);
+    window.changeNameButton().setSaturated(user_->canChangeName);
 }
 
 void SettingsWindowMediator::onMusic() const {

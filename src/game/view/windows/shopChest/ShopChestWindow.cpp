@@ -77,7 +77,6 @@ void ShopChestWindowMediator::fill() {
 void ShopChestWindowMediator::fillContents(const ChestRecord& chest) const {
     ui().setText("goldValue", formatString("{0} - {1}", chest.goldMin, chest.goldMax));
     ui().setText("cardValue", times(chest.cardsCount));
-    ui().show("subTitle", chest.rareMin > 0 || chest.epicMin > 0);
     showPromise(ui().at("promises/rare"), chest.rareMin);
     showPromise(ui().at("promises/epic"), chest.epicMin);
 }
