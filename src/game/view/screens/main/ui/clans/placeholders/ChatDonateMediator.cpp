@@ -37,7 +37,10 @@ void ChatDonateMediator::initialize() {
     ui().bind("youHaveText", Texts::CHAT_DONATE_MY);
     ui().bind("cardsReceiveText", Texts::CHAT_DONATE_GET);
     ui().bind("donateContainer/donateText", Texts::CHAT_DONATE_GIVE);
-    ui().button("donateContainer", {this, &ChatDonateMediator::donate});
+    ui().button("donateContainer", {this, &ChatDonateMediator::tapDonate});
+    ui().button("infoButton", {this, &ChatDonateMediator::tapInfo});
+    addEventListener(DonateMessageEvent::DONATE_TRIGGER, {this, &ChatDonateMediator::donate});
+    addEventListener(DonateMessageEvent::INFO_TRIGGER, {this, &ChatDonateMediator::showInfo});
     followAge(*message_);
 
     chat_->addEventListener(ChatEvent::CLAN_CARDS_DONATE, {this, &ChatDonateMediator::onDonation});
@@ -82,6 +85,14 @@ const char* ChatDonateMediator::refusal() const {
     if (chat_->getDonateByMe(sender_->id) >= maxDonate_) return Texts::CHAT_DONATE_ERROR4;
     if (chat_->isMaxDayDonate()) return Texts::CHAT_DONATE_ERROR2;
     return nullptr;
+}
+
+void ChatDonateMediator::tapDonate() {
+    dispatchEventAs<DonateMessageEvent>(DonateMessageEvent::DONATE_TRIGGER);
+}
+
+void ChatDonateMediator::tapInfo() {
+    dispatchEventAs<DonateMessageEvent>(DonateMessageEvent::INFO_TRIGGER);
 }
 
 void ChatDonateMediator::donate() const {

@@ -26,7 +26,11 @@ private:
     void updateLimit();
     /// The text key of why the player cannot give a copy; null when he can.
     const char* refusal() const;
+    void tapDonate();
+    void tapInfo();
     void donate() const;
+    /// The info button has nothing to show yet.
+    void showInfo() const {}
 
     Weak<CardManager> cards_;
     Weak<CardUpgradeRecordMap> upgrades_;
