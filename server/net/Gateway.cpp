@@ -73,7 +73,8 @@ public:
     void send(ConnectionId id, std::string_view frame) {
         const auto found = connections_.find(id);
         if (found == connections_.end() || frame.empty()) return;
-        const ConnectionPtr& connection = found->second;
+        // A copy: making room may take the connection out of the map.
+        const ConnectionPtr connection = found->second;
         if (connection->unsentBytes > limits_.closeAt) return hangUp(connection);
         makeRoomFor(frame.size());
         if (!connection->socket.is_open()) return;
@@ -99,7 +100,7 @@ public:
 
 private:
     /// Closes the connection now and tells the listener later, since it may be the listener that is sending.
-    void hangUp(const ConnectionPtr& connection) {
+    void hangUp(ConnectionPtr connection) {
         close(connection->id);
         asio::post(io_, [this, connection] { listener_->onClosed(connection->id); });
     }
@@ -111,7 +112,7 @@ private:
                 return a.second->unsentBytes < b.second->unsentBytes;
             });
             if (largest->second->unsentBytes == 0) return;
-            hangUp(ConnectionPtr(largest->second));
+            hangUp(largest->second);
         }
     }
 

@@ -48,6 +48,19 @@ TEST_F(Crowd, AClientThatLeavesItsAnswersUnreadIsServedOnlyOnceItReads) {
     EXPECT_EQ(server().unsentBytes(), 0u);
 }
 
+TEST_F(Crowd, AClientThatLeavesTooMuchUnreadIsClosedAndOthersPlayOn) {
+    options.output.pauseAt = options.output.total;
+    Client& reader = player("reader");
+    Client& silent = player("silent");
+    silent.write(tablesRequests(600));
+    settle();
+    EXPECT_LE(server().unsentBytes(), options.output.closeAt + tablesFrameSize());
+    silent.discard();
+    EXPECT_TRUE(silent.closedByServer());
+    EXPECT_EQ(server().unsentBytes(), 0u);
+    EXPECT_TRUE(reader.ask("updateShop").has("shop"));
+}
+
 TEST_F(Crowd, ClientsThatNeverReadShareABoundedRoomAndTheLargestMakesWay) {
     constexpr int SILENT = 5;
     options.output.total = 512 << 10;

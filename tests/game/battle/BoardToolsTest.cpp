@@ -75,6 +75,26 @@ TEST_F(BoardTools, ABuildingDrawsItsFootprintOnlyAsWideAsTheBoard) {
     EXPECT_EQ(cannon.getComponent<SubstrateComponent>()->view().numChildren(), 18 * 18);
 }
 
+TEST_F(BoardTools, ASelectionTellsItsCollectionAndBattleOnlyWhileItIsDispatched) {
+    begin();
+    auto& cannon = cast<LocationBuilding>(spawn(10, card::CANNON, userId(), {950, 2050}));
+    auto& other = cast<LocationBuilding>(spawn(11, card::CANNON, userId(), {550, 2050}));
+    auto& selection = get<LocationSelectManager>();
+    std::size_t collected = 0;
+    bool inBattle = false;
+    const LocationSelectEvent* seen = nullptr;
+    selection.addEventListener(LocationSelectEvent::SELECT, {this, [&](LocationSelectEvent& event) {
+                                                                 collected = event.collection.size();
+                                                                 inBattle = event.location == &location();
+                                                                 seen = &event;
+                                                             }});
+    selection.select(cannon, {&other});
+    EXPECT_EQ(collected, 1u);
+    EXPECT_TRUE(inBattle);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->collection.empty() && !seen->location) << "the pooled event keeps nothing";
+}
+
 TEST_F(BoardTools, ADragTellsWhereItBeganAndPutsTheGridRightBeforeItSaysSo) {
     begin();
     auto& cannon = cast<LocationBuilding>(spawn(10, card::CANNON, userId(), {950, 2050}));
