@@ -84,9 +84,9 @@ std::vector<double> slowestFrames(const std::vector<std::string>& cases) {
             double roundSlowest = 0;
             for (const std::string& frame : victim.framesOf(cases[i])) {
                 victim.receiveBytes(frame);
-                roundSlowest = std::max(roundSlowest, victim.play(0.1));
+                roundSlowest = std::max(roundSlowest, victim.play(0.1).wall);
             }
-            slowest[i] = std::min(slowest[i], std::max(roundSlowest, victim.play(0.1)));
+            slowest[i] = std::min(slowest[i], std::max(roundSlowest, victim.play(0.1).wall));
         }
     return slowest;
 }

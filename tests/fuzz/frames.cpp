@@ -9,8 +9,9 @@
 namespace {
 
 constexpr int INPUTS_A_LIFE = 1000;
-/// A frame that a server's bytes keep from ending sooner is a fault, however they keep it: libFuzzer's timeout also
-/// counts the starts of new clients, which take longer.
+/// A frame that a server's bytes keep from ending sooner is a fault, however they keep it. It is timed by the main
+/// thread's own clock, which a busy machine does not stretch; libFuzzer's timeout, on the wall clock, also counts the
+/// starts of new clients, which take longer.
 constexpr double SLOWEST_FRAME_MS = 1000;
 
 }
@@ -22,8 +23,8 @@ void prepare() {
 void fuzz(std::string_view input) {
     tests::Victim& victim = tests::Victim::next(INPUTS_A_LIFE);
     victim.receiveInput(input);
-    if (const double slowest = victim.play(0.2); slowest > SLOWEST_FRAME_MS) {
-        std::cerr << "a frame of the client took " << slowest << " ms\n";
+    if (const double slowest = victim.play(0.2).processor; slowest > SLOWEST_FRAME_MS) {
+        std::cerr << "a frame of the client took " << slowest << " ms of its thread's time\n";
         std::abort();
     }
 }

@@ -7,6 +7,7 @@
 #include "journeys/support/Frames.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace tests {
 namespace {
@@ -47,6 +48,12 @@ struct TappedNetwork final : host::Network {
 
     std::string& slipped;
 };
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
 
 }
 
@@ -91,15 +98,18 @@ void Victim::receiveInput(std::string_view input) {
         receiveBytes(frame);
 }
 
-double Victim::play(double seconds) {
-    std::chrono::steady_clock::duration slowest{};
+Victim::FrameCost Victim::play(double seconds) {
+    FrameCost most;
     for (int left = toInt(std::round(seconds * 1000 / FRAME_MILLISECONDS)); left > 0; --left) {
         server_.poll();
         const auto begin = std::chrono::steady_clock::now();
+        const double beginProcessor = threadMilliseconds();
         host_.step(FRAME_MILLISECONDS);
-        slowest = std::max(slowest, std::chrono::steady_clock::now() - begin);
+        most.wall = std::max(
+            most.wall, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        most.processor = std::max(most.processor, threadMilliseconds() - beginProcessor);
     }
-    return std::chrono::duration<double, std::milli>(slowest).count();
+    return most;
 }
 
 }

@@ -30,9 +30,15 @@ public:
     std::vector<std::string> framesOf(std::string_view input) const;
     void receiveInput(std::string_view input);
 
-    /// In frames of a tenth of a second. Gives the wall time of the slowest, in milliseconds, the server's share
-    /// left out.
-    double play(double seconds);
+    /// The most that one frame took, in milliseconds, each by its own clock.
+    struct FrameCost {
+        double wall = 0;
+        /// The main thread's own time, which other work on the machine does not stretch.
+        double processor = 0;
+    };
+
+    /// In frames of a tenth of a second; the server's share is left out of the cost.
+    FrameCost play(double seconds);
 
     TestHost& host() { return host_; }
     int inputsTaken() const { return inputs_; }
