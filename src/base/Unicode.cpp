@@ -14,28 +14,24 @@ bool isSurrogate(char32_t c) {
     return c >= 0xD800 && c <= 0xDFFF;
 }
 
-/// Every `step`th capital from `first` to `last` has its small letter `offset` places on.
-struct CaseRange {
-    char32_t first, last;
-    int offset, step;
-
-    bool holds(char32_t c) const { return c >= first && c <= last && (c - first) % step == 0; }
+/// A character's one-for-one capital and small letter, 0 where it has none.
+struct CaseMapping {
+    char32_t code, upper, lower;
 };
 
-constexpr CaseRange CAPITALS[] = {
-    {'A', 'Z', 32, 1},     {0xC0, 0xD6, 32, 1},   {0xD8, 0xDE, 32, 1},     {0x100, 0x12E, 1, 2}, {0x132, 0x136, 1, 2},
-    {0x139, 0x147, 1, 2},  {0x14A, 0x176, 1, 2},  {0x178, 0x178, -121, 1}, {0x179, 0x17D, 1, 2}, {0x391, 0x3A1, 32, 1},
-    {0x3A3, 0x3AB, 32, 1}, {0x400, 0x40F, 80, 1}, {0x410, 0x42F, 32, 1},   {0x460, 0x480, 1, 2}, {0x48A, 0x4BE, 1, 2},
-    {0x4C1, 0x4CD, 1, 2},  {0x4D0, 0x52E, 1, 2},
+constexpr CaseMapping CASES[] = {
+#include "CaseTable.inc"
 };
 
 std::string mapCase(std::string_view text, bool toLower) {
     std::u32string letters = toUtf32(text);
     for (char32_t& letter : letters) {
-        const auto range = std::find_if(std::begin(CAPITALS), std::end(CAPITALS), [&](const CaseRange& capitals) {
-            return capitals.holds(toLower ? letter : letter - capitals.offset);
-        });
-        if (range != std::end(CAPITALS)) letter += toLower ? range->offset : -range->offset;
+        const auto row =
+            std::lower_bound(std::begin(CASES), std::end(CASES), letter,
+                             [](const CaseMapping& mapping, char32_t code) { return mapping.code < code; });
+        if (row == std::end(CASES) || row->code != letter) continue;
+        const char32_t mapped = toLower ? row->lower : row->upper;
+        if (mapped != 0) letter = mapped;
     }
     return toUtf8(letters);
 }

@@ -21,7 +21,8 @@ int textLength(std::string_view text);
 /// At most `count` units from `start` on; both are held inside the text.
 std::string textSlice(std::string_view text, int start, int count = 0x7fffffff);
 
-/// Case mapping for the Latin, Greek and Cyrillic alphabets; it keeps the length.
+/// Unicode's one-for-one case mapping of every letter that has one; it keeps the length in 16-bit units, so an
+/// index found in the mapped text holds in the original.
 std::string toLowerCase(std::string_view text);
 std::string toUpperCase(std::string_view text);
 

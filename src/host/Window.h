@@ -35,6 +35,12 @@ public:
     virtual void setTextInput(bool on) = 0;
     virtual std::string clipboardText() const = 0;
 
+    /// Asks for edges smoothed with 2 to the power `level` samples a pixel, 0 for none. A window that has a drawing
+    /// context already makes a new one and reports `contextReplaced`; one that cannot smooth edges draws as before.
+    virtual void setAntiAliasing(int level) = 0;
+    /// What was asked for last.
+    virtual int antiAliasing() const = 0;
+
     /// Directs OpenGL ES 2 calls at this window. False while there is nothing to draw on.
     virtual bool beginDrawing() = 0;
     virtual void present() = 0;

@@ -25,8 +25,6 @@ public:
     void getDeals() {}
     void getBalance() {}
     void postCustomStory(const std::string&, const std::string&, const std::string&) {}
-    void eventActive() {}
-    void eventDeActive() {}
 
 private:
     void onPurchaseCallback(Arguments response);

@@ -21,6 +21,9 @@ public:
 
     void config(IContext&) override {}
     void openGroupPage();
+    /// The page's answers when its tab is shown and hidden, which the game has no use for.
+    void eventActive() {}
+    void eventDeActive() {}
 
 protected:
     using Forms = std::array<std::string, 3>;

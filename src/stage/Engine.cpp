@@ -6,6 +6,7 @@
 #include "stage/Describing.h"
 #include "stage/animation/Juggler.h"
 #include "stage/display/Stage.h"
+#include "stage/display/Statistics.h"
 #include "stage/input/Keyboard.h"
 #include "stage/input/TouchRouter.h"
 #include "stage/render/Painter.h"
@@ -77,6 +78,20 @@ void Engine::setRoot(const Ref<Container>& root) {
     dispatchEventWith(ROOT_CREATED, false, root);
 }
 
+void Engine::setAntiAliasing(int level) {
+    host_->window().setAntiAliasing(level);
+}
+
+void Engine::setShowStats(bool show) {
+    if (show == bool(statistics_)) return;
+    if (show) {
+        statistics_ = make<display::Statistics>();
+        stage_->insert(statistics_);
+    } else {
+        std::exchange(statistics_, nullptr)->cutFromParent();
+    }
+}
+
 DisplayObject* Engine::hitTest(Point point) const {
     DisplayObject* hit = nativeStage_->hitTest(point);
     return hit ? hit : stage_->hitTest(point);
@@ -87,6 +102,7 @@ void Engine::onFrame(double seconds) {
     guarded([&] { stage_->dispatchEventWith(Event::ENTER_FRAME, false, seconds); });
     juggler_->advanceTime(seconds);
     settle();
+    if (statistics_) statistics_->onFrame(seconds, drawCalls());
 }
 
 void Engine::settle() {

@@ -45,6 +45,14 @@ public:
 
     void setBackground(uint32_t color) { background_ = color; }
 
+    /// Smooths the edges of what is drawn: 0 is none, 1 the least. The window may have to make a new drawing context.
+    void setAntiAliasing(int level);
+
+    /// The frame rate and draw calls in the stage's top left corner, over everything else.
+    void setShowStats(bool show);
+    /// Null while they are not shown.
+    display::Statistics* statistics() const { return statistics_.get(); }
+
     /// What a touch at that point of the window lands on.
     DisplayObject* hitTest(Point point) const;
 
@@ -77,6 +85,7 @@ private:
     Ref<Stage> stage_;
     Ref<NativeStage> nativeStage_;
     Weak<Container> root_;
+    Ref<display::Statistics> statistics_;
     std::vector<Listener<>> beforeDrawing_;
     uint32_t background_ = 0;
 };

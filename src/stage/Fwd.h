@@ -18,7 +18,7 @@ class TextEntry; class VerticalLayout; class WrapLayout;
 }
 namespace display {
 class Container; class DisplayObject; class FrameClip; class Image; class ImageBox; class NativeStage;
-class NineSliceImage; class Shape; class SizedContainer; class SolidRect; class SpriteBox; class Stage;
+class NineSliceImage; class Shape; class SizedContainer; class SolidRect; class SpriteBox; class Stage; class Statistics;
 class ThreeSliceImage; class TileImage;
 }
 // The stage's events, kin by name only to the game's bus in common::events.

@@ -53,8 +53,19 @@ TEST(Unicode, CountsSixteenBitUnitsAndSurvivesBrokenText) {
     EXPECT_EQ(textSlice("aё😀", 1, 3), "ё😀");
     EXPECT_EQ(textSlice("aё😀", -4, 3), "aё\uFFFD");
     EXPECT_EQ(validUtf8("a\xFFz\xD0"), "a\uFFFDz\uFFFD");
-    EXPECT_EQ(toUpperCase("gull ёж é 1"), "GULL ЁЖ É 1");
-    EXPECT_EQ(toLowerCase("GULL ЁЖ É ×"), "gull ёж é ×");
+}
+
+TEST(Unicode, MapsTheCaseOfEveryScriptThatHasOne) {
+    // Beyond Latin, Greek and Cyrillic: Armenian, Georgian, Cherokee, a title-case digraph, and a pair of 16-bit units.
+    EXPECT_EQ(toUpperCase("gull ёж é 1 ς ﬀ հայ ა ꭰ ǅ 𐐨"),
+              "GULL ЁЖ É 1 Σ ﬀ ՀԱՅ Ა Ꭰ Ǆ 𐐀");
+    EXPECT_EQ(toLowerCase("GULL ЁЖ É × ՀԱՅ Ა Ꭰ ǅ 𐐀 İ"), "gull ёж é × հայ ა ꭰ ǆ 𐐨 i");
+    // A letter without a one-for-one partner stays, so the length in 16-bit units never changes.
+    EXPECT_EQ(toUpperCase("straße"), "STRAßE");
+    for (const char* text : {"straße İ ǅ 𐐨 ﬀ", "\xFF"}) {
+        EXPECT_EQ(textLength(toUpperCase(text)), textLength(text)) << text;
+        EXPECT_EQ(textLength(toLowerCase(text)), textLength(text)) << text;
+    }
 }
 
 TEST(Value, TellsAbsentFromNullAndCopiesApart) {

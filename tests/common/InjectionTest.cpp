@@ -1,4 +1,5 @@
 #include "common/context/Context.h"
+#include "common/injection/Providers.h"
 #include "common/system/errors/Errors.h"
 #include "support/Printers.h"
 
@@ -114,6 +115,19 @@ TEST(Injector, SingletonsMayNeedEachOtherButNotBothInTheirConstructors) {
     Injector injector;
     injector.map<Knot>().asSingleton();
     EXPECT_ERROR(injector.getObject<Knot>(), IllegalOperationError, "wiring::Knot is needed to build itself");
+}
+
+struct HalfProvider : Provider {
+    HalfProvider() : Provider(classOf<Bell>(), nullptr) {}
+};
+
+TEST(Injector, OnlyTheKindsOfProviderCanBeBuilt) {
+    Injector injector;
+    injector.map<Provider>().asSingleton();
+    EXPECT_ERROR(injector.getObject<Provider>(), common::system::errors::AbstractClassError,
+                 "AbstractClassError: common.injection::Provider class cannot be instantiated.");
+    EXPECT_ERROR(HalfProvider().apply(injector, classOf<Bell>()), common::system::errors::AbstractMethodError,
+                 "Method needs to be implemented in subclass");
 }
 
 struct Module : IExtension {

@@ -30,6 +30,15 @@ struct Cargo : TypeObject {
     Value extra;
 };
 
+struct Ledger : TypeObject {
+    static void describe(Describe<Ledger>& type) {
+        type.base<TypeObject>().field("tally", &Ledger::tally).field("readings", &Ledger::readings);
+    }
+
+    std::uint32_t tally = 9;
+    std::vector<double> readings;
+};
+
 Ref<Cargo> cargoOf(std::string_view json) {
     return ObjectUtils::toType<Ref<Cargo>>(parseJson(json));
 }
@@ -55,6 +64,16 @@ TEST(Records, ValuesAreConvertedAtEveryDepthAndBack) {
     EXPECT_THAT(ObjectUtils::toString(cargo), StartsWith("(harbour::Cargo)\n     count = 12"));
 }
 
+TEST(Records, NumbersWrapAndTextsBecomeReals) {
+    const auto ledger = ObjectUtils::toType<Ref<Ledger>>(parseJson(R"({"tally":-1,"readings":["0.5","1","x"]})"));
+    EXPECT_EQ(ledger->tally, 4294967295u);
+    EXPECT_THAT(ledger->readings, ElementsAre(0.5, 1, testing::IsNan()));
+    const Value untouched = parseJson(R"({"tally":2})");
+    EXPECT_EQ(ObjectUtils::toType(untouched, nullptr), untouched);
+    EXPECT_EQ(ObjectUtils::toString(ObjectUtils::toType<Ref<Ledger>>(untouched)),
+              "(harbour::Ledger)\n     tally = 2\n     readings = (vec::Vector.<Number>)");
+}
+
 TEST(Records, DataOfTheWrongShapeGivesEmptyValuesOrAnError) {
     const auto cargo = cargoOf(R"({"count":{"a":1},"marks":"text","inner":7,"weight":[1,2]})");
     EXPECT_EQ(cargo->count, 0);
@@ -70,15 +89,18 @@ TEST(Records, DataOfTheWrongShapeGivesEmptyValuesOrAnError) {
 }
 
 TEST(CSV, ReadsRecordsAndSkipsRowsOfAnotherWidth) {
-    CSV table("count;weight;wet;unknown\nint;Number;Boolean;?\n3.9;1,5;true;x\n1;2\nabc;null;TRUE;x\n", "\n", ";",
-              classOf<Cargo>());
+    CSV table("count;weight;wet;unknown\nint;Number;Boolean;?\n3.9;1,5;true;x\n1;2\nabc;null;TRUE;x\n;1,234,5;1;\n"
+              "null;;null;\n",
+              "\n", ";", classOf<Cargo>());
     std::vector<std::tuple<int, double, bool>> rows;
     while (table.moveNext()) {
         const auto cargo = table.current().as<Cargo>();
         rows.emplace_back(cargo->count, cargo->weight, cargo->wet);
     }
-    EXPECT_THAT(rows, ElementsAre(FieldsAre(3, 1.5, true), FieldsAre(0, 0, false)));
-    EXPECT_EQ(table.count(), 2);
+    ASSERT_EQ(table.count(), 4);
+    EXPECT_THAT(std::vector(rows.begin(), rows.begin() + 3),
+                ElementsAre(FieldsAre(3, 1.5, true), FieldsAre(0, 0, false), FieldsAre(0, 1.234, false)));
+    EXPECT_THAT(rows[3], FieldsAre(0, testing::IsNan(), false));
 }
 
 TEST(CSV, ATypedListTakesEveryRowAndOtherPlainTargetsAreRefused) {

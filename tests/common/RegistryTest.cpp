@@ -55,6 +55,18 @@ struct Flag : NameEnum {
 };
 const Flag Flag::TWO("two", "flag_2"), Flag::TEN("ten", "flag_10");
 
+struct Level : Enum {
+    static void describe(Describe<Level>& type) { type.base<Enum>().constant("HIGH", HIGH).constant("LOW", LOW); }
+    explicit Level(int value) : Enum(value) {}
+    static const Level HIGH, LOW;
+};
+const Level Level::HIGH(10), Level::LOW(2);
+
+/// Its values are instances of another enumeration.
+struct Pennant : Enum {
+    static void describe(Describe<Pennant>& type) { type.base<Enum>().constant("RED", Flag::TWO); }
+};
+
 template <class Members>
 std::vector<std::string> names(const Members& members) {
     std::vector<std::string> list;
@@ -132,6 +144,11 @@ TEST(Enum, FindsItsConstantsByValue) {
     EXPECT_THAT(Enum::getEnums(classOf<Flag>()), ElementsAre(&Flag::TEN, &Flag::TWO));
     EXPECT_EQ(Flag::TWO.toString(), "[name:two (flag_2)]");
     EXPECT_ERROR(Enum::getEnums(classOf<Enum>()), ArgumentError, EndsWith(" does not extend: common.system::Enum"));
+
+    EXPECT_THAT(Enum::getEnums(classOf<Level>()), ElementsAre(&Level::LOW, &Level::HIGH));
+    EXPECT_EQ(Enum::getEnum(classOf<Pennant>(), "flag_2"), &Flag::TWO);
+    EXPECT_EQ(Level::LOW.compareTo(2), 1) << "a plain value is no enumeration";
+    EXPECT_TRUE(Level::LOW.equals(2) && !Level::LOW.equals("2") && !Level::LOW.equals(Value(Level::LOW)));
 }
 
 TEST(Cache, TellsAStoredNullFromNothing) {

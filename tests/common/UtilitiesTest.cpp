@@ -39,6 +39,19 @@ TEST(StringUtil, EditsTexts) {
     EXPECT_TRUE(S::isNumeric("") && !S::isNumeric("-1"));
 }
 
+TEST(StringUtil, WrapsWordsByTurningBlanksIntoBreaks) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"the quick brown fox", 10, "the quick\rbrown fox"}, // the last blank of the full line
+        {"aaaa bbbb", 4, "aaaa\rbbbb"},                      // the blank just after it; none at the very end
+        {"ab\rcd ef", 3, "ab\rcd\ref"},                      // a break of the text's own begins a line
+        {"abcdefgh ij", 3, "abcdefgh\rij"},                  // a longer word stays whole
+        {"ёж ёж", 2, "ёж\rёж"},                              // counted in 16-bit units
+        {"", 5, ""},
+    };
+    for (const auto& [text, width, wrapped] : cases)
+        EXPECT_EQ(S::wordWrap(text, width), wrapped) << text;
+}
+
 TEST(StringUtil, Splits) {
     EXPECT_THAT(S::split("a, ,b,", ","), ElementsAre("a", " ", "b", ""));
     EXPECT_THAT(S::split("a, ,b,", ",", S::NO_LIMIT, SplitFlags::TRIM), ElementsAre("a", "", "b", ""));
@@ -89,4 +102,10 @@ TEST(Color, CutsFractionsAndClampsChannels) {
     EXPECT_EQ(Color::rgbScaleBrightness(0x804020, 50), 0xBF9F8Fu);
     EXPECT_EQ(Color::rgbScaleBrightness(0x804020, -50), 0x402010u);
     EXPECT_EQ(Color::rgbLinearBrightness(0xF01000, 32), 0xFF3020u);
+    EXPECT_EQ(Color::rgbScaleBrightness(0x80804020, 0), 0x80804020u) << "0 keeps even the alpha";
+    EXPECT_EQ(Color::rgb(0x80FF4010), 0xFF4010u);
+    EXPECT_EQ(Color::alpha(0x80FF4010), 128u);
+    EXPECT_EQ((color::Rgb{255, 0, 16}.toString()), "[rgb(red:ff, green:0, blue:10)]");
+    EXPECT_EQ(Color::hexToRgba(0x80FF4010).toString(), "[rgba(red:ff, green:40, blue:10, alpha:80)]");
+    EXPECT_EQ(Color{0x0A0B}.toString(), "a0b");
 }

@@ -22,6 +22,11 @@ extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
 
+// Mesa's software driver loses a little of every surface with smoothed edges when it is destroyed.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n";
+}
+
 namespace tests {
 namespace {
 
@@ -31,7 +36,9 @@ host::HostParts partsFor(const TestHostOptions& options) {
     host::HostParts parts;
     parts.clock = std::make_unique<host::ManualClock>();
     parts.window = std::make_unique<host::sdl::OffscreenWindow>(options.size);
-    parts.system = std::make_unique<RecordingSystem>(host::Capabilities::of(options.profile), options.parameters);
+    host::Capabilities capabilities = host::Capabilities::of(options.profile);
+    capabilities.isDebugger = options.debugger;
+    parts.system = std::make_unique<RecordingSystem>(std::move(capabilities), options.parameters);
     parts.files = std::make_unique<host::Files>(options.contentFolder);
     parts.network = options.network ? options.network() : std::make_unique<host::sdl::PosixNetwork>();
     parts.store = std::make_unique<host::sdl::DiskStore>(options.dataFolder->path());

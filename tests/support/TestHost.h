@@ -39,6 +39,8 @@ private:
 struct TestHostOptions {
     host::Size size{576, 1024};
     host::Profile profile = host::Profile::Phone;
+    /// As a runtime under a debugger reports itself.
+    bool debugger = false;
     std::string contentFolder;
     host::Parameters parameters;
     Ref<host::Page> page;

@@ -1,5 +1,6 @@
 #include "common/events/Event.h"
 
+#include "common/events/EventDispatcher.h"
 #include "common/system/Cache.h"
 #include "common/system/ClassType.h"
 #include "common/system/Pool.h"
@@ -53,7 +54,15 @@ void Event::toPoolAs(Event& event) {
     if (!std::exchange(event.inPool_, true)) poolOf(Class::of(event)).put(&event);
 }
 
-void Event::reset(std::string_view type, bool bubbles, const Value& data) {
+void Event::setTarget(EventDispatcher* target) {
+    target_ = target;
+}
+
+void Event::setCurrentTarget(EventDispatcher* target) {
+    currentTarget_ = target;
+}
+
+Event& Event::reset(std::string_view type, bool bubbles, const Value& data) {
     if (type.empty())
         type_.clear();
     else
@@ -62,12 +71,14 @@ void Event::reset(std::string_view type, bool bubbles, const Value& data) {
     if (!data_.isAbsent() || !data.isAbsent()) data_ = data;
     target_.reset();
     currentTarget_.reset();
+    return *this;
 }
 
-void Event::reinitializeEvent(std::string_view type, bool bubbles, const Value& data, Arguments args) {
+Event& Event::reinitializeEvent(std::string_view type, bool bubbles, const Value& data, Arguments args) {
     reset(type, bubbles, data);
     stopsPropagation_ = stopsImmediatePropagation_ = disposed_ = inPool_ = false;
     initializeEvent(args);
+    return *this;
 }
 
 void Event::dispose() {

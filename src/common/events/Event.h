@@ -38,6 +38,7 @@ public:
     /// The other listeners of the current dispatcher still run; then the event climbs no further.
     void stopPropagation() { stopsPropagation_ = true; }
     void stopImmediatePropagation() { stopsPropagation_ = stopsImmediatePropagation_ = true; }
+    bool stopsPropagation() const { return stopsPropagation_; }
     bool stopsImmediatePropagation() const { return stopsImmediatePropagation_; }
 
     const std::string& type() const { return type_; }
@@ -48,6 +49,15 @@ public:
     /// Whose listeners are running.
     EventDispatcher* currentTarget() const { return currentTarget_.get(); }
     bool disposed() const { return disposed_; }
+    bool inPool() const { return inPool_; }
+
+    // For the bus.
+    void setTarget(EventDispatcher* target);
+    void setCurrentTarget(EventDispatcher* target);
+    void setData(Value data) { data_ = std::move(data); }
+    /// Type, bubbling and data anew; no target and no stop. Then `initializeEvent` reads the arguments.
+    Event& reinitializeEvent(std::string_view type, bool bubbles, const Value& data, Arguments args);
+    Event& reset(std::string_view type, bool bubbles = false, const Value& data = {});
 
     void dispose() override;
     std::string toString() const override;
@@ -58,9 +68,6 @@ protected:
 
 private:
     friend class EventDispatcher;
-
-    void reset(std::string_view type, bool bubbles, const Value& data);
-    void reinitializeEvent(std::string_view type, bool bubbles, const Value& data, Arguments args);
 
     std::string type_;
     bool bubbles_;

@@ -65,7 +65,7 @@ void EventDispatcher::bubbleEvent(Event& event) {
     for (EventDispatcher* link = this; link; link = link->bubbleParent())
         chains.emplace_back(link);
     for (std::size_t i = begin, end = chains.size(); i < end; ++i)
-        if (chains[i]->invokeEvent(event, chains[i]->listenersOf(event.type()))) return;
+        if (chains[i]->invokeEvent(event)) return;
 }
 
 }

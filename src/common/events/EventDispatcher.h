@@ -28,8 +28,10 @@ private:
     using Listeners = Signal<Event&, const Value&>;
 
     const Listeners* listenersOf(std::string_view type) const;
-    /// Answers whether the dispatch is to stop. The listeners are those of the event's type on this dispatcher.
+    /// Runs this dispatcher's listeners of the event's type, and answers whether the dispatch is to stop.
+    bool invokeEvent(Event& event) { return invokeEvent(event, listenersOf(event.type())); }
     bool invokeEvent(Event& event, const Listeners* listeners);
+    /// Runs the listeners of this dispatcher and of each one above it, until one of them stops the event.
     void bubbleEvent(Event& event);
 
     /// A dispatcher has a handful of keys, for which a scan beats a hash.

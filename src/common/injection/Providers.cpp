@@ -4,6 +4,7 @@
 #include "common/injection/InjectionType.h"
 #include "common/system/Cache.h"
 #include "common/system/Type.h"
+#include "common/system/errors/Errors.h"
 
 namespace common::injection {
 
@@ -13,6 +14,15 @@ using system::reflection::Parameter;
 
 void Provider::describe(Describe<Provider>& type) {
     type.base<TypeObject, IProvider>();
+}
+
+Provider::Provider() : type_(nullptr) {
+    throw system::errors::AbstractClassError("AbstractClassError: " + classOf<Provider>().qualifiedName() +
+                                             " class cannot be instantiated.");
+}
+
+Ref<Object> Provider::apply(IInjector&, const Class&) {
+    throw system::errors::AbstractMethodError();
 }
 
 void Provider::dispose() {

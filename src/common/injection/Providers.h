@@ -6,10 +6,16 @@
 namespace common::injection {
 
 /// Disposing of a provider forgets what it hands out, and never disposes of that.
+///
+/// Only its kinds are made: building a `Provider` itself raises an `AbstractClassError`, and its `apply` an
+/// `AbstractMethodError`.
 class Provider : public TypeObject, public IProvider {
 public:
     static void describe(Describe<Provider>& type);
 
+    Provider();
+
+    Ref<Object> apply(IInjector& injector, const Class& requested) override;
     void dispose() override;
 
 protected:

@@ -40,7 +40,7 @@ void Location::describe(Describe<Location>& type) {
 Location::Location(IContext& root)
     : context_(make<LocationContext>(&root)), clock_(make<LocationJuggler>()), layers_(make<LocationLayerProvider>()),
       converter_(make<LocationConverter>()), componentData_(make<LocationComponentDataProvider>(context_->injector())),
-      logicTimer_(make<LogicTimer>()), loader_(make<LocationLoader>()),
+      managerProvider_(make<ManagerProvider>()), logicTimer_(make<LogicTimer>()), loader_(make<LocationLoader>()),
       view_(make<LocationViewMediator>(*this, *layers_, *clock_)), sounds_(make<CardSounds>()),
       animations_(make<AnimationFactory>(*root.getObject<AnimationProvider>(), *clock_)),
       objects_(
@@ -76,7 +76,8 @@ void Location::load(FightInfo& info, IBaseBattleScreenMediator& screen) {
 
     managers_ = Component::instantiate<LocationManagers>();
     injector.mapBorrowed<LocationManagers, ILocationManagers>(*managers_);
-    managers_->load(injector, ManagerProvider::components());
+    managers_->setComponentsProvider(*managerProvider_);
+    managers_->load(*this, injector);
     injector.inject(*loader_);
     loader_->load(info);
 

@@ -9,6 +9,7 @@ namespace game::locations {
 
 class LocationLoader;
 class LogicTimer;
+class ManagerProvider;
 
 /// The battle's own injection scope. Nothing is installed in it.
 class LocationContext : public common::context::Context {
@@ -114,6 +115,7 @@ private:
     Ref<LocationLayerProvider> layers_;
     Ref<LocationConverter> converter_;
     Ref<LocationComponentDataProvider> componentData_;
+    Ref<ManagerProvider> managerProvider_;
     /// Nothing in a battle sets it a task yet; it is emptied with each battle.
     Ref<LogicTimer> logicTimer_;
     Ref<LocationLoader> loader_;

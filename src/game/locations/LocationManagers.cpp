@@ -30,74 +30,125 @@ namespace game::locations {
 
 namespace {
 
-template <class... Classes>
-ProviderData row() {
-    return {&classOf<Classes>()...};
+template <class Manager, class Api = void>
+void addRow(ComponentProvider& provider) {
+    if constexpr (std::is_void_v<Api>)
+        provider.add(classOf<Manager>());
+    else
+        provider.add(classOf<Manager>(), &classOf<Api>());
 }
 
 }
 
-std::span<const ProviderData> ManagerProvider::components() {
-    static const ProviderData rows[] = {
-        row<LocationBuildingManager, ILocationBuildingManager>(),
-        row<LocationGeodataManager, ILocationGeodataManager>(),
-        row<LocationSelectManager, ILocationSelectManager>(),
-        row<LocationUnitManager, ILocationUnitManager>(),
-        row<LocationBuildManager>(),
-        row<LocationTouchManager>(),
-        row<LocationSortManager>(),
-        row<LocationDragManager>(),
-        row<LocationSubstrateManager>(),
-        row<LocationActorManager>(),
-        row<LocationInputManager>(),
-        row<LocationFightManager>(),
-        row<LocationFightElixirManager>(),
-        row<LocationUsersManager>(),
-        row<ActionCommandManager>(),
-        row<LocationDeckManager>(),
-        row<LocationUIDeckManager>(),
-        row<LocationNotificationManager>(),
-        row<LocationDeckTouchManager>(),
-        row<FightShotManager>(),
-        row<LocationJugglerManager>(),
-        row<LocationDebugManager>(),
-        row<LocationSpellManager>(),
-        row<LocationSpellMissileManager>(),
-        row<LocationShakeManager>(),
-        row<LocationEffectManager>(),
-        row<LocationSpawnManager>(),
-        row<LocationTowerGeodataManager>(),
-        row<LocationHealthBarManager>(),
-        row<LocationDeployManager>(),
-        row<LocationFightBehaviourManager>(),
-        row<LocationTowersManager>(),
-        row<LocationStarsManager>(),
-    };
-    return rows;
+void ComponentProvider::describe(Describe<ComponentProvider>& type) {
+    type.base<IDisposable>();
+}
+
+void ComponentProvider::add(const Class& componentType, const Class* componentApi) {
+    map_.insert_or_assign(&componentType, components_.size());
+    components_.push_back({&componentType, componentApi});
+}
+
+const ProviderData* ComponentProvider::getProvider(const Class& type) const {
+    const auto found = map_.find(&type);
+    return found == map_.end() ? nullptr : &components_[found->second];
+}
+
+void ComponentProvider::dispose() {
+    components_.clear();
+    map_.clear();
+}
+
+void ManagerProvider::describe(Describe<ManagerProvider>& type) {
+    type.base<ComponentProvider>();
+}
+
+ManagerProvider::ManagerProvider() {
+    addRow<LocationBuildingManager, ILocationBuildingManager>(*this);
+    addRow<LocationGeodataManager, ILocationGeodataManager>(*this);
+    addRow<LocationSelectManager, ILocationSelectManager>(*this);
+    addRow<LocationUnitManager, ILocationUnitManager>(*this);
+    addRow<LocationBuildManager>(*this);
+    addRow<LocationTouchManager>(*this);
+    addRow<LocationSortManager>(*this);
+    addRow<LocationDragManager>(*this);
+    addRow<LocationSubstrateManager>(*this);
+    addRow<LocationActorManager>(*this);
+    addRow<LocationInputManager>(*this);
+    addRow<LocationFightManager>(*this);
+    addRow<LocationFightElixirManager>(*this);
+    addRow<LocationUsersManager>(*this);
+    addRow<ActionCommandManager>(*this);
+    addRow<LocationDeckManager>(*this);
+    addRow<LocationUIDeckManager>(*this);
+    addRow<LocationNotificationManager>(*this);
+    addRow<LocationDeckTouchManager>(*this);
+    addRow<FightShotManager>(*this);
+    addRow<LocationJugglerManager>(*this);
+    addRow<LocationDebugManager>(*this);
+    addRow<LocationSpellManager>(*this);
+    addRow<LocationSpellMissileManager>(*this);
+    addRow<LocationShakeManager>(*this);
+    addRow<LocationEffectManager>(*this);
+    addRow<LocationSpawnManager>(*this);
+    addRow<LocationTowerGeodataManager>(*this);
+    addRow<LocationHealthBarManager>(*this);
+    addRow<LocationDeployManager>(*this);
+    addRow<LocationFightBehaviourManager>(*this);
+    addRow<LocationTowersManager>(*this);
+    addRow<LocationStarsManager>(*this);
 }
 
 void LocationManager::describe(Describe<LocationManager>& type) {
-    type.base<BattleComponent>()
-        .inject("location", &LocationManager::location_)
-        .inject("locationManagers", &LocationManager::locationManagers_)
-        .inject("juggler", &LocationManager::juggler_);
+    type.base<BattleComponent>().inject("juggler", &LocationManager::juggler_);
+}
+
+LocationManagers& LocationManager::container() const {
+    if (auto* managers = as<LocationManagers>(entity())) return *managers;
+    throw ArgumentError(std::string(Class::of(*this).name()) + " is no manager of a battle");
+}
+
+Location& LocationManager::location() const {
+    if (!location_) location_ = container().location();
+    return *location_;
+}
+
+ILocationManagers& LocationManager::locationManagers() const {
+    if (!locationManagers_) locationManagers_ = container();
+    return *locationManagers_;
+}
+
+void LocationManager::dispose() {
+    BattleComponent::dispose();
+    location_.reset();
+    locationManagers_.reset();
 }
 
 void LocationManagers::describe(Describe<LocationManagers>& type) {
     type.base<Entity, ILocationManagers>();
 }
 
-void LocationManagers::load(IInjector& injector, std::span<const ProviderData> componentsProvider) {
-    for (const auto& [type, api] : componentsProvider) {
-        const Ref<Component> manager = addComponent(*type);
-        if (api) injector.map(*api).toBorrowedValue(*manager);
-        injector.map(*type).toBorrowedValue(*manager);
-    }
+void LocationManagers::load(Location& location, IInjector& injector) {
+    location_ = location;
+    injector_ = injector;
+    for (const ProviderData& entry : componentsProvider().components())
+        addComponent(*entry.componentType);
     const common::composite::Components managers = getComponents();
+    for (const Ref<Component>& manager : managers) {
+        const ProviderData& entry = *componentsProvider().getProvider(Class::of(*manager));
+        if (entry.componentApi) injector.map(*entry.componentApi).toBorrowedValue(*manager);
+        injector.map(*entry.componentType).toBorrowedValue(*manager);
+    }
     for (const Ref<Component>& manager : managers)
         injector.inject(*manager);
     for (const Ref<Component>& manager : managers)
         cast<LocationManager>(*manager).startUp();
+}
+
+void LocationManagers::dispose() {
+    Entity::dispose();
+    location_.reset();
+    injector_.reset();
 }
 
 ILocationBuildingManager& ILocationManagers::buildings() const {

@@ -11,16 +11,21 @@ class LocationManager : public BattleComponent {
 public:
     static void describe(Describe<LocationManager>& type);
 
-    Location& location() const { return *location_; }
-    ILocationManagers& locationManagers() const { return *locationManagers_; }
+    /// Both are asked of the container on first use, and remembered until the manager is disposed.
+    Location& location() const;
+    ILocationManagers& locationManagers() const;
+
+    void dispose() override;
 
 protected:
     /// The battle's clock.
     Juggler& juggler() const { return *juggler_; }
 
 private:
-    Weak<Location> location_;
-    Weak<ILocationManagers> locationManagers_;
+    LocationManagers& container() const;
+
+    mutable Weak<Location> location_;
+    mutable Weak<ILocationManagers> locationManagers_;
     Weak<Juggler> juggler_;
 };
 
@@ -47,9 +52,31 @@ struct ProviderData {
     const Class* componentApi = nullptr;
 };
 
-struct ManagerProvider {
-    /// In the order of initialisation. Disposal goes backwards.
-    static std::span<const ProviderData> components();
+/// Classes of components in the order in which they are to be made.
+class ComponentProvider : public IDisposable {
+public:
+    static void describe(Describe<ComponentProvider>& type);
+
+    void add(const Class& componentType, const Class* componentApi = nullptr);
+    /// In the order of addition.
+    const std::vector<ProviderData>& components() const { return components_; }
+    /// Null for a class that is not listed.
+    const ProviderData* getProvider(const Class& type) const;
+    const std::map<const Class*, std::size_t>& map() const { return map_; }
+    void dispose() override;
+
+private:
+    std::vector<ProviderData> components_;
+    /// Each class's place in the list.
+    std::map<const Class*, std::size_t> map_;
+};
+
+/// The battle's managers. The order is that of initialisation; disposal goes backwards.
+class ManagerProvider : public ComponentProvider {
+public:
+    static void describe(Describe<ManagerProvider>& type);
+
+    ManagerProvider();
 };
 
 /// Owns the managers of one battle.
@@ -59,9 +86,20 @@ public:
 
     using ILocationManagers::getComponent;
 
-    /// Adds and maps all managers, then injects all, then initialises all.
-    void load(IInjector& injector, std::span<const ProviderData> componentsProvider);
+    /// The holder sets it before each `load`.
+    void setComponentsProvider(const ComponentProvider& provider) { componentsProvider_ = provider; }
+    const ComponentProvider& componentsProvider() const { return *componentsProvider_; }
+    /// Adds all managers, then maps all, then injects all, then initialises all.
+    void load(Location& location, IInjector& injector);
     Component* getComponent(const Class& type) const override { return Entity::getComponent(type); }
+    Location& location() const { return *location_; }
+
+    void dispose() override;
+
+private:
+    Weak<const ComponentProvider> componentsProvider_;
+    Weak<Location> location_;
+    Weak<IInjector> injector_;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "game/net/NetListener.h"
 
+#include "game/modules/net/NetLog.h"
 #include "game/net/PacketBounds.h"
 #include "game/net/commands/AuthCommands.h"
 #include "game/net/commands/ClanCommands.h"
@@ -77,9 +78,11 @@ NetListener::NetListener() {
 void NetListener::invoke(std::string_view key, const Value& value) {
     if (const auto exceeded = exceededBound(key, value)) {
         const auto& [bound, count] = *exceeded;
-        Log::warning("a \"" + std::string(key) + "\" packet is refused: its list " + std::string(bound->list) +
-                     " holds " + std::to_string(count) + " entries, and " + std::to_string(bound->most) +
-                     " is the most (" + std::string(bound->why) + ")");
+        const std::string why = "its list " + std::string(bound->list) + " holds " + std::to_string(count) +
+                                " entries, and " + std::to_string(bound->most) + " is the most (" +
+                                std::string(bound->why) + ")";
+        Log::warning("a \"" + std::string(key) + "\" packet is refused: " + why);
+        NetLog::ReplaceReceived(key, "refused: " + why);
         return;
     }
     NetHandler::invoke(key, value);

@@ -70,7 +70,7 @@ const PayloadBounds PAYLOADS[] = {
     {{"notTrackedPurchases"}, {{"purchases", 100, "each is reported back to the server"}}},
     {{"purchasesProcessed"}, {{"purchases", 100, "each is handed to the store"}}},
     {{"fightInfo"}, {
-        {"players", PLAYERS, "a fight has two players"},
+        {"players", 2 * PLAYERS, "a fight has two players, and a later entry may restate one"},
         {"players.deck", DECK, "a deck holds eight cards"},
         {"fightLocationInfo.actors", 500, "what stands on the board: each is a figure with its animations"}}},
     {{"actions"}, {

@@ -46,63 +46,48 @@ public:
     /// Milliseconds since the client started.
     int time() const;
 
-    // Login and start-up.
+    // One operation a request, named as on the wire. The `id` of a clan request is the clan's.
     void sessionVerification(Text sessionId);
     void authByDevelopers(Text developerId);
     void authByAndroid(Text deviceId);
     void authByIOS(Text deviceId);
-    void userAuth(int userKey, int authTS, Text authKey, bool isBrowser);
     void versionHashes();
     void clientTime();
     void deviceInfo();
     void initializeUserInfo(InitializeUserInfoRequest& request);
+    void userAuth(int userKey, int authTS, Text authKey, bool isBrowser);
     void baseInfo();
-    void localizationInfo();
-    void getResource();
-    void reboot();
-
-    // Fights.
     void startTrainingFight();
-    void startSearchFight();
-    void stopSearchFight();
+    void localizationInfo();
     /// `coords` are the server's: cells times 100, mirrored for the player's side.
     void useCard(Point coords, int cardId, int step);
     void selectCard(int cardId);
-    void stopFight();
-    void getFightLogs();
-    void getFight(int id, bool isTV);
-    void getTVBattles(int arenaLevel);
-
-    // Cards and chests.
     void selectDeck(int index);
     void swapCards(int deckIndex, int cardFromDeckId, int cardToDeckId);
-    void upgradeCard(int cardId);
-    void startOpen(int position);
-    void openChest(int position);
-    void openFreeVantorChest();
-    void openFreeChest();
-
-    // The shop and the stores.
+    void stopFight();
     void buyCard(int cardId);
     void buyGold(int count);
     void buyGoldChest(int goldId);
     void buyChest(int chestId);
-    void getShopCards();
-    void updateShop();
-    void purchasesTracked(const std::vector<int>& objectIds);
-    void getNotTrackedPurchases(int paymentType);
-    void androidPurchase(Text receipt, Text signature, const std::optional<std::string>& referral = {});
-    void applePurchaseVerification(Text objectId, bool test, Text receipt);
-
-    // The player.
+    void startSearchFight();
+    void stopSearchFight();
+    void getFightLogs();
+    void getFight(int id, bool isTV);
+    void upgradeCard(int cardId);
+    void openChest(int position);
+    void openFreeVantorChest();
+    void openFreeChest();
+    void startOpen(int position);
     /// `ratingType` is 0 for players, 1 for clans, 2 and 3 for the local ones.
     void top(int ratingType, bool isPastSeason = false, bool concise = false);
+    void getResource();
     void getStats(int userId);
     void changeName(Text name);
+    void getShopCards();
+    void updateShop();
+    void reboot();
     void claimAchievement(int id);
-    void settings(Text language, bool sounds, bool music);
-
-    // Clans. An `id` is a clan's.
+    void getTVBattles(int arenaLevel);
     void clanInfo(int id);
     void clanCreate(Text name, Text icon, int joinType, int requiredRating, Text location, Text description);
     void clanUpdate(Text icon, int joinType, int requiredRating, Text location, Text description);
@@ -119,9 +104,14 @@ public:
     void clanKickUser(int userId);
     void clanCardsRequest(int cardId);
     void clanCardsDonate(int userId);
+    void settings(Text language, bool sounds, bool music);
     void clansList();
     void clansSearch(Text text, const std::optional<AdvancedSearchData>& advanced = {});
     void clanChatMessage(Text text);
+    void purchasesTracked(const std::vector<int>& objectIds);
+    void getNotTrackedPurchases(int paymentType);
+    void androidPurchase(Text receipt, Text signature, const std::optional<std::string>& referral = {});
+    void applePurchaseVerification(Text objectId, bool test, Text receipt);
 
 private:
     void ask(const char* name, Value::Map fields = {});

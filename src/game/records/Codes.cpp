@@ -72,7 +72,8 @@ std::string ItemType::getLocalizationKey(int item) {
     return pick(item, {"gems", "gols"}, std::to_string(item));
 }
 
-std::string ItemType::getTextureName(int item) {
+std::optional<std::string> ItemType::getTextureName(int item) {
+    if (item != GEM && item != GOLD) return std::nullopt;
     return pick(item, {"crystal_icon", "coin_icon"});
 }
 

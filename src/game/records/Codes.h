@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The small integer codes that records hold bare. A code outside its table has the empty text for a key.
@@ -57,8 +58,8 @@ struct ItemType {
 
     /// Any other item goes by its number.
     static std::string getLocalizationKey(int item);
-    /// Empty for any other item.
-    static std::string getTextureName(int item);
+    /// None for any other item.
+    static std::optional<std::string> getTextureName(int item);
 };
 
 }

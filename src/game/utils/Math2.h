@@ -30,24 +30,36 @@ struct Math2 {
 
     // These three count counter-clockwise as seen on screen.
     static double radiansPoint(Point from, Point to) { return std::atan2(-(to.y - from.y), to.x - from.x); }
-    static double degreesPoint(Point from, Point to) { return fixDegrees(rad2deg(radiansPoint(from, to))); }
-    static double degrees(double fromx, double fromy, double tox, double toy) {
-        return degreesPoint({fromx, fromy}, {tox, toy});
-    }
-
+    static double degreesPoint(Point from, Point to) { return degrees(from.x, from.y, to.x, to.y); }
     /// From 0 to under 360.
-    static double fixDegrees(double deg) {
-        const double turned = deg - std::floor(deg / 360) * 360;
-        return turned >= 360 ? 0 : turned;
+    static double degrees(double fromx, double fromy, double tox, double toy) {
+        const double deg = rad2deg(radiansPoint({fromx, fromy}, {tox, toy}));
+        return deg < 0 ? deg + 360 : deg;
     }
 
-    // These are rounded to whole units.
+    /// A negative angle turns once, whole turns above 360 are dropped, and 360 is 0: -30 gives 330, but -400 gives -40.
+    static double fixDegrees(double deg) {
+        if (deg < 0) deg += 360;
+        if (deg > 360) deg -= std::trunc(deg / 360) * 360;
+        return deg == 360 ? 0 : deg;
+    }
+
+    // These are rounded to whole units. Those given a result write into it and return it.
     static Point polarRad(double len, double angleRad) {
         return {roundHalfUp(len * std::cos(angleRad)), roundHalfUp(len * std::sin(angleRad))};
     }
     static Point polarDeg(double len, double angleDeg) { return polarRad(len, angleDeg * PI / 180); }
     static Point polarFromRad(Point start, double len, double angleRad) { return start + polarRad(len, angleRad); }
     static Point polarFromDeg(Point start, double len, double angleDeg) { return start + polarDeg(len, angleDeg); }
+    static Point& polarRad(double len, double angleRad, Point& result) { return result = polarRad(len, angleRad); }
+    static Point& polarDeg(double len, double angleDeg, Point& result) { return result = polarDeg(len, angleDeg); }
+    /// `result` may be `start` itself.
+    static Point& polarFromRad(Point start, double len, double angleRad, Point& result) {
+        return result = polarFromRad(start, len, angleRad);
+    }
+    static Point& polarFromDeg(Point start, double len, double angleDeg, Point& result) {
+        return result = polarFromDeg(start, len, angleDeg);
+    }
 };
 
 }

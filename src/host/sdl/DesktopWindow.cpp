@@ -29,6 +29,16 @@ DesktopWindow::DesktopWindow(const std::string& title, Size size)
     SDL_StopTextInput();
 }
 
+void DesktopWindow::setAntiAliasing(int level) {
+    antiAliasing_ = level;
+    Size points;
+    SDL_GetWindowSize(surface_.window(), &points.width, &points.height);
+    if (!surface_.setSamples(samplesFor(level), points)) return;
+    SDL_SetWindowMinimumSize(surface_.window(), SMALLEST.width, SMALLEST.height);
+    SDL_GL_SetSwapInterval(1);
+    contextReplaced();
+}
+
 void DesktopWindow::setFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(surface_.window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

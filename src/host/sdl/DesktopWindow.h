@@ -25,6 +25,8 @@ public:
     void setCursor(Cursor cursor) override;
     void setTextInput(bool on) override;
     std::string clipboardText() const override;
+    void setAntiAliasing(int level) override;
+    int antiAliasing() const override { return antiAliasing_; }
     bool beginDrawing() override;
     void present() override;
     void poll() override;
@@ -45,6 +47,7 @@ private:
     /// SDL's ids of the fingers that are down. A finger's place here, plus one, is its id in the game.
     std::vector<int64_t> fingers_;
     Cursor cursor_ = Cursor::Default;
+    int antiAliasing_ = 0;
     bool started_ = false;
     bool active_ = false;
     bool fullScreen_ = false;

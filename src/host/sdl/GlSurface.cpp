@@ -1,6 +1,7 @@
 #include "host/sdl/GlSurface.h"
 
 #include "base/Errors.h"
+#include "base/Log.h"
 
 #include <SDL.h>
 
@@ -11,7 +12,9 @@ namespace {
     throw Error(what + ": " + SDL_GetError());
 }
 
-void requestEs2() {
+void requestEs2(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -31,9 +34,28 @@ Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-GlSurface::GlSurface(const std::string& title, Size size, uint32_t windowFlags)
-    : title_(title), flags_(windowFlags | SDL_WINDOW_OPENGL), window_(nullptr, SDL_DestroyWindow),
+GlSurface::GlSurface(const std::string& title, Size size, uint32_t windowFlags, int samples)
+    : title_(title), flags_(windowFlags | SDL_WINDOW_OPENGL), samples_(-1), window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
+    setSamples(samples, size);
+}
+
+bool GlSurface::setSamples(int samples, Size size) {
+    if (samples == samples_) return false;
+    samples_ = samples;
+    try {
+        remake(size);
+    } catch (const Error& error) {
+        if (samples == 0) throw;
+        Log::warning("No smoothed edges: " + std::string(error.what()));
+        samples_ = 0;
+        remake(size);
+    }
+    return true;
+}
+
+void GlSurface::remake(Size size) {
+    context_.reset();
     replaceWindow(size);
     replaceContext();
 }
@@ -43,14 +65,14 @@ bool GlSurface::makeCurrent() {
 }
 
 void GlSurface::replaceContext() {
-    requestEs2();
+    requestEs2(samples_);
     context_.reset();
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("Cannot get an OpenGL ES 2 context");
 }
 
 void GlSurface::replaceWindow(Size size) {
-    requestEs2();
+    requestEs2(samples_);
     SDL_Window* window = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                           size.height, flags_);
     if (!window) fail("Cannot open a window with an OpenGL ES 2 context");

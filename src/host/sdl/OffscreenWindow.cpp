@@ -16,9 +16,14 @@ bool OffscreenWindow::beginDrawing() {
     if (!surface_) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        surface_ = std::make_unique<GlSurface>("", size_, SDL_WINDOW_HIDDEN);
+        surface_ = std::make_unique<GlSurface>("", size_, SDL_WINDOW_HIDDEN, samplesFor(antiAliasing_));
     }
     return surface_->makeCurrent();
+}
+
+void OffscreenWindow::setAntiAliasing(int level) {
+    antiAliasing_ = level;
+    if (surface_ && surface_->setSamples(samplesFor(level), size_)) contextReplaced();
 }
 
 void OffscreenWindow::poll() {

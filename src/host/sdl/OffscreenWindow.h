@@ -22,6 +22,8 @@ public:
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     void setTextInput(bool on) override { textInput_ = on; }
     std::string clipboardText() const override { return clipboard_; }
+    void setAntiAliasing(int level) override;
+    int antiAliasing() const override { return antiAliasing_; }
     bool beginDrawing() override;
     void present() override {}
     void poll() override;
@@ -37,6 +39,7 @@ private:
     Size size_;
     std::string clipboard_;
     Cursor cursor_ = Cursor::Default;
+    int antiAliasing_ = 0;
     bool started_ = false;
     bool textInput_ = false;
     bool fullScreen_ = false;

@@ -18,6 +18,9 @@ public:
     void setTextInput(bool on) override { surface_.call<void>("setTextInput", on); }
     std::string clipboardText() const override { return textOf(surface_["pasted"]); }
 
+    /// The page's context is made once, before the game asks; a canvas keeps the context it was first given.
+    void setAntiAliasing(int level) override { antiAliasing_ = level; }
+    int antiAliasing() const override { return antiAliasing_; }
     bool beginDrawing() override { return surface_["canDraw"].as<bool>(); }
     void present() override {}
     void poll() override;
@@ -29,6 +32,7 @@ private:
     Script surface_;
     Size size_;
     bool fullScreen_ = false;
+    int antiAliasing_ = 0;
 };
 
 }

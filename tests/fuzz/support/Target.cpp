@@ -20,8 +20,15 @@ struct FuzzLog : Object {
 
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+__attribute__((weak)) void prepare() {}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static const Ref<FuzzLog> log = make<FuzzLog>();
+    prepare();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz({reinterpret_cast<const char*>(data), size});
     return 0;
 }

@@ -1,9 +1,12 @@
 #include "support/Victim.h"
 
+#include "game/modules/net/NetJsonParser.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "host/sdl/PosixNetwork.h"
 #include "journeys/support/Frames.h"
+
+#include <chrono>
 
 namespace tests {
 namespace {
@@ -72,11 +75,31 @@ void Victim::receiveFrame(std::string_view json) {
     receiveBytes(frameOf(json));
 }
 
-void Victim::play(double seconds) {
+std::vector<std::string> Victim::framesOf(std::string_view input) const {
+    if (input.starts_with('{')) return {frameOf(input)};
+    std::vector<std::string> frames;
+    auto& parser = get<game::INetParser>();
+    while (const std::size_t size = parser.unparse(input).bytes) {
+        frames.emplace_back(input.substr(0, size));
+        input.remove_prefix(size);
+    }
+    return frames;
+}
+
+void Victim::receiveInput(std::string_view input) {
+    for (const std::string& frame : framesOf(input))
+        receiveBytes(frame);
+}
+
+double Victim::play(double seconds) {
+    std::chrono::steady_clock::duration slowest{};
     for (int left = toInt(std::round(seconds * 1000 / FRAME_MILLISECONDS)); left > 0; --left) {
         server_.poll();
+        const auto begin = std::chrono::steady_clock::now();
         host_.step(FRAME_MILLISECONDS);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - begin);
     }
+    return std::chrono::duration<double, std::milli>(slowest).count();
 }
 
 }

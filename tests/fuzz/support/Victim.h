@@ -25,9 +25,14 @@ public:
     /// They arrive with the next frame.
     void receiveBytes(std::string_view bytes) { slipped_ += bytes; }
     void receiveFrame(std::string_view json);
+    /// The frames that an input of the fuzz targets stands for: a text that begins with a brace is one, other bytes
+    /// give the whole frames at their start. Bytes that end inside a frame would swallow the next inputs.
+    std::vector<std::string> framesOf(std::string_view input) const;
+    void receiveInput(std::string_view input);
 
-    /// In frames of a tenth of a second.
-    void play(double seconds);
+    /// In frames of a tenth of a second. Gives the wall time of the slowest, in milliseconds, the server's share
+    /// left out.
+    double play(double seconds);
 
     TestHost& host() { return host_; }
     int inputsTaken() const { return inputs_; }

@@ -6,6 +6,7 @@
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/managers/LocationSelectManager.h"
 #include "game/locations/managers/LocationTouchManager.h"
+#include "game/records/CardRecord.h"
 #include "stage/display/Container.h"
 
 namespace tests {
@@ -65,6 +66,33 @@ TEST_F(BoardTools, ASelectedBuildingIsDraggedToFreeCellsOnly) {
     setHp(10, 0);
     EXPECT_FALSE(drags.isDragNow() || managers.selection().target()) << "it fell in mid-drag";
     EXPECT_TRUE(managers.geodata().available({9.5, 19.5}, 3));
+}
+
+TEST_F(BoardTools, ABuildingDrawsItsFootprintOnlyAsWideAsTheBoard) {
+    begin();
+    get<game::CardRecordMap>().getById(card::CANNON)->size = 100'000;
+    auto& cannon = cast<LocationBuilding>(spawn(10, card::CANNON, userId(), {950, 2050}));
+    EXPECT_EQ(cannon.getComponent<SubstrateComponent>()->view().numChildren(), 18 * 18);
+}
+
+TEST_F(BoardTools, ASelectionTellsItsCollectionAndBattleOnlyWhileItIsDispatched) {
+    begin();
+    auto& cannon = cast<LocationBuilding>(spawn(10, card::CANNON, userId(), {950, 2050}));
+    auto& other = cast<LocationBuilding>(spawn(11, card::CANNON, userId(), {550, 2050}));
+    auto& selection = get<LocationSelectManager>();
+    std::size_t collected = 0;
+    bool inBattle = false;
+    const LocationSelectEvent* seen = nullptr;
+    selection.addEventListener(LocationSelectEvent::SELECT, {this, [&](LocationSelectEvent& event) {
+                                                                 collected = event.collection.size();
+                                                                 inBattle = event.location == &location();
+                                                                 seen = &event;
+                                                             }});
+    selection.select(cannon, {&other});
+    EXPECT_EQ(collected, 1u);
+    EXPECT_TRUE(inBattle);
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->collection.empty() && !seen->location) << "the pooled event keeps nothing";
 }
 
 TEST_F(BoardTools, ADragTellsWhereItBeganAndPutsTheGridRightBeforeItSaysSo) {

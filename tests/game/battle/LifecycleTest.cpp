@@ -1,8 +1,10 @@
 #include "game/battle/ScriptedFight.h"
 #include "game/csv/CSVMaps.h"
 #include "game/locations/fights/LocationLoader.h"
+#include "game/locations/fights/TowerManagers.h"
 #include "game/locations/managers/LocationDebugManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
+#include "game/locations/mediators/LocationGhost.h"
 #include "game/modules/net/ServerConnection.h"
 #include "stage/display/Container.h"
 
@@ -58,6 +60,33 @@ TEST_F(BattleLifecycle, LoadsTheMapsBlockedCellsAndTheLastWordOnEachPlayer) {
     EXPECT_EQ(users.getUser(ENEMY)->name(), "Enemy");
     EXPECT_EQ(users.getUser(ENEMY + 1)->name(), "Again");
     EXPECT_EQ(get<LocationFightElixirManager>().getElixir(ENEMY + 1), 6);
+}
+
+TEST_F(BattleLifecycle, KeepsItsThirtyThreeManagersInOrderForTheNextBattle) {
+    begin();
+    const auto& container = cast<LocationManagers>(location().managers());
+    const common::composite::Components first = container.getComponents();
+    ASSERT_EQ(first.size(), 33u);
+    EXPECT_EQ(container.getComponent(classOf<LocationManager>()), first.front().get());
+    EXPECT_FALSE(container.getComponent(classOf<LocationGhost>()));
+    EXPECT_EQ(container.componentsProvider().getProvider(classOf<LocationGeodataManager>())->componentApi,
+              &classOf<ILocationGeodataManager>());
+    EXPECT_FALSE(container.componentsProvider().getProvider(classOf<LocationGhost>()));
+
+    std::vector<const Class*> disposed;
+    location().managers().getComponent<LocationManager>()->entity()->addEventListener(
+        common::events::Event::REMOVED,
+        {this, [&](const common::events::Event& event) { disposed.push_back(&Class::of(*event.target())); }});
+    model().dispose();
+    ASSERT_EQ(disposed.size(), 33u);
+    EXPECT_EQ(disposed.front(), &classOf<LocationStarsManager>());
+    EXPECT_EQ(disposed.back(), &classOf<LocationBuildingManager>());
+
+    begin();
+    const common::composite::Components second = cast<LocationManagers>(location().managers()).getComponents();
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), second.begin(), second.end()))
+        << "the same objects, from their pools";
+    EXPECT_EQ(&get<LocationStarsManager>().location(), &location());
 }
 
 TEST_F(BattleLifecycle, RefusesAFightThatItCannotShow) {

@@ -2,9 +2,11 @@
 #include "game/configurations/Configuration.h"
 #include "game/locations/LocationModel.h"
 #include "game/locations/fights/info/FightInfo.h"
+#include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/modules/sounds/SoundManager.h"
+#include "game/records/ArenaRecord.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/ViewContext.h"
 #include "game/view/screens/battle/deck/DeckMediator.h"
@@ -281,6 +283,35 @@ TEST_F(BattleScreens, BannersStartHiddenTakeNoTouchesAndFollowTheLanguage) {
     EXPECT_EQ(ui.text("playersScreen/attackerNameLabel").text(), "Old Salt");
 }
 
+TEST_F(BattleScreens, TheSplashNamesTheArenaOrTrainingAndAReplayOpensWithoutIt) {
+    enter();
+    const auto& arenas = player->get<ArenaRecordMap>();
+    const Ref<ArenaRecord> arena = arenas.getByLevel(player->get<ArenaManager>().currentArenaLevel());
+    ASSERT_TRUE(arena);
+    const std::string arenaName = player->get<LocalizationManager>().localize(arena->name);
+    ASSERT_NE(arenaName, arena->name);
+    const struct {
+        int type;
+        std::string splash;
+    } fights[] = {
+        {FightType::BATTLE, arenaName}, {FightType::CLAN, arenaName}, {FightType::TRAINING, "Training battle"}};
+    for (const auto& fight : fights) {
+        SCOPED_TRACE(fight.type);
+        stageFightOfType(fight.type);
+        IBattleNotifications& banners = *location().get<IBaseBattleScreenMediator>().notifications();
+        EXPECT_TRUE(banners.splashScreen().visible());
+        EXPECT_EQ(Elements(&banners.splashScreen()).text("text").text(), fight.splash);
+    }
+    player->get<LocalizationManager>().setLanguage("ru");
+    IBattleNotifications& banners = *location().get<IBaseBattleScreenMediator>().notifications();
+    EXPECT_EQ(Elements(&banners.splashScreen()).text("text").text(), "Training battle") << "kept until set again";
+
+    stageLongReplay();
+    IBattleNotifications& replay = *location().get<IBaseBattleScreenMediator>().notifications();
+    EXPECT_FALSE(replay.splashScreen().visible());
+    EXPECT_FALSE(replay.playersScreen().visible());
+}
+
 TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
     stageFight();
     fell(TOP, {3.5, 14.5});
@@ -363,6 +394,31 @@ TEST_F(BattleScreens, AWonReplayBringsNeitherPrizesNorATrainingWin) {
     EXPECT_FALSE(window()["trophyContainer"].visible());
     EXPECT_FALSE(window()["rewardContainer"].visible());
     EXPECT_EQ(user().trainingCountWin(), 2);
+}
+
+TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachOpening) {
+    stageFight();
+    windows().open(WindowId::FIGHT_END);
+    run(1);
+    ASSERT_TRUE(windows().isOpen(WindowId::FIGHT_END));
+    EXPECT_FALSE(window()["trophyContainer"].visible());
+    EXPECT_FALSE(window()["rewardContainer"].visible());
+    EXPECT_EQ(window().text("enemyClanName").text(), "No clan");
+    player->get<LocalizationManager>().setLanguage("ru");
+    EXPECT_EQ(window().text("closeButton/label").text(), "Close") << "written once per opening";
+    tap(window()["closeButton"]);
+
+    stageFight([&](Value& info) {
+        Value other = info["players"][1];
+        other.set("clanInfo", parseJson(R"({"name": "Gulls", "icon": ""})"));
+        info.set("players", Value::array({info["players"][0], other}));
+    });
+    finish(3, 0, anyChestId());
+    EXPECT_EQ(window().text("closeButton/label").text(), "Закрыть");
+    EXPECT_EQ(window().text("enemyClanName").text(), "Gulls");
+    EXPECT_EQ(window().text("playerClanName").text(), "Без клана");
+    EXPECT_TRUE(window()["rewardContainer/rewards/chestContainer"].visible());
+    EXPECT_EQ(window()["rewardContainer/rewards/goldContainer"].scale(), 0);
 }
 
 TEST_F(BattleScreens, AResultWithoutItsBattleDoesNotOpen) {

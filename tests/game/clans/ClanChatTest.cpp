@@ -1,8 +1,10 @@
 #include "game/clans/ClanJourney.h"
 #include "game/configurations/Configuration.h"
+#include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
 #include "game/modules/net/ServerConnection.h"
+#include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
 #include "stage/controls/ScrollPane.h"
@@ -174,6 +176,26 @@ TEST_F(ClanChat, SaysWhyACardCannotBeGiven) {
     EXPECT_EQ(lastRequest("clanCardsDonate"), "none");
     player.get<UserManager>().setDonatedToday(0);
     EXPECT_TRUE(player.element("donateContainer").saturated());
+}
+
+TEST_F(ClanChat, ANewArenasLimitCountsAtOnceAndShowsAtTheNextChange) {
+    auto& arenas = player.get<ArenaManager>();
+    const Ref<ArenaRecord> arena = player.get<ArenaRecordMap>().getByLevel(arenas.level());
+    ASSERT_TRUE(arena);
+    arena->maxRareCardsCountDonate = 0;
+    arena->maxDonatesSizePerDay = 99;
+    replaceChat({});
+    receive("clanCardsRequest", request(8, hold(CardType::RARE, 3), 4));
+    EXPECT_FALSE(player.element("donateContainer").saturated());
+
+    // As the arena that the rating reaches changes, so does its limit.
+    arena->maxRareCardsCountDonate = 5;
+    arenas.dispatchEventWith(game::Event::CHANGE);
+    player.play(0.1);
+    EXPECT_FALSE(player.element("donateContainer").saturated()) << "the look waits for a change of counts";
+    player.tap("donateContainer");
+    player.play(0.3);
+    EXPECT_EQ(lastRequest("clanCardsDonate"), R"({"userId":8})") << "a tap reads the new limit";
 }
 
 TEST_F(ClanChat, AMouseCanRestOnTheSendButton) {

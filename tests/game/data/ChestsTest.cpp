@@ -83,22 +83,20 @@ TEST_F(Chests, APositionThatIsNoSlotMeansThatNoneIsOpening) {
     }
 }
 
-TEST_F(Chests, NewCardsAreShownFirstAndThenEveryBoxInTurn) {
+TEST_F(Chests, NewCardsAreShownFirstAndALaterBoxTakesThePlaceOfOneThatWaits) {
     receive("chestBox", R"({"id":1,"cards":[{"id":4,"count":1},{"id":5,"count":3}]})");
     receive("offerBox", R"({"id":2})");
     player->play(1);
     EXPECT_EQ(takeShown(), "card 4 card 5");
 
     get<CardLevelManagerBehaviour>().complete();
+    EXPECT_EQ(takeShown(), "box 2");
+    EXPECT_EQ(screen(), ScreenId::CHEST);
     receive("chestBox", R"({"id":3})");
+    EXPECT_EQ(takeShown(), "box 3") << "nothing is pending, so it is shown at once";
+    get<ScreenManager>().showScreen(ScreenId::MAIN);
     player->play(1);
-    EXPECT_EQ(takeShown(), "box 1");
-    for (const char* next : {"box 2", "box 3", ""}) {
-        EXPECT_EQ(screen(), ScreenId::CHEST);
-        get<ScreenManager>().showScreen(ScreenId::MAIN);
-        player->play(1);
-        EXPECT_EQ(takeShown(), next);
-    }
+    EXPECT_EQ(takeShown(), "");
     EXPECT_EQ(screen(), ScreenId::MAIN);
 }
 

@@ -3,6 +3,7 @@
 #include "game/managers/decks/DeckManager.h"
 #include "game/managers/shop/ShopManager.h"
 #include "game/managers/user/UserManager.h"
+#include "game/modules/net/NetLog.h"
 #include "game/modules/net/ServerConnection.h"
 #include "support/TestLog.h"
 
@@ -49,6 +50,9 @@ TEST_F(PacketBounds, AListBeyondItsBoundIsRefusedWithOneWarningAndTheGameGoesOn)
             1);
         EXPECT_EQ(takeEvents(), "");
         EXPECT_EQ(takeSent(), "");
+        // The network log keeps a note, not the payload.
+        EXPECT_EQ(NetLog::Logs().back().key, bound.packet);
+        EXPECT_THAT(NetLog::Logs().back().value.toString(), StartsWith("refused: its list"));
     }
 
     EXPECT_EQ(get<DeckManager>().decks().size(), 3u);

@@ -18,9 +18,9 @@ using Records = tests::GameData;
 TEST(Codes, ACodeOutsideItsTableHasNoKeyAndNoPrice) {
     for (const int code : {-1, 5}) {
         EXPECT_EQ(CardType::getLocalizationKey(code) + ActorType::getLocalizationKey(code) +
-                      TargetType::getLocalizationKey(code) + ClanStatusType::getLocalizationKey(code) +
-                      ItemType::getTextureName(code),
+                      TargetType::getLocalizationKey(code) + ClanStatusType::getLocalizationKey(code),
                   "");
+        EXPECT_EQ(ItemType::getTextureName(code), std::nullopt);
         EXPECT_EQ(CardType::getStartDailyPrice(code), 0);
         EXPECT_EQ(ItemType::getLocalizationKey(code), std::to_string(code));
     }

@@ -1,4 +1,6 @@
 #include "game/deck/DeckJourney.h"
+#include "game/managers/arenas/ArenaManager.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/view/screens/main/ui/deck/DeckSwap.h"
 #include "stage/controls/ScrollPane.h"
 
@@ -95,6 +97,132 @@ TEST_F(DeckPage, AnotherDeckIsSelectedOnceAndShownWithoutItsGaps) {
     EXPECT_EQ(player.text("averageCost"), "Average elixir cost: " + decks.formatedAverageCost());
     EXPECT_TRUE(player.find("deck2/selected"));
     EXPECT_FALSE(player.find("deck1/selected"));
+}
+
+TEST_F(DeckPage, SpareDeckTilesWaitHiddenAndTheAverageCountsOnlyTheCards) {
+    const std::vector<int> full = decks.current();
+    const auto& records = player.get<CardRecordMap>();
+    setDecks({full[0], 0, full[2], full[3], full[4], full[5], full[6], full[7]}, full);
+    SpriteBox& grid = page().header().container();
+    EXPECT_EQ(grid.numChildren(), 8) << "the spare tile stays in the grid";
+    EXPECT_FALSE(grid.getChildAt(7).visible());
+    EXPECT_THAT(idsOf(page().header()), ElementsAre(full[0], full[2], full[3], full[4], full[5], full[6], full[7]));
+    EXPECT_EQ(page().header().content().box("layoutBack").numChildren(), 8);
+
+    // Costs cut, not rounded, to one decimal.
+    std::vector<int> costs;
+    for (const int id : idsOf(page().header()))
+        costs.push_back(records.getById(id)->deployCost);
+    const int sum = std::accumulate(costs.begin(), costs.end(), 0);
+    const int tenths = sum * 10 / int(costs.size());
+    EXPECT_EQ(player.text("averageCost"), formatString("Average elixir cost: {0}.{1}", tenths / 10, tenths % 10));
+
+    setDecks({0, 0, 0, 0, 0, 0, 0, 0}, full);
+    EXPECT_THAT(idsOf(page().header()), IsEmpty());
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_FALSE(grid.getChildAt(slot).visible()) << slot;
+    EXPECT_EQ(player.text("averageCost"), "Average elixir cost: 0.0");
+    player.get<LocalizationManager>().setLanguage("ru");
+    EXPECT_EQ(player.text("averageCost"), "Средняя цена в эликсире: 0.0");
+
+    setDecks(full, full);
+    EXPECT_EQ(idsOf(page().header()), full);
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_TRUE(grid.getChildAt(slot).visible()) << slot;
+}
+
+TEST_F(DeckPage, TheDeckButtonsMarkOneDeckAndIgnoreAnyOtherIndex) {
+    DeckView& view = page().deckView();
+    EXPECT_DOUBLE_EQ(view.alpha(), 0.99999);
+    ASSERT_EQ(view.buttons().size(), 3u);
+    const DisplayObject& marker = page().header().content()["select"];
+    const auto marked = [&] {
+        std::vector<bool> looks;
+        for (const Ref<DeckViewButton>& button : view.buttons())
+            looks.push_back(button->display().getChildByName("selected")->visible());
+        return looks;
+    };
+    const auto centreOf = [](const DeckViewButton& button) {
+        return button.display().x() + button.display().width() / 2;
+    };
+    EXPECT_THAT(marked(), ElementsAre(true, false, false));
+    for (const int outside : {-1, 3}) {
+        view.selectDeck(outside);
+        player.play(0.3);
+        EXPECT_THAT(marked(), ElementsAre(true, false, false)) << outside;
+        EXPECT_DOUBLE_EQ(marker.x(), centreOf(*view.buttons()[0])) << outside;
+    }
+
+    std::vector<int> taps;
+    view.addEventListener(stage::Event::TRIGGERED,
+                          {this, [&](stage::Event& tap) { taps.push_back(tap.data().toInt()); }});
+    player.tap("deck3");
+    player.play(0.1);
+    EXPECT_THAT(marked(), ElementsAre(false, false, true));
+    EXPECT_GT(marker.x(), centreOf(*view.buttons()[0]));
+    EXPECT_LT(marker.x(), centreOf(*view.buttons()[2])) << "the marker is on its way for 0.2 s";
+    player.play(0.2);
+    EXPECT_DOUBLE_EQ(marker.x(), centreOf(*view.buttons()[2]));
+    player.tap("deck3");
+    player.play(0.3);
+    EXPECT_THAT(taps, ElementsAre(2, 2));
+    EXPECT_EQ(requests("selectDeck").size(), 1u) << "the same deck again is not asked for";
+}
+
+TEST_F(DeckPage, AChildAddedToTheListIsStackedAfterTheSections) {
+    SpriteBox& box = page().box();
+    const auto extra = make<SpriteBox>(100, 40);
+    box.insert(extra);
+    decks.invokeSelect();
+    player.play(0.1);
+    const DisplayObject& head = page().header().content().root();
+    const DisplayObject& opened = page().opened().content().root();
+    const DisplayObject& closed = box.getChildAt(1);
+    EXPECT_EQ(&box.getChildAt(0), &head);
+    EXPECT_EQ(&box.getChildAt(2), &opened) << "the collection is drawn over the cards still to be found";
+    EXPECT_EQ(opened.y(), head.y() + head.height() + DeckMediator::SECTION_GAP);
+    EXPECT_EQ(closed.y(), opened.y() + opened.height() + DeckMediator::SECTION_GAP);
+    EXPECT_EQ(extra->y(), closed.y() + closed.height() + DeckMediator::SECTION_GAP);
+    EXPECT_EQ(box.contentHeight(), extra->y() + 40);
+}
+
+TEST_F(DeckPage, AFoundCardWithoutCopiesFromAnArenaAheadCannotBeSelected) {
+    const int id = collectionTile(0).id();
+    player.get<CardRecordMap>().getById(id)->requirementArenaLevel = player.get<ArenaManager>().level() + 1;
+    cards.updateItemCount(id, 0);
+    player.play(0.1);
+    ASSERT_EQ(collectionTile(0).id(), id);
+    player.get<SoundManager>().getChannel(Channel::FX).getBy(Sounds::SOUND_SELECT_CARD).stop();
+    player.tap(collectionTile(0).contentView());
+    EXPECT_TRUE(player.findText("This card is found in"));
+    EXPECT_EQ(page().seleceted(), nullptr);
+    EXPECT_TRUE(player.get<SoundManager>().getChannel(Channel::FX).getBy(Sounds::SOUND_SELECT_CARD).isPlaying());
+}
+
+TEST_F(DeckPage, TheLegendRunsLeftToRightAfterItsLabel) {
+    const Elements legend = page().opened().content().at("header/cardType");
+    for (const char* language : {"en", "ru"}) {
+        player.get<LocalizationManager>().setLanguage(language);
+        player.play(0.1);
+        EXPECT_EQ(legend.text("cardType").text(), player.get<LocalizationManager>().localize("card_type") + "\u00A0");
+        EXPECT_EQ(legend["cardType"].x(), 0);
+        const char* names[] = {"cardType", "common", "rare", "epic", "legendary"};
+        for (size_t i = 1; i < std::size(names); ++i)
+            EXPECT_NEAR(legend[names[i]].x(), legend[names[i - 1]].bounds().right() + 3, 1) << names[i];
+    }
+}
+
+TEST_F(DeckPage, ATileStillToBeFoundKeepsItsCardsRarity) {
+    const auto& records = player.get<CardRecordMap>();
+    ASSERT_GT(page().closed().cards().size(), 0u);
+    int index = 0;
+    for (const Ref<Card>& card : cards.closed()) {
+        const Ref<CardRecord> record = records.getById(card->id);
+        const CardClosedView& tile = *page().closed().cards().begin()[index++];
+        EXPECT_EQ(tile.id(), card->id);
+        EXPECT_EQ(tile.cardType(), record->cardType) << card->id;
+        EXPECT_EQ(tile.lock(), record->lock && card->count <= 0) << card->id;
+    }
 }
 
 TEST_F(DeckPage, OneTileIsSelectedUntilATouchEndsElsewhere) {

@@ -81,8 +81,8 @@ TEST_F(Rewards, TilesCountUpAndAreReusedForASmallerBox) {
     EXPECT_THAT(firstBar(), testing::StartsWith(std::to_string(held + 4) + "/"));
     look(player, "many");
 
+    // Nothing is pending, so a box that comes while another is shown takes its place at once.
     player.receive(box(R"("gems": 1, "golds": 20)"));
-    player.tap("chest/closeButton");
     player.waitFor("the second box", [&] { return counts() == std::vector<std::string>{"x1", "x20"}; });
     EXPECT_FALSE(player.find("chest/level"));
 }

@@ -2,7 +2,13 @@
 #include "game/home/HomeJourney.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/records/ProgressRecords.h"
+#include "game/view/ViewContext.h"
 #include "game/view/screens/main/tab/UITabBarView.h"
+#include "game/view/screens/main/ui/battle/BattleMediator.h"
+#include "game/view/screens/main/ui/deck/DeckMediator.h"
+#include "game/view/screens/main/ui/header/HeaderMediator.h"
+#include "game/view/screens/main/ui/tv/TvMediator.h"
+#include "stage/display/TextureBoxes.h"
 
 namespace tests {
 namespace {
@@ -69,6 +75,57 @@ TEST_F(MainFrame, TabsAndSwipesTurnThePagesAndTheHeaderLeavesTheLastTwo) {
     EXPECT_EQ(player.element("tabBar/slider").x(), 0);
 }
 
+TEST_F(MainFrame, APageFindsItsElementsAndWearsItsBackdrop) {
+    auto& tv = *player.get<ViewContext>().load<TvMediator>();
+    ASSERT_TRUE(tv.content());
+    EXPECT_EQ(tv.view().content(), &tv.content().root());
+    const auto& spriteBox = tv.content().box("scrollContainer/spriteBox");
+    EXPECT_EQ(tv.getContentElement("scrollContainer/spriteBox"), &spriteBox);
+    EXPECT_EQ(tv.getContentElement("scrollContainer/nothing"), nullptr);
+    EXPECT_EQ(MainUIMediator::getContentBy(tv.content().get<Container>("scrollContainer"), "spriteBox/headerBox"),
+              &tv.content()["scrollContainer/spriteBox/headerBox"]);
+    const Elements built = tv.createByLayout(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND);
+    EXPECT_NE(&built.root(), &tv.createByLayout(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND).root())
+        << "a new tree each time";
+    ASSERT_TRUE(tv.background());
+    EXPECT_EQ(tv.background()->text, LayoutReference(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND).text);
+    EXPECT_EQ(tv.view().background(), nullptr) << "that backdrop has only a scaled picture";
+    EXPECT_TRUE(tv.view().hAlign && tv.view().vAlign);
+
+    auto& deck = *player.get<ViewContext>().load<DeckMediator>();
+    EXPECT_TRUE(deck.view().hAlign);
+    EXPECT_FALSE(deck.view().vAlign);
+    auto& battle = *player.get<ViewContext>().load<BattleMediator>();
+    EXPECT_TRUE(as<TileImage>(battle.view().background()));
+}
+
+TEST_F(MainFrame, TheTabBarKeepsOneWaitingSelectionAndItsRowWhole) {
+    UITabBarView& bar = *frame().tabBar();
+    const char* ids[] = {"shop", "deck", "battle", "clan", "tv"};
+    const auto widths = [&] {
+        std::vector<double> each;
+        for (const char* id : ids)
+            each.push_back(bar.getTab(id)->contentWidth());
+        return each;
+    };
+    bar.setPage(3);
+    player.play(0.1);
+    bar.setPage(4);
+    bar.setPage(0);
+    EXPECT_FALSE(player.find("left_arrow")) << "the arrows follow the latest request";
+    const std::vector<double> halfway = widths();
+    EXPECT_NEAR(std::accumulate(halfway.begin(), halfway.end(), 0.0), 1080, 0.01);
+    EXPECT_GT(halfway[3], 202.5);
+    EXPECT_LT(halfway[2], 270);
+
+    player.play(0.15);
+    player.play(0.25);
+    EXPECT_THAT(widths(), ElementsAre(270, 202.5, 202.5, 202.5, 202.5)) << "3 went on to 0, and 4 was dropped";
+    EXPECT_EQ(bar.getTab("shop")->ui()["title"].alpha(), 1);
+    EXPECT_EQ(bar.getTab("clan")->ui()["title"].alpha(), 0);
+    EXPECT_EQ(bar.getTab("deck")->title(), "Cards");
+}
+
 TEST_F(MainFrame, ALockedPagerStaysAndASwipePressesNoButton) {
     frame().scrollLock();
     swipe(500, 100);
@@ -100,8 +157,11 @@ TEST_F(MainFrame, TheHeadersCountersRunAndItsButtonsExplainAndLeadToTheShop) {
     edit([](server::Account& account) { account.gold = 30000, account.gems = 1000; });
     const int onTheWay = std::stoi(player.text("mainHeader/gold"));
     EXPECT_TRUE(onTheWay > 20000 && onTheWay < 30000) << onTheWay;
-    player.play(0.5);
+    player.play(HeaderMediator::ANIMATION_TIME);
     EXPECT_EQ(player.text("mainHeader"), "0/330 | 5 | 30000 | 1000");
+    const auto& header = *player.get<ViewContext>().load<HeaderMediator>();
+    EXPECT_EQ(header.goldCurrentValue(), 30000);
+    EXPECT_EQ(header.gemCurrentValue(), 1000);
     EXPECT_FALSE(heard(Sounds::SOUND_EARN_XP));
 
     player.tap("mainHeader/gems_button");

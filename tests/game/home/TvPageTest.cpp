@@ -2,6 +2,7 @@
 #include "game/managers/battles/TVManager.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/ui/tv/TvMediator.h"
 #include "game/view/windows/journal/AttackPlaceholderMediator.h"
 #include "stage/display/TextureBoxes.h"
 
@@ -88,6 +89,56 @@ TEST_F(TvPage, AReusedRowKeepsNothingOfItsFormerFight) {
 
     broadcast({});
     EXPECT_EQ(list().root().height(), list()["headerBox"].height());
+}
+
+TEST_F(TvPage, RowsComeFromThePoolLastInFirstOutAndAreCentredUnderTheHeader) {
+    const auto fights = [](int count) {
+        std::vector<Ref<Combat>> list;
+        for (int id = 1; id <= count; ++id)
+            list.push_back(fightOf(id, {{5, 1}, {6, 2}}));
+        return list;
+    };
+    const auto rowsShown = [this] {
+        std::vector<const DisplayObject*> rows;
+        for (const Ref<DisplayObject>& child : list().root().children())
+            rows.push_back(child.get());
+        return rows;
+    };
+    broadcast(fights(5));
+    const std::vector<const DisplayObject*> five = rowsShown();
+    ASSERT_EQ(five.size(), 6u);
+    broadcast(fights(3));
+    EXPECT_EQ(rowsShown(), std::vector(five.begin(), five.begin() + 4));
+    EXPECT_FALSE(five[4]->parent() || five[5]->parent()) << "spare rows leave the list";
+
+    broadcast(fights(6));
+    const std::vector<const DisplayObject*> six = rowsShown();
+    ASSERT_EQ(six.size(), 7u);
+    EXPECT_EQ(std::vector(six.begin(), six.begin() + 6), five);
+    const SpriteBox& box = list().box({});
+    double y = 0;
+    for (const DisplayObject* child : six) {
+        EXPECT_NEAR(child->bounds().center().x, box.contentWidth() / 2, 1) << child->name();
+        EXPECT_NEAR(child->y(), y, 1);
+        y = child->y() + child->height() + TvMediator::ROW_GAP;
+    }
+    EXPECT_NEAR(box.contentHeight(), y - TvMediator::ROW_GAP, 1);
+}
+
+TEST_F(TvPage, TheArrowsSpeakThroughThePage) {
+    auto& page = cast<TvView>(*frame().currentView());
+    std::vector<std::string> heard;
+    for (const std::string_view event : {TvView::ON_LEFT_BUTTON, TvView::ON_RIGHT_BUTTON})
+        page.addEventListener(event, {this, [&heard, event] { heard.emplace_back(event); }});
+    EXPECT_EQ(&page.title(), &list().text("headerBox/title"));
+    EXPECT_EQ(&page.arena(), &list().text("headerBox/arena"));
+    EXPECT_EQ(&page.spriteBox(), &list().box({}));
+
+    player.tap(page.spriteBoxLeft());
+    waitForText(player, "headerBox", "Fish Market");
+    player.tap(page.spriteBoxRight());
+    waitForText(player, "headerBox", "Smugglers' Grotto");
+    EXPECT_THAT(heard, ElementsAre("onLeftButton", "onRightButton"));
 }
 
 TEST_F(TvPage, TheJournalsRowTellsTheResultFromThePlayersSide) {

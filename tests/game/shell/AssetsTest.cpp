@@ -64,6 +64,19 @@ TEST_F(Assets, LayoutTreesArePooledByReferenceAndComeBackAsTheyWereLeft) {
     EXPECT_ERROR(factory.createByLayout(EmbeddedFile{"data.xml"}), SyntaxError, StartsWith("data.xml is damaged"));
 }
 
+TEST_F(Assets, EveryLayoutOfTheCataloguesShipsAndBuildsByItsName) {
+    auto& factory = logIn().get<IUIBuilderFactory>();
+    std::size_t built = 0;
+    for (const Class* catalogue : {&classOf<LayoutEmbeds>(), &classOf<EffectLayoutEmbeds>()})
+        for (const CatalogueEntry& entry : entriesOf(*catalogue)) {
+            const auto tree = factory.createByLayout(entry.name);
+            EXPECT_TRUE(tree) << entry.name;
+            built += bool(tree);
+            factory.disposeLayout(tree);
+        }
+    EXPECT_EQ(built, 105u);
+}
+
 TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
     const tests::ScratchFolder content;
     content.write("data.xml", "<data><data>gone.xml</data><data>broken.xml</data><data>more.xml</data>"

@@ -10,6 +10,8 @@
 #include "journeys/support/ScriptedServer.h"
 #include "stage/display/SolidRect.h"
 #include "stage/display/Stage.h"
+#include "stage/display/Statistics.h"
+#include "stage/render/Bitmap.h"
 #include "stage/text/TextLabel.h"
 #include "support/Registry.h"
 
@@ -140,6 +142,31 @@ TEST_F(Lifecycle, ADesktopClientLeavesConnectingToTheDeveloper) {
     player.play(2);
     player.moveTo(5, 5);
     EXPECT_TRUE(tests::logged(", sX:1, sY:1, x:0, y:0"));
+}
+
+TEST_F(Lifecycle, TheStageSmoothsEdgesAndShowsADebuggingRuntimeItsFrameRate) {
+    startServer();
+    tests::Player& plain = startClient();
+    EXPECT_EQ(plain.window().antiAliasing(), 1);
+    EXPECT_FALSE(plain.engine().statistics());
+
+    tests::Player& player = startClient({.debugger = true});
+    ASSERT_TRUE(player.waitUntilLoaded());
+    player.play(1);
+    const auto* statistics = player.engine().statistics();
+    ASSERT_TRUE(statistics);
+    EXPECT_EQ(player.engine().stage().children().back().get(), static_cast<const DisplayObject*>(statistics));
+    EXPECT_THAT(statistics->text(), StartsWith("FPS: 60\nDRW: "));
+
+    // A window that is already drawing makes a new context for the change, and the game goes on drawing.
+    int replaced = 0;
+    player.window().contextReplaced.add({this, [&] { ++replaced; }});
+    player.engine().screenshot();
+    player.window().setAntiAliasing(2);
+    player.window().setAntiAliasing(2);
+    EXPECT_EQ(replaced, 1);
+    player.play(0.1);
+    EXPECT_GT(player.engine().screenshot().width(), 0);
 }
 
 TEST_F(Lifecycle, CtrlRReconnects) {

@@ -91,7 +91,9 @@ TEST(Formats, WriteDurationsAndNumbers) {
         {time.formatFullTime(90061), "1 день 01:01:01"},
         {time.formatFullTime(5), "00:05"},
         {time.formatShortTime(3725, "D", "H", "M", "S"), "01H 02M"},
-        {time.formatDays(11 * DAY) + time.formatDays(114 * DAY) + time.formatDays(22 * DAY), "11 дней114 дней22 дня"},
+        {time.formatDays(11 * DAY) + time.formatDays(114 * DAY) + time.formatDays(25 * DAY), "11 день114 дня25 дней"},
+        {time.formatFullTime(11 * DAY), "11 день 00:00:00"},
+        {time.formatFullTime(-1) + time.formatDays(-1), "00:00:0000:00:00"},
         {time.formatDays(3600), ""},
         {NumberFormat().format(-123456.789), "-123,456.79"},
     };
@@ -106,10 +108,18 @@ TEST(Formats, WriteDurationsAndNumbers) {
 TEST(Math, RoundsAndTurns) {
     for (const auto& [x, rounded] : {std::pair(2.5, 3), {-2.5, -2}, {2.49999999, 3}, {-2.50000001, -2}, {2.4999, 2}})
         EXPECT_EQ(Round::round(x), rounded) << x;
-    for (const auto& [degrees, fixed] : {std::pair(720.0, 0.0), {-360, 0}, {725.5, 5.5}, {-400, 320}, {-1e-20, 0}})
+    // A negative angle turns only once.
+    for (const auto& [degrees, fixed] :
+         {std::pair(720.0, 0.0), {360, 0}, {-360, 0}, {-30, 330}, {725.5, 5.5}, {-400, -40}, {-1e-20, 0}})
         EXPECT_EQ(Math2::fixDegrees(degrees), fixed) << degrees;
-    EXPECT_EQ(Math2::degrees(0, 0, 1, 1), 315);
-    EXPECT_EQ(Math2::polarFromDeg({1, 1}, 10, 45), (Point{8, 8}));
+    for (const auto& [x, y, degrees] : {std::tuple(0, -1, 90), {-1, 0, 180}, {0, 1, 270}, {1, 1, 315}})
+        EXPECT_EQ(Math2::degrees(0, 0, x, y), degrees) << x << "," << y;
+    EXPECT_EQ(Math2::polarDeg(10, 45), (Point{7, 7}));
+    EXPECT_EQ(Math2::polarDeg(1, 180), (Point{-1, 0}));
+    Point start{1, 1};
+    EXPECT_EQ(&Math2::polarFromDeg(start, 10, 45, start), &start);
+    EXPECT_EQ(start, (Point{8, 8}));
+    EXPECT_TRUE(std::isnan(Math2::clamp(NaN, 0, 1)));
 }
 
 TEST(QueueExcuter, TellsWhenItRanOut) {
@@ -117,9 +127,17 @@ TEST(QueueExcuter, TellsWhenItRanOut) {
     std::string ran;
     for (const char mark : {'a', 'b', 'c'})
         queue.enqueue([&, mark] { ran += mark; });
+    queue.enqueue([&](Arguments args) { ran += args[0].toString() + args[1].toString(); }, {"d", 4});
+    EXPECT_EQ(queue.count(), 4);
+    EXPECT_TRUE(queue.execute(0));
+    EXPECT_TRUE(queue.execute());
     EXPECT_TRUE(queue.execute());
     EXPECT_FALSE(queue.execute(5));
-    EXPECT_EQ(ran, "abc");
+    EXPECT_EQ(ran, "abcd4");
+    queue.enqueue([&] { ran += "e"; });
+    queue.clear();
+    EXPECT_FALSE(queue.execute());
+    EXPECT_EQ(ran, "abcd4");
 }
 
 }

@@ -1,4 +1,6 @@
+#include "game/managers/offers/OfferManager.h"
 #include "game/shop/ShopJourney.h"
+#include "game/view/screens/main/ui/shop/ShopOffer.h"
 
 namespace tests {
 namespace {
@@ -24,6 +26,18 @@ TEST_F(Offers, TheBundleShowsItsKnownCardsCentredUntilItsTimeIsUp) {
     EXPECT_NEAR(tile("action", 0).root().x(),
                 section("action").box("container").contentWidth() - tile("action", 1).root().bounds().right(), 1);
     EXPECT_EQ(player.text("action/crystals"), "50 gems");
+    EXPECT_EQ(section("action").text("price").text(), "3 ");
+    EXPECT_EQ(views.load<ShopMediator>()->offer().getCard(9999), nullptr);
+    EXPECT_EQ(views.load<ShopMediator>()->offer().getCard(11)->id(), 11);
+
+    // The texts are those of the offer's last update.
+    player.get<LocalizationManager>().setLanguage("ru");
+    player.play(0.1);
+    EXPECT_EQ(player.text("action/crystals"), "50 gems");
+    EXPECT_EQ(player.text("action/button"), "Buy");
+    offerBundle(5, R"({"id": 7, "count": 12}, {"id": 11, "count": 3})");
+    EXPECT_EQ(player.text("action/crystals"), "50 кристаллов");
+    player.get<LocalizationManager>().setLanguage("en");
 
     offerBundle(5, R"({"id": 1, "count": 1}, {"id": 2, "count": 2}, {"id": 3, "count": 3}, {"id": 4, "count": 4})");
     EXPECT_EQ(player.text("action/container"), "X1 | X2 | X3 | X4");
@@ -34,7 +48,8 @@ TEST_F(Offers, TheBundleShowsItsKnownCardsCentredUntilItsTimeIsUp) {
 }
 
 TEST_F(Offers, TheBundleIsBoughtFromTheStoreAndThenGone) {
-    EXPECT_EQ(player.text("action/price"), player.get<IPurchase>().getPrice(8));
+    // The offer's own price, and the portal's word for its currency, which no portal here has.
+    EXPECT_EQ(section("action").text("price").text(), std::to_string(player.get<OfferManager>().price()) + " ");
     player.tap("action/button");
     payFor(300);
     EXPECT_FALSE(section("action").root().visible());

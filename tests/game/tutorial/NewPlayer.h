@@ -40,8 +40,9 @@ protected:
     }
 
     bool seesHand() const {
+        // The deck page is drawn at a hair below full opacity.
         const DisplayObject* part = player->find("tutorialHand");
-        for (; part && part->alpha() == 1; part = part->parent())
+        for (; part && part->alpha() > 0.999; part = part->parent())
             if (!part->parent()) return true;
         return false;
     }

@@ -151,7 +151,10 @@ TEST_F(ViewServices, ABannerRunsItsFollowUpOnceUnlessItIsCutShort) {
     SpriteBox &players = addTarget({}), &fight = addTarget({});
     int fights = 0;
     banners.map(Banner::PLAYERS, players, 1, {this, [&] { banners.show(Banner::FIGHT); }});
-    banners.map(Banner::FIGHT, fight, 1, {this, [&] { ++fights; }});
+    banners.map(Banner::FIGHT, fight, 1, {this, [&](const Banner& type) { fights += &type == &Banner::FIGHT; }});
+    EXPECT_EQ(banners.getByType(Banner::TIME_COUNTER), nullptr);
+    banners.show(Banner::TIME_COUNTER);
+    EXPECT_FALSE(stage::mainClock().containsTweens(players) || stage::mainClock().containsTweens(fight));
     banners.show(Banner::PLAYERS);
     player.play(0.5);
     banners.show(Banner::PLAYERS);
@@ -164,6 +167,17 @@ TEST_F(ViewServices, ABannerRunsItsFollowUpOnceUnlessItIsCutShort) {
     EXPECT_FALSE(fight.visible());
     player.play(2);
     EXPECT_EQ(fights, 1);
+
+    int counted = 0;
+    banners.map(Banner::TIME_COUNTER, fight, 0.8, {this, [&] { ++counted; }});
+    for (int second = 0; second < 3; ++second) {
+        banners.show(Banner::TIME_COUNTER);
+        EXPECT_EQ(fight.alpha(), 1);
+        player.play(0.85);
+        EXPECT_FALSE(fight.visible()) << "each second's banner is gone before the next";
+        player.play(0.15);
+    }
+    EXPECT_EQ(counted, 3);
 }
 
 TEST_F(ViewServices, TheBubbleStaysOnTheStageUntilAPressBesideIt) {

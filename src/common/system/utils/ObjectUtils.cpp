@@ -21,24 +21,41 @@ void checkDepth(int depth) {
     if (depth > MAX_DEPTH) throw RangeError("the value is nested too deeply to be converted");
 }
 
-/// How data is converted to one class.
-struct TypeInfo final : Object {
-    struct Field {
-        const Member* member;
-        const TypeInfo* info;
-    };
-
+/// How data is converted to one class. A record's members are copies of the descriptions of their declared types,
+/// each under the member's name; a copy shares what its original refers to.
+struct TypeInfo {
+    /// None for an untyped member, which takes its data unchanged.
     const Class* type = nullptr;
-    bool isSimple = false, isArray = false, isDictionary = false;
-    const TypeInfo* vectorType = nullptr;
-    std::vector<Field> fields;
+    /// A copy's member name; empty for a class's own description.
+    std::string name;
+    bool isSimple = false, isArray = false, isVector = false, isDictionary = false;
+    /// The element class of a typed list, and its description.
+    const Class* vectorType = nullptr;
+    const TypeInfo* vectorInfo = nullptr;
+    /// The members of a record class, in order.
+    const std::vector<TypeInfo>* fields = nullptr;
+    /// Through which a copy is written.
+    const Member* member = nullptr;
+
+    TypeInfo clone(const std::string& memberName) const {
+        TypeInfo copy = *this;
+        copy.name = memberName;
+        return copy;
+    }
 };
 
-/// None for no class: such a member takes its data unchanged.
+/// What the table keeps for a class: its description, and the member list that the copies share.
+struct TypeInfoEntry final : Object {
+    TypeInfo info;
+    std::vector<TypeInfo> fields;
+};
+
+/// None for no class.
 const TypeInfo* infoOf(const Class* type) {
     if (!type) return nullptr;
     static const Ref<Cache> table = Cache::cache().slotObject<Cache>("common.system.utils::ObjectUtils");
-    TypeInfo& info = table->obtain<TypeInfo>(type);
+    TypeInfoEntry& entry = table->obtain<TypeInfoEntry>(type);
+    TypeInfo& info = entry.info;
     // The description is in the table before it is filled, so a class that refers to itself finds it there.
     if (std::exchange(info.type, type)) return &info;
 
@@ -46,9 +63,17 @@ const TypeInfo* infoOf(const Class* type) {
     info.isSimple = reflected.isPrimitive() || type->is(Class::BuiltIn::Object);
     info.isArray = reflected.isArray();
     info.isDictionary = reflected.isDictionary();
-    info.vectorType = infoOf(reflected.vectorElementType());
-    for (const Member* member : reflected.members())
-        if (member->canWrite()) info.fields.push_back({member, infoOf(member->type())});
+    info.isVector = reflected.isVector();
+    info.vectorType = reflected.vectorElementType();
+    info.fields = &entry.fields;
+    info.vectorInfo = infoOf(info.vectorType);
+    for (const Member* member : reflected.members()) {
+        if (!member->canWrite()) continue;
+        const TypeInfo* declared = infoOf(member->type());
+        TypeInfo copy = declared ? declared->clone(member->name()) : TypeInfo{.name = member->name()};
+        copy.member = member;
+        entry.fields.push_back(std::move(copy));
+    }
     return &info;
 }
 
@@ -59,9 +84,9 @@ Value convertList(const Value& value, const TypeInfo& info, int depth) {
     elements.reserve(value.elements().size());
     for (const Value& element : value.elements()) {
         // A list of numbers has no place for an element that is none.
-        const bool needsNumber = element.isNone() && info.vectorType->isSimple;
-        elements.push_back(needsNumber ? *ClassType::toPrimitive(element, *info.vectorType->type)
-                                       : convert(element, info.vectorType, depth + 1));
+        const bool needsNumber = element.isNone() && info.vectorInfo->isSimple;
+        elements.push_back(needsNumber ? *ClassType::toPrimitive(element, *info.vectorType)
+                                       : convert(element, info.vectorInfo, depth + 1));
     }
     return Value::array(std::move(elements), info.type);
 }
@@ -69,29 +94,25 @@ Value convertList(const Value& value, const TypeInfo& info, int depth) {
 Value convertRecord(const Value& value, const TypeInfo& info, int depth) {
     const bool needsArguments = !info.type->instanceSide().traits.constructor.empty();
     Value record = needsArguments ? ClassType::newInstance(*info.type) : info.type->construct({});
-    const auto assign = [&](const TypeInfo::Field& field, const Value& entry) {
+    const auto assign = [&](const TypeInfo& field, const Value& entry) {
         // A simple member makes the same conversion itself as it takes the value.
-        if (field.info && !field.info->isSimple)
-            field.member->writeValue(*record.object(), convert(entry, field.info, depth + 1));
+        if (field.type && !field.isSimple)
+            field.member->writeValue(*record.object(), convert(entry, &field, depth + 1));
         else
             field.member->writeValue(*record.object(), entry);
     };
-    for (const TypeInfo::Field& field : info.fields) {
-        if (value.isObject())
-            assign(field, ObjectUtils::getMemberValue(value, field.member->name()));
-        else
-            assign(field, value[field.member->name()]);
-    }
+    for (const TypeInfo& field : *info.fields)
+        assign(field, value.isObject() ? ObjectUtils::getMemberValue(value, field.name) : value[field.name]);
     return record;
 }
 
 Value convert(const Value& value, const TypeInfo* info, int depth) {
     checkDepth(depth);
-    if (!info || value.isNone()) return value;
+    if (!info || !info->type || value.isNone()) return value;
     if (info->isSimple) return *ClassType::toPrimitive(value, *info->type);
     if (info->isArray) return Value::array(value.elements());
     if (info->isDictionary) return Value::map(value.entries());
-    return info->vectorType ? convertList(value, *info, depth) : convertRecord(value, *info, depth);
+    return info->isVector ? convertList(value, *info, depth) : convertRecord(value, *info, depth);
 }
 
 Value decode(const Value& value, int depth) {

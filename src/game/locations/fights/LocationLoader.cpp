@@ -7,11 +7,12 @@
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/support/LocationConverter.h"
+#include "game/managers/user/UserManager.h"
 
 namespace game::locations {
 
 void LocationUsersManager::describe(Describe<LocationUsersManager>& type) {
-    type.base<LocationManager>();
+    type.base<LocationManager>().inject("userManager", &LocationUsersManager::userManager_);
 }
 
 const FightUser* LocationUsersManager::getUser(int ownerId) const {
@@ -20,7 +21,7 @@ const FightUser* LocationUsersManager::getUser(int ownerId) const {
 }
 
 const FightUser* LocationUsersManager::currentPlayer() const {
-    return getUser(location().userId());
+    return getUser(userManager_->id);
 }
 
 void LocationLoader::describe(Describe<LocationLoader>& type) {

@@ -17,6 +17,7 @@ public:
 private:
     void deinitialize() override { users_.clear(); }
 
+    Weak<UserManager> userManager_;
     std::map<int, FightUser> users_;
 };
 

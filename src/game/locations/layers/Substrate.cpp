@@ -22,6 +22,8 @@ void SubstrateComponent::describe(Describe<SubstrateComponent>& type) {
 }
 
 void SubstrateComponent::setSize(int size) {
+    // The footprint comes with the card's record; one wider than the board would not stand on it.
+    size = std::clamp(size, 0, int(LocationConstants::LOCATION_WIDTH));
     view_->clear();
     const ILocationConverter& converter = locationObject().converter();
     const double top = -size / 2.0, left = top + 0.5;

@@ -21,7 +21,7 @@ void LocationBuildManager::describe(Describe<LocationBuildManager>& type) {
         .inject("deckManager", &LocationBuildManager::deckManager_);
 }
 
-LocationGhost* LocationBuildManager::build(int cardId, Point pixel) {
+LocationGhost* LocationBuildManager::build(int cardId, int, Point pixel) {
     const Ref<CardRecord> card = cardRecordMap_->getById(deckManager_->getSpawnCardByCard(cardId));
     if (!card) return nullptr;
     int level = deckManager_->getCardLevel(cardId);
@@ -33,6 +33,7 @@ LocationGhost* LocationBuildManager::build(int cardId, Point pixel) {
     LocationGhost& ghost = ghosts_.add(factory_->instantiate<LocationGhost>());
     ghost.setContent(tempId_--, card->id, level, cardId);
     ghost.setPositionFloat(snap(*card, pixel).value_or(location().converter().globalToPosition(pixel, false)));
+    move(cardId, pixel);
     ghost.addComponent<TitleComponent>();
     dispatchEventAs<LocationBuildingEvent>(LocationBuildingEvent::BUILD, false, ghost);
     return &ghost;
@@ -64,21 +65,39 @@ void LocationBuildManager::spawn(int cardId) {
 
 void LocationBuildManager::cancelLastBy(int cardId) {
     if (LocationGhost* ghost = newestOf(cardId)) remove(ghost);
+    restartIdsWhenEmpty();
 }
 
 void LocationBuildManager::cancelBy(int spawnCardId) {
-    for (const Ref<LocationGhost>& ghost : collection())
-        if (ghost->cardId() == spawnCardId) return remove(ghost);
+    const auto& ghosts = collection();
+    const auto found = std::find_if(ghosts.begin(), ghosts.end(),
+                                    [&](const Ref<LocationGhost>& ghost) { return ghost->cardId() == spawnCardId; });
+    if (found != ghosts.end()) remove(*found);
+    restartIdsWhenEmpty();
 }
 
 void LocationBuildManager::remove(Ref<LocationGhost> ghost) {
     dispatchEventAs<LocationBuildingEvent>(LocationBuildingEvent::BUILD_CANCEL, false, ghost);
+    vacate(*ghost);
     ghost->dispose();
 }
 
+void LocationBuildManager::vacate(const LocationGhost& ghost) {
+    const Point corner = ghost.position();
+    if (geodata_->equals(corner, ghost.size(), ghost))
+        geodata_->unmap(corner + Point{0.5, 0.5} * ghost.size(), ghost.size(), ghost.size());
+}
+
+void LocationBuildManager::restartIdsWhenEmpty() {
+    if (collection().empty()) tempId_ = DEFAULT_ID;
+}
+
 void LocationBuildManager::cancel() {
+    for (const Ref<LocationGhost>& ghost : collection())
+        vacate(*ghost);
     ghosts_.disposeAll();
     dispatchEventAs<LocationBuildingEvent>(LocationBuildingEvent::BUILD);
+    tempId_ = DEFAULT_ID;
 }
 
 void LocationDeployManager::describe(Describe<LocationDeployManager>& type) {

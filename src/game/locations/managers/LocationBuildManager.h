@@ -17,8 +17,8 @@ public:
     static constexpr int DEFAULT_ID = std::numeric_limits<int>::max() - 99;
 
     // These take the card of the hand, which for a mirror is not the one that the ghost shows.
-    /// Null when there is no card to show.
-    LocationGhost* build(int cardId, Point pixel);
+    /// Null when there is no card to show. The level is the hand's, whatever is given.
+    LocationGhost* build(int cardId, int level, Point pixel);
     /// Where nothing fits, the ghost stays as it is.
     void move(int cardId, Point pixel);
     /// The card has been played: its ghost loses its caption, and stays.
@@ -35,6 +35,9 @@ private:
     LocationGhost* newestOf(int cardId) const;
     std::optional<Point> snap(const CardRecord& card, Point pixel) const;
     void remove(Ref<LocationGhost> ghost);
+    /// Ghosts never enter the grid, but one that did would leave it here.
+    void vacate(const LocationGhost& ghost);
+    void restartIdsWhenEmpty();
 
     Weak<CardRecordMap> cardRecordMap_;
     Weak<ILocationGeodataManager> geodata_;

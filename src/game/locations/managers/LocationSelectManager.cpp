@@ -16,7 +16,18 @@ constexpr double DIMMEST = 100, PULSE_SPEED = 2;
 }
 
 void LocationSelectEvent::initializeEvent(Arguments args) {
-    location = args[0].as<Location>();
+    collection.clear();
+    location.reset();
+    if (args.size() < 2) return;
+    for (const Value& building : args[0].elements())
+        collection.emplace_back(building.as<LocationBuilding>());
+    location = args[1].as<Location>();
+}
+
+void LocationSelectEvent::dispose() {
+    collection.clear();
+    location.reset();
+    EventOf::dispose();
 }
 
 void LocationSelectManager::describe(Describe<LocationSelectManager>& type) {
@@ -53,8 +64,9 @@ bool LocationSelectManager::isSelected(const LocationBuilding& building) const {
 }
 
 void LocationSelectManager::announce(std::string_view key) {
-    dispatchEventAs<LocationSelectEvent>(key, false, target_, {location()});
-    dispatcher_->dispatchEventAs<LocationSelectEvent>(key, false, target_, {location()});
+    const Value collection = Value::arrayOf(collection_);
+    dispatchEventAs<LocationSelectEvent>(key, false, target_, {collection, location()});
+    dispatcher_->dispatchEventAs<LocationSelectEvent>(key, false, target_, {collection, location()});
 }
 
 void LocationSelectManager::forget() {

@@ -14,9 +14,14 @@ struct LocationSelectEvent : EventOf<LocationSelectEvent, BuildingEvent> {
     static constexpr std::string_view SELECT = "locationSelectEvent.select";
     static constexpr std::string_view UNSELECT = "locationSelectEvent.unselect";
 
+    /// Those selected along with the building; both are dropped when the event is disposed.
+    std::vector<Weak<LocationBuilding>> collection;
     Weak<Location> location;
 
+    void dispose() override;
+
 private:
+    /// The arguments are the collection, as a list, and the battle.
     void initializeEvent(Arguments args) override;
 };
 

@@ -79,7 +79,7 @@ Ref<Component> LocationObject::addComponent(const Value& component) {
     if (const Ref<LocationObject> object = added.as<LocationObject>())
         linked_.push_back(object);
     else
-        componentData_->inject(*added);
+        componentData_->inject(*this, *added);
     return added;
 }
 
@@ -105,7 +105,7 @@ void LocationObject::dispose() {
     invalidated_ = ending_ = false;
 }
 
-void LocationComponentDataProvider::inject(Component& component) const {
+void LocationComponentDataProvider::inject(LocationObject&, Component& component) const {
     injector_->inject(component);
     if (auto* part = as<BattleComponent>(&component)) part->startUp();
 }

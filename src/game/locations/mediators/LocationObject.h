@@ -99,7 +99,8 @@ class LocationComponentDataProvider : public Object {
 public:
     explicit LocationComponentDataProvider(IInjector& injector) : injector_(injector) {}
 
-    void inject(Component& component) const;
+    /// Injects a component of that object from the battle, and starts it up.
+    void inject(LocationObject& locationObject, Component& component) const;
 
 private:
     Weak<IInjector> injector_;

@@ -12,11 +12,13 @@ struct CardEvent : EventOf<CardEvent> {
 
     Ref<Card> card() const { return data().as<Card>(); }
 
-    /// The new level or count less the old one.
+    /// The new level or count less the old one. A pooled event keeps its last value unless exactly one is given.
     int value = 0;
 
 private:
-    void initializeEvent(Arguments arguments) override { value = arguments[0].toInt(); }
+    void initializeEvent(Arguments arguments) override {
+        if (arguments.size() == 1) value = arguments[0].toInt();
+    }
 };
 
 /// The player's collection. The server's next list brings new `Card` objects: read them again on "change".

@@ -13,22 +13,22 @@ void ChestBoxManagerBehaviour::describe(Describe<ChestBoxManagerBehaviour>& type
         .inject("timer", &ChestBoxManagerBehaviour::timer_);
 }
 
-void ChestBoxManagerBehaviour::setBox(ChestBox& box) {
-    boxes_.push_back(&box);
-    cardLevels_->addEventListener(Event::COMPLETE, {this, &ChestBoxManagerBehaviour::receive});
-    timer_->addEventListener(TimerEvent::TICK, {this, &ChestBoxManagerBehaviour::onTick});
-    if (cardLevels_->isCompeted() && screens_->activeScreenID() != ScreenId::CHEST) receive();
-}
-
 void ChestBoxManagerBehaviour::receive() {
     if (isEmpty()) return;
-    const Ref<ChestBox> box = boxes_.front();
-    boxes_.erase(boxes_.begin());
+    const Ref<ChestBox> box = std::exchange(box_, nullptr);
     if (const auto screen = screens_->showScreen(ScreenId::CHEST).as<IChestScreenMediator>()) screen->setData(*box);
 }
 
-// A box that had to wait follows as soon as the player is back on the main screen, by whichever road. That is looked
-// at once a frame: to change screens from within a change would have its other listeners hear of them in reverse.
+void ChestBoxManagerBehaviour::setBox(ChestBox& box) {
+    box_ = &box;
+    cardLevels_->addEventListener(Event::COMPLETE, {this, &ChestBoxManagerBehaviour::receive});
+    timer_->addEventListener(TimerEvent::TICK, {this, &ChestBoxManagerBehaviour::onTick});
+    if (cardLevels_->isCompeted()) receive();
+}
+
+// The card screens may be left without their "complete": a lost connection goes back to the main screen from any
+// screen. A box that still waits then follows once the player is on the main screen. That is looked at once a frame:
+// to change screens from within a change would have its other listeners hear of them in reverse.
 void ChestBoxManagerBehaviour::onTick() {
     if (isEmpty())
         timer_->removeEventListener(TimerEvent::TICK, {this, &ChestBoxManagerBehaviour::onTick});

@@ -11,15 +11,16 @@ public:
     virtual void setData(const ChestBox& box) = 0;
 };
 
-/// Shows what came out of each chest, one after another, and after the cards that were new in it.
+/// Shows what came out of a chest, after the cards that were new in it. It holds one box at a time: one that comes
+/// while another waits takes its place.
 class ChestBoxManagerBehaviour : public EventDispatcher {
 public:
     static void describe(Describe<ChestBoxManagerBehaviour>& type);
 
-    void setBox(ChestBox& box);
-    bool isEmpty() const { return boxes_.empty(); }
-    /// Shows the box that has waited longest, if any.
+    /// Shows the box, if one is held, and lets it go.
     void receive();
+    bool isEmpty() const { return !box_; }
+    void setBox(ChestBox& box);
 
 private:
     void onTick();
@@ -27,7 +28,7 @@ private:
     Weak<ScreenManager> screens_;
     Weak<CardLevelManagerBehaviour> cardLevels_;
     Weak<TimerManager> timer_;
-    RecordList<ChestBox> boxes_;
+    Ref<ChestBox> box_;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "game/managers/timers/TimerManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/records/CardRecord.h"
+#include "game/utils/Math2.h"
 
 namespace game::managers {
 
@@ -70,8 +71,13 @@ int ShopManager::getPrice(int cardId) const {
     const int left = getCountByCardId(cardId);
     const Ref<CardRecord> record = records_->getById(cardId);
     if (left <= 0 || !record) return 0;
-    const int bought = std::max(0, CardType::getMaxDaily(record->cardType) - left);
-    return CardType::getStartDailyPrice(record->cardType) * (bought + 1);
+    const int bought = CardType::getMaxDaily(record->cardType) - left;
+    const int start = CardType::getStartDailyPrice(record->cardType);
+    // Each copy bought today adds the start price once more, brought to a whole number at each step.
+    int price = start;
+    for (int copy = 0; copy < bought; ++copy)
+        price = utils::Round::round(price + start);
+    return utils::Round::round(price);
 }
 
 bool ShopManager::canBuy(int cardId) const {

@@ -88,8 +88,8 @@ std::string TimeFormat::formatDays(double timeInSeconds, Label dayLabel1, Label 
     if (!isDuration(timeInSeconds)) return "00:00:00";
     const int days = split(timeInSeconds)[DAYS];
     if (days == 0) return {};
-    const bool isTeen = days % 100 / 10 == 1;
-    const int digit = isTeen ? 0 : days % 10;
+    // The last digit alone decides, so 11 days take the word of 1.
+    const int digit = days % 10;
     return (std::to_string(days) + " ")
         .append(digit == 1                 ? dayLabel1
                 : digit >= 2 && digit <= 4 ? dayLabel234

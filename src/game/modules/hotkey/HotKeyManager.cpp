@@ -31,6 +31,7 @@ void HotKeyConfiguration::config(IContext&) {
     onCtrl("r", {connection_.get(), &ISocketConnection::reconnect});
     onCtrl("`", {netLogger_.get(), &UINetLoggerManager::toggle});
     onCtrl("1", {console_.get(), &ConsoleManager::toggle});
+    hotKeys_->map("2", true); // taken, for nothing yet
     onCtrl("3", {console_.get(), &ConsoleManager::printDisplayTree});
 }
 

@@ -50,6 +50,10 @@ void NetLog::WriteReceive(std::string_view key, const Value& data) {
     write(key, data, GET);
 }
 
+void NetLog::ReplaceReceived(std::string_view key, const Value& note) {
+    if (!records.empty() && records.back().type == GET && records.back().key == key) records.back().value = note;
+}
+
 void NetLoggerManager::describe(Describe<NetLoggerManager>& type) {
     type.base<INetLogger>().constructor<Configuration&>();
 }

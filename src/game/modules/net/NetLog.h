@@ -20,6 +20,9 @@ struct NetLog {
     static void Clear();
     static void WriteSend(std::string_view key, const Value& data);
     static void WriteReceive(std::string_view key, const Value& data);
+    /// The newest record, when it is of the packet `key`, keeps the note in place of the payload: a packet that is
+    /// refused for its size is not kept whole.
+    static void ReplaceReceived(std::string_view key, const Value& note);
 
     static inline std::uint32_t Limit = 700;
 

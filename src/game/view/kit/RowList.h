@@ -46,8 +46,12 @@ class RowList {
 public:
     using Rows = std::vector<Ref<Row>>;
 
+    /// What becomes of the rows left over: cut from the box, or hidden in it.
+    enum class Spares { CUT, HIDE };
+
     RowList() = default;
-    RowList(Container& box, std::function<Ref<Row>()> makeRow) : box_(box), makeRow_(std::move(makeRow)) {}
+    RowList(Container& box, std::function<Ref<Row>()> makeRow, Spares spares = Spares::CUT)
+        : box_(box), makeRow_(std::move(makeRow)), spares_(spares) {}
 
     /// Calls `update(row, item)` for each item, and leaves no further rows.
     template <class Items, class Update>
@@ -72,14 +76,18 @@ public:
     Row& obtain(size_t index) {
         while (size_ <= index) {
             if (size_ == rows_.size()) rows_.push_back(makeRow_());
-            box_->insert(&rows_[size_++]->view());
+            Container& view = rows_[size_++]->view();
+            if (spares_ == Spares::HIDE) view.setVisible(true);
+            if (view.parent() != box_.get()) box_->insert(&view);
         }
         return *rows_[index];
     }
 
     void truncate(size_t count) {
-        while (size_ > count)
-            box_->cut(&rows_[--size_]->view());
+        while (size_ > count) {
+            Container& view = rows_[--size_]->view();
+            spares_ == Spares::HIDE ? view.setVisible(false) : box_->cut(&view);
+        }
     }
 
     size_t size() const { return size_; }
@@ -89,6 +97,7 @@ public:
 private:
     Weak<Container> box_;
     std::function<Ref<Row>()> makeRow_;
+    Spares spares_ = Spares::CUT;
     /// Those from `size_` on are the pool.
     Rows rows_;
     size_t size_ = 0;

@@ -28,34 +28,27 @@ void BattleNotificationType::describe(Describe<BattleNotificationType>& type) {
         .constant("MATCH_OVER", MATCH_OVER);
 }
 
-/// One playing banner. When it has faded it dispatches "complete", with its type.
-class BattleNotification : public stage::EventDispatcher {
-public:
-    bool isPlaying() const { return fade_->isRunning(); }
+void BattleNotification::animate() {
+    view_->setVisible(true);
+    view_->setAlpha(1);
+    const auto finish = [this] {
+        complete();
+        dispatchEventWith(stage::Event::COMPLETE, false, type_);
+    };
+    tween_->reset(*view_, time_, easing::easeIn).fadeTo(0).onComplete({this, finish}).start(stage::mainClock());
+}
 
-    void animate(const BattleNotificationData& data) {
-        view_ = data.view;
-        view_->setVisible(true);
-        view_->setAlpha(1);
-        const auto finish = [this, type = data.type] {
-            complete();
-            dispatchEventWith(stage::Event::COMPLETE, false, type);
-        };
-        fade_->reset(*view_, data.time, easing::easeIn).fadeTo(0).onComplete({this, finish}).start(stage::mainClock());
-    }
+void BattleNotification::complete() {
+    if (!view_) return;
+    stage::mainClock().removeTweens(*view_);
+    view_->setVisible(false);
+    view_->setAlpha(0);
+}
 
-    /// Also ends any other banner that fades the same view.
-    void complete() {
-        if (!view_) return;
-        stage::mainClock().removeTweens(*view_);
-        view_->setVisible(false);
-        view_->setAlpha(0);
-    }
-
-private:
-    Weak<DisplayObject> view_;
-    Ref<Tween> fade_ = make<Tween>();
-};
+void BattleNotification::dispose() {
+    if (view_) view_->setVisible(false);
+    time_ = DEFAULT_TIME;
+}
 
 void BattleNotificationManager::describe(Describe<BattleNotificationManager>& type) {
     type.base<EventDispatcher>();
@@ -63,7 +56,7 @@ void BattleNotificationManager::describe(Describe<BattleNotificationManager>& ty
 
 void BattleNotificationManager::map(const BattleNotificationType& type, DisplayObject& sprite, double animationTime,
                                     BattleNotificationData::Callback onComplete) {
-    registrations_[&type] = {&type, sprite, animationTime, std::move(onComplete)};
+    registrations_.insert_or_assign(&type, BattleNotificationData(type, sprite, animationTime, std::move(onComplete)));
 }
 
 BattleNotificationData* BattleNotificationManager::getByType(const BattleNotificationType& type) {
@@ -73,9 +66,22 @@ BattleNotificationData* BattleNotificationManager::getByType(const BattleNotific
 
 void BattleNotificationManager::show(const BattleNotificationType& type) {
     const BattleNotificationData* data = getByType(type);
-    if (!data) return;
-    current_ = obtain();
-    current_->animate(*data);
+    if (!data || !data->view()) return;
+    Ref<BattleNotification> banner;
+    if (pool_.empty()) {
+        banner = make<BattleNotification>();
+    } else {
+        banner = pool_.back();
+        pool_.pop_back();
+    }
+    // A banner of this type that still plays goes on, but is no longer the live one.
+    live_[type.toString()] = banner;
+    banner->addEventListener(stage::Event::COMPLETE, {this, &BattleNotificationManager::onComplete});
+    banner->setView(*data->view());
+    banner->setType(type);
+    banner->setTime(data->time());
+    banner->animate();
+    current_ = banner;
 }
 
 void BattleNotificationManager::next() {
@@ -83,20 +89,20 @@ void BattleNotificationManager::next() {
 }
 
 void BattleNotificationManager::clear() {
-    for (const Ref<BattleNotification>& banner : banners_)
-        if (banner->isPlaying()) banner->complete();
-}
-
-Ref<BattleNotification> BattleNotificationManager::obtain() {
-    for (const Ref<BattleNotification>& banner : banners_)
-        if (!banner->isPlaying()) return banner;
-    const auto banner = banners_.emplace_back(make<BattleNotification>());
-    banner->addEventListener(stage::Event::COMPLETE, {this, &BattleNotificationManager::onComplete});
-    return banner;
+    for (const auto& [text, banner] : std::exchange(live_, {}))
+        banner->complete();
 }
 
 void BattleNotificationManager::onComplete(stage::Event& event) {
-    getByType(*event.data().as<BattleNotificationType>())->invoke();
+    const auto* type = event.data().as<BattleNotificationType>().get();
+    if (const BattleNotificationData* data = getByType(*type)) data->invoke();
+    // After the follow-up, so that a banner that it shows is never the one that has just ended.
+    const auto live = live_.find(type->toString());
+    if (live == live_.end()) return;
+    const Ref<BattleNotification> banner = live->second;
+    live_.erase(live);
+    pool_.push_back(banner);
+    banner->dispose();
 }
 
 }

@@ -2,10 +2,10 @@
 
 #include "common/system/Enum.h"
 #include "game/Prelude.h"
+#include "stage/animation/Tween.h"
+#include "stage/events/EventDispatcher.h"
 
 namespace game::view {
-
-class BattleNotification;
 
 class BattleNotificationType : public common::system::Enum {
 public:
@@ -19,15 +19,57 @@ private:
 };
 
 /// What one kind of banner shows, for how many seconds, and what follows it.
-struct BattleNotificationData {
+class BattleNotificationData {
+public:
     using Callback = Listener<const BattleNotificationType&>;
 
-    const BattleNotificationType* type;
-    Weak<DisplayObject> view;
-    double time;
-    Callback callback;
+    BattleNotificationData(const BattleNotificationType& type, DisplayObject& view, double time, Callback callback)
+        : type_(&type), view_(view), time_(time), callback_(std::move(callback)) {}
 
-    void invoke() const { callback(*type); }
+    /// Calls the follow-up, if there is one, with the type.
+    void invoke() const {
+        if (callback_) callback_(*type_);
+    }
+
+    const BattleNotificationType& type() const { return *type_; }
+    void setType(const BattleNotificationType& type) { type_ = &type; }
+    DisplayObject* view() const { return view_.get(); }
+    void setView(DisplayObject& view) { view_ = view; }
+    double time() const { return time_; }
+    void setTime(double time) { time_ = time; }
+    const Callback& callback() const { return callback_; }
+    void setCallback(Callback callback) { callback_ = std::move(callback); }
+
+private:
+    const BattleNotificationType* type_;
+    Weak<DisplayObject> view_;
+    double time_;
+    Callback callback_;
+};
+
+/// One playing banner. When its fade has ended it dispatches "complete", with its type.
+class BattleNotification : public stage::EventDispatcher {
+public:
+    static constexpr double DEFAULT_TIME = 2;
+
+    /// Shows the view at once and fades it out on the display's own clock, which a paused battle does not stop.
+    void animate();
+    /// Ends it at once, and every other banner that fades the same view. Announces nothing.
+    void complete();
+    void dispose();
+
+    DisplayObject* view() const { return view_.get(); }
+    void setView(DisplayObject& view) { view_ = view; }
+    const BattleNotificationType* type() const { return type_; }
+    void setType(const BattleNotificationType& type) { type_ = &type; }
+    double time() const { return time_; }
+    void setTime(double time) { time_ = time; }
+
+private:
+    Ref<Tween> tween_ = make<Tween>();
+    Weak<DisplayObject> view_;
+    const BattleNotificationType* type_ = nullptr;
+    double time_ = DEFAULT_TIME;
 };
 
 /// Plays the banners that announce a battle's phases: each shows at once and fades out. They run on the main clock, so
@@ -45,16 +87,17 @@ public:
     void show(const BattleNotificationType& type);
     /// Ends the banner shown last, without what follows it.
     void next();
-    /// The same for all that are playing.
+    /// The same for every banner that plays, as a battle ends.
     void clear();
 
 private:
-    Ref<BattleNotification> obtain();
     void onComplete(stage::Event& event);
 
+    /// Free banners; the last one in goes out first.
+    std::vector<Ref<BattleNotification>> pool_;
     std::map<const BattleNotificationType*, BattleNotificationData> registrations_;
-    /// Those that are not playing are free.
-    std::vector<Ref<BattleNotification>> banners_;
+    /// The banner that plays for each type, by the type's text.
+    std::map<std::string, Ref<BattleNotification>, std::less<>> live_;
     Weak<BattleNotification> current_;
 };
 

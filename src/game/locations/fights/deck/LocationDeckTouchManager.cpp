@@ -146,7 +146,7 @@ void LocationDeckTouchManager::moveGhost(Point pixel) {
     if (drag_->ghost)
         buildManager_->move(drag_->card->cardId(), pixel);
     else
-        drag_->ghost = buildManager_->build(drag_->card->cardId(), pixel);
+        drag_->ghost = buildManager_->build(drag_->card->cardId(), drag_->card->cardLevel(), pixel);
 }
 
 /// A refusal can take away the card that a dragged mirror was about to repeat.

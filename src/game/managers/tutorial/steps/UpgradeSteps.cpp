@@ -53,7 +53,9 @@ DeckMediator& DeckPageStep::deckPage() const {
 }
 
 void DeckPageStep::pointAtCard(const std::string& animation) {
+    // It points at a card of the deck, so it stays at the top of the list when the sections are stacked again.
     overlay()->setPosition({0, 0});
+    overlay()->setIncludeInLayout(false);
     deckPage().box().insert(overlay());
     point(animation + std::to_string(slot()));
     watchDeck();

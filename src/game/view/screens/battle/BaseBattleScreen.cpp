@@ -19,32 +19,37 @@ BaseBattleScreenView::BaseBattleScreenView() {
     scaleBackground = backgroundHAlign = backgroundVAlign = true;
 }
 
-void BaseBattleScreenView::setOverlays(const Elements& controls, const Elements& notifications) {
+void BaseBattleScreenView::setDeck(const Elements& controls) {
+    if (deck() == &controls.root()) return;
     controls_ = controls;
     addScaledChild(&controls.root());
+    updateContentViewSize();
+}
+
+void BaseBattleScreenView::setNotifications(const Elements& notifications) {
+    notifications_ = notifications;
     addScaledChild(&notifications.root());
     updateContentViewSize();
 }
 
+// Both layers are centred alike, so the banners' offset, which is applied last, puts the groups where the deck's would.
 bool BaseBattleScreenView::updateContentViewSize() {
     ContentView::updateContentViewSize();
     if (!controls_ || !(contentScale() > 0)) return false;
-    const double leftEdge = -controls_.root().x() / contentScale();
+    keepToEdges(controls_.root());
+    if (notifications_) keepToEdges(notifications_.root());
+    return true;
+}
+
+void BaseBattleScreenView::keepToEdges(const DisplayObject& root) const {
+    const double leftEdge = -root.x() / contentScale();
     controls_["left"].setX(leftEdge);
     controls_["right"].setX(leftEdge + contentWidth() / contentScale());
-    return true;
 }
 
 /// Figures, bars and texts alternate between a dozen pages.
 void BaseBattleScreenView::drawContent(stage::Painter& painter) {
     painter.regrouped([&] { ContentView::drawContent(painter); });
-}
-
-bool BaseBattleScreenView::setStars(int userStars, int enemyStars) {
-    controls_.setText("right/userStars", userStars);
-    controls_.setText("right/enemyStars", enemyStars);
-    const std::pair stars(userStars, enemyStars);
-    return std::exchange(stars_, stars) != stars;
 }
 
 void BaseBattleScreenMediator::describe(Describe<BaseBattleScreenMediator>& type) {
@@ -56,9 +61,10 @@ void BaseBattleScreenMediator::describe(Describe<BaseBattleScreenMediator>& type
 
 void BaseBattleScreenMediator::mediate(Object& view) {
     view_ = cast<BaseBattleScreenView>(view);
+    view_->setDeck(createControls());
     const Elements banners = kit_->build(LayoutEmbeds::BATTLE_NOTIFICATIONS);
+    view_->setNotifications(banners);
     notifications_ = make<NotificationMediator>(banners);
-    view_->setOverlays(createControls(), banners);
 
     locationModel_->addEventListener(Event::COMPLETE, {this, &BaseBattleScreenMediator::onLoaded});
     locationModel_->addEventListener(Event::REMOVED, {this, &BaseBattleScreenMediator::onRemoved});
@@ -89,7 +95,12 @@ void BaseBattleScreenMediator::onStarsChange() {
 
 bool BaseBattleScreenMediator::updateStars() {
     const auto& stars = location_->get<LocationStarsManager>();
-    return view_->setStars(stars.getStars(location_->bottomPlayerId()), stars.getStars(location_->topPlayerId()));
+    const std::string enemy = std::to_string(stars.getStars(location_->topPlayerId()));
+    const std::string user = std::to_string(stars.getStars(location_->bottomPlayerId()));
+    const bool changed = enemy != view_->enemyStars() || user != view_->userStars();
+    view_->setEnemyStars(enemy);
+    view_->setUserStars(user);
+    return changed;
 }
 
 void BaseBattleScreenMediator::leave() {

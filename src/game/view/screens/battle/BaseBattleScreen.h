@@ -15,12 +15,19 @@ public:
 
     BaseBattleScreenView();
 
-    /// Its groups "left" and "right" keep to the screen's edges; the rest stays centred.
+    /// The heads-up display. Its groups "left" and "right" keep to the screen's edges; the rest stays centred.
     const Elements& controls() const { return controls_; }
-    void setOverlays(const Elements& controls, const Elements& notifications);
+    Container* deck() const { return controls_ ? &controls_.root() : nullptr; }
+    /// Goes on top, and is laid out at once.
+    void setDeck(const Elements& controls);
+    Container* notifications() const { return notifications_ ? &notifications_.root() : nullptr; }
+    /// Goes on top of the heads-up display.
+    void setNotifications(const Elements& notifications);
 
-    /// Answers whether either count differs from the one shown before.
-    bool setStars(int userStars, int enemyStars);
+    std::string enemyStars() const { return controls_.text("right/enemyStars").text(); }
+    void setEnemyStars(const std::string& text) const { controls_.setText("right/enemyStars", text); }
+    std::string userStars() const { return controls_.text("right/userStars").text(); }
+    void setUserStars(const std::string& text) const { controls_.setText("right/userStars", text); }
 
 protected:
     void insertContent(const Ref<DisplayObject>& content) override { insertAt(content, 0); }
@@ -28,8 +35,9 @@ protected:
     void drawContent(stage::Painter& painter) override;
 
 private:
-    Elements controls_;
-    std::pair<int, int> stars_;
+    void keepToEdges(const DisplayObject& root) const;
+
+    Elements controls_, notifications_;
 };
 
 /// Follows each battle that its screen hosts, from the load to the disposal, and keeps the count of crowns.
@@ -60,6 +68,7 @@ private:
     void onLoaded();
     void onRemoved();
     void onStarsChange();
+    /// Answers whether either count differs from the one shown before.
     bool updateStars();
 
     Weak<ILocationModel> locationModel_;

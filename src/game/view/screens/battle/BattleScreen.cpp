@@ -15,6 +15,8 @@
 
 namespace game::view {
 
+using stage::display::TextureBox;
+
 namespace {
 
 constexpr std::string_view DEFAULT_CLAN_ICON = "icon_clan_gerb";
@@ -25,16 +27,13 @@ void BattleScreenView::describe(Describe<BattleScreenView>& type) {
     type.base<BaseBattleScreenView>();
 }
 
-void BattleScreenView::showOpponent(const PlayerFightInfo& opponent) {
-    const Elements panel = controls().at("user");
-    panel.setText("name", opponent.name);
-    panel.setText("rating", opponent.rating);
-    for (const char* element : {"rating", "ratingIcon"})
-        panel.show(element, opponent.ownerId != Location::NOBODY);
+void BattleScreenView::setClanIcon(const Ref<Texture>& texture) const {
+    if (texture) controls().get<TextureBox>("user/clanIcon").setTexture(texture);
+}
 
-    const auto& clan = opponent.clanInfo;
-    clan ? panel.setText("clanName", clan->name) : panel.bind("clanName", Texts::NO_CLAN);
-    panel.setTexture("clanIcon", clan ? clan->icon : "", DEFAULT_CLAN_ICON);
+void BattleScreenView::setRatingVisible(bool visible) const {
+    controls().show("user/rating", visible);
+    controls().show("user/ratingIcon", visible);
 }
 
 void BattleScreenMediator::describe(Describe<BattleScreenMediator>& type) {
@@ -70,10 +69,21 @@ void BattleScreenMediator::onBattleLoaded(Location& location) {
     const auto& players = location.info().players;
     const auto opponent = std::find_if(players.begin(), players.end(),
                                        [&](auto& player) { return player && player->ownerId != userManager_->id; });
-    if (opponent != players.end()) view().showOpponent(**opponent);
+    if (opponent != players.end()) showOpponent(**opponent);
 
     const bool isPractice = location.type() == FightType::TRAINING && !userManager_->trainingMode();
     deck_->setAvailableCloseButton(isPractice || configuration_->forseExitFromFight);
+}
+
+void BattleScreenMediator::showOpponent(const PlayerFightInfo& opponent) const {
+    BattleScreenView& panel = view();
+    panel.setUserName(opponent.name);
+    panel.setRatingVisible(opponent.ownerId != Location::NOBODY);
+    panel.setRating(std::to_string(opponent.rating));
+    const auto& clan = opponent.clanInfo;
+    panel.setClanName(clan ? clan->name : kit_->localize(Texts::NO_CLAN));
+    // A badge that this build lacks shows as the plain one, not as the last opponent's.
+    panel.setClanIcon(kit_->texture(clan ? std::string_view(clan->icon) : "", DEFAULT_CLAN_ICON));
 }
 
 void BattleScreenMediator::askToExit() {

@@ -16,8 +16,20 @@ class BattleScreenView : public BaseBattleScreenView {
 public:
     static void describe(Describe<BattleScreenView>& type);
 
-    void showOpponent(const PlayerFightInfo& opponent);
-    void setRemainingTime(const std::string& text) { controls().text("timer/time").setText(text); }
+    /// Null keeps the badge there is.
+    void setClanIcon(const Ref<Texture>& texture) const;
+    std::string userName() const { return controls().text("user/name").text(); }
+    void setUserName(const std::string& text) const { controls().setText("user/name", text); }
+    std::string clanName() const { return controls().text("user/clanName").text(); }
+    void setClanName(const std::string& text) const { controls().setText("user/clanName", text); }
+    std::string rating() const { return controls().text("user/rating").text(); }
+    void setRating(const std::string& text) const { controls().setText("user/rating", text); }
+    /// The rating and its icon.
+    void setRatingVisible(bool visible) const;
+    std::string remainingTime() const { return controls().text("timer/time").text(); }
+    void setRemainingTime(const std::string& text) const { controls().setText("timer/time", text); }
+    std::string remainingTimeTitle() const { return controls().text("timer/remainingTime").text(); }
+    void setRemainingTimeTitle(const std::string& text) const { controls().setText("timer/remainingTime", text); }
 };
 
 /// The screen of a ranked or a training fight.
@@ -35,6 +47,7 @@ private:
     Elements createControls() override;
     bool hosts(const Location& location) const override;
     void onBattleLoaded(Location& location) override;
+    void showOpponent(const PlayerFightInfo& opponent) const;
     void askToExit();
     void exit();
 

@@ -18,23 +18,26 @@ void MainScreenMediator::describe(Describe<MainScreenMediator>& type) {
 }
 
 void MainScreenMediator::mediate(Object& target) {
-    view_ = cast<MainScreenView>(target);
-    // Each page adds itself as it is made.
+    // Each page queues itself as it is made, which gives it its place.
     mediators_->getObject<ShopMediator>();
     mediators_->getObject<DeckMediator>();
     mediators_->getObject<BattleMediator>();
     mediators_->getObject<ClanMediator>();
     mediators_->getObject<TvMediator>();
     mediators_->getObject<HeaderMediator>();
-    view_->setTabBar(mediators_->getObject<TabBarMediator>()->view());
+    const Ref<TabBarMediator> tabBar = mediators_->getObject<TabBarMediator>();
 
+    view_ = cast<MainScreenView>(target);
+    for (const ScrollInfo& page : pages_)
+        view_->add(*page.view);
     view_->setBackground(&kit_->build(LayoutEmbeds::MAIN_SCANE_BACKGROUND)["background"]);
+    view_->setTabBar(tabBar->view());
     view_->addEventListener(stage::Event::CHANGE, {this, [this] { kit_->play(Sounds::SOUND_SWITCH_SCREEN); }});
 }
 
 void MainScreenMediator::addTab(std::string_view id, MainUIMediator& mediator, ScrollView& view) {
     pages_.push_back({std::string(id), mediator, view});
-    view_->add(view);
+    if (view_) view_->add(view);
 }
 
 MainUIMediator* MainScreenMediator::getMediator(std::string_view id) const {

@@ -3,6 +3,7 @@
 #include "game/view/Content.h"
 #include "game/view/screens/main/tab/UITabBarView.h"
 #include "game/view/widgets/Scrolling.h"
+#include "stage/display/Stage.h"
 
 namespace game::view {
 
@@ -10,6 +11,7 @@ namespace {
 
 /// The header fades out on the way to this page, and stays away beyond it.
 constexpr int FIRST_PAGE_WITHOUT_HEADER = 3;
+constexpr double RESIZE_SECONDS = 0.01;
 
 void setScrollPolicies(ScrollPane& pane, ScrollPane::Policy policy) {
     pane.setHorizontalScrollPolicy(policy);
@@ -21,8 +23,21 @@ void setScrollPolicies(ScrollPane& pane, ScrollPane::Policy policy) {
 MainScreenView::MainScreenView() : pager_(make<PageScrollContainer>(ScrollWrapper::HORIZONTAL_LAYOUT)) {
     pager_->addEventListener(ScrollPane::SCROLL, {this, &MainScreenView::onScroll});
     pager_->addEventListener(ScrollPane::SCROLL_COMPLETE, {this, &MainScreenView::onScrollComplete});
+    pager_->addEventListener(ScrollPane::BEGIN_INTERACTION, {this, &MainScreenView::onBeginInteraction});
+    pager_->addEventListener(ScrollPane::END_INTERACTION, {this, &MainScreenView::onEndInteraction});
     pager_->goToPge(START_PAGE);
     setContent(pager_);
+    addEventListener(stage::Event::ADDED_TO_STAGE, {this, &MainScreenView::onAddedToStage});
+}
+
+void MainScreenView::onAddedToStage() {
+    if (std::exchange(listensToResize_, true)) return;
+    stage()->addEventListener(stage::Event::RESIZE, {this, &MainScreenView::onResize});
+}
+
+// The pages have changed their width under the pager: it settles on the page it showed.
+void MainScreenView::onResize() {
+    if (activePage_) pager_->scrollToPageIndex(activePage_->indexPage(), -1, RESIZE_SECONDS);
 }
 
 ScrollView& MainScreenView::add(ScrollView& page) {
@@ -45,8 +60,9 @@ void MainScreenView::setTabBar(UITabBarView& tabBar) {
     tabBar_ = tabBar;
     tabBar.addEventListener(stage::Event::TRIGGERED,
                             {this, [this](stage::Event& tap) { pager_->navigateToPage(tap.data().toInt()); }});
+    tabBar.setY(Content::round(contentHeight() - tabBar.height()));
+    moveSlider();
     insert(&tabBar);
-    layOutTabBar();
 }
 
 DisplayObject* MainScreenView::background() const {
@@ -66,6 +82,7 @@ void MainScreenView::scrollUnlock() {
 }
 
 bool MainScreenView::updateContentViewSize() {
+    pendingPageIndex_ = pager_->horizontalPageIndex();
     if (!ScreenView::updateContentViewSize()) return false;
     layOutPager();
     if (tabBar_) layOutTabBar();
@@ -76,7 +93,7 @@ bool MainScreenView::updateContentViewSize() {
 // page when the pages change their width.
 void MainScreenView::layOutPager() {
     const double pageWidth = Content::round(std::max(Content::contentWidth * contentScale(), contentWidth()));
-    const double pageHeight = Content::round(contentHeight());
+    const double pageHeight = Content::round(std::max(Content::contentHeight * contentScale(), contentHeight()));
     for (const Weak<ScrollView>& page : pages_) {
         page->setWidth(pageWidth);
         page->setHeight(pageHeight);
@@ -85,7 +102,8 @@ void MainScreenView::layOutPager() {
     pager_->setPageWidth(pageWidth);
     pager_->setPageHeight(pageHeight);
     pager_->setSize(pageWidth, pageHeight);
-    pager_->setPosition({Content::round((contentWidth() - pageWidth) / 2), 0});
+    pager_->setPosition(
+        {Content::round((contentWidth() - pageWidth) / 2), Content::round((contentHeight() - pageHeight) / 2)});
     pager_->wrapper().controller().updateSizeByScrollerPage();
     pager_->invalidate();
 }
@@ -95,21 +113,22 @@ void MainScreenView::layOutTabBar() {
     tabBar_->setY(Content::round(contentHeight() - tabBar_->height()));
     tabBar_->setWidth(contentWidth() / contentScale());
     tabBar_->setPage(pager_->horizontalPageIndex());
+    tabBar_->updateTabs();
 }
 
 void MainScreenView::onScroll() {
-    // Under a finger there is no progress, and the selected tab stays.
-    if (tabBar_ && pager_->horizontalProgress() != 0) tabBar_->setPage(pager_->horizontalPageIndex());
+    // Under a finger the selected tab stays.
+    if (tabBar_ && !interaction_ && pager_->horizontalProgress() != 0) tabBar_->setPage(pager_->horizontalPageIndex());
     if (tabBar_) moveSlider();
-    if (header()) fadeHeader();
-    if (!pager_->isScrolling()) hideOtherPages();
     activateCurrentPage();
+    if (header()) fadeHeader();
+    if (!std::isnan(pendingPageIndex_)) pager_->scrollToPageIndex(toInt(std::exchange(pendingPageIndex_, NaN)), -1, 0);
 }
 
 void MainScreenView::onScrollComplete() {
     if (tabBar_) tabBar_->setPage(pager_->horizontalPageIndex());
     hideOtherPages();
-    activateCurrentPage();
+    interaction_ = false;
 }
 
 void MainScreenView::activateCurrentPage() {

@@ -34,11 +34,15 @@ public:
 
 private:
     bool updateContentViewSize() override;
+    void onAddedToStage();
+    void onResize();
     void layOutPager();
     void layOutTabBar();
 
     void onScroll();
     void onScrollComplete();
+    void onBeginInteraction() { interaction_ = true; }
+    void onEndInteraction() { interaction_ = false; }
     void activateCurrentPage();
     void hideOtherPages();
     void fadeHeader();
@@ -48,6 +52,11 @@ private:
     std::vector<Weak<ScrollView>> pages_;
     Weak<ScrollView> activePage_;
     Weak<UITabBarView> tabBar_;
+    /// While a finger drags the pager.
+    bool interaction_ = false;
+    /// The page that the next scroll report jumps back to, after the pages changed their size.
+    double pendingPageIndex_ = START_PAGE;
+    bool listensToResize_ = false;
 };
 
 }

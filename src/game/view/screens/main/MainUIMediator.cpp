@@ -12,8 +12,34 @@ void MainUIMediator::mediate(Object& target) {
     view_ = cast<ScrollView>(target);
     view_->hAlign = hAlign;
     view_->vAlign = vAlign;
-    view_->setSkin(kit_->build(background_));
+    setBackground();
+    setContent();
     mainMediator_->addTab(view_->id(), *this, *view_);
+}
+
+void MainUIMediator::setContent(const Elements& layout) {
+    content_ = layout;
+    if (view_) view_->setContent(layout);
+}
+
+DisplayObject* MainUIMediator::getContentElement(Elements::Path path) const {
+    return content_ ? getContentBy(content_.root(), path) : nullptr;
+}
+
+DisplayObject* MainUIMediator::getContentBy(Container& container, Elements::Path path) {
+    return DisplayListUtils::getByName(container, path);
+}
+
+Elements MainUIMediator::createByLayout(const LayoutReference& layout) const {
+    return kit_->build(layout);
+}
+
+void MainUIMediator::setBackground() {
+    if (background_) view_->setSkin(createByLayout(*background_));
+}
+
+void MainUIMediator::setContent() {
+    if (content_) view_->setContent(content_);
 }
 
 }

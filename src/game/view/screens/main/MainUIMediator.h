@@ -11,26 +11,45 @@ class MainUIMediator : public EventDispatcher, public IMediator {
 public:
     static void describe(Describe<MainUIMediator>& type);
 
-    explicit MainUIMediator(LayoutReference backgroundSkin) : background_(std::move(backgroundSkin)) {}
+    explicit MainUIMediator(std::optional<LayoutReference> backgroundSkin = std::nullopt)
+        : background_(std::move(backgroundSkin)) {}
 
     void mediate(Object& target) override;
     void unmediate() override {}
 
     ScrollView& view() const { return *view_; }
     bool isActive() const { return view_ && view_->isActive(); }
-    /// The content's elements.
-    const Elements& ui() const { return view_->ui(); }
-    void setContent(const Elements& layout) { view_->setContent(layout); }
+
+    /// The display tree that the page shows; empty until the subclass sets one.
+    const Elements& content() const { return content_; }
+    const Elements& ui() const { return content_; }
+    /// Shown at once once the page has its view, else at mediation.
+    void setContent(const Elements& layout);
+
+    /// The backdrop that mediation builds behind the content.
+    const std::optional<LayoutReference>& background() const { return background_; }
+    void setBackground(std::optional<LayoutReference> layout) { background_ = std::move(layout); }
+
+    /// Null without content, or without such an element.
+    DisplayObject* getContentElement(Elements::Path path) const;
+    static DisplayObject* getContentBy(Container& container, Elements::Path path);
+    Elements createByLayout(const LayoutReference& layout) const;
 
     /// Whether the page centres its content. Clear them before it is mediated.
     bool vAlign = true, hAlign = true;
 
 protected:
+    /// Builds the backdrop: its "background" covers the page, and its "content" is scaled with the page's content.
+    virtual void setBackground();
+    /// Puts the content, if there is one yet, on the page.
+    virtual void setContent();
+
     Weak<ViewKit> kit_;
     Weak<MainScreenMediator> mainMediator_;
 
 private:
-    LayoutReference background_;
+    std::optional<LayoutReference> background_;
+    Elements content_;
     Weak<ScrollView> view_;
 };
 

@@ -3,6 +3,7 @@
 #include "game/locations/Location.h"
 #include "game/locations/events/LocationEvents.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/touch/TouchController.h"
 
 namespace game::view {
 
@@ -10,13 +11,20 @@ void ReplayScreenView::describe(Describe<ReplayScreenView>& type) {
     type.base<BaseBattleScreenView, IAnimatable>();
 }
 
-void ReplayScreenView::setIsPlay(bool playing) {
-    controls().show("left/playPauseButton/play", playing);
-    controls().show("left/playPauseButton/pause", !playing);
+void ReplayScreenView::setUi(const Elements& layer) {
+    const auto pressable = [&](Elements::Path path) {
+        return &TouchController::attach(layer[path], {.useScale = true});
+    };
+    closeTouch_ = pressable("left/closeButton");
+    playTouch_ = pressable("left/playPauseButton");
+    speedTouch_ = pressable("left/speedButton");
+    setDeck(layer);
 }
 
-void ReplayScreenView::setSpeed(double timeScale) {
-    controls().setText("left/speedButton/title", "x" + toText(timeScale));
+void ReplayScreenView::setIsPlay(bool playing) {
+    playing_ = playing;
+    controls().show("left/playPauseButton/play", playing);
+    controls().show("left/playPauseButton/pause", !playing);
 }
 
 void ReplayScreenMediator::describe(Describe<ReplayScreenMediator>& type) {
@@ -25,9 +33,14 @@ void ReplayScreenMediator::describe(Describe<ReplayScreenMediator>& type) {
 
 Elements ReplayScreenMediator::createControls() {
     const Elements controls = kit_->build(LayoutEmbeds::REPLAY_SCREEN);
-    controls.button("left/closeButton", {this, &ReplayScreenMediator::leave});
-    controls.button("left/playPauseButton", {this, &ReplayScreenMediator::togglePause});
-    controls.button("left/speedButton", {this, &ReplayScreenMediator::nextSpeed});
+    view().setUi(controls);
+    const auto onTap = [this](TouchController& button, void (ReplayScreenMediator::*handler)()) {
+        button.addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                {this, [this, handler] { (this->*handler)(); }});
+    };
+    onTap(view().closeTouch(), &ReplayScreenMediator::leave);
+    onTap(view().playTouch(), &ReplayScreenMediator::togglePause);
+    onTap(view().speedTouch(), &ReplayScreenMediator::nextSpeed);
     return controls;
 }
 
@@ -52,7 +65,7 @@ void ReplayScreenMediator::nextSpeed() {
 void ReplayScreenMediator::updateButtons() {
     if (!location()) return;
     view().setIsPlay(!location()->isPaused());
-    view().setSpeed(location()->timeScale());
+    view().setSpeedButtonTitle("x" + toText(location()->timeScale()));
 }
 
 }

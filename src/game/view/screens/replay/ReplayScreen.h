@@ -5,15 +5,32 @@
 
 namespace game::view {
 
+class TouchController;
+
+/// A recorded fight under its close, play and speed buttons.
 class ReplayScreenView : public BaseBattleScreenView, public IAnimatable {
 public:
     static void describe(Describe<ReplayScreenView>& type);
 
+    const Elements& ui() const { return controls(); }
+    /// Takes the buttons of that layer, and puts it over the battlefield.
+    void setUi(const Elements& layer);
+
+    bool isPlay() const { return playing_; }
     void setIsPlay(bool playing);
-    void setSpeed(double timeScale);
+    std::string speedButtonTitle() const { return controls().text("left/speedButton/title").text(); }
+    void setSpeedButtonTitle(const std::string& text) const { controls().setText("left/speedButton/title", text); }
+
+    TouchController& closeTouch() const { return *closeTouch_; }
+    TouchController& playTouch() const { return *playTouch_; }
+    TouchController& speedTouch() const { return *speedTouch_; }
 
     /// Nothing here moves with the battle.
     void advanceTime(double) override {}
+
+private:
+    bool playing_ = true;
+    Weak<TouchController> closeTouch_, playTouch_, speedTouch_;
 };
 
 /// The screen of a recorded fight, which the watcher can pause, speed up and leave.

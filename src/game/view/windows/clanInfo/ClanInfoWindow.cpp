@@ -17,22 +17,6 @@ namespace {
 
 constexpr double TROPHY_GAP = 16;
 
-constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
-    {"membersCountTitle", Texts::MEMBERS},
-    {"clanScoreTitle", Texts::CLAN_SCORE},
-    {"clanDonationsTitle", Texts::CLAN_DONAT},
-    {"clanTypeTitle", Texts::CLAN_TYPE},
-    {"requiredTrophiesTitle", Texts::CLAN_REQUIRED},
-    {"clanLocationTitle", Texts::CLAN_LOCATION},
-    {"joinButton/title", Texts::JOIN},
-    {"leaveButton/title", Texts::LEAVE},
-};
-
-/// Emptied at every closing.
-constexpr Elements::Path VALUES[] = {
-    "clanTitle",          "clanDescription", "membersCountValue",     "clanScoreValue",
-    "clanDonationsValue", "clanTypeValue",   "requiredTrophiesValue", "clanLocationValue"};
-
 }
 
 void ClanInfoWindowPlaceholder::update(const ClanMember& member, int position, bool isOwn) {
@@ -46,6 +30,28 @@ void ClanInfoWindowPlaceholder::update(const ClanMember& member, int position, b
     ui().bind("clanName", ClanStatusType::getLocalizationKey(member.status));
 }
 
+void ClanInfoWindowView::onSetContent() {
+    const auto attach = [this](Elements::Path path) {
+        DisplayObject& button = ui()[path];
+        ui().kit().toolTips().bind(button);
+        return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
+    };
+    backController_ = attach("backButton");
+    joinController_ = attach("content/joinButton");
+    leaveController_ = attach("content/leaveButton");
+    editController_ = attach("content/editButton");
+}
+
+void ClanInfoWindowView::setClanScoreValue(const Value& text) const {
+    const TextLabel& score = container().setText("clanScoreValue", text);
+    DisplayObject& trophy = container()["trophy_icon"];
+    trophy.setX(score.x() + score.textBounds().x - trophy.width() - TROPHY_GAP);
+}
+
+void ClanInfoWindowView::setClanIcon(std::string_view texture) const {
+    showEmblem(container(), "icon_clan", texture);
+}
+
 void ClanInfoWindowMediator::describe(Describe<ClanInfoWindowMediator>& type) {
     type.base<WindowMediator>()
         .inject("clans", &ClanInfoWindowMediator::clans_)
@@ -57,14 +63,17 @@ void ClanInfoWindowMediator::describe(Describe<ClanInfoWindowMediator>& type) {
 void ClanInfoWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CLAN_INFO);
     setCloseButton(ui()["header/closeButton"]);
-    ui().button("backButton", {this, &ClanInfoWindowMediator::onBack});
+    ClanInfoWindowView& window = clanView();
+    constexpr std::string_view TAP = TouchControllerEvent::CLICK_WITHOUT_DRAG;
+    window.backController().addEventListener(TAP, {this, &ClanInfoWindowMediator::onBack});
+    window.joinController().addEventListener(TAP, {this, [this] { request_->clanJoin(shownClanId_); }});
+    window.leaveController().addEventListener(TAP, {this, [this] { request_->clanLeave(); }});
+    window.editController().addEventListener(
+        TAP, {this, [this] { openFromHere(WindowId::CLAN_EDIT, make<ClanEditorWindowData>()); }});
 
-    fields_ = ui().at("content");
+    fields_ = window.container();
     answer_ = kit_->create<AwaitedContent>(ui().root(), fields_.root());
     fields_.bind("editButton/title", Texts::CLANS_EDIT);
-    fields_.button("joinButton", {this, [this] { request_->clanJoin(shownClanId_); }});
-    fields_.button("leaveButton", {this, [this] { request_->clanLeave(); }});
-    fields_.button("editButton", {this, [this] { openFromHere(WindowId::CLAN_EDIT, make<ClanEditorWindowData>()); }});
     const Listener<int> onMember{this, &ClanInfoWindowMediator::openProfile};
     members_ = {fields_.at("scroll"), "box", LayoutEmbeds::WINDOW_CLAN_INFO_PLACEHOLDER, onMember};
 }
@@ -77,7 +86,12 @@ void ClanInfoWindowMediator::onOpen() {
 }
 
 void ClanInfoWindowMediator::onClose() {
-    for (const Elements::Path path : VALUES)
+    const ClanInfoWindowView& window = clanView();
+    for (const auto empty : {&ClanInfoWindowView::setClanTitle, &ClanInfoWindowView::setClanDescription,
+                             &ClanInfoWindowView::setMembersCountValue, &ClanInfoWindowView::setClanScoreValue,
+                             &ClanInfoWindowView::setClanDonationsValue, &ClanInfoWindowView::setRequiredTrophiesValue})
+        (window.*empty)("");
+    for (const Elements::Path path : {"clanTypeValue", "clanLocationValue"})
         fields_.setText(path, "");
     fields_.show("joinButton", false);
     fields_.show("leaveButton", false);
@@ -116,27 +130,32 @@ void ClanInfoWindowMediator::update() {
         updateButtons(*clan, *own);
     }
     // Written again at every update.
+    const ClanInfoWindowView& window = clanView();
     ui().bind("title", Texts::CLAN);
-    for (const auto& [path, key] : CAPTIONS)
-        fields_.bind(path, key);
+    window.setMembersCountTitle(Texts::MEMBERS);
+    window.setClanScoreTitle(Texts::CLAN_SCORE);
+    window.setClanDonationsTitle(Texts::CLAN_DONAT);
+    window.setClanTypeTitle(Texts::CLAN_TYPE);
+    window.setRequiredTrophiesTitle(Texts::CLAN_REQUIRED);
+    window.setClanLocationTitle(Texts::CLAN_LOCATION);
+    fields_.bind("joinButton/title", Texts::JOIN);
+    fields_.bind("leaveButton/title", Texts::LEAVE);
     const auto asked = data<ClanInfoWindowData>();
     ui().show("backButton", asked && asked->goBack);
     if (clan) updateList(*clan);
 }
 
 void ClanInfoWindowMediator::updateInfo(const ClanInfo& clan) const {
-    showEmblem(fields_, "icon_clan", clan.icon);
-    fields_.setText("clanTitle", clan.name);
-    fields_.setText("clanDescription", clan.description);
-    fields_.setText("membersCountValue", outOf(int(clan.members.size()), clans_->maxClanMembers()));
-    fields_.setText("clanDonationsValue", clan.donated);
-    fields_.setText("requiredTrophiesValue", clan.requiredRating);
-    fields_.bind("clanTypeValue", Texts::CLANS_TYPE + std::to_string(clan.type));
-    fields_.bind("clanLocationValue", clans_->getLocationName(clan.location));
-
-    const TextLabel& score = fields_.setText("clanScoreValue", clan.rating);
-    DisplayObject& trophy = fields_["trophy_icon"];
-    trophy.setX(score.x() + score.textBounds().x - trophy.width() - TROPHY_GAP);
+    const ClanInfoWindowView& window = clanView();
+    window.setClanIcon(clan.icon);
+    window.setClanTitle(clan.name);
+    window.setClanDescription(clan.description);
+    window.setMembersCountValue(outOf(int(clan.members.size()), clans_->maxClanMembers()));
+    window.setClanDonationsValue(clan.donated);
+    window.setRequiredTrophiesValue(clan.requiredRating);
+    window.setClanTypeValue(Texts::CLANS_TYPE + std::to_string(clan.type));
+    window.setClanLocationValue(clans_->getLocationName(clan.location));
+    window.setClanScoreValue(clan.rating);
 }
 
 void ClanInfoWindowMediator::updateButtons(const ClanInfo& clan, const UserClanInfo& own) const {

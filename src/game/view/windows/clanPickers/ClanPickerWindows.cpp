@@ -2,7 +2,6 @@
 
 #include "game/managers/clans/ClanBadgeManager.h"
 #include "game/managers/clans/ClanManager.h"
-#include "game/view/clans/ClanLooks.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/windows/clanPickers/ClanPickerData.h"
 
@@ -35,7 +34,8 @@ void ClanPickerMediator::onSelectHandler(const std::string& choice) {
 
 void ClanBadgeWindowPlacaholder::update(const std::string& badgeName) {
     key_ = badgeName;
-    showEmblem(ui(), "icon", badgeName);
+    // A name without a picture leaves the cell's former one.
+    ui().setTexture("icon", badgeName);
 }
 
 void ClanBadgeWindowMediator::describe(Describe<ClanBadgeWindowMediator>& type) {

@@ -1,4 +1,5 @@
 #include "game/view/windows/fightEnd/FightEndWindow.h"
+#include "game/view/touch/TouchController.h"
 
 #include "game/locations/Location.h"
 #include "game/locations/LocationModel.h"
@@ -15,6 +16,8 @@
 
 namespace game::view {
 
+using stage::display::TextureBox;
+
 namespace {
 
 constexpr double SECTION_GAP = 36;
@@ -24,55 +27,73 @@ constexpr double MISSED_STAR_ALPHA = 0.14;
 }
 
 void FightEndWindowView::onSetContent() {
-    ui().bind("VS", Texts::VS);
-    ui().bind("trophyContainer/trophyText", Texts::TROPHIES);
-    ui().bind("rewardContainer/rewardText", Texts::REWARDS);
-    ui().bind("closeButton/label", Texts::CLOSE);
-    ui().button("closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }});
+    closeController_ = ui().button("closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }});
+    const auto starsOf = [this](const std::string& container, const std::string& name) {
+        std::vector<Weak<DisplayObject>> stars;
+        for (const char* place : {"Left", "Right", "Center"})
+            stars.emplace_back(ui()[container + "/" + name + place]);
+        return stars;
+    };
+    redStars_ = starsOf("enemyStarContainer", "starRed");
+    blueStars_ = starsOf("playerStarContainer", "starBlue");
 }
 
-void FightEndWindowView::showSides(const Side& player, const Side& enemy) {
-    showSide(player, "player", "starBlue");
-    showSide(enemy, "enemy", "starRed");
+void FightEndWindowView::setGoldValue(const std::string& text) const {
+    ui().setText("rewardContainer/rewards/goldContainer/coinsContainer/goldValue", text);
 }
 
-void FightEndWindowView::showSide(const Side& side, const std::string& who, const std::string& starName) {
-    const MemberClanInfo* clan = side.player ? side.player->clanInfo.get() : nullptr;
-    ui().setText(who + "Name", side.player ? side.player->name : "");
-    clan ? ui().setText(who + "ClanName", clan->name) : ui().bind(who + "ClanName", Texts::NO_CLAN);
+void FightEndWindowView::setChestText(const std::string& text) const {
+    ui().setText("rewardContainer/rewards/chestContainer/rewardName", text);
+}
 
-    int count = 0;
-    for (const char* place : {"Left", "Right", "Center"}) {
-        DisplayObject& star = ui()[who + "StarContainer/" + starName + place];
-        const bool won = ++count <= side.stars;
-        juggler().removeTweens(star);
-        star.setSaturated(won);
-        star.setScale(1);
-        star.setAlpha(MISSED_STAR_ALPHA);
-        if (won) popIn(star, count, juggler());
+void FightEndWindowView::setChestTexture(const Ref<Texture>& texture) const {
+    if (texture) ui().get<TextureBox>("rewardContainer/rewards/chestContainer/chest").setTexture(texture);
+}
+
+void FightEndWindowView::setEnemyStars(int count) {
+    setStars(redStars_, count);
+}
+
+void FightEndWindowView::setPlayerStars(int count) {
+    setStars(blueStars_, count);
+}
+
+void FightEndWindowView::setStars(const std::vector<Weak<DisplayObject>>& stars, int count) {
+    for (int place = 0; const Weak<DisplayObject>& star : stars) {
+        const bool won = ++place <= count;
+        juggler().removeTweens(*star);
+        star->setSaturated(won);
+        star->setScale(1);
+        star->setAlpha(MISSED_STAR_ALPHA);
+        if (won) popIn(*star, place, juggler());
     }
 }
 
-void FightEndWindowView::showPrizes(const Prizes& prizes) {
-    ui().show("trophyContainer", prizes.trophies.has_value());
-    ui().setText("trophyContainer/trophyValue", prizes.trophies.value_or(0));
+void FightEndWindowView::setVisibleTrophyContainer(bool visible) {
+    ui().show("trophyContainer", visible);
+    stackSections();
+}
 
+void FightEndWindowView::setVisibleCoinsContainer(bool visible) {
+    setVisibleReward("goldContainer", visible);
+}
+
+void FightEndWindowView::setVisibleChestContainer(bool visible) {
+    setVisibleReward("chestContainer", visible);
+}
+
+void FightEndWindowView::setVisibleReward(Elements::Path container, bool visible) {
     const Elements rewards = ui().at("rewardContainer/rewards");
-    rewards.setText("goldContainer/coinsContainer/goldValue", prizes.gold.value_or(0));
-    if (prizes.chest) {
-        rewards.setTexture("chestContainer/chest", prizes.chest->icon);
-        rewards.bind("chestContainer/rewardName", prizes.chest->name);
-    }
-    for (const auto& [name, shown] :
-         {std::pair("goldContainer", bool(prizes.gold)), {"chestContainer", bool(prizes.chest)}}) {
-        rewards.show(name, shown);
-        rewards[name].setIncludeInLayout(shown);
-    }
-    ui().show("rewardContainer", prizes.gold || prizes.chest);
+    DisplayObject& shown = rewards[container];
+    shown.setVisible(visible);
+    shown.setScale(visible ? 1 : 0);
+    shown.setIncludeInLayout(visible);
+    ui().show("rewardContainer", rewards["goldContainer"].visible() || rewards["chestContainer"].visible());
     rewards.get<LayoutPanel>("").validate();
     stackSections();
 }
 
+// The sections that show follow each other down the panel.
 void FightEndWindowView::stackSections() {
     double y = ui()["trophyContainer"].y();
     for (const char* name : {"trophyContainer", "rewardContainer", "closeButton"}) {
@@ -88,8 +109,7 @@ void FightEndWindowMediator::describe(Describe<FightEndWindowMediator>& type) {
         .inject("locationModel", &FightEndWindowMediator::locationModel_)
         .inject("screenManager", &FightEndWindowMediator::screenManager_)
         .inject("chestRecordMap", &FightEndWindowMediator::chestRecordMap_)
-        .inject("userManager", &FightEndWindowMediator::userManager_)
-        .inject("soundManager", &FightEndWindowMediator::soundManager_);
+        .inject("userManager", &FightEndWindowMediator::userManager_);
 }
 
 void FightEndWindowMediator::onMediate() {
@@ -105,29 +125,61 @@ void FightEndWindowMediator::onOpen() {
     const Location* location = locationModel_->location();
     if (!location) return close();
 
-    const auto sideOf = [&](int ownerId) {
-        return FightEndWindowView::Side{location->getPlayer(ownerId),
-                                        location->get<LocationStarsManager>().getStars(ownerId)};
-    };
-    const auto player = sideOf(location->bottomPlayerId()), enemy = sideOf(location->topPlayerId());
-    view<FightEndWindowView>().showSides(player, enemy);
-    view<FightEndWindowView>().showPrizes(prizesOf(*location));
+    FightEndWindowView& window = fightView();
+    window.setRewardText(localize(Texts::REWARDS));
+    window.setVsLocalize(localize(Texts::VS));
+    window.setCloseButtonLabel(localize(Texts::CLOSE));
+    window.setTrophyText(localize(Texts::TROPHIES));
+    showNames(*location);
+
+    const auto& stars = location->get<LocationStarsManager>();
+    const int enemyStars = stars.getStars(location->topPlayerId()),
+              playerStars = stars.getStars(location->bottomPlayerId());
+    window.setEnemyStars(enemyStars);
+    window.setPlayerStars(playerStars);
+    showPrizes(*location);
 
     if (!location->isUserBottom()) return;
-    const bool won = player.stars > enemy.stars;
+    const bool won = playerStars > enemyStars;
     soundManager_->music().play(won ? Sounds::MUSIC_WIN : Sounds::MUSIC_LOOSE);
+    // Watching one's own won fight again wins nothing more.
     if (won && !location->isReplay()) userManager_->onFightWin();
 }
 
-FightEndWindowView::Prizes FightEndWindowMediator::prizesOf(const Location& location) const {
-    FightEndWindowView::Prizes prizes;
-    const FinishBattle* finish = location.get<LocationFightManager>().finishData();
-    if (!finish) return prizes;
+void FightEndWindowMediator::showNames(const Location& location) const {
+    const auto clanOf = [this](const PlayerFightInfo* player) {
+        return player && player->clanInfo ? player->clanInfo->name : localize(Texts::NO_CLAN);
+    };
+    const PlayerFightInfo* enemy = location.getPlayer(location.topPlayerId());
+    const PlayerFightInfo* player = location.getPlayer(location.bottomPlayerId());
+    fightView().setEnemyName(enemy ? enemy->name : "");
+    fightView().setEnemyClanName(clanOf(enemy));
+    fightView().setPlayerName(player ? player->name : "");
+    fightView().setPlayerClanName(clanOf(player));
+}
+
+void FightEndWindowMediator::showPrizes(const Location& location) const {
+    FightEndWindowView& window = fightView();
+    const auto& fight = location.get<LocationFightManager>();
+    const FinishBattle* finish = fight.finishData();
     const bool ranked = location.type() == FightType::BATTLE;
-    if (ranked) prizes.trophies = finish->ratingChange;
-    if (ranked && finish->gold != 0) prizes.gold = finish->gold;
-    if (ranked || userManager_->trainingMode()) prizes.chest = chestRecordMap_->getById(finish->chestId);
-    return prizes;
+    if (finish) {
+        window.setTrophyValue(std::to_string(finish->ratingChange));
+        window.setVisibleTrophyContainer(ranked);
+        window.setVisibleCoinsContainer(ranked && finish->gold != 0);
+        window.setGoldValue(std::to_string(finish->gold));
+    } else {
+        window.setVisibleTrophyContainer(false);
+        window.setVisibleCoinsContainer(false);
+    }
+
+    const Ref<ChestRecord> chest = chestRecordMap_->getById(fight.chestId());
+    if (chest) {
+        window.setRewardText(localize(Texts::REWARDS));
+        window.setChestTexture(getTexture(chest->icon));
+        window.setChestText(localize(chest->name));
+    }
+    window.setVisibleChestContainer(chest && (ranked || userManager_->trainingMode()));
 }
 
 void FightEndWindowMediator::onBattleRemoved() {

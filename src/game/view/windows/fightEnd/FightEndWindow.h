@@ -10,30 +10,44 @@ struct ChestRecord;
 
 namespace game::view {
 
-/// It dispatches "triggered" when its button is tapped.
+class TouchController;
+
+/// It dispatches "triggered" when its close button is tapped.
 class FightEndWindowView : public WindowView {
 public:
-    struct Side {
-        /// Null for a player whom the fight does not name.
-        const PlayerFightInfo* player;
-        int stars;
-    };
-
-    /// What is absent is not shown, and leaves no gap.
-    struct Prizes {
-        std::optional<int> trophies, gold;
-        Ref<ChestRecord> chest;
-    };
-
     using WindowView::WindowView;
 
-    void showSides(const Side& player, const Side& enemy);
-    void showPrizes(const Prizes& prizes);
+    void setEnemyName(const std::string& text) const { ui().setText("enemyName", text); }
+    void setEnemyClanName(const std::string& text) const { ui().setText("enemyClanName", text); }
+    void setPlayerName(const std::string& text) const { ui().setText("playerName", text); }
+    void setPlayerClanName(const std::string& text) const { ui().setText("playerClanName", text); }
+    void setVsLocalize(const std::string& text) const { ui().setText("VS", text); }
+    void setTrophyText(const std::string& text) const { ui().setText("trophyContainer/trophyText", text); }
+    void setTrophyValue(const std::string& text) const { ui().setText("trophyContainer/trophyValue", text); }
+    void setGoldValue(const std::string& text) const;
+    void setRewardText(const std::string& text) const { ui().setText("rewardContainer/rewardText", text); }
+    void setChestText(const std::string& text) const;
+    void setChestTexture(const Ref<Texture>& texture) const;
+    std::string closeButtonLabel() const { return ui().text("closeButton/label").text(); }
+    void setCloseButtonLabel(const std::string& text) const { ui().setText("closeButton/label", text); }
+    /// Colours the first so many of the left, right and centre stars, and greys the rest.
+    void setEnemyStars(int count);
+    void setPlayerStars(int count);
+    void setVisibleTrophyContainer(bool visible);
+    /// A hidden container takes no room among the rewards, which show only while one of them does.
+    void setVisibleCoinsContainer(bool visible);
+    void setVisibleChestContainer(bool visible);
+
+    TouchController& closeController() const { return *closeController_; }
 
 private:
     void onSetContent() override;
-    void showSide(const Side& side, const std::string& who, const std::string& starName);
+    void setStars(const std::vector<Weak<DisplayObject>>& stars, int count);
+    void setVisibleReward(Elements::Path container, bool visible);
     void stackSections();
+
+    std::vector<Weak<DisplayObject>> redStars_, blueStars_;
+    Weak<TouchController> closeController_;
 };
 
 /// The result of the battle that is still loaded behind it. Closing it ends that battle.
@@ -43,10 +57,15 @@ public:
 
     void onBackKey() override { leave(); }
 
+    /// It opens without data.
+    const Ref<WindowData>& fightData() const { return data(); }
+    FightEndWindowView& fightView() const { return view<FightEndWindowView>(); }
+
 private:
     void onMediate() override;
     void onOpen() override;
-    FightEndWindowView::Prizes prizesOf(const Location& location) const;
+    void showNames(const Location& location) const;
+    void showPrizes(const Location& location) const;
     void onBattleRemoved();
     void leave();
 
@@ -54,7 +73,6 @@ private:
     Weak<ScreenManager> screenManager_;
     Weak<ChestRecordMap> chestRecordMap_;
     Weak<UserManager> userManager_;
-    Weak<SoundManager> soundManager_;
 };
 
 }

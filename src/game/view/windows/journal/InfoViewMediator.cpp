@@ -30,9 +30,19 @@ void PostPlaceholderMediator::update(const Ref<ClanInvitation>& invitation, doub
     showEmblem(ui(), "clanIcon", invitation->sender->clanInfo->icon);
 }
 
-void PostPlaceholderMediator::showAge(const TimerManager& timer) const {
-    const double age = invitation_->time + timer.time() - arrivedAt_;
-    ui().text("timeAgo").setText(timer.formatWith(age) + " " + ui().kit().localize(Texts::AGO));
+void PostPlaceholderMediator::active(TimerManager& timer) {
+    timer_ = timer;
+    timer.addEventListener(TimerEvent::TICK, {this, &PostPlaceholderMediator::showAge});
+}
+
+void PostPlaceholderMediator::deactive() {
+    if (timer_) timer_->removeEventListener(TimerEvent::TICK, {this, &PostPlaceholderMediator::showAge});
+}
+
+void PostPlaceholderMediator::showAge() const {
+    if (!invitation_) return;
+    const double age = invitation_->time + timer_->time() - arrivedAt_;
+    ui().text("timeAgo").setText(timer_->formatWith(age) + " " + ui().kit().localize(Texts::AGO));
 }
 
 void InfoViewMediator::describe(Describe<InfoViewMediator>& type) {
@@ -48,14 +58,14 @@ InfoViewMediator::InfoViewMediator(std::string_view id, const Elements& scroll)
 void InfoViewMediator::onSelect() {
     for (const std::string_view event : {ClanEvent::INVITATIONS_CHANGE, ClanEvent::INVITATIONS_ADD})
         clans_->addEventListener(event, {this, &InfoViewMediator::rebuild});
-    timer_->addEventListener(TimerEvent::TICK, {this, &InfoViewMediator::showAges});
     rebuild();
 }
 
 void InfoViewMediator::onUnselect() {
     for (const std::string_view event : {ClanEvent::INVITATIONS_CHANGE, ClanEvent::INVITATIONS_ADD})
         clans_->removeEventListener(event, {this, &InfoViewMediator::rebuild});
-    timer_->removeEventListener(TimerEvent::TICK, {this, &InfoViewMediator::showAges});
+    for (const auto& row : rows_)
+        row->deactive();
 }
 
 Ref<PostPlaceholderMediator> InfoViewMediator::createRow() {
@@ -66,16 +76,15 @@ Ref<PostPlaceholderMediator> InfoViewMediator::createRow() {
 }
 
 void InfoViewMediator::rebuild() {
+    // Rows that go back to the pool stop ticking; those in the list tick while the tab is selected.
+    for (const auto& row : rows_)
+        row->deactive();
     rows_.fill(clans_->invitationsCollection(), [this](auto& row, const Ref<ClanInvitation>& invitation) {
         row.update(invitation, clans_->getAddedTimeForInvite(invitation->sender->clanInfo->id));
     });
-    showAges();
-    layOut();
-}
-
-void InfoViewMediator::showAges() const {
     for (const auto& row : rows_)
-        row->showAge(*timer_);
+        if (selected()) row->active(*timer_);
+    layOut();
 }
 
 void InfoViewMediator::onAnswer(Event& event) {

@@ -15,9 +15,14 @@ public:
 
     /// `arrivedAt` is by the `TimerManager`'s clock.
     void update(const Ref<ClanInvitation>& invitation, double arrivedAt);
-    void showAge(const TimerManager& timer) const;
+    /// From the next tick on, the age is written at every tick.
+    void active(TimerManager& timer);
+    void deactive();
 
 private:
+    void showAge() const;
+
+    Weak<TimerManager> timer_;
     Ref<ClanInvitation> invitation_;
     double arrivedAt_ = 0;
 };
@@ -35,7 +40,6 @@ private:
 
     Ref<PostPlaceholderMediator> createRow();
     void rebuild();
-    void showAges() const;
     void onAnswer(Event& event);
 
     Weak<ClanManager> clans_;

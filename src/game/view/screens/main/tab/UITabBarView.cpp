@@ -82,14 +82,13 @@ TabBarButton* UITabBarView::getTab(std::string_view name) const {
 }
 
 void UITabBarView::setPage(int index) {
-    if (index < 0 || index > LAST_PAGE) return;
+    if (index < 0 || index > LAST_PAGE || index == currentPage_) return;
     slider_.show("left_arrow", index > 0);
     slider_.show("right_arrow", index < LAST_PAGE);
     if (selection_->isRunning()) {
         waitingPage_ = index;
         return;
     }
-    if (index == currentPage_) return;
     previousPage_ = std::exchange(currentPage_, index);
     selection_->reset(SELECTION_SECONDS)
         .drive(0, 1, {this, &UITabBarView::setRatio})

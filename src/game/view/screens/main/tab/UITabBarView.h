@@ -15,6 +15,8 @@ public:
     int index() const { return index_; }
     const Elements& ui() const { return ui_; }
     SpriteBox& touchContainer() const { return *touchContainer_; }
+    std::string title() const { return ui_.text("title").text(); }
+    void setTitle(const std::string& text) const { ui_.setText("title", text); }
     /// From 0, narrow and without its title, to 1, selected.
     void setFactor(double ratio);
 
@@ -42,10 +44,11 @@ public:
     /// While the selection is moving, the last request waits for it.
     void setPage(int index);
     void updateScrollPosition(double current, double max);
+    /// Sets the tabs side by side, each at its present width.
+    void updateTabs();
 
 private:
     void setRatio(double ratio);
-    void updateTabs();
     void onSelected();
 
     Ref<SpriteBox> row_;

@@ -23,7 +23,6 @@ constexpr double DEGREE = std::numbers::pi / 180, SHAKE_FROM = -0.7 * DEGREE, SH
 constexpr double SHAKE_SECONDS = 0.15, SHAKE_SPREAD = 0.05;
 constexpr int SHAKE_RUNS = 1000;
 constexpr Elements::Path PICTURES[] = {"icon", "iconGold"};
-constexpr std::string_view UNKNOWN_PICTURE = "card_cover";
 
 }
 
@@ -75,7 +74,7 @@ void CardView::setCard(const CardRecord& card) {
     setId(card.id);
     setCardType(card.cardType);
     setCost(card.deployCost);
-    setIcon(ui().kit().texture(card.icon, UNKNOWN_PICTURE));
+    setIcon(ui().kit().texture(card.icon, CardView::UNKNOWN_PICTURE));
 }
 
 void CardView::showPicture(Elements::Path path, const Ref<Texture>& texture) {
@@ -170,12 +169,18 @@ CardClosedView::CardClosedView(Elements content) : ListRow(std::move(content)) {
     ui().button({}, {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
 }
 
-void CardClosedView::setCard(const CardRecord& card, bool lock) {
-    id_ = card.id;
-    ui().setText("value", ui().kit().localize(card.name));
-    ui().setTexture("icon", card.icon, UNKNOWN_PICTURE);
+void CardClosedView::setLock(bool lock) {
+    lock_ = lock;
     ui().show("icon", !lock);
     ui().show("iconLock", lock);
+}
+
+void CardClosedView::setTitle(const std::string& text) const {
+    ui().setText("value", text);
+}
+
+void CardClosedView::setIcon(const Ref<Texture>& texture) const {
+    if (texture) ui().get<TextureBox>("icon").setTexture(texture);
 }
 
 }

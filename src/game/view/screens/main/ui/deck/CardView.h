@@ -15,6 +15,9 @@ namespace game::view {
 /// Each event carries the tile: "triggered" for a tap, "select" for the menu's use button, "open" for its other two.
 class CardView : public ListRow {
 public:
+    /// Stands in for a card's missing picture.
+    static constexpr std::string_view UNKNOWN_PICTURE = "card_cover";
+
     /// A tile of the deck itself never offers to be used.
     explicit CardView(Elements container, bool inDeck = false);
 
@@ -87,12 +90,21 @@ class CardClosedView : public ListRow {
 public:
     explicit CardClosedView(Elements content);
 
+    Container& content() const { return view(); }
     int id() const { return id_; }
-    /// A locked card does not show its picture.
-    void setCard(const CardRecord& card, bool lock);
+    void setId(int id) { id_ = id; }
+    int cardType() const { return cardType_; }
+    void setCardType(int cardType) { cardType_ = cardType; }
+    bool lock() const { return lock_; }
+    /// A locked card shows the lock in place of its picture.
+    void setLock(bool lock);
+    void setTitle(const std::string& text) const;
+    /// Null keeps the picture there is.
+    void setIcon(const Ref<Texture>& texture) const;
 
 private:
-    int id_ = 0;
+    int id_ = 0, cardType_ = 0;
+    bool lock_ = false;
 };
 
 /// Of the frames "rare", "epic" and "legendary" in that container, shows the one of the rarity.

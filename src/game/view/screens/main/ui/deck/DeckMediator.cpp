@@ -9,12 +9,6 @@
 
 namespace game::view {
 
-namespace {
-
-constexpr double SECTION_GAP = 10;
-
-}
-
 void DeckMediator::describe(Describe<DeckMediator>& type) {
     type.base<MainUIMediator>().inject("stage", &DeckMediator::stage_);
 }
@@ -47,12 +41,13 @@ void DeckMediator::mediate(Object& target) {
     opened_->addEventListener(Event::SELECT,
                               {this, [this](Event& event) { swap_->select(*event.data().as<CardView>()); }});
 
-    // The buttons come first, for the header marks one at once.
-    deckView().setHeader(header_->content());
+    // The header's first refresh finds no buttons yet: the chosen deck is marked at its next one.
     header_->initialize();
     opened_->initialize();
     closed_->initialize();
     swap_->initialize();
+    deckView().setHeader(header_->content());
+    scrollContainer().invalidate();
 }
 
 void DeckMediator::spaw(int cardId) {
@@ -67,11 +62,22 @@ ScrollPane& DeckMediator::scrollContainer() const {
     return ui().get<ScrollPane>("scrollContainer");
 }
 
-/// The layout draws the collection last, so that a tile's menu lies over the section below.
+// The sections are stacked in their order, and any further child after them, unless it takes no part in layouts; the
+// collection is then drawn last, so that a tile's menu lies over the section below.
 void DeckMediator::stackSections() {
-    VerticalLayoutSupport column(SECTION_GAP, AlignLayout::NONE, AlignLayout::NONE);
-    column.validate({&header_->content().root(), &opened_->content().root(), &closed_->content().root()}, NaN, NaN);
-    box().setContentHeight(column.lastCalculatedHeight());
+    SpriteBox& sections = box();
+    Container &head = header_->content().root(), &opened = opened_->content().root(),
+              &closed = closed_->content().root();
+    sections.setChildIndex(head, 0);
+    sections.setChildIndex(opened, 1);
+    sections.setChildIndex(closed, 2);
+    Container::Children stacked;
+    for (const Ref<DisplayObject>& child : sections.children())
+        if (child->includeInLayout()) stacked.push_back(child);
+    layout_.validate(stacked, NaN, NaN);
+    sections.setContentHeight(layout_.lastCalculatedHeight());
+    sections.setChildIndex(closed, 1);
+    sections.setChildIndex(opened, 2);
     scrollContainer().readjustLayout();
 }
 

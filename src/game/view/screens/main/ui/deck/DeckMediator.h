@@ -2,6 +2,7 @@
 
 #include "game/view/screens/main/MainUIMediator.h"
 #include "game/view/screens/main/ui/deck/DeckView.h"
+#include "game/view/utils/LayoutSupport.h"
 
 namespace game::view {
 
@@ -17,6 +18,8 @@ class DeckSwap;
 /// Dispatches "select" with the selected `CardView`, or with nothing when the selection is cleared.
 class DeckMediator : public MainUIMediator {
 public:
+    static constexpr double SECTION_GAP = 10;
+
     static void describe(Describe<DeckMediator>& type);
 
     DeckMediator();
@@ -30,13 +33,14 @@ public:
     CardView* seleceted() const;
 
     ScrollPane& scrollContainer() const;
-    /// What scrolls. A child other than the three sections stays where it is put.
+    /// What scrolls. A child other than the three sections is stacked after them.
     SpriteBox& box() const { return ui().box("scrollContainer/box"); }
 
     MainScreenMediator& mainScreen() const { return *mainMediator_; }
     DeckView& deckView() const { return cast<DeckView>(view()); }
     DeckHeader& header() const { return *header_; }
     DeckOpened& opened() const { return *opened_; }
+    DeckClosed& closed() const { return *closed_; }
     DeckCardSelection& selection() const { return *selection_; }
     DeckSwap& swap() const { return *swap_; }
 
@@ -51,6 +55,7 @@ private:
     Ref<DeckHeader> header_;
     Ref<DeckOpened> opened_;
     Ref<DeckClosed> closed_;
+    VerticalLayoutSupport layout_{SECTION_GAP, AlignLayout::NONE, AlignLayout::NONE};
 };
 
 }

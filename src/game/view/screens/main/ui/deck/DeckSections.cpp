@@ -17,9 +17,13 @@ namespace game::view {
 
 namespace {
 
-constexpr double CARD_WIDTH = 280, CARD_HEIGHT = 433, CLOSED_CARD_HEIGHT = 387, CARD_GAP = 6, LEGEND_GAP = 22;
+constexpr double LEGEND_GAP = 3;
+/// A blank that keeps its width at the end of a label, to part the legend's title from the rarities.
+constexpr const char* LEGEND_BLANK = "\u00A0";
+/// Where the collection's and the not-found cards' grids begin across their sections.
+constexpr double GRID_X = 203;
 constexpr int DECK_SLOTS = 8;
-constexpr uint32_t GREEN_GLOW = 0x00D200, ORANGE_GLOW = 0xFF8C00;
+constexpr uint32_t WHITE_GLOW = 0xFFFFFF, GREEN_GLOW = 0x00D200, ORANGE_GLOW = 0xFF8C00;
 
 }
 
@@ -33,32 +37,60 @@ void DeckCategory::describe(Describe<DeckCategory>& type) {
         .inject("arenas", &DeckCategory::arenas_);
 }
 
-DeckCategory::DeckCategory(Elements content, DeckMediator& page) : page_(page), content_(std::move(content)) {}
+DeckCategory::DeckCategory(Elements content, DeckMediator& page, double cardHeight)
+    : page_(page), content_(std::move(content)), flow_(CARD_WIDTH, cardHeight, CARD_GAP) {}
+
+DeckView& DeckCategory::view() const {
+    return page_->deckView();
+}
+
+DeckCardSelection& DeckCategory::selection() const {
+    return page_->selection();
+}
+
+DeckSwap& DeckCategory::swap() const {
+    return page_->swap();
+}
+
+Elements DeckCategory::createByLayout(const LayoutReference& layout) const {
+    return page_->createByLayout(layout);
+}
+
+std::string DeckCategory::localize(std::string_view key) const {
+    return kit_->localize(key);
+}
+
+Ref<Texture> DeckCategory::getTexture(std::string_view name) const {
+    return kit_->texture(name);
+}
 
 Ref<CardView> DeckCategory::createCard(bool toDeck) const {
-    const auto tile = make<CardView>(kit_->build(LayoutEmbeds::CARD), toDeck);
+    const auto tile = make<CardView>(createByLayout(LayoutEmbeds::CARD), toDeck);
     const auto glow = [this](DisplayObject& button, uint32_t color) {
         kit_->toolTips().bind(button, {}, {}, false, true, color);
     };
+    glow(tile->contentView(), WHITE_GLOW);
     glow(tile->selectedView().infoButton(), GREEN_GLOW);
     glow(tile->selectedView().upgradeButton(), GREEN_GLOW);
     glow(tile->selectedView().useButton(), ORANGE_GLOW);
     return tile;
 }
 
-template <class Tile>
-double DeckCategory::flow(const RowList<Tile>& tiles, double cardHeight) const {
-    Container::Children views;
-    for (const Ref<Tile>& tile : tiles)
-        views.push_back(&tile->view());
-    FlowLayoutSupport layout(CARD_WIDTH, cardHeight, CARD_GAP);
-    layout.validate(views, grid().contentWidth(), NaN);
-    return layout.lastCalculatedHeight();
+Ref<CardClosedView> DeckCategory::createClosedCard() const {
+    const auto tile = make<CardClosedView>(createByLayout(LayoutEmbeds::CARD_CLOSED));
+    kit_->toolTips().bind(tile->content());
+    return tile;
 }
 
-void DeckCategory::setGridHeight(double height) {
-    grid().setContentHeight(height);
-    content_.box({}).setContentHeight(grid().y() + height);
+void DeckCategory::layoutContent(bool unknowHeight, bool validateContent, double heightOffset) {
+    SpriteBox& grid = container();
+    flow_.validate(flowed(), grid.contentWidth(), grid.contentHeight());
+    if (unknowHeight) grid.setContentHeight(flow_.lastCalculatedHeight() + heightOffset);
+    if (validateContent) {
+        SpriteBox& section = content_.box({});
+        stack_.validate(section.children(), NaN, NaN);
+        section.setContentHeight(stack_.lastCalculatedHeight());
+    }
     dispatchEventWith(Event::CHANGE);
 }
 
@@ -77,8 +109,13 @@ void DeckOwnedCategory::describe(Describe<DeckOwnedCategory>& type) {
         .inject("purse", &DeckOwnedCategory::purse_);
 }
 
+// The deck's spare tiles wait hidden in its grid; the collection's leave it.
 DeckOwnedCategory::DeckOwnedCategory(Elements content, DeckMediator& page, bool inDeck)
-    : DeckCategory(std::move(content), page), cards_(grid(), [this, inDeck] { return createWiredCard(inDeck); }) {}
+    : DeckCategory(std::move(content), page),
+      cards_(
+          container(), [this, inDeck] { return createWiredCard(inDeck); },
+          inDeck ? RowList<CardView>::Spares::HIDE : RowList<CardView>::Spares::CUT),
+      inDeck_(inDeck) {}
 
 Ref<CardView> DeckOwnedCategory::createWiredCard(bool inDeck) {
     const Ref<CardView> made = createCard(inDeck);
@@ -89,32 +126,49 @@ Ref<CardView> DeckOwnedCategory::createWiredCard(bool inDeck) {
     return made;
 }
 
-double DeckOwnedCategory::showCards(const std::vector<int>& ids) {
+// The collection takes all its tiles out first, so that they go back in the cards' order; the deck keeps its tiles
+// in the grid, spare ones hidden. A tile keeps its place in the drawing order, so that a selected one stays on top with
+// its menu.
+void DeckOwnedCategory::showCards(const std::vector<int>& ids, bool fadeIn) {
+    SpriteBox& grid = container();
+    if (!inDeck_)
+        for (const Ref<CardView>& tile : cards_)
+            grid.cut(&tile->view());
     size_t count = 0;
     for (const int id : ids) {
         const Ref<CardRecord> record = id == Deck::EMPTY_SLOT ? nullptr : records_->getById(id);
         if (!record) continue;
-        CardView& tile = cards_.obtain(count);
-        tile.setIndex(int(count++));
-        fill(tile, *record);
+        const size_t index = count++;
+        CardView& tile = cards_.obtain(index);
+        if (tile.view().parent() != &grid) grid.insert(&tile.view());
+        tile.setIndex(int(index));
+        tile.setEmptyMode(false);
+        fill(tile, *record, fadeIn);
     }
     cards_.truncate(count);
-    return flow(cards_, CARD_HEIGHT);
 }
 
-void DeckOwnedCategory::fill(CardView& tile, const CardRecord& record) const {
+Container::Children DeckOwnedCategory::flowed() const {
+    Container::Children tiles;
+    for (const Ref<CardView>& tile : cards_)
+        tiles.push_back(&tile->view());
+    return tiles;
+}
+
+void DeckOwnedCategory::fill(CardView& tile, const CardRecord& record, bool fadeIn) const {
     const Ref<Card> card = cardManager_->getCard(record.id);
     const int next = nextLevel(card->level);
     tile.setDefault();
     tile.setCard(record);
     tile.setLevel(card->level, card->count, upgrades_->getCardCount(record.cardType, next), purse_->golds(),
                   upgrades_->getGold(record.cardType, next));
+    if (fadeIn) tile.animate();
 }
 
 bool DeckOwnedCategory::toggle(CardView& tile) const {
-    if (page_->swap().selected()) return false;
-    page_->selection().select(tile);
-    grid().setChildIndex(tile.view(), grid().numChildren());
+    if (swap().selected()) return false;
+    selection().select(tile);
+    container().setChildIndex(tile.view(), container().numChildren());
     return true;
 }
 
@@ -131,43 +185,53 @@ void DeckHeader::describe(Describe<DeckHeader>& type) {
 }
 
 void DeckHeader::initialize() {
-    cardManager_->addEventListener(Event::CHANGE, {this, &DeckHeader::updateItems});
-    kit_->localization().addEventListener(LocalizationEvent::CHANGE, {this, &DeckHeader::updateItems});
+    cardManager_->addEventListener(Event::CHANGE, {this, [this] { updateItems(); }});
+    kit_->localization().addEventListener(LocalizationEvent::CHANGE, {this, [this] { updateItems(); }});
     decks_->addEventListener(Event::CHANGE, {this, [this] { showDeck(true); }});
     decks_->addEventListener(Event::SELECT, {this, [this] { showDeck(false); }});
-    page_->deckView().addEventListener(Event::TRIGGERED, {this, &DeckHeader::onDeckButton});
+    view().addEventListener(Event::TRIGGERED, {this, &DeckHeader::onDeckButton});
     followGold();
 
     content().bind("header/title", Texts::BATTLE_DECK);
-    createPlaceholders();
-    showDeck(true);
+    updateItems(true);
+    bindAverage();
 }
 
+// Eight empty slots under the deck's tiles, made once.
 void DeckHeader::createPlaceholders() {
     SpriteBox& slots = content().box("layoutBack");
-    for (int slot = 0; slot < DECK_SLOTS; ++slot) {
+    while (slots.numChildren() < DECK_SLOTS) {
         const Ref<CardView> placeholder = createCard(true);
         placeholder->setEmptyMode(true);
+        placeholder->setIndex(slots.numChildren());
         slots.insert(&placeholder->view());
     }
-    FlowLayoutSupport(CARD_WIDTH, CARD_HEIGHT, CARD_GAP).validate(slots);
 }
 
-void DeckHeader::updateItems() {
-    showCards(decks_->current());
-    page_->deckView().selectDeck(decks_->index());
-    content().setText("costContainer/averageCost",
-                      kit_->localize(Texts::AVERAGE) + " " + decks_->formatedAverageCost());
-    content().get<LayoutPanel>("costContainer").invalidate();
-    dispatchEventWith(Event::CHANGE);
+void DeckHeader::updateItems(bool fadeIn) {
+    showCards(decks_->current(), fadeIn);
+    createPlaceholders();
+    view().selectDeck(decks_->index());
+    layoutContent(false);
+    FlowLayoutSupport(CARD_WIDTH, CARD_HEIGHT, CARD_GAP).validate(content().box("layoutBack"));
+}
+
+// Made anew at each deck change, so that the text follows both the deck and the language.
+void DeckHeader::bindAverage() {
+    const auto withAverage = [this](const std::string& text) { return text + " " + decks_->formatedAverageCost(); };
+    const auto relayOut = [this](Object&, const std::string&, std::string_view) {
+        auto& costs = content().get<LayoutPanel>("costContainer");
+        costs.invalidate();
+        costs.validate();
+    };
+    kit_->localization().bind(content().text("costContainer/averageCost"), Texts::AVERAGE, {}, withAverage, {},
+                              relayOut);
 }
 
 void DeckHeader::showDeck(bool fadeIn) {
-    page_->selection().unselect();
-    updateItems();
-    if (!fadeIn) return;
-    for (const Ref<CardView>& tile : cards())
-        tile->animate();
+    selection().unselect();
+    updateItems(fadeIn);
+    bindAverage();
 }
 
 void DeckHeader::onDeckButton(stage::Event& event) {
@@ -198,7 +262,7 @@ void DeckOpened::initialize() {
 
 void DeckOpened::bindLegend() const {
     const Elements legend = content().at("header/cardType");
-    legend.bindAs("cardType", Texts::CARD_TYPE, [](const std::string& text) { return text + ":"; });
+    legend.bindAs("cardType", Texts::CARD_TYPE, [](const std::string& text) { return text + LEGEND_BLANK; });
     for (int rarity = CardType::COMMON; const Elements::Path name : {"common", "rare", "epic", "legendary"}) {
         legend.bind(name, CardType::getLocalizationKey(rarity)).setColor(CardType::getColor(rarity));
         ++rarity;
@@ -207,7 +271,7 @@ void DeckOpened::bindLegend() const {
 
 void DeckOpened::onLanguageChange() {
     updateItems();
-    HorizontalLayoutSupport(LEGEND_GAP, AlignLayout::CENTER, AlignLayout::NONE)
+    HorizontalLayoutSupport(LEGEND_GAP, AlignLayout::LEFT, AlignLayout::NONE)
         .validate(content().box("header/cardType"));
 }
 
@@ -216,8 +280,10 @@ void DeckOpened::updateItems() {
     for (const Ref<Card>& card : decks_->opened())
         ids.push_back(card->id);
     const int found = cardManager_->openedCount();
+    showCards(ids);
     content().setText("header/value", formatString("{0}/{1}", found, found + cardManager_->closedCount()));
-    setGridHeight(showCards(ids) + CONTAINER_HEIGHT_OFFSET);
+    layoutContent(true, true, CONTAINER_HEIGHT_OFFSET);
+    container().setX(GRID_X);
 }
 
 CardView* DeckOpened::getById(int id) const {
@@ -240,25 +306,28 @@ void DeckClosed::describe(Describe<DeckClosed>& type) {
 }
 
 void DeckClosed::initialize() {
-    cards_ = {grid(), [this] { return createClosedCard(); }};
+    cards_ = {container(), [this] {
+                  const Ref<CardClosedView> tile = createClosedCard();
+                  tile->addEventListener(Event::TRIGGERED, {this, &DeckClosed::onTap});
+                  return tile;
+              }};
     content().bind("header/title", Texts::CAN_FIND);
     kit_->localization().addEventListener(LocalizationEvent::CHANGE, {this, &DeckClosed::updateItems});
     cardManager_->addEventListener(Event::CHANGE, {this, &DeckClosed::updateItems});
     updateItems();
 }
 
-Ref<CardClosedView> DeckClosed::createClosedCard() {
-    const auto tile = make<CardClosedView>(kit_->build(LayoutEmbeds::CARD_CLOSED));
-    tile->addEventListener(Event::TRIGGERED, {this, &DeckClosed::onTap});
-    return tile;
-}
-
 void DeckClosed::updateItems() {
     cards_.fill(cardManager_->closed(), [this](CardClosedView& tile, const Ref<Card>& card) {
         const Ref<CardRecord> record = records_->getById(card->id);
-        tile.setCard(*record, record->lock && card->count <= 0);
+        tile.setId(record->id);
+        tile.setCardType(record->cardType);
+        tile.setTitle(localize(record->name));
+        tile.setIcon(kit_->texture(record->icon, CardView::UNKNOWN_PICTURE));
+        tile.setLock(record->lock && card->count <= 0);
     });
-    setGridHeight(flow(cards_, CLOSED_CARD_HEIGHT) + CONTAINER_HEIGHT_OFFSET);
+    layoutContent(true, true, CONTAINER_HEIGHT_OFFSET);
+    container().setX(GRID_X);
 }
 
 void DeckClosed::onTap(Event& event) {

@@ -2,11 +2,16 @@
 
 #include "game/managers/Fwd.h"
 #include "game/modules/initialize/InitializeManager.h"
+#include "game/modules/layouts/IUIBuilderFactory.h"
 #include "game/view/screens/main/ui/deck/CardView.h"
+#include "game/view/utils/LayoutSupport.h"
 
 namespace game::view {
 
+class DeckCardSelection;
 class DeckMediator;
+class DeckSwap;
+class DeckView;
 class NotificationManager;
 
 /// A section of the deck page: a title over a grid of tiles. It dispatches "change" whenever it was laid out.
@@ -14,18 +19,34 @@ class DeckCategory : public EventDispatcher, public modules::IInitialize {
 public:
     static void describe(Describe<DeckCategory>& type);
 
-    DeckCategory(Elements content, DeckMediator& page);
+    static constexpr double CARD_WIDTH = 280, CARD_HEIGHT = 433, CARD_GAP = 6;
+
+    DeckCategory(Elements content, DeckMediator& page, double cardHeight = CARD_HEIGHT);
 
     const Elements& content() const { return content_; }
+    /// The card grid.
+    SpriteBox& container() const { return content_.box("layout"); }
+    TextLabel& title() const { return content_.text("header/title"); }
+    DeckView& view() const;
+    DeckCardSelection& selection() const;
+    DeckSwap& swap() const;
+    /// Where the section lies in the page's list.
+    double contentScrollPosition() const { return content_ ? content_.root().y() : 0; }
+    DisplayObject* getElement(Elements::Path path) const { return content_.find(path); }
+    Elements createByLayout(const LayoutReference& layout) const;
+    std::string localize(std::string_view key) const;
+    Ref<Texture> getTexture(std::string_view name) const;
+
     Ref<CardView> createCard(bool toDeck = false) const;
+    Ref<CardClosedView> createClosedCard() const;
+
+    /// Flows the grid's tiles in their section's order; with `unknowHeight` the grid ends that far below its last row,
+    /// and with `validateContent` the section's parts are stacked and centred. Dispatches "change".
+    void layoutContent(bool unknowHeight = true, bool validateContent = false, double heightOffset = 0);
 
 protected:
-    SpriteBox& grid() const { return content_.box("layout"); }
-    /// Places the tiles in their own order, which is not always the order in which they are drawn.
-    template <class Tile>
-    double flow(const RowList<Tile>& tiles, double cardHeight) const;
-    /// Makes the section end so far below its grid's top.
-    void setGridHeight(double height);
+    /// The tiles to flow, in their places' order; the grid's children unless a section keeps its own list.
+    virtual Container::Children flowed() const { return container().children(); }
 
     void openInfo(int cardId, bool withActions) const;
     /// The player holds no copy, and has not reached the arena where it is found.
@@ -41,6 +62,8 @@ private:
     Elements content_;
     Weak<WindowsManager> windows_;
     Weak<ArenaManager> arenas_;
+    FlowLayoutSupport flow_;
+    VerticalLayoutSupport stack_{0, AlignLayout::CENTER, AlignLayout::NONE};
 };
 
 /// A section of the player's own cards, whose tiles can be selected.
@@ -53,20 +76,22 @@ public:
     const RowList<CardView>& cards() const { return cards_; }
 
 protected:
-    /// Shows those of the cards that have a record, and answers the height of their rows.
-    double showCards(const std::vector<int>& ids);
+    /// Shows those of the cards that have a record, in their order.
+    void showCards(const std::vector<int>& ids, bool fadeIn = false);
     /// Selects the tile or lets go of it, unless a card is being swapped. Answers whether it did.
     bool toggle(CardView& tile) const;
     void followGold();
+    Container::Children flowed() const override;
     virtual void onTap(CardView& tile) = 0;
 
     Weak<DeckManager> decks_;
 
 private:
     Ref<CardView> createWiredCard(bool inDeck);
-    void fill(CardView& tile, const CardRecord& record) const;
+    void fill(CardView& tile, const CardRecord& record, bool fadeIn) const;
 
     RowList<CardView> cards_;
+    bool inDeck_;
     Weak<CardUpgradeRecordMap> upgrades_;
     Weak<ItemManager> purse_;
 };
@@ -82,7 +107,8 @@ public:
 
 private:
     void createPlaceholders();
-    void updateItems();
+    void updateItems(bool fadeIn = false);
+    void bindAverage();
     void showDeck(bool fadeIn);
     void onDeckButton(stage::Event& event);
     void onTap(CardView& tile) override;
@@ -113,14 +139,14 @@ class DeckClosed : public DeckCategory {
 public:
     static void describe(Describe<DeckClosed>& type);
 
-    static constexpr double CONTAINER_HEIGHT_OFFSET = 120;
+    static constexpr double CONTAINER_HEIGHT_OFFSET = 120, CLOSED_CARD_HEIGHT = 387;
 
-    using DeckCategory::DeckCategory;
+    DeckClosed(Elements content, DeckMediator& page) : DeckCategory(std::move(content), page, CLOSED_CARD_HEIGHT) {}
 
     void initialize() override;
+    const RowList<CardClosedView>& cards() const { return cards_; }
 
 private:
-    Ref<CardClosedView> createClosedCard();
     void updateItems();
     void onTap(Event& event);
 

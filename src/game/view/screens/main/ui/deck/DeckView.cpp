@@ -13,18 +13,35 @@ constexpr double MARKER_SECONDS = 0.2;
 
 }
 
+void DeckViewButton::select() const {
+    display_.show("selected", true);
+    display_.show("unselected", false);
+}
+
+void DeckViewButton::unselect() const {
+    display_.show("selected", false);
+    display_.show("unselected", true);
+}
+
 void DeckView::describe(Describe<DeckView>& type) {
     type.base<ScrollView>();
 }
 
-DeckView::DeckView() : ScrollView(MainScreenId::DECK), markerMove_(make<Tween>()) {}
+DeckView::DeckView() : ScrollView(MainScreenId::DECK), markerMove_(make<Tween>()) {
+    setAlpha(ALPHA);
+}
 
 DeckView::~DeckView() = default;
 
+// The list's one item is the box of the sections, so the hiding of items out of sight always shows it.
 void DeckView::onSetContent() {
     ScrollPane& pane = ui().get<ScrollPane>("scrollContainer");
     scroll_ = make<ScrollWrapper>(pane, ScrollWrapper::VERTICAL_LAYOUT, false);
     pane.setClipContent(false);
+    ScrollerController& culling = scroll_->controller();
+    culling.isHorizontal = false;
+    culling.isDynamicSize = true;
+    culling.enabled = true;
 }
 
 void DeckView::setHeader(const Elements& header) {
@@ -35,19 +52,23 @@ void DeckView::setHeader(const Elements& header) {
             dispatchEventWith(Event::TRIGGERED, false, index);
         };
         header.button(name, {this, onTap});
-        buttons_.push_back(header.at(name));
+        buttons_.push_back(make<DeckViewButton>(header.at(name)));
     }
+    invalidate();
 }
 
 void DeckView::selectDeck(int index) {
     if (index < 0 || index >= std::ssize(buttons_)) return;
-    for (int i = 0; const Elements& button : buttons_) {
-        button.show("selected", i == index);
-        button.show("unselected", i++ != index);
-    }
-    markerMove_->reset(*marker_, MARKER_SECONDS)
-        .xTo(buttons_[size_t(index)].root().bounds().center().x)
-        .start(stage::mainClock());
+    const Ref<DeckViewButton>& button = buttons_[size_t(index)];
+    if (marked_ && marked_ != button) marked_->unselect();
+    marked_ = button;
+    button->select();
+    const DisplayObject& display = button->display();
+    markerMove_->reset(*marker_, MARKER_SECONDS).xTo(display.x() + display.width() / 2).start(stage::mainClock());
+}
+
+void DeckView::invalidate() {
+    if (scroll_) scroll_->container().invalidate();
 }
 
 }

@@ -16,7 +16,7 @@ namespace game::view {
 namespace {
 
 constexpr double HEADER_HEIGHT = 50;
-constexpr double PURSE_SECONDS = 0.5, EXPERIENCE_SECONDS = 1.5;
+constexpr double EXPERIENCE_SECONDS = 1.5;
 
 }
 
@@ -63,25 +63,28 @@ void HeaderMediator::wireButtons() {
     explainOnTap("level", "level", Texts::EXP, Texts::TOP_EXP);
     explainOnTap("gold/gold_button", "gold", Texts::GOLD, Texts::TOP_GOLD);
     explainOnTap("gems/gems_button", "gems", Texts::CRYSTAL, Texts::TOP_CRYS);
-    ui_.button("gold/addIcon", {this, [this] { openShop(ShopTabId::GOLD); }},
-               {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::GOLD_BUY});
-    ui_.button("gems/addIcon", {this, [this] { openShop(ShopTabId::GEMS); }},
-               {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::CRYSTAL_BUY});
+    ui_.button("gold/addIcon", {this, [this] { openShop(ShopTabId::GOLD); }}, {.toolTip = Texts::GOLD_BUY});
+    ui_.button("gems/addIcon", {this, [this] { openShop(ShopTabId::GEMS); }}, {.toolTip = Texts::CRYSTAL_BUY});
 }
 
+// Each tap sounds once it has done its work.
 void HeaderMediator::explainOnTap(Elements::Path button, Elements::Path anchor, const char* toolTip, const char* help) {
-    ui_.button(button, {this, [this, anchor, help] { bubbles_->show(ui_[anchor], kit_->localize(help)); }},
-               {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = toolTip});
+    const auto explain = [this, anchor, help] {
+        bubbles_->show(ui_[anchor], kit_->localize(help));
+        kit_->play(Sounds::SOUND_SELECT_ITEM);
+    };
+    ui_.button(button, {this, explain}, {.toolTip = toolTip});
 }
 
 void HeaderMediator::openShop(const ShopTabId& section) const {
     views_->screenNavigate(MainScreenId::SHOP);
     views_->shopNavigate(section);
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
 void HeaderMediator::refresh() {
-    runPurse(gold_, "gold/gold_button/value", items_->golds());
-    runPurse(gems_, "gems/gems_button/value", items_->gems());
+    runPurse(gold_, items_->golds(), &HeaderMediator::setGoldCurrentValue);
+    runPurse(gems_, items_->gems(), &HeaderMediator::setGemCurrentValue);
     refreshLevel();
     refreshExperience();
 }
@@ -92,18 +95,25 @@ void HeaderMediator::refreshLevel() {
 
 void HeaderMediator::refreshExperience() {
     experience_.run->reset(EXPERIENCE_SECONDS)
-        .drive(experience_.shown, user_->experience(), {this, &HeaderMediator::showExperience})
+        .drive(experience_.shown, user_->experience(), {this, &HeaderMediator::setExperienceCurrentValue})
         .start(kit_->juggler());
     const bool hasShownAny = !ui_.text("level/value").text().empty();
     if (hasShownAny && experience_.shown != user_->experience()) kit_->play(Sounds::SOUND_EARN_XP);
 }
 
-void HeaderMediator::runPurse(Counter& counter, Elements::Path label, int amount) {
-    const auto show = [this, &counter, label](double value) { ui_.setText(label, counter.shown = toInt(value)); };
-    counter.run->reset(PURSE_SECONDS).drive(counter.shown, amount, {this, show}).start(kit_->juggler());
+void HeaderMediator::runPurse(Counter& counter, int amount, void (HeaderMediator::*show)(double)) {
+    counter.run->reset(ANIMATION_TIME).drive(counter.shown, amount, {this, show}).start(kit_->juggler());
 }
 
-void HeaderMediator::showExperience(double experience) {
+void HeaderMediator::setGoldCurrentValue(double value) {
+    ui_.setText("gold/gold_button/value", gold_.shown = toInt(value));
+}
+
+void HeaderMediator::setGemCurrentValue(double value) {
+    ui_.setText("gems/gems_button/value", gems_.shown = toInt(value));
+}
+
+void HeaderMediator::setExperienceCurrentValue(double experience) {
     experience_.shown = toInt(experience);
     const int bottom = experienceLevels_->getByLevel(std::max(user_->level(), 0) - 1);
     // After a new level the counter first has to reach its band.

@@ -32,10 +32,22 @@ private:
 /// The player's level, experience, gold and gems, which run to each new value.
 class HeaderMediator : public IMediator {
 public:
+    /// The run of the gold and gem counters, in seconds.
+    static constexpr double ANIMATION_TIME = 0.5;
+
     static void describe(Describe<HeaderMediator>& type);
 
     void mediate(Object& target) override;
     void unmediate() override {}
+
+    // What the counters show; their tweens drive them.
+    int goldCurrentValue() const { return gold_.shown; }
+    void setGoldCurrentValue(double value);
+    int gemCurrentValue() const { return gems_.shown; }
+    void setGemCurrentValue(double value);
+    int experienceCurrentValue() const { return experience_.shown; }
+    /// Below the level's band the text and the bar keep what they show.
+    void setExperienceCurrentValue(double experience);
 
 private:
     struct Counter {
@@ -50,8 +62,7 @@ private:
     void refresh();
     void refreshLevel();
     void refreshExperience();
-    void runPurse(Counter& counter, Elements::Path label, int amount);
-    void showExperience(double experience);
+    void runPurse(Counter& counter, int amount, void (HeaderMediator::*show)(double));
 
     Weak<ViewKit> kit_;
     Weak<ViewContext> views_;

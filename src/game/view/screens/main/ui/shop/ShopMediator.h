@@ -31,6 +31,8 @@ public:
     /// Scrolls to a section. It does not turn the main screen to this page.
     void natigateTo(const ShopTabId& id) const;
 
+    ShopOffer& offer() const { return *offer_; }
+
 private:
     template <class Section>
     Ref<Section> createSection(const Elements& content);

@@ -2,44 +2,48 @@
 
 #include "game/managers/offers/OfferManager.h"
 #include "game/managers/timers/TimerManager.h"
+#include "game/modules/social/SocialManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/utils/LayoutSupport.h"
 
 namespace game::view {
 
-namespace {
+using stage::display::TextureBox;
 
-constexpr double CARD_GAP = 10;
-
+void ShopOfferCard::setIcon(const Ref<Texture>& value) const {
+    if (value) ui().get<TextureBox>("content/icon").setTexture(value);
 }
 
-void ShopOfferCard::update(std::string_view icon, int count) const {
-    ui().setTexture("content/icon", icon);
-    ui().setText("content/text", "X" + std::to_string(count));
+void ShopOfferCard::setCount(int value) const {
+    ui().setText("content/text", "X" + std::to_string(value));
 }
 
 void ShopOffer::describe(Describe<ShopOffer>& type) {
     type.base<EventDispatcher, IInitialize>()
         .inject("offers", &ShopOffer::offers_)
         .inject("records", &ShopOffer::records_)
-        .inject("timer", &ShopOffer::timer_);
+        .inject("timer", &ShopOffer::timer_)
+        .inject("social", &ShopOffer::social_);
 }
 
 ShopOffer::ShopOffer(Elements content)
     : ui_(std::move(content)), checkout_(ui_.kit().create<Checkout>()),
-      cards_(ui_.box("container"), [this] { return make<ShopOfferCard>(ui_.kit().build(LayoutEmbeds::ACTION_CARD)); }) {
-}
+      cards_(ui_.box("container"), [this] { return createShopCard(); }) {}
 
 void ShopOffer::initialize() {
-    ui_.bind("title", Texts::ACTION_TEXT);
-    ui_.bind("timeTitle", Texts::TIME_LEFT);
-    ui_.bind("button/text", Texts::BUY);
     ui_.button("button", {this, [this] { checkout_->buy(product()); }});
     offers_->addEventListener(Event::CHANGE, {this, &ShopOffer::update});
-    ui_.kit().localization().addEventListener(LocalizationEvent::CHANGE, {this, &ShopOffer::update});
-    checkout_->watchPrices({this, &ShopOffer::update});
     update();
+}
+
+ShopOfferCard* ShopOffer::getCard(int cardId) const {
+    const auto found = byId_.find(cardId);
+    return found == byId_.end() ? nullptr : found->second.get();
+}
+
+Ref<ShopOfferCard> ShopOffer::createShopCard() const {
+    return make<ShopOfferCard>(ui_.kit().build(LayoutEmbeds::ACTION_CARD));
 }
 
 bool ShopOffer::isOn() const {
@@ -62,22 +66,31 @@ void ShopOffer::update() {
 }
 
 void ShopOffer::fillTexts() const {
-    ui_.setText("crystals", std::to_string(offers_->crystals()) + " " + ui_.kit().localize(Texts::CRYSTALS));
-    ui_.setText("price", checkout_->priceText(product()));
+    const ViewKit& kit = ui_.kit();
+    const int price = offers_->price();
+    setTitle(kit.localize(Texts::ACTION_TEXT));
+    setCrystals(std::to_string(offers_->crystals()) + " " + kit.localize(Texts::CRYSTALS));
+    setTimeTitle(kit.localize(Texts::TIME_LEFT));
+    setPrice(std::to_string(price) + " " + (social_ ? social_->getCurrencyPrefix(price) : std::string()));
+    setButtonText(kit.localize(Texts::BUY));
 }
 
 void ShopOffer::fillCards() {
     const auto known =
         offers_->cards().where([this](const ItemCount& card) { return bool(records_->getById(card.id)); });
+    byId_.clear();
     cards_.fill(known, [this](ShopOfferCard& tile, const Ref<ItemCount>& card) {
-        tile.update(records_->getById(card->id)->icon, card->count);
+        tile.setId(card->id);
+        tile.setIcon(ui_.kit().texture(records_->getById(card->id)->icon));
+        tile.setCount(card->count);
+        byId_[card->id] = &tile;
     });
-    HorizontalLayoutSupport(CARD_GAP, AlignLayout::CENTER).validate(ui_.box("container"));
+    row_.validate(container());
 }
 
 void ShopOffer::onTick() {
     if (!isOn()) return update();
-    ui_.text("timeValue").setText(timer_->formatWith(offers_->remainingTime()));
+    setTimeValue(timer_->formatWith(offers_->remainingTime()));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "game/modules/initialize/InitializeManager.h"
 #include "game/view/kit/RowList.h"
 #include "game/view/screens/main/ui/shop/Checkout.h"
+#include "game/view/utils/LayoutSupport.h"
 
 namespace game::view {
 
@@ -11,7 +12,15 @@ class ShopOfferCard : public ListRow {
 public:
     using ListRow::ListRow;
 
-    void update(std::string_view icon, int count) const;
+    int id() const { return id_; }
+    void setId(int id) { id_ = id; }
+    /// Null keeps the picture there is.
+    void setIcon(const Ref<Texture>& value) const;
+    /// "X3" for three copies.
+    void setCount(int value) const;
+
+private:
+    int id_ = 0;
 };
 
 /// The bundle of gems and cards at the top of the shop page. It takes no room there unless an offer is running.
@@ -24,9 +33,31 @@ public:
     /// Runs once, after injection.
     void initialize() override;
 
+    static constexpr double CARD_GAP = 10;
+
+    const Elements& content() const { return ui_; }
+    SpriteBox& container() const { return ui_.box("container"); }
+    // The texts are written at each update of the offer, in the language of that moment.
+    std::string title() const { return ui_.text("title").text(); }
+    void setTitle(const std::string& text) const { ui_.setText("title", text); }
+    std::string crystals() const { return ui_.text("crystals").text(); }
+    void setCrystals(const std::string& text) const { ui_.setText("crystals", text); }
+    std::string timeTitle() const { return ui_.text("timeTitle").text(); }
+    void setTimeTitle(const std::string& text) const { ui_.setText("timeTitle", text); }
+    std::string timeValue() const { return ui_.text("timeValue").text(); }
+    void setTimeValue(const std::string& text) const { ui_.setText("timeValue", text); }
+    std::string price() const { return ui_.text("price").text(); }
+    void setPrice(const std::string& text) const { ui_.setText("price", text); }
+    std::string buttonText() const { return ui_.text("button/text").text(); }
+    void setButtonText(const std::string& text) const { ui_.setText("button/text", text); }
+
+    /// The tile of that card in the row, if it has one.
+    ShopOfferCard* getCard(int cardId) const;
+
 private:
     bool isOn() const;
     Checkout::Product product() const;
+    Ref<ShopOfferCard> createShopCard() const;
     void update();
     void fillTexts() const;
     void fillCards();
@@ -35,9 +66,12 @@ private:
     Elements ui_;
     Ref<Checkout> checkout_;
     RowList<ShopOfferCard> cards_;
+    std::map<int, Weak<ShopOfferCard>> byId_;
+    HorizontalLayoutSupport row_{CARD_GAP, AlignLayout::CENTER, AlignLayout::TOP};
     Weak<OfferManager> offers_;
     Weak<CardRecordMap> records_;
     Weak<TimerManager> timer_;
+    Weak<ISocialService> social_;
 };
 
 }

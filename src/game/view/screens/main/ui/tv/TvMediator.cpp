@@ -1,15 +1,19 @@
 #include "game/view/screens/main/ui/tv/TvMediator.h"
 
 #include "game/managers/battles/TVManager.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/waiting/WaitingManager.h"
 #include "game/view/widgets/Scrolling.h"
 
 namespace game::view {
 
-namespace {
-
-constexpr double ROW_GAP = 5;
-
+void TvView::onSetContent() {
+    const auto arrow = [this](SpriteBox& target, std::string_view event) {
+        TouchController::attach(target, {.useScale = true})
+            .addEventListener(TouchControllerEvent::CLICK, {this, [this, event] { dispatchEventWith(event); }});
+    };
+    arrow(spriteBoxLeft(), ON_LEFT_BUTTON);
+    arrow(spriteBoxRight(), ON_RIGHT_BUTTON);
 }
 
 void TvMediator::describe(Describe<TvMediator>& type) {
@@ -20,19 +24,20 @@ TvMediator::TvMediator() : MainUIMediator(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROU
 
 void TvMediator::mediate(Object& target) {
     MainUIMediator::mediate(target);
-    setContent(kit_->build(LayoutEmbeds::TV_SCENE));
-    list_ = ui().at("scrollContainer/spriteBox");
-    header_ = list_.at("headerBox");
-    rows_ = {list_.root(), [this] { return createRow(); }};
+    setContent(createByLayout(LayoutEmbeds::TV_SCENE));
+    TvView& page = tvView();
+    rows_ = {page.spriteBox(), [this] { return createRow(); }};
 
-    auto& pane = ui().get<ScrollPane>("scrollContainer");
+    ScrollPane& pane = page.scrollContainer();
+    culling_ = ScrollerController::cullRows(pane, page.spriteBox());
     pane.setClipContent(false);
-    culling_ = ScrollerController::cullRows(pane, list_.root());
 
-    header_.bind("title", Texts::TV);
-    wireArrow("spriteBoxLeft", &TVManager::leftButton);
-    wireArrow("spriteBoxRight", &TVManager::rightButton);
+    kit_->localization().bind(page.title(), Texts::TV);
     tv_->addEventListener(Event::CHANGE, {this, &TvMediator::updateContent});
+    page.addEventListener(TvView::ON_LEFT_BUTTON, {this, [this] { step(&TVManager::leftButton); }});
+    page.addEventListener(TvView::ON_RIGHT_BUTTON, {this, [this] { step(&TVManager::rightButton); }});
+    kit_->toolTips().bind(page.spriteBoxLeft());
+    kit_->toolTips().bind(page.spriteBoxRight());
     updateContent();
 }
 
@@ -40,12 +45,11 @@ void TvMediator::unmediate() {
     if (tv_) tv_->removeEventListener(Event::CHANGE, {this, &TvMediator::updateContent});
 }
 
-void TvMediator::wireArrow(Elements::Path arrow, void (TVManager::*step)()) {
-    const auto turn = [this, step] {
-        waiting_->showWait(view());
-        std::invoke(step, *tv_);
-    };
-    header_.button(arrow, {this, turn}, {.sound = Sounds::SOUND_SELECT_ITEM, .countDrags = true});
+// The manager lets a press go by while it waits for an answer; the spinner shows all the same.
+void TvMediator::step(void (TVManager::*turn)()) {
+    waiting_->showWait(view());
+    std::invoke(turn, *tv_);
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
 Ref<AttackPlaceholderMediator> TvMediator::createRow() {
@@ -57,10 +61,19 @@ Ref<AttackPlaceholderMediator> TvMediator::createRow() {
 
 void TvMediator::updateContent() {
     waiting_->hideWait(view());
-    header_.bind("arena", tv_->arenaName());
-    if (const Ref<CombatJournal>& journal = tv_->getTVBattles())
-        rows_.fill(journal->combats, [](auto& row, const Ref<Combat>& combat) { row.updateTV(*combat); });
-    stackRows(list_.box({}), ROW_GAP);
+    kit_->localization().bind(tvView().arena(), tv_->arenaName());
+    const Ref<CombatJournal>& journal = tv_->getTVBattles();
+    if (!journal) return;
+    rows_.fill(journal->combats, [](auto& row, const Ref<Combat>& combat) { row.updateTV(*combat); });
+    layOutRows();
+}
+
+// The header first, then the rows, each centred on the widest.
+void TvMediator::layOutRows() {
+    SpriteBox& list = tvView().spriteBox();
+    layout_.validate(list.children(), list.contentWidth(), NaN);
+    list.setContentHeight(layout_.lastCalculatedHeight());
+    tvView().scrollContainer().readjustLayout();
     culling_->validate();
 }
 

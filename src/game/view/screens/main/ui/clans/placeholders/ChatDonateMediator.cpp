@@ -37,13 +37,18 @@ void ChatDonateMediator::initialize() {
     ui().bind("youHaveText", Texts::CHAT_DONATE_MY);
     ui().bind("cardsReceiveText", Texts::CHAT_DONATE_GET);
     ui().bind("donateContainer/donateText", Texts::CHAT_DONATE_GIVE);
-    ui().button("donateContainer", {this, &ChatDonateMediator::donate});
+    ui().button("donateContainer", {this, &ChatDonateMediator::tapDonate});
+    ui().button("infoButton", {this, &ChatDonateMediator::tapInfo});
+    addEventListener(DonateMessageEvent::DONATE_TRIGGER, {this, &ChatDonateMediator::donate});
+    addEventListener(DonateMessageEvent::INFO_TRIGGER, {this, &ChatDonateMediator::showInfo});
     followAge(*message_);
 
     chat_->addEventListener(ChatEvent::CLAN_CARDS_DONATE, {this, &ChatDonateMediator::onDonation});
-    cards_->addEventListener(Event::CHANGE, {this, &ChatDonateMediator::update});
-    arena_->addEventListener(Event::CHANGE, {this, &ChatDonateMediator::update});
+    cards_->addEventListener(CardEvent::COUNT_CHANGE, {this, &ChatDonateMediator::update});
+    // A tap reads the new limit at once; the look follows at the next change of counts.
+    arena_->addEventListener(Event::CHANGE, {this, &ChatDonateMediator::updateLimit});
     user_->addEventListener(UserEvent::DONATED_TODAY_COUND, {this, &ChatDonateMediator::update});
+    updateLimit();
     update();
 }
 
@@ -67,19 +72,27 @@ void ChatDonateMediator::update() const {
     ui()["cardIcon"].setSaturated(availableDonate);
 }
 
-int ChatDonateMediator::maxDonate() const {
+// Epic and legendary cards keep the limit they had, 0, so that no copy of them is ever given.
+void ChatDonateMediator::updateLimit() {
     const Ref<ArenaRecord> arena = arenaRecords_->getByLevel(arena_->level());
-    if (arena && cardType_ == CardType::COMMON) return arena->maxNormalCardsCountDonate;
-    if (arena && cardType_ == CardType::RARE) return arena->maxRareCardsCountDonate;
-    return 0;
+    if (arena && cardType_ == CardType::COMMON) maxDonate_ = arena->maxNormalCardsCountDonate;
+    if (arena && cardType_ == CardType::RARE) maxDonate_ = arena->maxRareCardsCountDonate;
 }
 
 const char* ChatDonateMediator::refusal() const {
     if (sender_->id == user_->id) return Texts::CHAT_DONATE_ERROR3;
     if (cards_->getCard(message_->cardId)->count <= 0) return Texts::CHAT_DONATE_ERROR1;
-    if (chat_->getDonateByMe(sender_->id) >= maxDonate()) return Texts::CHAT_DONATE_ERROR4;
+    if (chat_->getDonateByMe(sender_->id) >= maxDonate_) return Texts::CHAT_DONATE_ERROR4;
     if (chat_->isMaxDayDonate()) return Texts::CHAT_DONATE_ERROR2;
     return nullptr;
+}
+
+void ChatDonateMediator::tapDonate() {
+    dispatchEventAs<DonateMessageEvent>(DonateMessageEvent::DONATE_TRIGGER);
+}
+
+void ChatDonateMediator::tapInfo() {
+    dispatchEventAs<DonateMessageEvent>(DonateMessageEvent::INFO_TRIGGER);
 }
 
 void ChatDonateMediator::donate() const {

@@ -23,11 +23,14 @@ public:
 private:
     void onDonation();
     void update() const;
-    /// The most copies that the player may give to this request.
-    int maxDonate() const;
+    void updateLimit();
     /// The text key of why the player cannot give a copy; null when he can.
     const char* refusal() const;
+    void tapDonate();
+    void tapInfo();
     void donate() const;
+    /// The info button has nothing to show yet.
+    void showInfo() const {}
 
     Weak<CardManager> cards_;
     Weak<CardUpgradeRecordMap> upgrades_;
@@ -38,6 +41,8 @@ private:
     Ref<const ClanCardsRequest> message_;
     Ref<ClanCardsRequestSender> sender_;
     int cardType_;
+    /// The most copies that the player may give to this request, at the arena where the player is.
+    int maxDonate_ = 0;
     double fullBarWidth_;
 };
 

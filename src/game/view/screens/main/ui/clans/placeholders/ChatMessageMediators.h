@@ -12,6 +12,13 @@ struct ClanChatEvent : EventOf<ClanChatEvent> {
     static constexpr std::string_view REMOVE_DONATE_MESSAGE = "removeDonateMessage";
 };
 
+/// On a card request's row, when one of its buttons is tapped; no data.
+struct DonateMessageEvent : EventOf<DonateMessageEvent> {
+    using EventOf::EventOf;
+    static constexpr std::string_view DONATE_TRIGGER = "donateEvent";
+    static constexpr std::string_view INFO_TRIGGER = "infoEvent";
+};
+
 /// One row of the clan's chat. It shows one item for its whole life, and listens for as long as it lives.
 class ChatMessageMediatorBase : public ListRow {
 public:
