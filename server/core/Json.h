@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -75,6 +76,45 @@ Json toJson(const T& value) {
         return Json(nameOf(value));
     } else {
         return Json(value);
+    }
+}
+
+/// A list in JSON, with each item written by `append(text, item)`.
+template <class Items, class Append>
+void appendList(std::string& text, const Items& items, Append append) {
+    text += '[';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!std::exchange(first, false)) text += ',';
+        append(text, item);
+    }
+    text += ']';
+}
+
+/// The text of `toJson(value)`, written on to the end of `text` with no document in between: for long lists.
+template <class T>
+void appendJson(std::string& text, const T& value) {
+    if constexpr (JsonRecord<T>) {
+        char before = '{';
+        forEachField<T>([&](auto field) {
+            text += std::exchange(before, ',');
+            text += '"';
+            text += field.name;
+            text += "\":";
+            appendJson(text, value.*field.pointer);
+        });
+        if (before == '{') text += before;
+        text += '}';
+    } else if constexpr (JsonList<T>) {
+        appendList(text, value, [](std::string& text, const auto& item) { appendJson(text, item); });
+    } else if constexpr (JsonOptional<T>) {
+        value ? appendJson(text, *value) : void(text += "null");
+    } else if constexpr (std::is_same_v<T, bool>) {
+        text += value ? "true" : "false";
+    } else if constexpr (std::is_integral_v<T>) {
+        text += std::to_string(value);
+    } else {
+        text += boost::json::serialize(toJson(value));
     }
 }
 

@@ -23,7 +23,6 @@ constexpr std::size_t FRAMES_PER_WRITE = 64;
 
 /// So that a client that never stops talking cannot hold up the battles.
 constexpr int MAX_EVENTS_PER_POLL = 256;
-constexpr std::chrono::milliseconds MAX_WORK_PER_POLL{25};
 
 /// Shared with its pending reads and writes, which outlast its closing.
 struct Connection {
@@ -64,9 +63,7 @@ public:
         io_.restart();
         if (!accepting_) accept();
         if (patience > 0) io_.run_one_for(std::chrono::milliseconds(patience));
-        const auto deadline = std::chrono::steady_clock::now() + MAX_WORK_PER_POLL;
-        for (int events = 0;
-             events < MAX_EVENTS_PER_POLL && std::chrono::steady_clock::now() < deadline && io_.poll_one();)
+        for (int events = 0; events < MAX_EVENTS_PER_POLL && io_.poll_one();)
             ++events;
     }
 

@@ -101,12 +101,15 @@ std::string replayFrame(World& world, const FightRecord& record) {
         std::rotate(found, found + 1, kept.end());
         return kept.back().frame;
     }
+    // Written as text: a fight's thousands of actions would take longer to build as a document.
     Battle battle(world.rules, record.contenders);
-    JsonArray steps;
-    for (const actions::List& happened : replay(battle, record.plays))
-        steps.push_back(actionsPayload(static_cast<int>(steps.size()), happened));
+    std::string text = "{\"actionsList\":{\"actions\":";
+    int step = 0;
+    appendList(text, replay(battle, record.plays),
+               [&](std::string& text, const actions::List& happened) { appendActions(text, step++, happened); });
+    text += "}}";
     if (kept.size() == REPLAYS_KEPT) kept.pop_front();
-    kept.push_back({std::move(fight), packetFrame("actionsList", {{"actions", std::move(steps)}})});
+    kept.push_back({std::move(fight), frameOf(text)});
     return kept.back().frame;
 }
 

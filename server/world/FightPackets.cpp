@@ -58,6 +58,22 @@ JsonObject fightInfoPayload(const World& world, const FightRecord& record, const
             {"fightLocationInfo", JsonObject{{"actors", jsonList(battle.field().actors(), actor)}}}};
 }
 
+void appendActions(std::string& text, int step, const actions::List& happened) {
+    text += "{\"step\":" + std::to_string(step) + ",\"actions\":";
+    appendList(text, happened, [](std::string& text, const actions::Action& action) {
+        std::visit(
+            [&](const auto& record) {
+                appendJson(text, record);
+                // The type goes last, inside the record's braces.
+                text.pop_back();
+                if (text.back() != '{') text += ',';
+                text += "\"actionType\":\"" + std::string(record.TYPE) + "\"}";
+            },
+            action);
+    });
+    text += '}';
+}
+
 JsonObject actionsPayload(int step, const actions::List& happened) {
     return {{"step", step}, {"actions", jsonList(happened, actionPayload)}};
 }
