@@ -88,8 +88,7 @@ void FightEndWindowMediator::describe(Describe<FightEndWindowMediator>& type) {
         .inject("locationModel", &FightEndWindowMediator::locationModel_)
         .inject("screenManager", &FightEndWindowMediator::screenManager_)
         .inject("chestRecordMap", &FightEndWindowMediator::chestRecordMap_)
-        .inject("userManager", &FightEndWindowMediator::userManager_)
-        .inject("soundManager", &FightEndWindowMediator::soundManager_);
+        .inject("userManager", &FightEndWindowMediator::userManager_);
 }
 
 void FightEndWindowMediator::onMediate() {

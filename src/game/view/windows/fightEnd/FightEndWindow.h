@@ -54,7 +54,6 @@ private:
     Weak<ScreenManager> screenManager_;
     Weak<ChestRecordMap> chestRecordMap_;
     Weak<UserManager> userManager_;
-    Weak<SoundManager> soundManager_;
 };
 
 }
