@@ -37,9 +37,9 @@ TEST_F(BattleLifecycle, SeatsTheUserAtTheBottom) {
 TEST_F(BattleLifecycle, LoadsTheMapsBlockedCellsAndTheLastWordOnEachPlayer) {
     Value info = fightInfo({.elixir = 3, .watching = true});
     info.set("fightLocationInfo", Value::map({{"actors", Value::array()}}));
-    Value players = info["players"], again = players[0];
+    Value again = info["players"][0];
     again.set("name", "Again").set("elixir", 6);
-    info.set("players", players.push(again));
+    info.set("players", Value::array({info["players"][0], again}));
     send("fightInfo", info);
     ASSERT_TRUE(model().loaded());
 
@@ -57,8 +57,8 @@ TEST_F(BattleLifecycle, LoadsTheMapsBlockedCellsAndTheLastWordOnEachPlayer) {
 
     const LocationUsersManager& users = get<LocationUsersManager>();
     EXPECT_FALSE(users.currentPlayer()) << "the user only watches";
-    EXPECT_EQ(users.getUser(ENEMY)->name(), "Enemy");
-    EXPECT_EQ(users.getUser(ENEMY + 1)->name(), "Again");
+    EXPECT_EQ(users.getUser(ENEMY + 1)->name(), "Again") << "listed twice, the second counts";
+    EXPECT_FALSE(users.getUser(ENEMY));
     EXPECT_EQ(get<LocationFightElixirManager>().getElixir(ENEMY + 1), 6);
 }
 
