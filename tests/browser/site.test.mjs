@@ -51,10 +51,7 @@ test('a player logs in from the page and plays a card', context => withGame({ vi
 for (const [portal, id] of Object.entries({ VK: 1, 'Mail.ru': 2, Facebook: 3, OK: 4 })) {
   test(`${portal} sells gems, and a hostile user id and name stay text`, () =>
     withGame({ social_id: id, viewer_id: HOSTILE, first_name: HOSTILE }, async tab => {
-      await tab.tap('settingsButton');
-      assert.equal((await tab.element('settings/name')).text, HOSTILE);
-      await tab.tap('settings/closeButton');
-      await tab.waitFor('the settings to close', async () => !await tab.find('settings/name'));
+      assert.equal((await tab.element('userName')).text, HOSTILE);
 
       const gems = await gemsOn(tab);
       await tab.tap('gems/addIcon');
