@@ -312,8 +312,6 @@ struct Texts {
     static constexpr Key TROPHIES = "trophies";
     static constexpr Key TROPHIES_HELP = "trophies_help";
     static constexpr Key TRY_CONNECT = "try_connect";
-    static constexpr Key TUTORIAL_GOAL = "tutorial_goal";
-    static constexpr Key TUTORIAL_PICK_CARD = "tutorial_pick_card";
     static constexpr Key TV = "tv";
     static constexpr Key TYPE = "type";
     static constexpr Key UNLOCK = "unlock";
