@@ -3,11 +3,13 @@
 #include "game/locations/animations/effects/DamageEffectComponent.h"
 #include "game/locations/components/Health.h"
 #include "game/locations/components/MoveComponent.h"
+#include "game/locations/components/Overlays.h"
 #include "game/locations/components/healthBars/HealthBars.h"
 #include "game/locations/fights/shots/LocationMissile.h"
 #include "game/locations/fights/shots/LocationShot.h"
 #include "game/locations/layers/LayerManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/mediators/LocationEffect.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
 
@@ -41,6 +43,81 @@ protected:
                              [](const auto& voice) { return voice->loop && voice->playing; });
     }
 };
+
+TEST_F(BattleActors, AnObjectKeepsItsThreePlacesInStepAndSaysSoOnlyWhenItMoved) {
+    begin();
+    auto& factory = get<LocationObjectFactory>();
+    const Ref<LocationEffect> object = factory.instantiate<LocationEffect>();
+    int moves = 0;
+    object->addEventListener(LocationObjectEvent::MOVE, {this, [&moves] { ++moves; }});
+    const double cell = 970 / 18.0;
+
+    object->setPositionFloat({3.9, 7.2});
+    EXPECT_EQ(object->position(), (Point{3, 7}));
+    EXPECT_THAT(object->positionPixel(), isNear({286 + 3.9 * cell, 485}));
+    object->setPositionFloat({3.9, 7.2});
+    EXPECT_EQ(moves, 1) << "the same place again says nothing";
+
+    object->setPosition({3.7, 2.2});
+    EXPECT_EQ(object->positionFloat(), (Point{3, 2}));
+    EXPECT_THAT(object->positionPixel(), isNear({286 + 3 * cell, 257.5}));
+    EXPECT_EQ(moves, 1) << "a whole cell waits for its caller";
+    EXPECT_TRUE(object->updateDisplay());
+    EXPECT_FALSE(object->updateDisplay());
+    EXPECT_EQ(moves, 2);
+
+    object->setZ(NaN);
+    object->setPositionPixel({NaN, 257.5});
+    EXPECT_EQ(object->z(), 0);
+    EXPECT_EQ(object->x(), 0) << "a coordinate that is no number is 0";
+    EXPECT_THAT(object->positionFloat(), isNear({-286 / cell, 2}));
+    EXPECT_EQ(object->position(), (Point{-5, 2})) << "rounded, as a pixel is placed";
+    EXPECT_EQ(moves, 2);
+
+    const Ref<LocationEffect> linked = factory.instantiate<LocationEffect>();
+    object->addComponent(linked);
+    EXPECT_THAT(object->linkedLocationObjects(), ElementsAre(linked));
+    object->removeComponent(*linked);
+    EXPECT_THAT(object->linkedLocationObjects(), IsEmpty());
+    linked->dispose();
+
+    const auto* handle = &object->animation();
+    object->dispose();
+    object->dispose();
+    const Ref<LocationEffect> reused = factory.instantiate<LocationEffect>();
+    ASSERT_EQ(reused, object);
+    EXPECT_EQ(reused->id(), 0);
+    EXPECT_EQ(reused->positionFloat(), Point{});
+    EXPECT_EQ(reused->positionPixel(), Point{});
+    EXPECT_EQ(&reused->animation(), handle) << "the handle of its first making serves again";
+    reused->dispose();
+}
+
+TEST_F(BattleActors, ACardsObjectTakesItsRadiusFacingAndTimeFromItsRecord) {
+    begin();
+    const LocationUnit &own = unit(10, card::SWORDSMAN, userId(), {900, 2000}),
+                       &enemy = unit(11, card::SWORDSMAN, ENEMY, {900, 1000}),
+                       &stranger = unit(12, card::SWORDSMAN, ENEMY + 5, {900, 1500});
+    EXPECT_EQ(own.getComponent<CollisionRadiusComponent>()->radius(), own.cardInfo().collisionRadius / 100.0);
+    EXPECT_EQ(own.animation().direction(), 8);
+    EXPECT_EQ(enemy.animation().direction(), 0);
+    EXPECT_EQ(stranger.animation().direction(), 0) << "what its set-up gave it";
+    EXPECT_FALSE(stranger.isTop() || stranger.isBottom());
+    EXPECT_TRUE(own.isUserOwner() && !enemy.isUserOwner());
+
+    const auto& levels = get<game::CardRecordMap>().getById(card::FREEZE)->levels;
+    ASSERT_GE(levels.size(), 2u);
+    const Ref<LocationSpell> early = get<LocationObjectFactory>().instantiate<LocationSpell>();
+    early->setContent(20, card::FREEZE, 1, ENEMY);
+    EXPECT_EQ(early->remainingTime(), levels[1]->duration / 1000.0);
+    early->dispose();
+    const Ref<LocationSpell> spell = get<LocationObjectFactory>().instantiate<LocationSpell>();
+    spell->setContent(20, card::FREEZE, 99, ENEMY);
+    EXPECT_EQ(spell->remainingTime(), levels.back()->duration / 1000.0) << "past its last level, the last";
+    spell->advanceTime(0.5);
+    EXPECT_EQ(spell->spellAnimation().remainingTime(), levels.back()->duration / 1000.0 - 0.5);
+    spell->dispose();
+}
 
 TEST_F(BattleActors, APlayedCardLandsUnderACountdown) {
     begin({.side = 1});
