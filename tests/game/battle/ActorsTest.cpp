@@ -1,4 +1,5 @@
 #include "game/battle/ScriptedFight.h"
+#include "game/csv/CSVMaps.h"
 #include "game/locations/animations/UnitAnimation.h"
 #include "game/locations/animations/effects/DamageEffectComponent.h"
 #include "game/locations/components/Health.h"
@@ -9,6 +10,7 @@
 #include "game/locations/fights/shots/LocationShot.h"
 #include "game/locations/layers/LayerManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/mediators/LocationEffect.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
@@ -117,6 +119,66 @@ TEST_F(BattleActors, ACardsObjectTakesItsRadiusFacingAndTimeFromItsRecord) {
     spell->advanceTime(0.5);
     EXPECT_EQ(spell->spellAnimation().remainingTime(), levels.back()->duration / 1000.0 - 0.5);
     spell->dispose();
+}
+
+TEST_F(BattleActors, EachRegistryHoldsOneObjectAnIdAndEndsItInItsKindsWay) {
+    begin({.side = 1});
+    constexpr int MINIONS = 7;
+    EXPECT_THAT(unit(20, card::SWORDSMAN, ENEMY, {850, 2950}).positionFloat(), isNear({9.5, 2.5}));
+    const LocationUnit &flyer = unit(21, MINIONS, ENEMY, {850, 1500}), &other = unit(22, MINIONS, ENEMY, {850, 1600});
+    EXPECT_THAT(get<LocationUnitManager>().getByMovementType(1), ElementsAre(&flyer, &other));
+
+    auto& buildings = get<LocationBuildingManager>();
+    const ILocationGeodataManager& grid = location().managers().geodata();
+    std::vector<std::string> heard;
+    bool wholeWhileRemoved = false;
+    for (const auto key : {BuildingEvent::ADD, BuildingEvent::REMOVE, BuildingEvent::REMOVE_ALL})
+        buildings.addEventListener(key, {this, [&, key](const BuildingEvent& event) {
+                                             heard.emplace_back(key);
+                                             if (key != BuildingEvent::REMOVE) return;
+                                             const LocationBuilding& gone = *event.building();
+                                             wholeWhileRemoved = gone.ownerId() == userId() &&
+                                                                 gone.cardId() == card::CANNON &&
+                                                                 gone.position() == Point{8, 20};
+                                         }});
+    spawn(30, card::CANNON, userId(), {950, 1150});
+    EXPECT_TRUE(grid.equals({7, 19}, 3, *actor(30)));
+    spawn(30, card::CANNON, userId(), {350, 1150});
+    spawn(31, card::CANNON, ENEMY, {350, 2150});
+    EXPECT_EQ(buildings.collection().size(), 6u + 2);
+    EXPECT_TRUE(grid.available({14.5, 20.5}, 3)) << "neither the second nor the enemy's enters the grid";
+    setHp(30, 0);
+    EXPECT_TRUE(wholeWhileRemoved);
+    EXPECT_TRUE(grid.available({8.5, 20.5}, 3));
+    EXPECT_THAT(heard, ElementsAre(BuildingEvent::ADD, BuildingEvent::ADD, BuildingEvent::REMOVE));
+
+    // A unit dies to be seen and heard; a spell only goes.
+    spawn(40, card::FREEZE, ENEMY, {900, 1600});
+    const std::size_t shown = effects().size();
+    auto& actors = get<LocationActorManager>();
+    actors.die(40);
+    EXPECT_FALSE(actor(40));
+    EXPECT_EQ(effects().size(), shown);
+    const std::string dying = player->get<game::CardSoundCSVMap>().getById(MINIONS)->die;
+    const int cries = played(dying);
+    actors.die(21);
+    EXPECT_FALSE(actor(21) || get<LocationUnitManager>().getById(21));
+    EXPECT_EQ(effects().size(), shown + 1);
+    EXPECT_EQ(played(dying), cries + 1);
+
+    // Spells run out in the frame that takes their time to nothing.
+    auto& spells = get<LocationSpellManager>();
+    LocationSpell &brief = cast<LocationSpell>(spawn(41, card::FREEZE, ENEMY, {900, 1600})),
+                  &longer = cast<LocationSpell>(spawn(42, card::FREEZE, ENEMY, {900, 1700}));
+    brief.advanceTime(brief.remainingTime() - 0.05);
+    longer.advanceTime(longer.remainingTime() - 0.2);
+    spells.advanceTime(0.1);
+    EXPECT_FALSE(actor(41));
+    EXPECT_EQ(actor(42), &longer);
+
+    buildings.removeAll();
+    buildings.removeAll();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), BuildingEvent::REMOVE_ALL), 1) << "an empty one says nothing";
 }
 
 TEST_F(BattleActors, APlayedCardLandsUnderACountdown) {
