@@ -35,8 +35,8 @@ void TurretAnimationComponent::lookDown() {
 }
 
 int TurretAnimationComponent::facingToward(std::optional<Point> target) const {
-    return target ? DirectionSupport::getDirectionPointToPoint(locationObject().positionFloat(), *target, direction_,
-                                                               threshold_)
+    return target ? DirectionSupport::getDirectionPointToPoint(locationObject().positionFloat(), *target,
+                                                               directionsCount(), direction_, threshold_)
                   : direction_;
 }
 
@@ -100,7 +100,8 @@ void TowerAnimationComponent::describe(Describe<TowerAnimationComponent>& type) 
     type.base<TurretAnimationComponent>();
 }
 
-TowerAnimationComponent::TowerAnimationComponent() : TurretAnimationComponent(DirectionSupport::THRESHOLD) {}
+/// It passes no threshold, and so holds by the default one.
+TowerAnimationComponent::TowerAnimationComponent() : TurretAnimationComponent(NaN) {}
 
 void TowerAnimationComponent::setBehaviour(const UnitBehaviour& behaviour, int direction, bool forse) {
     const bool newBehaviour = behaviour_ != &behaviour, newDirection = direction_ != direction;
