@@ -338,6 +338,15 @@ TEST_F(BattleActors, AShotArcsToWhereItsTargetWasLast) {
     EXPECT_EQ(played("sound_explosion_small"), 1);
     pass(0.05);
     EXPECT_THAT(shots, IsEmpty());
+
+    act("{'actionType':'missileSpawn', 'fromObjectId':10, 'toObjectId':99, 'coords':{'x':1300, 'y':1700}, "
+        "'speed':100}");
+    ASSERT_EQ(shots.size(), 1u) << "a fixed point needs no target";
+    const Point aim = location().converter().globalToPixel({13, 17}) - bomber.positionPixel();
+    const double reach = bomber.cardInfo().projectileRadius, angle = std::atan2(-aim.y, aim.x);
+    EXPECT_THAT(shots[0]->positionPixel() - bomber.positionPixel(),
+                isNear({std::round(reach * std::cos(angle)), std::round(-reach * std::sin(angle))}, 1e-6))
+        << "it starts a whole number of units from the shooter";
 }
 
 TEST_F(BattleActors, ASpellFliesAtWholeCellsASecondAndAlwaysArrives) {
