@@ -1,7 +1,10 @@
 #include "game/battle/ScriptedFight.h"
 #include "game/csv/CSVMaps.h"
+#include "game/locations/animations/AnimationComponent.h"
+#include "game/locations/animations/LayerViewer.h"
 #include "game/locations/animations/UnitAnimation.h"
 #include "game/locations/animations/effects/DamageEffectComponent.h"
+#include "game/locations/components/Arrival.h"
 #include "game/locations/components/Health.h"
 #include "game/locations/components/MoveComponent.h"
 #include "game/locations/components/Overlays.h"
@@ -14,6 +17,7 @@
 #include "game/locations/mediators/LocationEffect.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
+#include "stage/display/FrameClip.h"
 
 namespace tests {
 namespace {
@@ -179,6 +183,44 @@ TEST_F(BattleActors, EachRegistryHoldsOneObjectAnIdAndEndsItInItsKindsWay) {
     buildings.removeAll();
     buildings.removeAll();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), BuildingEvent::REMOVE_ALL), 1) << "an empty one says nothing";
+}
+
+TEST_F(BattleActors, ANewUnitSettlesAndAPlayedCardsDialCountsDownInItsSidesColours) {
+    begin();
+    const LocationUnit& swordsman = unit(10, card::SWORDSMAN, ENEMY, {900, 1000});
+    const auto scales = [&] {
+        std::vector<double> figure, shadow;
+        for (const Ref<LayerViewer>& layer : swordsman.animation().component()->layers())
+            (layer->layerName() == "shadow" ? shadow : figure).push_back(layer->scaleY());
+        return std::pair(figure, shadow);
+    };
+    const std::vector<double> shadowBefore = scales().second;
+    frame(1 / 60.0);
+    EXPECT_THAT(scales().first, testing::Each(testing::DoubleNear(2 - 5 / 60.0, 1e-6)));
+    EXPECT_EQ(scales().second, shadowBefore);
+    pass(0.2);
+    EXPECT_THAT(scales().first, testing::Each(1.0));
+    EXPECT_FALSE(swordsman.getComponent<SpawnAnimationComponent>());
+
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own);
+        const Ref<LocationDeploy> marker = get<LocationObjectFactory>().instantiate<LocationDeploy>();
+        marker->setPositionFloat({9, 20});
+        marker->setDeploy(3000, 5000, own ? userId() : ENEMY);
+        bool completed = false;
+        marker->addEventListener(common::events::Event::COMPLETE, {this, [&completed] { completed = true; }});
+        const Ref<stage::DisplayObject> dial = layers().ui().children().back();
+        EXPECT_THAT(dial->position(), isNear(marker->positionPixel()));
+        const auto& clip = game::Elements(&cast<stage::Container>(*dial)).get<stage::FrameClip>("progress");
+        EXPECT_EQ(clip.texture()->name().rfind(own ? "blue_timer_progress_" : "red_timer_progress_", 0), 0u);
+        frame(1 / 60.0);
+        const double progress = (5 - (3 - 1 / 60.0)) / 5;
+        EXPECT_EQ(clip.currentFrame(), int((clip.numFrames() - 1) * progress));
+        pass(3);
+        EXPECT_TRUE(completed);
+        EXPECT_FALSE(dial->parent()) << "the dial goes back to the builder";
+        marker->dispose();
+    }
 }
 
 TEST_F(BattleActors, APlayedCardLandsUnderACountdown) {
@@ -390,6 +432,9 @@ TEST_F(BattleActors, AShakeWandersByLittleStepsAndComesBackToWhereItStarted) {
     pass(0.9);
     EXPECT_GT(shaker.remainingTime(), 0) << "the longer of the two times holds";
     pass(0.2);
+    EXPECT_EQ(board.position(), rest);
+    pass(0.2);
+    EXPECT_LT(shaker.remainingTime(), -0.2) << "an idle shake keeps counting";
     EXPECT_EQ(board.position(), rest);
 }
 
