@@ -1,7 +1,11 @@
 #include "game/clans/ClanJourney.h"
+#include "game/managers/clans/ClanManager.h"
+#include "game/view/ViewContext.h"
+#include "game/view/screens/main/ui/clans/ClanMediator.h"
 #include "server/world/World.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -45,6 +49,7 @@ TEST_F(ClanPage, FollowsTheLevelAndTheMembership) {
     EXPECT_EQ(player.text("clanInfoContainer/clanName"), "The Jolly Gulls");
     player.tap("tabMiddleBox");
     EXPECT_TRUE(player.find("searchButtonBox"));
+    EXPECT_EQ(&player.get<ViewContext>().load<ClanMediator>()->state(), &ClanScreenState::CLAN_SEARCH);
 
     player.tap("tabLeftBox");
     player.tap("clanInfoContainer/infoButton");
@@ -52,6 +57,48 @@ TEST_F(ClanPage, FollowsTheLevelAndTheMembership) {
     waitForClan(player, false);
     player.tap("clanInfo/closeButton");
     EXPECT_TRUE(player.findText("Join a clan!"));
+}
+
+TEST_F(ClanPage, EachTabShowsItsSubPageAndEveryUpdateGoesBackToTheFirst) {
+    const ClanMediator& page = *player.get<ViewContext>().load<ClanMediator>();
+    const ClanView& view = cast<ClanView>(page.view());
+    const auto selections = [] {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.ends_with("] sound_select_item"); });
+    };
+    const auto looks = [&] {
+        std::string on;
+        for (const char* tab : {"tabLeftBox/tabLeftOnBox", "tabMiddleBox/tabMiddleOnBox", "tabRightBox/tabRightOnBox"})
+            on += view.ui().at("tabBox")[tab].visible() ? "1" : "0";
+        return on;
+    };
+    EXPECT_EQ(&page.state(), &ClanScreenState::CLAN_LIST);
+    struct Step {
+        Player::Path tab;
+        const ClanScreenState* state;
+        const char* looks;
+    };
+    // The tab that is already selected is selected again.
+    for (const auto& [tab, state, on] : {Step{"tabMiddleBox", &ClanScreenState::CLAN_CREATE, "010"},
+                                         {"tabRightBox", &ClanScreenState::CLAN_SEARCH, "001"},
+                                         {"tabRightBox", &ClanScreenState::CLAN_SEARCH, "001"},
+                                         {"tabLeftBox", &ClanScreenState::CLAN_LIST, "100"}}) {
+        const auto before = selections();
+        player.tap(tab);
+        EXPECT_EQ(&page.state(), state) << tab;
+        EXPECT_EQ(looks(), on) << tab;
+        EXPECT_GT(selections(), before) << tab;
+        EXPECT_EQ(view.contentBox().numChildren(), 1);
+    }
+
+    // A new badge changes no membership, and still returns to the first tab with the sound.
+    player.tap("tabRightBox");
+    const auto before = selections();
+    player.get<ClanManager>().dispatchEventWith(ClanEvent::CHANGE_USER_CLAN_INFO);
+    EXPECT_EQ(&page.state(), &ClanScreenState::CLAN_LIST);
+    EXPECT_EQ(looks(), "100");
+    EXPECT_EQ(selections(), before + 1);
+    EXPECT_FALSE(page.isUserInClan());
 }
 
 TEST_F(ClanPage, FoundsAClanUnderAProperName) {

@@ -26,16 +26,15 @@ void ClanRowsPage::describe(Describe<ClanRowsPage>& type) {
     type.base<ClanSubPage>().inject("windows", &ClanRowsPage::windows_);
 }
 
-void ClanRowsPage::createRows(std::string_view listEvent, bool windowHasBackButton) {
+void ClanRowsPage::createRows(bool windowHasBackButton) {
     const auto openClan = [this, windowHasBackButton](int clanId) {
         windows_->open(WindowId::CLAN_INFO, make<ClanInfoWindowData>(clanId, windowHasBackButton));
     };
     rows_ = {ui_.at("scrollContainer"), "spriteBox", LayoutEmbeds::CLAN_LIST_ITEM, {this, openClan}};
-    clans_->addEventListener(listEvent, {this, &ClanRowsPage::updateContent});
 }
 
-void ClanRowsPage::updateContent() {
-    rows_.fill(clans_->clansList(), &ClanListItemView::update);
+void ClanRowsPage::updateContent(const RecordList<ClansListItem>& list) {
+    rows_.fill(list, &ClanListItemView::update);
     rows_.stack(ROW_GAP);
     pane().setVerticalScrollPosition(0);
 }
@@ -50,8 +49,7 @@ void ClanListMediator::initialize() {
     header.bind("title1", Texts::CLANS_LIST_HEADER1);
     header.bind("title2", Texts::CLANS_LIST_HEADER2);
     header.bind("title3", Texts::CLANS_LIST_HEADER3);
-    createRows(ClanEvent::CHANGE_CLANS_LIST, false);
-    updateContent();
+    createRows(false);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/records/Record.h"
 #include "game/view/kit/ScrollList.h"
 #include "game/view/screens/main/ui/clans/ClanSubPage.h"
 
@@ -22,10 +23,11 @@ class ClanRowsPage : public ClanSubPage {
 public:
     static void describe(Describe<ClanRowsPage>& type);
 
+    /// Refills the rows, in the list's order. The clan page hands it the list that it is to show.
+    void updateContent(const RecordList<ClansListItem>& list);
+
 protected:
-    /// The rows take the manager's list at each such event.
-    void createRows(std::string_view listEvent, bool windowHasBackButton);
-    void updateContent();
+    void createRows(bool windowHasBackButton);
     ScrollPane& pane() const { return rows_.pane(); }
 
 private:
