@@ -1,7 +1,9 @@
 #include "game/clans/ClanJourney.h"
 #include "game/managers/clans/ClanManager.h"
 #include "game/view/ViewContext.h"
+#include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
+#include "game/view/screens/main/ui/clans/clanList/ClanListMediator.h"
 #include "server/world/World.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
@@ -99,6 +101,51 @@ TEST_F(ClanPage, EachTabShowsItsSubPageAndEveryUpdateGoesBackToTheFirst) {
     EXPECT_EQ(looks(), "100");
     EXPECT_EQ(selections(), before + 1);
     EXPECT_FALSE(page.isUserInClan());
+}
+
+TEST_F(ClanPage, TheTopClansRowsAreReusedLastPooledFirstAndFollowOnlyTheirOwnList) {
+    auto& clans = player.get<ClanManager>();
+    const auto recommend = [&](int count, std::string_view icon = "", int members = 7) {
+        RecordList<ClansListItem> list;
+        for (int i = 0; i < count; ++i) {
+            const auto clan = make<ClansListItem>();
+            clan->id = 100 + i;
+            clan->name = "Clan " + std::to_string(i);
+            clan->icon = icon;
+            clan->membersCount = members;
+            list.push_back(clan);
+        }
+        clans.setClansList(list);
+        clans.dispatchEventWith(ClanEvent::CHANGE_CLANS_LIST);
+        player.step();
+    };
+    const auto& box = cast<SpriteBox>(*player.find("spriteBox"));
+    recommend(10);
+    ASSERT_EQ(box.numChildren(), 11) << "the header and ten rows";
+    const DisplayObject* fourth = box.children().at(4).get();
+    recommend(3);
+    EXPECT_EQ(box.numChildren(), 4);
+    recommend(5);
+    EXPECT_EQ(box.numChildren(), 6);
+    EXPECT_EQ(box.children().at(4).get(), fourth) << "the row pooled last comes back first";
+    EXPECT_EQ(box.children().at(5)->y(), box.children().at(4)->bounds().bottom() + ClanRowsPage::ROW_GAP);
+
+    recommend(0);
+    EXPECT_EQ(box.numChildren(), 1);
+    EXPECT_EQ(box.contentHeight(), 265) << "the header alone";
+
+    const Ref<Texture> badge = player.get<ViewContext>().getObject<ViewKit>()->texture("icon_clan_gerb");
+    for (const int members : {50, 51}) {
+        recommend(1, "", members);
+        EXPECT_EQ(player.text("spriteBox/count"), std::to_string(members) + "/50");
+        EXPECT_EQ(cast<ImageBox>(*player.find("spriteBox/itemBox/clanGerb")).texture(), badge);
+    }
+
+    // A search's answer fills the search and leaves the recommended clans as they are.
+    player.receive(R"({"clans": {"items": [{"id": 1, "name": "Found"}, {"id": 2, "name": "Found too"}]}})");
+    player.step();
+    EXPECT_EQ(box.numChildren(), 2);
+    EXPECT_EQ(player.text("spriteBox/name"), "Clan 0");
 }
 
 TEST_F(ClanPage, FoundsAClanUnderAProperName) {
