@@ -143,7 +143,7 @@ void OKSocialService::pollRequest() {
 void OKSocialService::showPayment(int price, int count, const std::string& item) {
     reportingOnPage("[integration.odnoklassniki.OKSocialService][ShowPayment] error", [&] {
         External::log(formatString("showPayment {0}{1} resourseCount: {2}", price, getCurrencyPrefix(price), count));
-        client_->showPayment(gemsTextForCount(count), "", item, price, "кристаллы", "true");
+        client_->showPayment(productText(count), "", item, price, "кристаллы", "true");
         leaveFullScreen();
     });
 }

@@ -163,10 +163,13 @@ TEST_F(Portals, WithoutAStoreTheShopSellsInThePortalsCurrency) {
 
 TEST_F(Portals, MailRu) {
     ISocialService& service = enter("2");
+    service.showPayment(7, 11, "2");
+    expectPayment(formatString(R"(pay["2",7,"11 {0}"])", player->get<LocalizationManager>().localize("gems")));
     speakRussian();
-    for (const int gems : {21, 12, 24})
+    for (const int gems : {21, 12, 24, 111, 0, 2})
         service.showPayment(7, gems, "2");
-    for (const char* product : {"21 Кристалл", "12 Кристаллов", "24 Кристалла"})
+    for (const char* product :
+         {"21 Кристалл", "12 Кристаллов", "24 Кристалла", "111 Кристаллов", "0 Кристаллов", "2 Кристалла"})
         expectPayment(formatString(R"(pay["2",7,"{0}"])", product));
     EXPECT_THAT(page->calls, AllOf(Contains(R"(getPhoto["7"])"), Contains(R"(mailruBridge.init["gamecontent",""])")));
     page->answer("onGetAppUsersPhoto", R"([[{"uid":"7","first_name":"Ann"}]])");
