@@ -61,6 +61,12 @@ void PlayerProfileWindowView::onSetContent() {
     validateCardPosition();
 }
 
+void PlayerProfileWindowView::setArenaName(std::optional<int> arenaLevel) const {
+    if (!arenaLevel) return write("arenaName", "");
+    fields().bindAs("arenaName", Texts::ARENA,
+                    [level = *arenaLevel](const std::string& word) { return word + " " + std::to_string(level); });
+}
+
 void PlayerProfileWindowView::setClanStatus(std::string_view key) const {
     key.empty() ? write("clanStatus", "") : label("clanStatus", key);
 }
@@ -185,7 +191,7 @@ void PlayerProfileWindowMediator::showPlayer(const ShortPlayerClanInfo& player) 
     PlayerProfileWindowView& profile = profileView();
     const Ref<ArenaRecord> arena = arenaRecords_->getByRating(player.rating);
     if (arena) profile.setArenaImage(arena->icon);
-    profile.setArenaName(arena ? localize(Texts::ARENA) + " " + std::to_string(arena->level) : "");
+    profile.setArenaName(arena ? std::optional(arena->level) : std::nullopt);
     profile.setUserName(player.name);
     profile.setUserSerial(player.id);
     profile.setTrophyValue(player.rating);

@@ -31,7 +31,8 @@ public:
     explicit PlayerProfileWindowView(Juggler& juggler);
     ~PlayerProfileWindowView() override;
 
-    void setArenaName(const std::string& text) const { write("arenaName", text); }
+    /// "Arena 3"; empty for none.
+    void setArenaName(std::optional<int> arenaLevel) const;
     void setUserName(const std::string& name) const { write("userName", name); }
     void setUserSerial(int id) const { write("userSerial", id); }
     void setClanName(const std::string& name) const { write("clanName", name); }
