@@ -218,7 +218,7 @@ TEST_F(Portals, OK) {
         .showPayment(5, 30, "2");
     expectPayment(R"(okClient.showPayment["30 gems","","2",5,null,null,"кристаллы","true"])");
     EXPECT_THAT(page->calls,
-                AllOf(Contains(R"(okClient.setKeys["","","","a=b"])"), Contains(R"(okClient.connect["line"])")));
+                AllOf(Contains(R"(okClient.setKeys["","","","a"])"), Contains(R"(okClient.connect["line"])")));
 
     std::string asked;
     ASSERT_TRUE(player->playUntil([&] { return (asked += rest.receive()).ends_with("sig=seal"); }));
