@@ -8,6 +8,7 @@
 #include "host/Host.h"
 #include "host/Network.h"
 #include "stage/assets/AssetStore.h"
+#include "stage/render/Bitmap.h"
 
 namespace game::modules {
 
@@ -66,6 +67,7 @@ void ResourceManager::beginPass() {
     preloader_->setProgress(Progress::ASSETS);
     progress_ = 0;
     unpackRoom_ = passBytes;
+    pixelRoom_ = passPixelBytes;
     currentHost().polled.add({this, &ResourceManager::pollDownloads});
     pollDownloads();
 }
@@ -102,11 +104,32 @@ void ResourceManager::enqueuePack(const ResourceLink& link) {
     if (!taken) return;
     try {
         if (!taken.mapped()->error.empty()) throw Error(taken.mapped()->error);
-        for (auto& [name, bytes] : openResourcePack(taken.mapped()->bytes, unpackRoom_))
+        for (auto& [name, bytes] : openResourcePack(taken.mapped()->bytes, unpackRoom_)) {
+            if (!takePixelRoom(bytes)) {
+                Log::warning("the picture " + name + " of the resource pack " + getName(link.link) +
+                             " is skipped: the pictures of one pass come to more than " + sizeText(passPixelBytes));
+                continue;
+            }
             assets_->enqueueWithName(AssetSource::bytes(std::move(bytes)), name, {link.scale > 0 ? link.scale : 1});
+        }
     } catch (const Error& error) {
         Log::warning("the resource pack " + getName(link.link) + " is skipped: " + error.what());
     }
+}
+
+// A picture whose size cannot be read takes no room: the asset store refuses it by itself.
+bool ResourceManager::takePixelRoom(std::string_view bytes) {
+    if (!stage::render::Bitmap::isPicture(bytes) || bytes.size() < stage::render::Bitmap::HEADER_BYTES) return true;
+    std::size_t pixels = 0;
+    try {
+        const stage::render::PixelSize size = stage::render::Bitmap::measure(bytes);
+        pixels = std::size_t(size.width) * std::size_t(size.height) * sizeof(stage::render::Pixel);
+    } catch (const Error&) {
+        return true;
+    }
+    if (pixels > pixelRoom_) return false;
+    pixelRoom_ -= pixels;
+    return true;
 }
 
 void ResourceManager::onAssetProgress(double ratio) {
