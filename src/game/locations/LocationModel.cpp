@@ -1,5 +1,6 @@
 #include "game/locations/LocationModel.h"
 
+#include "common/system/Cache.h"
 #include "game/locations/IBaseBattleScreenMediator.h"
 #include "game/locations/Location.h"
 #include "game/locations/configurations/AnimationConfiguration.h"
@@ -21,18 +22,35 @@ std::string_view screenOf(const FightInfo& info) {
 
 void LocationExtension::extend(IContext& context) {
     context.install(link<LocationModel, ILocationModel>());
-    context.install<AnimationExtension>();
+    installAnimations(context);
 }
 
-Ref<Location> LocationFactory::fromPool(IContext& context) {
-    Ref<Location> location = idle_.take();
-    if (!location) location = make<Location>(context);
-    context.injector().inject(*location);
+void LocationFactory::describe(Describe<LocationFactory>&) {}
+
+LocationFactory::~LocationFactory() {
+    pool().drop([this](const Location& location) { return owns(location); });
+}
+
+common::system::Pool<Location>& LocationFactory::pool() {
+    static const auto pools = common::system::Cache::storageOf(classOf<LocationFactory>(), "-pool");
+    return pools->obtain<common::system::Pool<Location>>(classOf<Location>());
+}
+
+bool LocationFactory::owns(const Location& location) const {
+    // A battle whose context has ended is nobody's, and goes too.
+    const IContext* root = location.get<IContext>().parent();
+    return !root || root == context_;
+}
+
+Ref<Location> LocationFactory::fromPool() {
+    Ref<Location> location = pool().take([this](const Location& idle) { return owns(idle); });
+    if (!location) location = make<Location>(*context_);
+    context_->injector().inject(*location);
     return location;
 }
 
 void LocationFactory::toPool(Location& location) {
-    idle_.put(&location);
+    pool().put(&location);
 }
 
 void ILocationModel::describe(Describe<ILocationModel>& type) {
@@ -55,7 +73,7 @@ void LocationModel::load(FightInfo& info) {
     }
     dispose();
     auto& screen = cast<IBaseBattleScreenMediator>(*screenManager_->showScreen(screenOf(info)));
-    location_ = factory_.fromPool(*context_);
+    location_ = factory_.fromPool();
     location_->addEventListener(LocationEvent::DISPOSE, {this, &LocationModel::onLocationDispose});
     try {
         location_->load(info, screen);

@@ -18,21 +18,36 @@ public:
     bool loaded() const { return location() != nullptr; }
 };
 
-/// Idle holders. Each is tied to the context that it was made for, so a pool serves one client.
+/// Finished battles, kept in the process's shared cache for the next fight. A battle is tied to the context that it
+/// was made for, so a context takes only its own, and those of a context that ends go with it.
 class LocationFactory {
 public:
-    Ref<Location> fromPool(IContext& context);
+    static void describe(Describe<LocationFactory>& type);
+
+    explicit LocationFactory(IContext& context) : context_(&context) {}
+    LocationFactory(const LocationFactory&) = delete;
+    LocationFactory& operator=(const LocationFactory&) = delete;
+    ~LocationFactory();
+
+    /// The battle returned last, or a new one.
+    Ref<Location> fromPool();
     void toPool(Location& location);
 
+    /// Where the battles wait.
+    static common::system::Pool<Location>& pool();
+
 private:
-    common::system::Pool<Location> idle_;
+    bool owns(const Location& location) const;
+
+    /// Only compared, since the context may be ending when this is.
+    IContext* context_;
 };
 
 class LocationModel : public EventDispatcher, public ILocationModel {
 public:
     static void describe(Describe<LocationModel>& type);
 
-    explicit LocationModel(IContext& context) : context_(context) {}
+    explicit LocationModel(IContext& context) : context_(context), factory_(context) {}
 
     void load(FightInfo& info) override;
     Location* location() const override { return location_.get(); }

@@ -154,6 +154,28 @@ TEST_F(BattleLifecycle, LeavesNothingToTheNextBattle) {
     EXPECT_EQ(elixir(), 2);
 }
 
+/// The finished battles wait in the process's one cache, where another client in the process must not find them.
+TEST_F(BattleLifecycle, KeepsAFinishedBattleForTheClientThatMadeIt) {
+    begin();
+    Location& holder = location();
+    model().dispose();
+    auto& pool = LocationFactory::pool();
+    const std::size_t idle = pool.size();
+    ASSERT_GE(idle, 1u);
+    {
+        LocationFactory other(logIn().context());
+        const Ref<Location> made = other.fromPool();
+        EXPECT_NE(made.get(), &holder);
+        EXPECT_EQ(pool.size(), idle);
+        other.toPool(*made);
+        EXPECT_EQ(pool.size(), idle + 1);
+    }
+    EXPECT_EQ(pool.size(), idle);
+    begin();
+    EXPECT_EQ(&location(), &holder);
+    EXPECT_EQ(pool.size(), idle - 1);
+}
+
 TEST_F(BattleLifecycle, SurvivesADisconnectDuringADrag) {
     begin();
     const Point target = onCell({5, 20});

@@ -34,9 +34,9 @@ void AnimationConfiguration::config(IContext&) {
             layerFactory_->map(entry.name, parser_->parse(entry.read()));
 }
 
-void AnimationExtension::extend(IContext& context) {
-    context.install(link<AnimationXMLParser, IAnimationParser>());
+void installAnimations(IContext& context) {
     context.install<LayerFactory, AnimationProvider, AnimationConfiguration>();
+    context.install(link<AnimationXMLParser, IAnimationParser>());
 }
 
 }

@@ -21,9 +21,7 @@ private:
     Weak<IAnimationParser> parser_;
 };
 
-/// The parser, the layer factory, the provider and their configuration.
-struct AnimationExtension : ExtensionOf<AnimationExtension> {
-    void extend(IContext& context) override;
-};
+/// The layer factory, the provider, their configuration and the parser, in the battle module's own pass.
+void installAnimations(IContext& context);
 
 }

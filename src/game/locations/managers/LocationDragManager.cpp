@@ -3,9 +3,17 @@
 #include "game/locations/components/Overlays.h"
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationGeodataManager.h"
+#include "game/records/Record.h"
 #include "game/utils/Math2.h"
 
 namespace game::locations {
+
+void BuildingDragEvent::initializeEvent(Arguments positions) {
+    using Positions = common::system::reflection::ValueTraits<Point>;
+    startDragPosition = Positions::fromValue(positions[0]);
+    previousDragPosition = Positions::fromValue(positions[1]);
+    currentDragPosition = Positions::fromValue(positions[2]);
+}
 
 void LocationDragManager::describe(Describe<LocationDragManager>& type) {
     type.base<LocationManager>().inject("geodata", &LocationDragManager::geodata_);
@@ -81,13 +89,14 @@ void LocationDragManager::forget() {
 
 /// The points are the first target's: where it started, where it was at the first move, and where it is.
 void LocationDragManager::announce(std::string_view key) {
+    using Positions = common::system::reflection::ValueTraits<Point>;
     const LocationBuilding* first = targets_.front();
-    BuildingDragEvent event(key, false, first);
-    event.startDragPosition = startPositions_.at(first);
     const auto previous = previousPositions_.find(first);
-    event.previousDragPosition = previous == previousPositions_.end() ? first->position() : previous->second;
-    event.currentDragPosition = first->position();
-    dispatchEvent(event);
+    dispatchEventAs<BuildingDragEvent>(
+        key, false, first,
+        {Positions::toValue(startPositions_.at(first)),
+         Positions::toValue(previous == previousPositions_.end() ? first->position() : previous->second),
+         Positions::toValue(first->position())});
 }
 
 }
