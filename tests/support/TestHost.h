@@ -43,6 +43,8 @@ struct TestHostOptions {
     bool debugger = false;
     std::string contentFolder;
     host::Parameters parameters;
+    /// The runtime's preferred languages, when they are not the profile's.
+    std::optional<std::vector<std::string>> languages;
     Ref<host::Page> page;
     /// A phone's store; the practice one unless this is set.
     Ref<host::Billing> billing;

@@ -1,4 +1,6 @@
+#include "game/ClassLinker.h"
 #include "game/application/Application.h"
+#include "game/managers/localization/LocalizationManager.h"
 #include "game/modules/applications/IdleManager.h"
 #include "game/modules/debugs/DebugManager.h"
 #include "game/modules/fullscreens/FullScreenManager.h"
@@ -41,6 +43,36 @@ TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
     player.play(0.2);
     EXPECT_EQ(loadingText(player), "gone");
     EXPECT_THAT(tests::wronglyDescribedBases(), IsEmpty());
+}
+
+TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {
+    tests::Player& player = logIn();
+    std::vector<std::string> first;
+    for (const Ref<common::context::Link>& link : player.context().getBeans(classOf<Object>())) {
+        if (first.size() == 12) break;
+        first.push_back(std::string(link->api()->name()) + (link->name().empty() ? "" : "/" + link->name()));
+    }
+    EXPECT_THAT(first, ElementsAre("Application/application", "GameApplication", "GameContext/gameContext",
+                                   "NativeStage/nativeStage", "PreloaderManager", "Configuration", "StageConfiguration",
+                                   "StorageManager", "ILayers/layers", "GpuStageConfiguration",
+                                   "OrientationConfiguration", "CommandConfiguration"));
+    EXPECT_FALSE(ClassLinker::getValue()) << "the toolkit's kinds were registered before the first layout";
+
+    std::vector<std::string> configured;
+    for (const Ref<common::context::Link>& link : player.context().getBeans(classOf<mvc::IConfigurable>()))
+        configured.emplace_back(Class::of(*link->instance()).name());
+    EXPECT_THAT(configured,
+                ElementsAre("StageConfiguration", "GpuStageConfiguration", "OrientationConfiguration",
+                            "CommandConfiguration", "AssetsConfiguration", "WindowsManager", "TVManager",
+                            "PreloaderConfiguration", "ConnectionConfiguration", "CSVConfiguration",
+                            "HotKeyConfiguration", "ConsoleConfiguration", "ConsoleCommandsConfiguration",
+                            "NotificationManager", "NotificationConfiguration", "BattleNotificationConfiguration",
+                            "ClanBadgeConfiguration", "AnimationConfiguration", "ChecksumConfiguration",
+                            "VKSocialService", "OKSocialService", "FBSocialService", "MailRuService",
+                            "SocialConfiguration", "SoundConfiguration", "AndroidConfiguration",
+                            "SkeletonConfiguration", "TutorialConfiguration"));
+    EXPECT_EQ(player.context().getObject<ILocalizeProvider>().get(),
+              as<ILocalizeProvider>(player.context().getObject<LocalizationManager>().get()));
 }
 
 TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
