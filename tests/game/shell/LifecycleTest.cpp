@@ -1,6 +1,7 @@
 #include "game/ClassLinker.h"
 #include "game/application/Application.h"
 #include "game/managers/localization/LocalizationManager.h"
+#include "game/modules/applications/ApplicationDescription.h"
 #include "game/modules/applications/IdleManager.h"
 #include "game/modules/debugs/DebugManager.h"
 #include "game/modules/fullscreens/FullScreenManager.h"
@@ -73,6 +74,45 @@ TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {
                             "SkeletonConfiguration", "TutorialConfiguration"));
     EXPECT_EQ(player.context().getObject<ILocalizeProvider>().get(),
               as<ILocalizeProvider>(player.context().getObject<LocalizationManager>().get()));
+}
+
+TEST(NativeApplication, InsideAPageEveryAnswerIsEmptyAndEveryOrderIgnored) {
+    tests::TestHost page({.profile = host::Profile::Browser});
+    const Engine engine(page);
+    modules::NativeApplicationManager native;
+    EXPECT_FALSE(native.support());
+    EXPECT_FALSE(native.supportsDefaultApplication() || native.supportsDockIcon() || native.supportsMenu() ||
+                 native.supportsStartAtLogin() || native.supportsSystemTrayIcon());
+    EXPECT_FALSE(native.applicationDescriptor());
+    EXPECT_EQ(native.applicationID() + native.descriptorVersion() + native.publisherID(), "");
+    EXPECT_EQ(native.systemIdleMode(), "");
+    native.setAutoExit(true);
+    native.setExecuteInBackground(true);
+    EXPECT_FALSE(native.autoExit() || native.executeInBackground());
+    EXPECT_EQ(native.runtimePatchLevel() + native.timeSinceLastUserInput(), 0);
+    native.activate();
+    native.exit(3);
+    EXPECT_FALSE(page.exitCode());
+
+    int heard = 0;
+    const common::events::EventListener count{&native, [&] { ++heard; }};
+    native.addEventListener("exiting", count);
+    EXPECT_TRUE(native.willTrigger("exiting"));
+    Event exiting("exiting");
+    native.dispatchEvent(exiting);
+    native.removeEventListener("exiting", count);
+    EXPECT_FALSE(native.hasEventListener("exiting"));
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(NativeApplication, AnInstalledApplicationReadsItsOwnDescriptor) {
+    tests::TestHost phone;
+    const Engine engine(phone);
+    const modules::NativeApplicationManager native;
+    EXPECT_TRUE(native.support() && native.autoExit());
+    EXPECT_EQ(native.applicationID(), "app.Gullhaven");
+    EXPECT_EQ(native.descriptorVersion(), modules::GameDescription().runtimeVersion());
+    EXPECT_FALSE(native.descriptorVersion().empty());
 }
 
 TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
