@@ -85,6 +85,22 @@ TEST_F(Services, TheStateDispatcherIsOneObjectThatKeepsItsBusToItself) {
     EXPECT_FALSE(states.any({}));
 }
 
+TEST(DeviceInfo, MeasuresTheDeviceOnceOrFallsBackOnBothValuesTogether) {
+    tests::TestHost host;
+    const Engine engine(host);
+    EXPECT_EQ(&DeviceRAMInterface::deviceRAM(), &DeviceRAMInterface::deviceRAM());
+    const AndroidDeviceInfo measured;
+    EXPECT_EQ(measured.totalMemory(), 2048);
+    EXPECT_EQ(measured.textureMaxSize(), DeviceRAMInterface::deviceRAM().getTextureMaxSize());
+
+    tests::TestHost silent({.memoryMegabytes = 0});
+    const Engine silentEngine(silent);
+    const AndroidDeviceInfo untold;
+    EXPECT_EQ(untold.totalMemory(), 1024);
+    EXPECT_EQ(untold.textureMaxSize(), 2048);
+    EXPECT_EQ(&untold.supportQuality(), &DeviceSupportQuality::NORMAL);
+}
+
 TEST(DeviceSupportQuality, IsTheHighestLevelThatTheDeviceMeets) {
     const int cases[][4] = {{400, 4096, 1280, 0}, {4096, 1024, 1280, 0}, {512, 4096, 1280, 1}, {2048, 2048, 1280, 2},
                             {1024, 4096, 640, 3}, {2048, 4096, 1280, 4}, {2048, 4096, 639, 0}};
