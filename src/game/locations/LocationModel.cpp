@@ -3,6 +3,9 @@
 #include "common/system/Cache.h"
 #include "game/locations/IBaseBattleScreenMediator.h"
 #include "game/locations/Location.h"
+#include "game/locations/animations/AnimationProvider.h"
+#include "game/locations/animations/AnimationXMLParser.h"
+#include "game/locations/animations/LayerFactory.h"
 #include "game/locations/configurations/AnimationConfiguration.h"
 #include "game/locations/events/LocationEvents.h"
 #include "game/locations/fights/info/FightInfo.h"
@@ -22,35 +25,38 @@ std::string_view screenOf(const FightInfo& info) {
 
 void LocationExtension::extend(IContext& context) {
     context.install(link<LocationModel, ILocationModel>());
-    installAnimations(context);
+    context.install<LayerFactory, AnimationProvider, AnimationConfiguration>();
+    context.install(link<AnimationXMLParser, IAnimationParser>());
 }
 
-void LocationFactory::describe(Describe<LocationFactory>&) {}
-
-LocationFactory::~LocationFactory() {
-    pool().drop([this](const Location& location) { return owns(location); });
+LocationFactory& LocationFactory::shared() {
+    // The pool of the battle class, in the cache's storage that is named after this factory.
+    static common::system::Cache& storage =
+        common::system::Cache::cache().getStorage("game.locations::LocationFactory-pool");
+    return storage.obtain<LocationFactory>(classOf<Location>());
 }
 
-common::system::Pool<Location>& LocationFactory::pool() {
-    static const auto pools = common::system::Cache::storageOf(classOf<LocationFactory>(), "-pool");
-    return pools->obtain<common::system::Pool<Location>>(classOf<Location>());
-}
-
-bool LocationFactory::owns(const Location& location) const {
-    // A battle whose context has ended is nobody's, and goes too.
-    const IContext* root = location.get<IContext>().parent();
-    return !root || root == context_;
-}
-
-Ref<Location> LocationFactory::fromPool() {
-    Ref<Location> location = pool().take([this](const Location& idle) { return owns(idle); });
-    if (!location) location = make<Location>(*context_);
-    context_->injector().inject(*location);
+Ref<Location> LocationFactory::fromPool(IContext& context) {
+    const auto own = std::find_if(idle_.rbegin(), idle_.rend(),
+                                  [&](const Ref<Location>& idle) { return &idle->root() == &context; });
+    Ref<Location> location;
+    if (own == idle_.rend()) {
+        location = make<Location>(context);
+    } else {
+        location = *own;
+        idle_.erase(std::next(own).base());
+        location->reuse();
+    }
+    context.injector().inject(*location);
     return location;
 }
 
 void LocationFactory::toPool(Location& location) {
-    pool().put(&location);
+    idle_.emplace_back(&location);
+}
+
+void LocationFactory::forget(const IContext& context) {
+    std::erase_if(idle_, [&](const Ref<Location>& idle) { return &idle->root() == &context; });
 }
 
 void ILocationModel::describe(Describe<ILocationModel>& type) {
@@ -64,6 +70,10 @@ void LocationModel::describe(Describe<LocationModel>& type) {
         .inject("dispatcher", &LocationModel::dispatcher_);
 }
 
+LocationModel::~LocationModel() {
+    LocationFactory::shared().forget(*root_);
+}
+
 void LocationModel::load(FightInfo& info) {
     const bool hasScreen = screenManager_->getScreen(screenOf(info));
     if (!hasScreen || !info.fightLocationInfo) {
@@ -73,7 +83,7 @@ void LocationModel::load(FightInfo& info) {
     }
     dispose();
     auto& screen = cast<IBaseBattleScreenMediator>(*screenManager_->showScreen(screenOf(info)));
-    location_ = factory_.fromPool();
+    location_ = LocationFactory::shared().fromPool(*context_);
     location_->addEventListener(LocationEvent::DISPOSE, {this, &LocationModel::onLocationDispose});
     try {
         location_->load(info, screen);
@@ -95,7 +105,7 @@ void LocationModel::dispose() {
 
 void LocationModel::onLocationDispose() {
     guarded([this] { announce(LocationModelEvent::REMOVED); });
-    factory_.toPool(*std::exchange(location_, nullptr));
+    location_ = nullptr;
 }
 
 void LocationModel::announce(std::string_view key) {

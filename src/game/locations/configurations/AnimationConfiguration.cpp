@@ -34,9 +34,4 @@ void AnimationConfiguration::config(IContext&) {
             layerFactory_->map(entry.name, parser_->parse(entry.read()));
 }
 
-void installAnimations(IContext& context) {
-    context.install<LayerFactory, AnimationProvider, AnimationConfiguration>();
-    context.install(link<AnimationXMLParser, IAnimationParser>());
-}
-
 }

@@ -21,7 +21,4 @@ private:
     Weak<IAnimationParser> parser_;
 };
 
-/// The layer factory, the provider, their configuration and the parser, in the battle module's own pass.
-void installAnimations(IContext& context);
-
 }

@@ -8,11 +8,16 @@
 
 namespace game::locations {
 
-void BuildingDragEvent::initializeEvent(Arguments positions) {
-    using Positions = common::system::reflection::ValueTraits<Point>;
-    startDragPosition = Positions::fromValue(positions[0]);
-    previousDragPosition = Positions::fromValue(positions[1]);
-    currentDragPosition = Positions::fromValue(positions[2]);
+namespace {
+
+using PointTraits = common::system::reflection::ValueTraits<Point>;
+
+}
+
+void BuildingDragEvent::initializeEvent(Arguments args) {
+    Point* const points[] = {&startDragPosition, &previousDragPosition, &currentDragPosition};
+    for (std::size_t index = 0; index < std::size(points); ++index)
+        *points[index] = index < args.size() ? PointTraits::fromValue(args[index]) : Point{};
 }
 
 void LocationDragManager::describe(Describe<LocationDragManager>& type) {
@@ -89,14 +94,13 @@ void LocationDragManager::forget() {
 
 /// The points are the first target's: where it started, where it was at the first move, and where it is.
 void LocationDragManager::announce(std::string_view key) {
-    using Positions = common::system::reflection::ValueTraits<Point>;
     const LocationBuilding* first = targets_.front();
     const auto previous = previousPositions_.find(first);
     dispatchEventAs<BuildingDragEvent>(
         key, false, first,
-        {Positions::toValue(startPositions_.at(first)),
-         Positions::toValue(previous == previousPositions_.end() ? first->position() : previous->second),
-         Positions::toValue(first->position())});
+        {PointTraits::toValue(startPositions_.at(first)),
+         PointTraits::toValue(previous == previousPositions_.end() ? first->position() : previous->second),
+         PointTraits::toValue(first->position())});
 }
 
 }

@@ -13,11 +13,11 @@ struct BuildingDragEvent : EventOf<BuildingDragEvent, BuildingEvent> {
     static constexpr std::string_view DRAG = "buildingEvent.drag";
     static constexpr std::string_view STOP_DRAG = "buildingEvent.stopDrag";
 
-    /// Copied from the arguments: start, previous, current.
     Point startDragPosition, previousDragPosition, currentDragPosition;
 
 private:
-    void initializeEvent(Arguments positions) override;
+    /// The arguments are the three points, in that order.
+    void initializeEvent(Arguments args) override;
 };
 
 /// Moves buildings by whole cells. While they are dragged, they are out of the occupancy grid.
