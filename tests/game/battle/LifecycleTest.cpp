@@ -227,7 +227,7 @@ TEST_F(BattleLifecycle, AnotherClientInTheProcessNeverTakesThisOnesBattle) {
     model().dispose();
     LocationFactory& pool = LocationFactory::shared();
     const std::size_t idle = pool.size();
-    IContext& other = logIn().context();
+    game::IContext& other = logIn().context();
     const Ref<Location> made = pool.fromPool(other);
     EXPECT_NE(made.get(), &holder);
     EXPECT_EQ(pool.size(), idle);
