@@ -220,6 +220,24 @@ TEST_F(BattleLifecycle, GoesBackToTheSharedPoolAsTheLastStepOfItsEnd) {
     EXPECT_THAT(order, ElementsAre("removed", "screen", "complete"));
 }
 
+/// The pool is the process's; another client in the process must not find this one's battles there.
+TEST_F(BattleLifecycle, AnotherClientInTheProcessNeverTakesThisOnesBattle) {
+    begin();
+    Location& holder = location();
+    model().dispose();
+    LocationFactory& pool = LocationFactory::shared();
+    const std::size_t idle = pool.size();
+    game::IContext& other = logIn().context();
+    const Ref<Location> made = pool.fromPool(other);
+    EXPECT_NE(made.get(), &holder);
+    EXPECT_EQ(pool.size(), idle);
+    pool.toPool(*made);
+    pool.forget(other);
+    EXPECT_EQ(pool.size(), idle);
+    begin();
+    EXPECT_EQ(&location(), &holder);
+}
+
 TEST_F(BattleLifecycle, SurvivesADisconnectDuringADrag) {
     begin();
     const Point target = onCell({5, 20});

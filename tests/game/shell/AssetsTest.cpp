@@ -103,6 +103,11 @@ TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
     for (const Ref<Texture>& texture : assets.getTextures())
         sizes += texture->name() + toText(texture->width()) + " ";
     EXPECT_EQ(sizes, "chosen4 half16 whole8 ");
+    std::vector<Ref<Texture>> kept{assets.getTexture("whole")};
+    EXPECT_THAT(static_cast<const ITextureProvider&>(assets).getTextures("h", kept), SizeIs(2)) << "appended";
+    std::vector<std::string> names{"first"};
+    EXPECT_THAT(assets.getTextureNames("ch", names), ElementsAre("first", "chosen"));
+    EXPECT_TRUE(AssetBuilderMediator(assets).getExternalData("chosen").isNone());
     EXPECT_TRUE(tests::logged("debug file ioError: gone.xml, ") && tests::logged("debug file ioError: broken.xml, "));
 }
 
