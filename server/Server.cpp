@@ -33,7 +33,9 @@ Server::Server(Options options) {
     parts_ = std::make_unique<Parts>(options);
 }
 
-Server::~Server() = default;
+Server::~Server() {
+    parts_->world.saveUnsaved();
+}
 
 int Server::port() const {
     return parts_->gateway.port();

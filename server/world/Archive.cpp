@@ -21,6 +21,17 @@ std::string rulesVersion(const World& world) {
     return std::to_string(SIMULATION_VERSION) + ":" + world.rules.cardsDigest;
 }
 
+int viewsOf(const World& world, const FightRecord& record) {
+    const auto unsaved = world.unsavedViews.byFight.find(record.id);
+    return record.views + (unsaved == world.unsavedViews.byFight.end() ? 0 : unsaved->second);
+}
+
+void countView(World& world, const FightRecord& record) {
+    UnsavedViews& unsaved = world.unsavedViews;
+    if (unsaved.byFight.empty()) unsaved.since = world.now;
+    ++unsaved.byFight[record.id];
+}
+
 bool canBeReplayed(const World& world, const FightRecord& record) {
     return record.rulesVersion == rulesVersion(world);
 }
@@ -38,7 +49,7 @@ JsonObject combatPayload(const World& world, const FightRecord& record, Side fir
     return {{"id", record.id},
             {"ratingChange", std::abs(record.fighters[firstShown].ratingChange)},
             {"time", secondsSince(record.endedAt, world.now)},
-            {"views", record.views},
+            {"views", viewsOf(world, record)},
             {"available", canBeReplayed(world, record)},
             {"users", jsonList(SIDES, user)}};
 }
@@ -120,7 +131,7 @@ void getFight(const Request& request) {
     require(canBeReplayed(world, record), "fought under other rules");
     require(!world.matches.of(request.userId), "in a fight");
     world.matches.stopSearch(request.userId);
-    ++world.store.fights.edit(record.id).views;
+    countView(world, record);
 
     Battle battle(world.rules, record.contenders);
     request.reply("fightInfo", fightInfoPayload(world, record, battle, FightType::Replay));
@@ -150,7 +161,16 @@ FightRecord& archive(World& world, FightRecord record, const Battle& battle) {
     record.plays = battle.plays();
     for (const Side side : SIDES)
         record.fighters[side].crowns = battle.crowns(side);
-    return world.store.fights.add(std::move(record));
+    FightRecord& added = world.store.fights.add(std::move(record));
+    // The id may be that of a fight dropped before its views were saved.
+    world.unsavedViews.byFight.erase(added.id);
+    return added;
+}
+
+void saveViews(World& world) {
+    for (const auto& [id, views] : world.unsavedViews.byFight) {
+        if (world.store.fights.find(id)) world.store.fights.edit(id).views += views;
+    }
 }
 
 void forgetUnlistedFights(World& world) {

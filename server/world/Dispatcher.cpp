@@ -36,6 +36,7 @@ void Dispatcher::onRequest(ConnectionId connection, std::string_view text) {
         const Request request{world_, connection, world_.post.userOn(connection),
                               envelope.begin()->value().get_object()};
         world_.keepCalendar();
+        world_.lastRequestAt = world_.now;
         const std::string refusal = serve(request, name);
 
         if (!refusal.empty())

@@ -3,6 +3,7 @@
 #include "server/core/Text.h"
 #include "server/rules/Catalogue.h"
 #include "server/world/Accounts.h"
+#include "server/world/Archive.h"
 #include "server/world/PlayerState.h"
 #include "server/world/Population.h"
 
@@ -55,9 +56,23 @@ bool World::attempt(const std::function<void()>& work) {
 void World::tick() {
     keepCalendar();
     matches.tick();
+    constexpr Millis QUIET = 2 * SECOND, VIEWS_WAIT_AT_MOST = MINUTE;
+    if (!unsavedViews.byFight.empty() && now >= saveRetryAt_ &&
+        (now >= lastRequestAt + QUIET || now >= unsavedViews.since + VIEWS_WAIT_AT_MOST))
+        saveUnsaved();
     if (now < nextBotTurn_) return;
     nextBotTurn_ = now + BOT_TURN_INTERVAL;
     attempt([&] { letBotsAct(*this); });
+}
+
+void World::saveUnsaved() {
+    if (unsavedViews.byFight.empty()) return;
+    constexpr Millis RETRY_AFTER = MINUTE;
+    // Kept for a later try if the disk refuses them.
+    if (attempt([&] { saveViews(*this); }))
+        unsavedViews.byFight.clear();
+    else
+        saveRetryAt_ = now + RETRY_AFTER;
 }
 
 void World::keepCalendar() {

@@ -9,6 +9,7 @@
 #include "server/world/Post.h"
 
 #include <deque>
+#include <map>
 
 namespace server {
 
@@ -18,6 +19,13 @@ struct FixedPacket {
 
     std::string frame;
     std::string checksum;
+};
+
+/// Views of replays, counted at once but saved only at a quiet moment: a count is not worth making the players
+/// wait on the disk while they are asking for things. A crash forgets at most the views of the last minute.
+struct UnsavedViews {
+    std::map<int, int> byFight;
+    Millis since = 0; ///< When the oldest of them was counted.
 };
 
 /// The steps of a fight, as the client is sent them.
@@ -44,6 +52,10 @@ public:
 
     /// The fights replayed last, the latest last.
     std::deque<Replay> replays;
+    UnsavedViews unsavedViews;
+
+    /// When the last request came.
+    Millis lastRequestAt = 0;
 
     /// Stands still during a transaction.
     Millis now = 0;
@@ -57,6 +69,9 @@ public:
 
     /// Does what has become due.
     void tick();
+
+    /// Saves what waits for a quiet moment. The server does so before it stops.
+    void saveUnsaved();
 
     /// Starts the accounts' new day, if midnight has passed.
     void keepCalendar();
@@ -73,6 +88,7 @@ private:
     int keptDay_ = -1;
     Millis calendarRetryAt_ = 0;
     Millis nextBotTurn_ = 0;
+    Millis saveRetryAt_ = 0;
 };
 
 }

@@ -134,6 +134,39 @@ TEST_F(Saving, AFightIsNoLongerReplayedOnceTheCardsHaveChanged) {
     EXPECT_EQ(refusalOf(after, "getFight", {{"id", lastFight(after).at("id")}}), "fought under other rules");
 }
 
+TEST_F(Saving, AReplaysViewShowsAtOnceAndIsSavedOnceThePlayersFallQuiet) {
+    const auto programme = [&](Client& client) {
+        return client.ask("getTVBattles", {{"arenaLevel", 1}})["TVBattles"]["combats"];
+    };
+    Client& client = player();
+    const Json shows = programme(client);
+    const int id = numberAt(shows, "/0/id"), views = numberAt(shows, "/0/views");
+    const auto saved = [&] { return server().world().store.fights.at(id).views; };
+    const auto watch = [&] { EXPECT_TRUE(client.ask("getFight", {{"id", id}}).has("actionsList")); };
+
+    watch();
+    watch();
+    EXPECT_EQ(numberAt(programme(client), "/0/views"), views + 2);
+    pass(SECOND);
+    EXPECT_EQ(saved(), views);
+    pass(SECOND);
+    EXPECT_EQ(saved(), views + 2);
+
+    // Players who never fall quiet hold a count back for a minute at most.
+    watch();
+    for (Millis waited = 0; waited < MINUTE; waited += SECOND) {
+        EXPECT_EQ(saved(), views + 2);
+        client.ask("updateShop");
+        pass(SECOND);
+    }
+    EXPECT_EQ(saved(), views + 3);
+
+    // And the server saves what is left as it stops.
+    watch();
+    restart();
+    EXPECT_EQ(numberAt(programme(player()), "/0/views"), views + 4);
+}
+
 TEST_F(Saving, WhatCannotBeSavedIsNeitherDoneNorAnswered) {
     options.log = [](const std::string&) {};
     Client& client = player();
