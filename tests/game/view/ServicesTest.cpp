@@ -1,3 +1,4 @@
+#include "game/records/Codes.h"
 #include "game/records/LocalizationRecord.h"
 #include "game/view/ContentView.h"
 #include "game/view/ViewTest.h"
@@ -330,6 +331,20 @@ TEST_F(ViewServices, ALevelBarFillsAndForgetsItsAnimationForTheNextCard) {
     player.play(1);
     EXPECT_DOUBLE_EQ(ui["bar"].width(), 70);
     EXPECT_EQ(ui["icon"].scale(), 1);
+
+    level->setProgress(12, 10);
+    EXPECT_DOUBLE_EQ(ui["barComplete"].width(), 100) << "12 of 12";
+    EXPECT_TRUE(ui["iconComplete"].visible());
+    EXPECT_EQ(ui.text("value").text(), "12/10");
+    level->setProgress(5, 0);
+    EXPECT_EQ(level->progress(), 0);
+    EXPECT_DOUBLE_EQ(ui["barComplete"].width(), 0);
+
+    level->setCardType(CardType::EPIC);
+    EXPECT_TRUE(ui["epic"].visible());
+    level->setCardType(CardType::COMMON);
+    EXPECT_FALSE(ui["epic"].visible());
+    EXPECT_EQ(ui.text("title").color(), CardType::getColor(CardType::COMMON));
 }
 
 TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {
