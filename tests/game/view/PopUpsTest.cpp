@@ -83,7 +83,8 @@ TEST_F(PopUps, BackOffersTheExitAndNeverLosesTheWayToReconnect) {
     player.pressBack();
     EXPECT_TRUE(player.isOpen(WindowId::EXIT));
     player.pressBack();
-    EXPECT_TRUE(player.isOpen(LOST));
+    EXPECT_FALSE(player.isOpen(WindowId::EXIT));
+    player.waitForWindow(LOST);
 
     player.pressBack();
     player.waitForWindow(WindowId::EXIT);
