@@ -1,11 +1,17 @@
 #include "game/Texts.h"
 #include "game/battle/ScriptedFight.h"
+#include "game/locations/animations/Animation.h"
+#include "game/locations/animations/AnimationComponent.h"
+#include "game/locations/animations/LayerViewer.h"
+#include "game/locations/animations/StateImageClip.h"
+#include "game/locations/components/Overlays.h"
 #include "game/locations/fights/deck/LocationDeckTouchManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/managers/LocationTowerGeodataManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
+#include "stage/display/FrameClip.h"
 #include "stage/display/Shape.h"
 
 namespace tests {
@@ -288,6 +294,68 @@ TEST_F(BattleHand, TheGhostKeepsOutOfTheZonesOfStandingTowers) {
     ASSERT_EQ(figures.size(), 2u);
     const Point offset = ghosts()[0]->cardInfo().deployTemplate[0];
     EXPECT_THAT(figures[0]->positionFloat(), isNear(Point{9.5, 20.5} - offset * 0.01));
+}
+
+TEST_F(BattleHand, AGhostShowsWhatTheCardPutsDownStandingStillInTheBottomSidesLook) {
+    constexpr int ROGUES = 8;
+    const auto standsStill = [](const LocationObject& figure) {
+        const game::locations::Animation& look = figure.animation();
+        ASSERT_TRUE(look.component());
+        EXPECT_EQ(look.component()->source(), "b_" + cast<LocationCard>(figure).cardInfo().source);
+        EXPECT_EQ(look.alpha(), 0.5);
+        EXPECT_EQ(look.state(), "i8");
+        for (const Ref<LayerViewer>& layer : look.component()->layers())
+            for (const StateImageClip* clip : layer->states())
+                EXPECT_TRUE(clip->current() && clip->current()->currentFrame() == 0 && !clip->current()->isPlaying());
+    };
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        begin({.side = side, .deck = {ROGUES, card::CANNON, card::FIRE_BALL, card::MIRROR}});
+        drag(UNIT, onCell({9.6, 20.6}));
+        pass(0.3);
+        const LocationGhost& parent = *ghosts().at(0);
+        EXPECT_FALSE(parent.animation().component()) << "the figures are its children's";
+        const auto& figures = parent.linkedLocationObjects();
+        ASSERT_EQ(figures.size(), 3u);
+        const auto offsetOf = [&](std::size_t index) {
+            return parent.cardInfo().deployTemplate.at(index) * (side == 1 ? -0.01 : 0.01);
+        };
+        for (std::size_t index = 0; index < figures.size(); ++index) {
+            EXPECT_THAT(figures[index]->positionFloat(), isNear(parent.positionFloat() + offsetOf(index)));
+            EXPECT_EQ(figures[index]->id(), 0);
+            standsStill(*figures[index]);
+        }
+        const Point before = parent.positionFloat();
+        player->moveTo(onCell({5.6, 21.6}).x, onCell({5.6, 21.6}).y);
+        ASSERT_NE(parent.positionFloat(), before);
+        for (std::size_t index = 0; index < figures.size(); ++index)
+            EXPECT_THAT(figures[index]->positionFloat(), isNear(parent.positionFloat() + offsetOf(index)));
+        player->pressKey(host::key::ESCAPE);
+        player->lift(0, 0);
+
+        drag(BUILDING, onCell({9.6, 20.6}));
+        const LocationGhost& building = *ghosts().at(0);
+        standsStill(building);
+        EXPECT_TRUE(building.getComponent<AttackRadiusComponent>());
+        ASSERT_TRUE(building.getComponent<GeodataComponent>());
+        const Ref<stage::DisplayObject> square = layers().bottom().children().back();
+        EXPECT_THAT(square->bounds().center(), isNear(building.positionPixel(), 1e-3));
+        EXPECT_NEAR(square->bounds().width, building.size() * 970 / 18.0, 1e-3) << "size x size cells";
+        EXPECT_NEAR(square->bounds().height, building.size() * 43.75, 1e-3);
+        player->pressKey(host::key::ESCAPE);
+        player->lift(0, 0);
+        EXPECT_FALSE(square->parent()) << "the square goes with the ghost";
+
+        drag(SPELL, onCell({9.6, 9.6}));
+        const LocationGhost& spell = *ghosts().at(0);
+        EXPECT_FALSE(spell.animation().component());
+        EXPECT_THAT(spell.linkedLocationObjects(), IsEmpty());
+        EXPECT_TRUE(spell.getComponent<EffectRadiusComponent>());
+        EXPECT_FALSE(spell.getComponent<GeodataComponent>());
+        player->pressKey(host::key::ESCAPE);
+        player->lift(0, 0);
+        model().dispose();
+    }
 }
 
 }

@@ -70,6 +70,16 @@ TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
                              {8, 270, 15, 0}})
         EXPECT_EQ(DirectionSupport::calculateDirection16(hold.angle, hold.facing, hold.threshold), hold.result)
             << hold.facing << " at " << hold.angle;
+
+    const Point from{9, 20}, at110Degrees{9 - 0.342, 20 - 0.940};
+    EXPECT_EQ(DirectionSupport::getDirectionPointToPoint(from, at110Degrees, 16, 8), 8) << "no threshold holds by 15";
+    EXPECT_EQ(DirectionSupport::getDirectionPointToPoint(from, at110Degrees, 16, 8, 0), 7);
+    try {
+        DirectionSupport::getDirection16(NaN);
+        ADD_FAILURE() << "no number has no direction";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "");
+    }
 }
 
 TEST(DirectionSupport, TurnsTheShorterWay) {
