@@ -198,9 +198,14 @@ TEST_F(BattleLifecycle, GoesBackToTheSharedPoolAsTheLastStepOfItsEnd) {
     LocationFactory& pool = LocationFactory::shared();
     const std::size_t idle = pool.size();
     std::size_t idleWhileEnding = 0;
-    holder->addEventListener(LocationEvent::DISPOSE, {this, [&] { idleWhileEnding = pool.size(); }});
+    bool disposedWhileEnding = false;
+    holder->addEventListener(LocationEvent::DISPOSE, {this, [&] {
+                                                          idleWhileEnding = pool.size();
+                                                          disposedWhileEnding = holder->disposed();
+                                                      }});
     model().dispose();
     EXPECT_EQ(idleWhileEnding, idle);
+    EXPECT_TRUE(disposedWhileEnding) << "from the start of its end";
     EXPECT_EQ(pool.size(), idle + 1);
     EXPECT_TRUE(holder->disposed());
     EXPECT_FALSE(holder->hasEventListener(LocationEvent::DISPOSE));
