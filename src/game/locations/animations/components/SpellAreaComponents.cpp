@@ -54,6 +54,11 @@ void DefaultSpellAnimationComponent::setRadius(double radius) {
 
 void DefaultSpellAnimationComponent::setAnimationRadius(double radius) {
     animationRadius_ = radius;
+    updateLayerRadius();
+}
+
+void DefaultSpellAnimationComponent::updateLayerRadius() {
+    const double radius = animationRadius_;
     for (const auto& [layer, width] : scaled_) {
         layer->setScaleX(LocationConstants::UNIT_WIDTH * radius * 2 / width);
         layer->setScaleY(layer->scaleX() * LocationConstants::UNIT_ASPECT_RATION);

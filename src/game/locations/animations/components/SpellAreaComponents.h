@@ -27,13 +27,17 @@ public:
 protected:
     void initialize() override;
     void deinitialize() override;
+    /// From invisible and small to the radius, springing.
+    void showAnimation();
+    /// Back to small and invisible, springing.
     virtual void hideAnimation();
+    /// Sizes every layer but those flagged "noScale" to the radius drawn now, as an ellipse of the board.
+    void updateLayerRadius();
 
     /// Fades and shrinks an image of the ground layer a little, there and back, for as long as the spell lasts.
     void pulse(std::string_view imageName, double alpha, double scale = 1);
 
 private:
-    void showAnimation();
     void animateTo(double alpha);
 
     struct ScaledLayer {
