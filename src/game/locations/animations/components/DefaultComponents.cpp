@@ -167,11 +167,4 @@ void DefaultEffectComponent::onStateComplete() {
     dispatchEventWith(Event::COMPLETE);
 }
 
-Tween& DefaultEffectComponent::fadeAway(double seconds, stage::animation::Easing easing) {
-    removeTweens();
-    return tween(*this, seconds, easing)
-        .drive(1, 0, {this, &DefaultEffectComponent::setAlpha})
-        .onComplete({this, [this] { dispatchEventWith(Event::COMPLETE); }});
-}
-
 }

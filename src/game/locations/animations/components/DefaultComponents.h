@@ -85,9 +85,6 @@ protected:
     /// Relays the end of each frame clip of the layer; a subclass may listen to nothing.
     virtual void listenClipComplete(LayerViewer& layer);
     virtual void onStateComplete();
-
-    /// Fades from full opacity, in place of any earlier fade, and then dispatches "complete".
-    Tween& fadeAway(double seconds, stage::animation::Easing easing);
 };
 
 }
