@@ -15,13 +15,6 @@ constexpr double PULSE_TIME = 1;
 constexpr double PULSE_ALPHA = 0.5;
 constexpr double PULSE_SCALE = 0.95;
 
-constexpr std::string_view SPELL_RAGE_CIRCLE = "spell_rage_circle", SPELL_RAGE_BORDER = "spell_rage_border",
-                           SPELL_RAGE_TARGETS = "spell_rage_targets";
-constexpr std::string_view SPELL_POISON_CIRCLE = "spell_poison_circle", SPELL_POISON_BORDER = "spell_poison_border";
-constexpr std::string_view SPELL_FREEZE_CIRCLE = "spell_freeze_circle";
-/// Poison's bubbles come from the same emitter as the snow.
-constexpr std::string_view SPELL_FREEZE_PARTICLE = "spell_freeze_particle";
-
 }
 
 void DefaultSpellAnimationComponent::describe(Describe<DefaultSpellAnimationComponent>& type) {
@@ -110,6 +103,12 @@ void RageSpellAnimationComponent::initialize() {
 
 void WeatherSpellAnimationComponent::describe(Describe<WeatherSpellAnimationComponent>& type) {
     type.base<DefaultSpellAnimationComponent>();
+}
+
+void WeatherSpellAnimationComponent::initialize() {
+    DefaultSpellAnimationComponent::initialize();
+    if (auto* particles = findElement<stage::ImageParticles>(LocationLayer::AIR, SPELL_FREEZE_PARTICLE))
+        particles->start();
 }
 
 void WeatherSpellAnimationComponent::hideAnimation() {

@@ -107,6 +107,6 @@ void FireBallAnimationComponent::describe(Describe<FireBallAnimationComponent>& 
 }
 
 FireBallAnimationComponent::FireBallAnimationComponent()
-    : TrailAnimationComponent("spell_fire_ball_project", LocationLayer::AIR) {}
+    : TrailAnimationComponent(SPELL_FIRE_BALL, LocationLayer::AIR) {}
 
 }

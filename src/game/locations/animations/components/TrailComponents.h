@@ -77,6 +77,9 @@ class FireBallAnimationComponent : public TrailAnimationComponent {
 public:
     static void describe(Describe<FireBallAnimationComponent>& type);
 
+    /// The particle project that it plays.
+    static constexpr std::string_view SPELL_FIRE_BALL = "spell_fire_ball_project";
+
     FireBallAnimationComponent();
 
     /// It burns on where it has landed.
