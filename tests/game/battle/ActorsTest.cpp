@@ -296,6 +296,63 @@ TEST_F(BattleActors, FaultyActionsAreSkipped) {
     EXPECT_EQ(played("sound_die_small"), 1);
 }
 
+TEST_F(BattleActors, HealthElixirAndHandsTakeTheServersWordAsItStands) {
+    begin();
+    struct Case {
+        int before, amount;
+        bool damaged, flashes;
+    };
+    int id = 20;
+    for (const Case& hit : {Case{200, 120, true, true}, {100, 120, true, false}, {200, 120, false, false}}) {
+        LocationCard& target = spawn(++id, card::SWORDSMAN, ENEMY, {900, 1000});
+        setHp(id, hit.before, false);
+        target.removeComponents(classOf<DamageEffectComponent>());
+        setHp(id, hit.amount, hit.damaged);
+        EXPECT_EQ(target.health()->current(), 120) << hit.before << (hit.damaged ? " hit" : " set");
+        EXPECT_EQ(target.getComponent<DamageEffectComponent>() != nullptr, hit.flashes)
+            << hit.before << (hit.damaged ? " hit" : " set");
+    }
+    setHp(id, 0);
+    EXPECT_FALSE(actor(id));
+
+    auto& elixirs = get<LocationFightElixirManager>();
+    elixirs.resetRegeneration();
+    pass(1);
+    const double filled = elixirs.percentToNextOne();
+    ASSERT_GT(filled, 0.2);
+    act(formatString("{'actionType':'giveElixir', 'ownerId':{0}, 'fromCard':true}", ENEMY));
+    EXPECT_GT(elixirs.percentToNextOne(), filled) << "a card's point leaves the countdown running";
+    act(formatString("{'actionType':'giveElixir', 'ownerId':{0}}", ENEMY));
+    EXPECT_LT(elixirs.percentToNextOne(), 0.1) << "one step into a full period";
+
+    act(formatString("{'actionType':'actorSpawn', 'ownerId':{0}, 'actorId':1, 'isUserAction':true, 'deployTime':900, "
+                     "'deployTimeLeft':900, 'objects':[{'id':30, 'coords':{'x':800, 'y':2000}}, {'id':31, 'coords':"
+                     "{'x':900, 'y':2000}}, {'id':32, 'coords':{'x':1000, 'y':2000}}]},"
+                     "{'actionType':'actorSpawn', 'ownerId':{1}, 'actorId':1, 'deployTime':900, "
+                     "'objects':[{'id':33, 'coords':{'x':900, 'y':1000}}]}",
+                     userId(), ENEMY));
+    const auto& markers = get<LocationDeployManager>().collection();
+    ASSERT_EQ(markers.size(), 1u) << "only a card that was played is marked";
+    EXPECT_THAT(markers[0]->positionFloat(), isNear({9, 20}));
+    EXPECT_TRUE(actor(32) && actor(33));
+
+    LocationUnit& walker = unit(40, card::GIANT_CRAB, ENEMY, {900, 900});
+    walker.move().enqueue({9, 9.5}, clock().step() + 50, 0);
+    walker.move().enqueue({9, 12}, clock().step() + 60, 0);
+    walker.move().start();
+    pass(0.3);
+    send("finishBattle", Value::map({{"step", 1}}));
+    frame(0.1);
+    ASSERT_TRUE(clock().isFinished());
+    EXPECT_THAT(walker.positionFloat(), isNear({9, 12})) << "the end puts each unit at the end of its path";
+
+    begin({.type = FightType::REPLAY, .watching = true});
+    DeckQueue& bottom = *get<LocationDeckManager>().getDeck(location().bottomPlayerId());
+    const int played = bottom.getId(0);
+    act(formatString("{'actionType':'cardUsed', 'ownerId':{0}, 'cardId':{1}}", location().bottomPlayerId(), played));
+    EXPECT_NE(bottom.getId(0), played) << "a replay turns its hands too";
+}
+
 TEST_F(BattleActors, AnExpiredSpellIsForgotten) {
     begin();
     spawn(10, card::FREEZE, ENEMY, {900, 2000});

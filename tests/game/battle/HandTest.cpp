@@ -5,6 +5,8 @@
 #include "game/locations/animations/LayerViewer.h"
 #include "game/locations/animations/StateImageClip.h"
 #include "game/locations/components/Overlays.h"
+#include "game/locations/fights/deck/LocationDeckTouchManager.h"
+#include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/managers/LocationTowerGeodataManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/CardRecord.h"
@@ -113,6 +115,31 @@ TEST_F(BattleHand, ADragCanBeCalledOff) {
     EXPECT_TRUE(windows.isOpen(game::WindowId::EXIT)) << "without a drag, Back is the game's again";
 }
 
+TEST_F(BattleHand, TheHandRestsWhileTheBattleStandsButADragUnderWayGoesOn) {
+    begin();
+    const Point board = onCell({9, 20});
+    const auto tries = [&](int slot) {
+        drag(slot, board);
+        const bool ghost = get<LocationDeckTouchManager>().isDragging();
+        player->pressKey(host::key::ESCAPE);
+        player->lift(board.x, board.y);
+        return ghost;
+    };
+    location().pause();
+    EXPECT_FALSE(tries(UNIT));
+    location().resume();
+    EXPECT_TRUE(tries(UNIT));
+
+    drag(UNIT, board);
+    location().setTimeScale(0);
+    player->moveTo(board.x + 80, board.y);
+    player->lift(board.x + 80, board.y);
+    EXPECT_EQ(sent("useCard").size(), 1u) << "the drag that was under way";
+    EXPECT_FALSE(tries(SPELL));
+    location().setTimeScale(1);
+    EXPECT_TRUE(tries(SPELL));
+}
+
 TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
     begin({.elixir = 2});
     const Point board = onCell({9, 20});
@@ -184,6 +211,66 @@ TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     ASSERT_EQ(ghosts().size(), 1u);
     EXPECT_THAT(ghosts()[0]->positionFloat(), isNear({12.5, 20.5}));
     confirm(card::MIRROR);
+    EXPECT_THAT(ghosts(), IsEmpty());
+}
+
+TEST_F(BattleHand, GhostsCountTheirIdsDownAndSnapAsTheirKindMay) {
+    begin();
+    auto& build = get<LocationBuildManager>();
+    const auto& grid = get<LocationGeodataManager>();
+    const auto pixel = [&](Point position) { return location().converter().globalToPixel(position); };
+    std::vector<bool> built;
+    build.addEventListener(LocationBuildingEvent::BUILD, {this, [&](const common::events::Event& event) {
+                                                              built.push_back(!event.data().isNone());
+                                                          }});
+
+    LocationGhost* spell = build.build(card::FIRE_BALL, 99, pixel({9.3, 16.4}));
+    ASSERT_TRUE(spell);
+    EXPECT_EQ(spell->id(), 2147483548);
+    EXPECT_THAT(spell->positionFloat(), isNear({8.5, 15.5})) << "on whole cells, and over the river too";
+    EXPECT_THAT(build.build(card::FIRE_BALL, 0, pixel({18.2, 10.4}))->positionFloat(), isNear({17.5, 9.5}));
+    LocationGhost* unit = build.build(card::SWORDSMAN, 0, pixel({9.3, 16.4}));
+    EXPECT_EQ(unit->id(), LocationBuildManager::DEFAULT_ID - 2);
+    EXPECT_TRUE(grid.available(unit->positionFloat(), 1)) << "a unit keeps out of the river";
+    EXPECT_FALSE(build.build(999, 0, pixel({9, 20})));
+
+    build.cancelLastBy(card::FIRE_BALL);
+    build.cancelBy(-1);
+    EXPECT_EQ(ghosts().size(), 2u);
+    EXPECT_EQ(ghosts()[0].get(), spell) << "the newest of the card went";
+    EXPECT_EQ(build.build(card::CANNON, 0, pixel({9, 20}))->id(), LocationBuildManager::DEFAULT_ID - 3);
+    build.cancel();
+    EXPECT_THAT(ghosts(), IsEmpty());
+    EXPECT_EQ(build.build(card::CANNON, 0, pixel({9, 20}))->id(), LocationBuildManager::DEFAULT_ID);
+    EXPECT_THAT(built, ElementsAre(true, true, true, true, false, true));
+}
+
+TEST_F(BattleHand, TheLogPricesAMirrorByWhatItRepeatsAndCanBeTakenBack) {
+    begin();
+    setElixir(20);
+    auto& elixirs = get<LocationFightElixirManager>();
+    auto& decks = get<LocationDeckManager>();
+    DeckUseCards& log = *decks.getUseCards(userId());
+    const int ownPrice = player->get<game::CardRecordMap>().getById(card::MIRROR)->deployCost;
+    EXPECT_EQ(elixirs.getNeedElixirByCard(userId(), card::MIRROR), ownPrice);
+    drop(UNIT, onCell({2.6, 20.6}));
+    drop(MIRROR, onCell({6.6, 20.6}));
+    EXPECT_EQ(elixirs.getNeedElixirByCard(userId(), card::MIRROR), 4) << "the swordsman's 3, and one";
+    elixirs.addElixirByCard(userId(), card::MIRROR);
+    EXPECT_EQ(elixir(), 20 - 3 - 4 + 4);
+    elixirs.removeElixirByCard(userId(), card::SWORDSMAN);
+    EXPECT_EQ(elixir(), 20 - 3 - 4 + 4 - 3);
+    EXPECT_EQ(elixirs.getElixir(ENEMY + 1), 0);
+
+    EXPECT_EQ(log.spawnCard(card::SWORDSMAN), card::SWORDSMAN);
+    EXPECT_EQ(log.spawnCard(card::SWORDSMAN), card::MIRROR);
+    EXPECT_EQ(log.spawnCard(card::SWORDSMAN), DeckUseCards::NONE);
+    drop(SPELL, onCell({9, 9}));
+    ASSERT_EQ(log.plays().size(), 3u);
+    EXPECT_FALSE(deck().availableAt(SPELL));
+    decks.cancel();
+    EXPECT_EQ(log.plays().size(), 2u);
+    EXPECT_TRUE(deck().availableAt(UNIT) && deck().availableAt(SPELL));
     EXPECT_THAT(ghosts(), IsEmpty());
 }
 
