@@ -173,6 +173,33 @@ TEST_F(ClanPage, FoundsAClanUnderAProperName) {
     look(player, "chat-empty");
 }
 
+TEST_F(ClanPage, TheFoundingFormStepsRoundAndHoldsItsTrophiesInRange) {
+    player.tap("tabMiddleBox");
+    const auto joinType = [&] { return player.text("clanTypeBox/valueLabel"); };
+    const auto typeName = [&](int type) {
+        return player.get<LocalizationManager>().localize(std::string(Texts::CLANS_TYPE) + std::to_string(type));
+    };
+    for (const auto& [button, types] :
+         {std::pair("clanTypeBox/buttonRight", std::array{1, 2, 0}), {"clanTypeBox/buttonLeft", std::array{2, 1, 0}}})
+        for (const int type : types) {
+            player.tap(button);
+            EXPECT_EQ(joinType(), typeName(type)) << button;
+        }
+
+    hold(player, "clanPointsBox/buttonRight", 6.5);
+    EXPECT_EQ(player.text("clanPointsBox/valueLabel"), "3000");
+    EXPECT_FALSE(player.element("clanPointsBox/buttonRight").saturated());
+    EXPECT_TRUE(player.element("clanPointsBox/buttonLeft").saturated());
+    player.tap("clanPointsBox/buttonRight");
+    EXPECT_EQ(player.text("clanPointsBox/valueLabel"), "3000") << "a grey button clamps again";
+
+    typeInto("inputNameBox/inputText", "  a");
+    EXPECT_TRUE(player.element("createButton").saturated());
+    player.tap("createButton");
+    EXPECT_THAT(lastRequest("clanCreate"), HasSubstr(R"("name":"  a")"));
+    EXPECT_THAT(lastRequest("clanCreate"), HasSubstr(R"("requiredRating":3000)"));
+}
+
 TEST_F(ClanPage, FoundsNothingWithoutTheGold) {
     server().editAccount(idOf(player), [](server::Account& account) { account.gold = 999; });
     player.tap("tabMiddleBox");

@@ -109,11 +109,7 @@ TEST_F(ClanWindows, TrophiesAreShownAsSentAndRepeatWhileHeld) {
     EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "3000");
     EXPECT_FALSE(player.element("clanEdit/clanPointsBox/buttonRight").saturated());
 
-    const Point left = Player::centreOf(player.element("clanEdit/clanPointsBox/buttonLeft"));
-    player.press(left.x, left.y);
-    player.play(1.1);
-    player.lift(left.x, left.y);
-    player.step();
+    hold(player, "clanEdit/clanPointsBox/buttonLeft", 1.1);
     EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "2400");
 }
 

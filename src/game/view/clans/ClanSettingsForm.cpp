@@ -12,7 +12,6 @@ namespace game::view {
 namespace {
 
 constexpr int JOIN_TYPES = 3;
-constexpr double REPEAT_SECONDS = 0.2;
 
 constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
     {"selectBadgeBox/nameLabel", Texts::CLANS_CREATE_BADGE},
@@ -28,10 +27,11 @@ void RegionField::describe(Describe<RegionField>& type) {
     type.base<EventDispatcher>().inject("clans", &RegionField::clans_).inject("windows", &RegionField::windows_);
 }
 
-RegionField::RegionField(Elements row, Elements::Path button, Elements::Path caption) : ui_(std::move(row)) {
+RegionField::RegionField(Elements row, Elements::Path button, Elements::Path caption, bool wired)
+    : ui_(std::move(row)) {
     ui_.bind("nameLabel", Texts::CLAN_LOCATION);
     ui_.at(button).bind(caption, Texts::CLANS_LOCATIONBROWSE);
-    ui_.button(button, {this, &RegionField::choose});
+    if (wired) ui_.button(button, {this, &RegionField::choose});
 }
 
 void RegionField::setKey(const std::string& key) {
@@ -57,24 +57,28 @@ void ClanSettingsForm::describe(Describe<ClanSettingsForm>& type) {
     type.inject("windows", &ClanSettingsForm::windows_).inject("designations", &ClanSettingsForm::designations_);
 }
 
-ClanSettingsForm::ClanSettingsForm(Elements form, const ButtonOptions& buttons) : ui_(std::move(form)) {
+ClanSettingsForm::ClanSettingsForm(Elements form, const std::optional<ButtonOptions>& buttons) : ui_(std::move(form)) {
     for (const auto& [path, key] : CAPTIONS)
         ui_.bind(path, key);
-    ui_.button("selectBadgeBox/buttonBox", {this, &ClanSettingsForm::chooseBadge});
+    if (buttons) ui_.button("selectBadgeBox/buttonBox", {this, &ClanSettingsForm::chooseBadge});
 
     description_ = make<HintedEntry>(ui_.at("inputDescriptionBox"), Texts::CLANS_CREATE_DESCRIPTION_HOLDER);
     descriptionInput().setMultiline(true);
 
-    ui_.button("clanTypeBox/countBox/buttonLeft", {this, [this] { setJoinType(joinType_ - 1); }}, buttons);
-    ui_.button("clanTypeBox/countBox/buttonRight", {this, [this] { setJoinType(joinType_ + 1); }}, buttons);
+    std::optional<ButtonOptions> repeating;
+    if (buttons) {
+        ui_.button("clanTypeBox/countBox/buttonLeft", {this, [this] { stepJoinType(-1); }}, *buttons);
+        ui_.button("clanTypeBox/countBox/buttonRight", {this, [this] { stepJoinType(+1); }}, *buttons);
+        repeating = buttons;
+        repeating->repeatEvery = CLAN_POINTS_REPEAT_SECONDS;
+    }
     setJoinType(0);
 
-    ButtonOptions repeating = buttons;
-    repeating.repeatEvery = REPEAT_SECONDS;
     const Stepper::Range trophies{0, toInt(ClanManager::maxRating()), TROPHY_STEP};
     trophies_ = make<Stepper>(ui_.at("clanPointsBox/countBox"), trophies, repeating);
 
-    region_ = ui_.kit().create<RegionField>(ui_.at("selectLocationBox"), "buttonBox", "buttonLabel");
+    region_ =
+        ui_.kit().create<RegionField>(ui_.at("selectLocationBox"), "buttonBox", "buttonLabel", buttons.has_value());
 }
 
 ClanSettings ClanSettingsForm::settings() const {

@@ -2,9 +2,12 @@
 
 namespace game::view {
 
-Stepper::Stepper(Elements box, Range range, const ButtonOptions& buttons) : ui_(std::move(box)), range_(range) {
-    ui_.button("buttonLeft", {this, [this] { step(-1); }}, buttons);
-    ui_.button("buttonRight", {this, [this] { step(+1); }}, buttons);
+Stepper::Stepper(Elements box, Range range, const std::optional<ButtonOptions>& buttons)
+    : ui_(std::move(box)), range_(range) {
+    if (buttons) {
+        ui_.button("buttonLeft", {this, [this] { step(-1); }}, *buttons);
+        ui_.button("buttonRight", {this, [this] { step(+1); }}, *buttons);
+    }
     setValue(range.min);
 }
 

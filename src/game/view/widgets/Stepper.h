@@ -12,16 +12,16 @@ public:
         int min, max, step = 1;
     };
 
-    /// It starts at the minimum.
-    Stepper(Elements box, Range range, const ButtonOptions& buttons);
+    /// It starts at the minimum. Without `buttons` the owner wires them, and calls `step`.
+    Stepper(Elements box, Range range, const std::optional<ButtonOptions>& buttons);
 
     int value() const { return value_; }
     /// Takes the nearest value in the range.
     void setValue(int value);
-
-private:
+    /// One step down (-1) or up (+1).
     void step(int direction);
 
+private:
     Elements ui_;
     Range range_;
     int value_ = 0;
