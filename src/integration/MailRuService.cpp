@@ -73,7 +73,7 @@ void MailRuService::addCallbacks() {
 
 void MailRuService::showPayment(int price, int count, const std::string& item) {
     if (!External::available()) return;
-    External::call("pay", item, price, gemsTextForCount(count));
+    External::call("pay", item, price, productText(count));
     leaveFullScreen();
 }
 

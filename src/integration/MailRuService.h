@@ -28,6 +28,8 @@ public:
     void getBalance() { External::call("getBalance"); }
     void wallPost(const std::string& message);
     void ShareWithFriends();
+    /// The portal says nothing of that.
+    void checkIsGroupMember() {}
 
 private:
     void addCallbacks();

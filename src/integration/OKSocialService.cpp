@@ -65,8 +65,11 @@ OKSocialService::~OKSocialService() = default;
 
 std::string OKSocialService::launchValue(const std::string& key) const {
     std::string value;
-    for (const std::string& pair : StringUtil::split(percentDecoded(parameter("getparams")), "&"))
-        if (pair.starts_with(key + "=")) value = pair.substr(key.size() + 1);
+    // Decoded as a whole and then cut, so that a value ends at the next "=" or "&" even where it was escaped.
+    for (const std::string& pair : StringUtil::split(percentDecoded(parameter("getparams")), "&")) {
+        const std::vector<std::string> parts = StringUtil::split(pair, "=");
+        if (parts.size() >= 2 && parts[0] == key) value = parts[1];
+    }
     return value;
 }
 
@@ -109,7 +112,11 @@ void OKSocialService::onUsers(const stage::XmlDocument& answer) {
 }
 
 void OKSocialService::getAppUsers() {
-    post(settings().okFriendsAddress, Value::map({{"method", "friends.getAppUsers"}}), {});
+    post(settings().okFriendsAddress, Value::map({{"method", "friends.getAppUsers"}}),
+         {this, [](const stage::XmlDocument& answer) {
+              // The friends who play are read, and nothing here has a use for them yet.
+              (void)answer.root().children("uid");
+          }});
 }
 
 void OKSocialService::post(std::string address, const Value& parameters, Listener<const stage::XmlDocument&> onAnswer) {
@@ -136,14 +143,14 @@ void OKSocialService::pollRequest() {
     try {
         onAnswer_(stage::XmlDocument(ended->bytes));
     } catch (const SyntaxError&) {
-        External::log("[integration.odnoklassniki.OKSocialService] the answer is no XML");
+        // An answer that is not XML is no answer.
     }
 }
 
 void OKSocialService::showPayment(int price, int count, const std::string& item) {
     reportingOnPage("[integration.odnoklassniki.OKSocialService][ShowPayment] error", [&] {
         External::log(formatString("showPayment {0}{1} resourseCount: {2}", price, getCurrencyPrefix(price), count));
-        client_->showPayment(gemsTextForCount(count), "", item, price, "кристаллы", "true");
+        client_->showPayment(productText(count), "", item, price, "кристаллы", "true");
         leaveFullScreen();
     });
 }

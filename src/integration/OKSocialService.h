@@ -36,6 +36,9 @@ public:
     void getBalance() { External::call("getBalance"); }
     void setSize(int width, int height) { External::call("gameSetSize", width, height); }
     void checkIsGroupMember() { External::log("OKSocialService.CheckIsGroupMember"); }
+    // The portal has no deals.
+    void getDeals() {}
+    void showDeals() {}
 
     /// The last post, signed; once the player has confirmed it, with "resig".
     const Value& publishRequest() const { return publishRequest_; }

@@ -53,9 +53,13 @@ std::string PortalService::currencyWord(int amount, const Forms& forms) {
 
 std::string PortalService::gemsTextForCount(int count) const {
     constexpr const char* RUSSIAN[] = {"Кристалл", "Кристалла", "Кристаллов"};
-    const bool isTeen = count % 100 / 10 == 1;
-    return std::to_string(count) + " " +
-           (language() == "ru" ? RUSSIAN[isTeen ? MANY : formByLastDigit(count)] : localize(Texts::GEMS));
+    return language() == "ru" ? RUSSIAN[getEnding(count)] : localize(Texts::GEMS);
+}
+
+int PortalService::getEnding(int count) {
+    const int tens = std::abs(count % 100);
+    if (count == 0 || (tens >= 5 && tens <= 20)) return MANY;
+    return formByLastDigit(count);
 }
 
 std::string PortalService::shareLine() const {

@@ -40,8 +40,12 @@ protected:
 
     /// A blank and the form for one, few or many, by the amount's last digit alone.
     static std::string currencyWord(int amount, const Forms& forms);
-    /// As in "21 Кристалл".
+    /// The word after a count of gems: "Кристалл" after 21 in Russian.
     std::string gemsTextForCount(int count) const;
+    /// Of the three Russian forms, the one that the count takes: 0 for one, 1 for few, 2 for many.
+    static int getEnding(int count);
+    /// As the portals' dialogs name a product: "21 Кристалл".
+    std::string productText(int count) const { return std::to_string(count) + " " + gemsTextForCount(count); }
     /// One of the build's share lines, at random.
     std::string shareLine() const;
     const std::string& title() const { return settings().postTitle; }

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Unicode.h"
+#include "embeds/Catalogues.h"
 #include "game/application/Environment.h"
 #include "game/modules/net/NetLog.h"
 #include "host/Clock.h"
@@ -74,6 +75,7 @@ NetLogWindow::NetLogWindow()
                         {{"key", 0.24}, {"type", 0.14}, {"value", 0.26}, {"first", 0.2}, {"second", 0.16}})),
       txt_(panel_.addLabel("txt")) {
     setName("window");
+    title_.setFontName(embeds::TTFEmbeds::GameFontCyrillicBold());
     title_.setFontSize(16);
     title_.setHAlign(game::Align::Left);
     dataGrid_.clicked.add({this, [this](int row) { reveal(fields_.at(row), txt_, *container_); }});
@@ -126,9 +128,8 @@ void NetLogViewer::refresh() {
     records_.clear();
     for (const NetLog& record : NetLog::Logs().empty() ? std::deque{sampleRecord()} : NetLog::Logs()) {
         records_.push_back({record.key, record.value});
-        rows.push_back(
-            {{game::StringUtil::formatDate(record.date, "{HH}:{mm}:{ss}:{ms}"), std::string(record.type), record.key},
-             record.type == NetLog::SEND ? 0xFFECC3u : 0xFFFFFFu});
+        rows.push_back({{formatDate(record.date, "{HH}:{mm}:{ss}:{ms}"), std::string(record.type), record.key},
+                        record.type == NetLog::SEND ? 0xFFECC3u : 0xFFFFFFu});
     }
     dataGrid_.setRows(std::move(rows));
 }

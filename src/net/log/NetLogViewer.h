@@ -52,6 +52,11 @@ class NetLogViewer : public DevPanel {
 public:
     explicit NetLogViewer(stage::SizedContainer& container);
 
+    /// Fills "{HH}", "{mm}", "{ss}", "{ms}" and the other fields of a moment, now by default, in local time.
+    static std::string formatDate(std::optional<double> date = {}, std::string_view format = "{HH}:{mm}:{ss}") {
+        return game::StringUtil::formatDate(date, format);
+    }
+
 private:
     void arrange(double width, double height) override;
     void refresh();

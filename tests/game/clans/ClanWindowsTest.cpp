@@ -1,4 +1,9 @@
 #include "game/clans/ClanJourney.h"
+#include "game/managers/arenas/ArenaManager.h"
+#include "game/managers/cards/CardManager.h"
+#include "game/records/ArenaRecord.h"
+#include "game/records/CardRecord.h"
+#include "game/records/Codes.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
@@ -16,6 +21,17 @@ protected:
     void tapInto(Player::Path path, const WindowId& window) {
         player.tap(path);
         player.waitForWindow(window);
+    }
+
+    /// Those scrolled out of sight too.
+    static size_t tilesIn(const Container& box) {
+        size_t count = 0;
+        for (const Ref<DisplayObject>& child : box.children())
+            if (child->name() == "content")
+                ++count;
+            else if (const auto* inner = as<Container>(child.get()))
+                count += tilesIn(*inner);
+        return count;
     }
 
     std::string buttons() {
@@ -103,14 +119,72 @@ TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
     waitForText(player, "clanTypeValue", "Closed");
 }
 
-TEST_F(ClanWindows, TrophiesAreShownAsSentAndRepeatWhileHeld) {
-    player.receive(R"({"clanInfo": {"id": 9, "requiredRating": 5000}})");
+TEST_F(ClanWindows, SteppersWrapOrStopAtTheirEndsAndSendWhatTheyShow) {
+    player.receive(R"({"clanInfo": {"id": 9, "type": 2, "requiredRating": 5000}})");
     open(player, WindowId::CLAN_EDIT);
-    EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "3000");
+    EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "3000") << "above the most, the value is cut";
     EXPECT_FALSE(player.element("clanEdit/clanPointsBox/buttonRight").saturated());
+    EXPECT_TRUE(player.element("clanEdit/clanPointsBox/buttonLeft").saturated());
+    player.tap("clanEdit/clanPointsBox/buttonRight");
+    EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "3000") << "a grey button takes taps, and clamps";
+    player.tap("clanEdit/clanTypeBox/buttonRight");
+    EXPECT_EQ(player.text("clanEdit/clanTypeBox/valueLabel"),
+              player.get<LocalizationManager>().localize("clan_type_0"));
 
+    // Five repeats in 1.1 s, and the release on the button is the sixth step.
     hold(player, "clanEdit/clanPointsBox/buttonLeft", 1.1);
     EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "2400");
+
+    player.tap("clanEdit/inputText");
+    player.type(std::string(130, 'a'));
+    player.tap("applyButton");
+    player.play(0.5);
+    EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"icon_clan_gerb","joinType":0,"requiredRating":2400,)"
+                                         R"("location":"world","description":")" +
+                                             std::string(120, 'a') + R"("})")
+        << "the description stops at the server's limit";
+}
+
+TEST_F(ClanWindows, TheTrophiesStopAtZeroAndTheJoinTypeWrapsBelowIt) {
+    player.receive(R"({"clanInfo": {"id": 9, "icon": "flag_3", "location": "asia", "requiredRating": 0}})");
+    open(player, WindowId::CLAN_EDIT);
+    EXPECT_FALSE(player.element("clanEdit/clanPointsBox/buttonLeft").saturated());
+    player.tap("clanEdit/clanPointsBox/buttonLeft");
+    EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "0");
+    player.tap("clanEdit/clanTypeBox/buttonLeft");
+    EXPECT_EQ(player.text("clanEdit/clanTypeBox/valueLabel"),
+              player.get<LocalizationManager>().localize("clan_type_2"));
+    EXPECT_EQ(cast<ImageBox>(player.element("clanEdit/selectBadgeBox/icon_clan_gerb")).texture(),
+              player.get<ClanManager>().getClanGerb("flag_3"));
+}
+
+TEST_F(ClanWindows, TheCardRequestListsOpenedCommonAndRareCardsAndAsksForATappedOne) {
+    const auto& records = player.get<CardRecordMap>();
+    std::vector<int> requestable;
+    for (const auto& card : player.get<CardManager>().opened())
+        if (const int rarity = records.getById(card->id)->cardType;
+            rarity == CardType::COMMON || rarity == CardType::RARE)
+            requestable.push_back(card->id);
+    ASSERT_GE(requestable.size(), 2u);
+    const auto& arena = *player.get<ArenaRecordMap>().getByLevel(player.get<ArenaManager>().level());
+    const auto& texts = player.get<LocalizationManager>();
+
+    for (int opening = 0; opening < 2; ++opening) {
+        open(player, WindowId::SELECT_CARD_DONATE);
+        EXPECT_EQ(tilesIn(cast<Container>(player.element("selectCardDonate/scrollContainer"))), requestable.size())
+            << "the tiles of the last opening are gone";
+    }
+    EXPECT_EQ(player.text("arenaText"), texts.localize("chat_donate_text1") + " " + texts.localize("arena") + " " +
+                                            std::to_string(arena.level) + ":");
+    EXPECT_EQ(player.text("cardsValue"),
+              formatString(texts.localize("chat_donate_text2"), arena.maxNormalCardsCountRequest,
+                           arena.maxRareCardsCountRequest));
+    look(player, "request-picker");
+    player.tap(*player.findAll("selectCardDonate/scrollContainer/content").at(1));
+    player.play(0.5);
+    EXPECT_EQ(requests("clanCardsRequest").size(), 1u);
+    EXPECT_EQ(lastRequest("clanCardsRequest"), "{\"cardId\":" + std::to_string(requestable[1]) + "}");
+    EXPECT_FALSE(player.isOpen(WindowId::SELECT_CARD_DONATE));
 }
 
 }

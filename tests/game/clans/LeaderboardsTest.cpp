@@ -1,4 +1,5 @@
 #include "game/clans/ClanJourney.h"
+#include "game/view/windows/top/TopRows.h"
 #include "stage/display/SpriteBox.h"
 
 namespace tests {
@@ -95,6 +96,60 @@ TEST_F(Leaderboards, TwoListsThatComeTogetherAreBothBuilt) {
     EXPECT_LT(player.findAll("globalScroll/arrowDown").size(), 12u);
     EXPECT_EQ(player.text("globalScroll/ratingChange"), "12");
     EXPECT_EQ(player.text("globalScroll/clanName"), "No clan");
+}
+
+TEST(ClanTopRow, CutsLongNamesAndStandsInForNone) {
+    const std::tuple<std::optional<std::string>, const char*> cases[] = {
+        {"Lanternist", "Lanternist"}, {"Lanternists", "Lanternist.."}, {"Штормовики!", "Штормовики.."}, {{}, "none"}};
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(ClanTopPlaceholder::trim(name, 10, "..", "none"), shown);
+}
+
+TEST_F(Leaderboards, EveryOpeningStartsOnThisSeasonsGlobalPlayers) {
+    open(player, WindowId::TOP);
+    player.play(0.5);
+    player.tap("top/viewButton");
+    player.tap("top/closeButton");
+    open(player, WindowId::TOP);
+    player.play(0.5);
+    EXPECT_FALSE(player.find("top/backButton"));
+    EXPECT_TRUE(player.find("globalButton/select") && player.find("usersScroll"));
+
+    player.tap("top/viewButton");
+    EXPECT_TRUE(player.find("top/backButton"));
+    player.tap("buttonClans");
+    EXPECT_FALSE(player.find("top/backButton"));
+    EXPECT_TRUE(player.find("globlLocalPlayers/globalButton/select"));
+    EXPECT_TRUE(player.find("buttonClans/select") && !player.find("buttonUsers/select"));
+    asked();
+    player.tap("buttonClans");
+    player.tap("buttonFriends");
+    EXPECT_EQ(asked(), "") << "neither the same tab again nor the friends ask for anything";
+    EXPECT_TRUE(player.find("buttonClans/select") && player.find("globalScroll"));
+}
+
+TEST_F(Leaderboards, AListAppearsInTheFrameInWhichItsStepsRunOut) {
+    open(player, WindowId::TOP);
+    player.play(0.5);
+    for (const auto& [count, frames] : {std::pair(100, 7), std::pair(13, 2), std::pair(0, 1)}) {
+        // Answered before the server gets a word in, which then changes nothing.
+        const Point tab = Player::centreOf(player.element("buttonClans"));
+        player.press(tab.x, tab.y);
+        player.lift(tab.x, tab.y);
+        std::string clans;
+        for (int i = 1; i <= count; ++i)
+            clans += (i > 1 ? "," : "") + formatString(R"({"id": {0}, "position": {0}})", i);
+        player.receive(formatString(R"({"top": {"ratingType": 1, "clans": [{0}]}})", clans));
+        int frame = 0;
+        while (!player.find("globalScroll") && frame < 20) {
+            player.step();
+            ++frame;
+        }
+        EXPECT_EQ(frame, frames) << count << " clans";
+        player.tap("top/closeButton");
+        open(player, WindowId::TOP);
+        player.play(0.5);
+    }
 }
 
 }

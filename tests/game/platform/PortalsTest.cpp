@@ -163,10 +163,13 @@ TEST_F(Portals, WithoutAStoreTheShopSellsInThePortalsCurrency) {
 
 TEST_F(Portals, MailRu) {
     ISocialService& service = enter("2");
+    service.showPayment(7, 11, "2");
+    expectPayment(formatString(R"(pay["2",7,"11 {0}"])", player->get<LocalizationManager>().localize("gems")));
     speakRussian();
-    for (const int gems : {21, 12, 24})
+    for (const int gems : {21, 12, 24, 111, 0, 2})
         service.showPayment(7, gems, "2");
-    for (const char* product : {"21 Кристалл", "12 Кристаллов", "24 Кристалла"})
+    for (const char* product :
+         {"21 Кристалл", "12 Кристаллов", "24 Кристалла", "111 Кристаллов", "0 Кристаллов", "2 Кристалла"})
         expectPayment(formatString(R"(pay["2",7,"{0}"])", product));
     EXPECT_THAT(page->calls, AllOf(Contains(R"(getPhoto["7"])"), Contains(R"(mailruBridge.init["gamecontent",""])")));
     page->answer("onGetAppUsersPhoto", R"([[{"uid":"7","first_name":"Ann"}]])");
@@ -215,7 +218,7 @@ TEST_F(Portals, OK) {
         .showPayment(5, 30, "2");
     expectPayment(R"(okClient.showPayment["30 gems","","2",5,null,null,"кристаллы","true"])");
     EXPECT_THAT(page->calls,
-                AllOf(Contains(R"(okClient.setKeys["","","","a=b"])"), Contains(R"(okClient.connect["line"])")));
+                AllOf(Contains(R"(okClient.setKeys["","","","a"])"), Contains(R"(okClient.connect["line"])")));
 
     std::string asked;
     ASSERT_TRUE(player->playUntil([&] { return (asked += rest.receive()).ends_with("sig=seal"); }));

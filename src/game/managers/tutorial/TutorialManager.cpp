@@ -56,7 +56,7 @@ void TutorialManager::enqueue(const Ref<ITutorialStep>& step) {
 }
 
 void TutorialManager::tryToStart() {
-    if (!hasUserInfo_ || !hasViews_ || !user_->trainingMode()) return;
+    if (!hasUserInfo_ || !hasViews_ || !user_->trainingMode() || !viewContext_->initialized()) return;
     engine_->run();
     // Only now: a first run that had nothing to teach is not announced.
     engine_->addEventListener(Event::COMPLETE, {this, &TutorialManager::onComplete});

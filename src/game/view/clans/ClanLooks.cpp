@@ -18,13 +18,14 @@ std::string outOf(int count, int limit) {
     return std::to_string(count) + "/" + std::to_string(limit);
 }
 
-void showPlace(const Elements& row, int position, bool isOwn) {
+void showPlace(const Elements& row, int position, std::optional<bool> isOwn) {
     int place = 0;
     for (const char* medal : MEDALS)
         row.show(medal, position == ++place);
     row.setText("position", std::to_string(position) + ".").setVisible(position < 1 || position > place);
-    row.show("selection", isOwn);
-    row.show("background", !isOwn);
+    if (!isOwn) return;
+    row.show("selection", *isOwn);
+    row.show("background", !*isOwn);
 }
 
 void showRatingChange(const Elements& row, int change) {

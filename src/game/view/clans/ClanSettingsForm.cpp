@@ -27,11 +27,9 @@ void RegionField::describe(Describe<RegionField>& type) {
     type.base<EventDispatcher>().inject("clans", &RegionField::clans_).inject("windows", &RegionField::windows_);
 }
 
-RegionField::RegionField(Elements row, Elements::Path button, Elements::Path caption, bool wired)
-    : ui_(std::move(row)) {
+RegionField::RegionField(Elements row, Elements::Path button, Elements::Path caption) : ui_(std::move(row)) {
     ui_.bind("nameLabel", Texts::CLAN_LOCATION);
     ui_.at(button).bind(caption, Texts::CLANS_LOCATIONBROWSE);
-    if (wired) ui_.button(button, {this, &RegionField::choose});
 }
 
 void RegionField::setKey(const std::string& key) {
@@ -57,28 +55,16 @@ void ClanSettingsForm::describe(Describe<ClanSettingsForm>& type) {
     type.inject("windows", &ClanSettingsForm::windows_).inject("designations", &ClanSettingsForm::designations_);
 }
 
-ClanSettingsForm::ClanSettingsForm(Elements form, const std::optional<ButtonOptions>& buttons) : ui_(std::move(form)) {
+ClanSettingsForm::ClanSettingsForm(Elements form) : ui_(std::move(form)) {
     for (const auto& [path, key] : CAPTIONS)
         ui_.bind(path, key);
-    if (buttons) ui_.button("selectBadgeBox/buttonBox", {this, &ClanSettingsForm::chooseBadge});
-
     description_ = make<HintedEntry>(ui_.at("inputDescriptionBox"), Texts::CLANS_CREATE_DESCRIPTION_HOLDER);
     descriptionInput().setMultiline(true);
-
-    std::optional<ButtonOptions> repeating;
-    if (buttons) {
-        ui_.button("clanTypeBox/countBox/buttonLeft", {this, [this] { stepJoinType(-1); }}, *buttons);
-        ui_.button("clanTypeBox/countBox/buttonRight", {this, [this] { stepJoinType(+1); }}, *buttons);
-        repeating = buttons;
-        repeating->repeatEvery = CLAN_POINTS_REPEAT_SECONDS;
-    }
     setJoinType(0);
 
     const Stepper::Range trophies{0, toInt(ClanManager::maxRating()), TROPHY_STEP};
-    trophies_ = make<Stepper>(ui_.at("clanPointsBox/countBox"), trophies, repeating);
-
-    region_ =
-        ui_.kit().create<RegionField>(ui_.at("selectLocationBox"), "buttonBox", "buttonLabel", buttons.has_value());
+    trophies_ = make<Stepper>(ui_.at("clanPointsBox/countBox"), trophies);
+    region_ = ui_.kit().create<RegionField>(ui_.at("selectLocationBox"), "buttonBox", "buttonLabel");
 }
 
 ClanSettings ClanSettingsForm::settings() const {

@@ -11,13 +11,12 @@ inline constexpr int TROPHY_STEP = 100;
 /// While a button of the required trophies is held, it steps so often.
 inline constexpr double CLAN_POINTS_REPEAT_SECONDS = 0.2;
 
-/// A region's name in "valueLabel", and the button that opens the list of regions. It dispatches "change" for a choice.
+/// A region's name in "valueLabel", and the button whose owner calls `choose`. It dispatches "change" for a choice.
 class RegionField : public EventDispatcher {
 public:
     static void describe(Describe<RegionField>& type);
 
-    /// Unless `wired` is false, the button opens the list; else its owner calls `choose`.
-    RegionField(Elements row, Elements::Path button, Elements::Path caption, bool wired = true);
+    RegionField(Elements row, Elements::Path button, Elements::Path caption);
 
     const std::string& key() const { return key_; }
     void setKey(const std::string& key);
@@ -42,14 +41,12 @@ struct ClanSettings {
     std::string location, description;
 };
 
-/// The five rows that the page of a new clan and the window of its settings share.
+/// The five rows of a new clan's page, whose buttons the page wires.
 class ClanSettingsForm : public Object {
 public:
     static void describe(Describe<ClanSettingsForm>& type);
 
-    /// `buttons` is how the steppers act and sound. Without them the owner wires every button of the form, and calls
-    /// the operations below.
-    ClanSettingsForm(Elements form, const std::optional<ButtonOptions>& buttons);
+    explicit ClanSettingsForm(Elements form);
 
     ClanSettings settings() const;
     /// What is empty or out of range becomes what the form shows, and would send.

@@ -20,9 +20,12 @@ void hugText(TextLabel& label, double room) {
 }
 
 void centreIconAndText(const SpriteBox& box, DisplayObject& icon, TextLabel& label) {
-    hugText(label, box.contentWidth() - 2 * MARGIN - icon.width() - GAP);
-    HorizontalLayoutSupport(GAP, AlignLayout::CENTER, AlignLayout::NONE)
-        .validate({&icon, &label}, box.contentWidth(), box.contentHeight());
+    centreIconAndText(Point{box.contentWidth(), box.contentHeight()}, icon, label);
+}
+
+void centreIconAndText(Point room, DisplayObject& icon, TextLabel& label) {
+    hugText(label, room.x - 2 * MARGIN - icon.width() - GAP);
+    HorizontalLayoutSupport(GAP, AlignLayout::CENTER, AlignLayout::NONE).validate({&icon, &label}, room.x, room.y);
 }
 
 }

@@ -10,5 +10,7 @@ void hugText(TextLabel& label, double room);
 
 /// Sets the icon and then the text in the middle of their box. Their heights stay as the layout has them.
 void centreIconAndText(const SpriteBox& box, DisplayObject& icon, TextLabel& label);
+/// The same in a room of that size, whatever the box's own.
+void centreIconAndText(Point room, DisplayObject& icon, TextLabel& label);
 
 }

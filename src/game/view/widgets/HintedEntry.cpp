@@ -15,10 +15,14 @@ constexpr uint32_t TEXT_COLOR = 0x1B2A41;
 HintedEntry::HintedEntry(Elements box, std::string_view hintKey)
     : ui_(std::move(box)), input_(ui_.get<TextEntry>("inputText")) {
     ui_.bind("hint", hintKey);
-    input_->format() = {TTFEmbeds::GameFontCyrillicBold(), FONT_SIZE, TEXT_COLOR, Align::Center};
+    formatInput(*input_);
     input_->addEventListener(stage::Event::CHANGE, {this, &HintedEntry::showHint});
     input_->addEventListener(TextEntry::FOCUS_IN, {this, &HintedEntry::showHint});
     input_->addEventListener(TextEntry::FOCUS_OUT, {this, &HintedEntry::onFocusOut});
+}
+
+void HintedEntry::formatInput(TextEntry& input) {
+    input.format() = {TTFEmbeds::GameFontCyrillicBold(), FONT_SIZE, TEXT_COLOR, Align::Center};
 }
 
 std::string HintedEntry::text() const {

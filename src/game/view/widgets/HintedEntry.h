@@ -10,6 +10,9 @@ class HintedEntry : public Object {
 public:
     HintedEntry(Elements box, std::string_view hintKey);
 
+    /// The clans' forms write in the bold embedded face at 46, centred.
+    static void formatInput(TextEntry& input);
+
     TextEntry& input() const { return *input_; }
     std::string text() const;
 

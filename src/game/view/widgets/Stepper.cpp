@@ -2,12 +2,7 @@
 
 namespace game::view {
 
-Stepper::Stepper(Elements box, Range range, const std::optional<ButtonOptions>& buttons)
-    : ui_(std::move(box)), range_(range) {
-    if (buttons) {
-        ui_.button("buttonLeft", {this, [this] { step(-1); }}, *buttons);
-        ui_.button("buttonRight", {this, [this] { step(+1); }}, *buttons);
-    }
+Stepper::Stepper(Elements box, Range range) : ui_(std::move(box)), range_(range) {
     setValue(range.min);
 }
 

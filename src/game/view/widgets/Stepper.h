@@ -4,16 +4,16 @@
 
 namespace game::view {
 
-/// A number in "valueLabel" between "buttonLeft" and "buttonRight". A button is grey at its end of the range. Each
-/// press dispatches "change", also one that the range has stopped.
+/// A number in "valueLabel" between "buttonLeft" and "buttonRight". A button is grey at its end of the range. Its
+/// owner wires the buttons and calls `step`, which dispatches "change", also for a step that the range has stopped.
 class Stepper : public EventDispatcher {
 public:
     struct Range {
         int min, max, step = 1;
     };
 
-    /// It starts at the minimum. Without `buttons` the owner wires them, and calls `step`.
-    Stepper(Elements box, Range range, const std::optional<ButtonOptions>& buttons);
+    /// It starts at the minimum.
+    Stepper(Elements box, Range range);
 
     int value() const { return value_; }
     /// Takes the nearest value in the range.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/view/clans/ClanSettingsForm.h"
+#include "game/managers/Fwd.h"
 #include "game/view/windows/WindowMediator.h"
 
 namespace game::view {
@@ -11,21 +11,67 @@ public:
     Ref<WindowData> copy() const override { return make<ClanEditorWindowData>(); }
 };
 
-using ClanEditWindowView = WindowView;
+/// The five rows of a clan's settings. Each button tells the mediator of its click, drags included.
+class ClanEditWindowView : public WindowView {
+public:
+    static constexpr std::string_view ON_SELECT_BADGE_BUTTON = "onSelectBadgeButton",
+                                      ON_CLAN_TYPE_BUTTON_LEFT = "onClanTypeButtonLeft",
+                                      ON_CLAN_TYPE_BUTTON_RIGHT = "onClanTypeButtonRight",
+                                      ON_CLAN_POINTS_BUTTON_LEFT = "onClanPointsButtonLeft",
+                                      ON_CLAN_POINTS_BUTTON_RIGHT = "onClanPointsButtonRight",
+                                      ON_SELECT_LOCATION_BUTTON = "onSelectLocationButton",
+                                      ON_CREATE_BUTTON = "onCreateButton";
+    /// How often a held trophies button steps again, first after the press.
+    static constexpr double POINTS_REPEAT_DELAY = 0.2;
+
+    using WindowView::WindowView;
+
+    Elements headerBox() const { return ui().at("headerBox"); }
+    TextEntry& inputText() const;
+
+    void setTextDescriptionMaxChars(int count) const;
+    void iconClanGerb(std::string_view texture) const;
+    /// Takes a text key.
+    void buttonBoxButtonValue(std::string_view key) const;
+    /// True shows the button in colour, false in grey; it still takes taps.
+    void clanPointsBoxcountBoxButtonLeft(bool enabled) const;
+    void clanPointsBoxcountBoxButtonRight(bool enabled) const;
+
+protected:
+    void onSetContent() override;
+};
 
 /// Changes the settings of the clan that the clan window was showing: the player's own.
 class ClanEditWindowMediator : public WindowMediator {
 public:
+    static constexpr int TROPHY_STEP = 100, MAX_CLAN_TYPE = 2;
+
     static void describe(Describe<ClanEditWindowMediator>& type);
+
+    void onSelectBadge(const std::string& name);
+    void onSelectLocation(const std::string& key);
 
 private:
     void onMediate() override;
     void onOpen() override;
-    void apply();
+    void drawContent();
+    void updateClanPoints();
+    void updateClanType();
+
+    void onClanTypeButtonLeft();
+    void onClanTypeButtonRight();
+    void onClanPointsButtonLeft();
+    void onClanPointsButtonRight();
+    void onSelectBadgeButton();
+    void onSelectLocationButton();
+    void onCreateButton();
+    ClanEditWindowView& editView() const { return view<ClanEditWindowView>(); }
 
     Weak<ClanManager> clans_;
     Weak<ServerRequest> request_;
-    Ref<ClanSettingsForm> form_;
+    Weak<DesignationRecordMap> designations_;
+    std::string emblemName_, regionKey_;
+    int clanType_ = 0, requiredTrophies_ = 0;
     Ref<WindowData> round_;
 };
 

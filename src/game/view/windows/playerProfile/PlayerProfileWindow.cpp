@@ -10,6 +10,7 @@
 #include "game/records/DesignationRecord.h"
 #include "game/view/clans/ClanLooks.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "game/view/windows/common/ConfirmationData.h"
 #include "game/view/windows/info/InfoData.h"
@@ -22,56 +23,87 @@ namespace game::view {
 
 namespace {
 
-constexpr int DECK_SIZE = 8;
-constexpr double TILE_GAP = 25, TILE_ROW_GAP = 20;
 constexpr double MILLISECONDS = 1000, UNITS_A_CELL = 100;
-
-constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
-    {"clanButton/text", Texts::CLAN},
-    {"inviteButton/text", Texts::INVITE},
-    {"promoteButton/text", Texts::CLAN_PROMOTE},
-    {"demoteButton/text", Texts::CLAN_DEMOTE},
-    {"kickButton/text", Texts::KICK},
-    {"statisticTitle/statisticText", Texts::PLAYER_STATS},
-    {"winsText", Texts::WINS},
-    {"winsTreeText", Texts::WINS_THREE},
-    {"maxTrophyText", Texts::HIGHEST_TROPHIES},
-    {"favoriteText", Texts::FAVOR_CARD},
-    {"findCadText", Texts::FOUND_CARD},
-    {"totalDonatText", Texts::TOTAL_DONAT},
-    {"battleDeckTitle/battleDeckText", Texts::BATTLE_DECK},
-    {"towerContainer/playerLevelTitle/playerLevelText", Texts::PLAYER_LVL},
-    {"towerContainer/kingTower", Texts::BASTION_150},
-    {"towerContainer/arenaTowers", Texts::CITADEL_149},
-};
 
 /// A change of a member's rank, which the viewer confirms first.
 struct RankAction {
-    Elements::Path button;
+    DisplayObject& (PlayerProfileWindowView::*button)() const;
+    TouchController& (PlayerProfileWindowView::*controller)() const;
     Texts::Key title, question;
     void (ServerRequest::*send)(int userId);
 };
 
 constexpr RankAction RANK_ACTIONS[] = {
-    {"promoteButton", Texts::CLAN_PROMOTE_UP, Texts::CLAN_PROMOTE_TEXT, &ServerRequest::clanPromoteUser},
-    {"demoteButton", Texts::CLAN_DEMOTE_UP, Texts::CLAN_DEMOTE_TEXT, &ServerRequest::clanDemoteUser},
-    {"kickButton", Texts::CLAN_KICK_UP, Texts::CLAN_KICK_TEXT, &ServerRequest::clanKickUser},
+    {&PlayerProfileWindowView::promoteButton, &PlayerProfileWindowView::promoteController, Texts::CLAN_PROMOTE_UP,
+     Texts::CLAN_PROMOTE_TEXT, &ServerRequest::clanPromoteUser},
+    {&PlayerProfileWindowView::demoteButton, &PlayerProfileWindowView::demoteController, Texts::CLAN_DEMOTE_UP,
+     Texts::CLAN_DEMOTE_TEXT, &ServerRequest::clanDemoteUser},
+    {&PlayerProfileWindowView::kickButton, &PlayerProfileWindowView::kickController, Texts::CLAN_KICK_UP,
+     Texts::CLAN_KICK_TEXT, &ServerRequest::clanKickUser},
 };
 
-/// Two centred rows: three and three for a short deck, else four and four.
-void validateCardPosition(const SpriteBox& box) {
-    std::vector<DisplayObject*> tiles;
-    for (const Ref<DisplayObject>& tile : box.children())
-        if (tile->visible()) tiles.push_back(tile.get());
-    const size_t perRow = tiles.size() <= 6 ? 3 : 4;
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        const Rect size = tiles[i]->localBounds();
-        const size_t row = i / perRow, inRow = std::min(perRow, tiles.size() - row * perRow);
-        const double step = size.width + TILE_GAP, left = (box.contentWidth() - step * double(inRow) + TILE_GAP) / 2;
-        tiles[i]->setPosition(left + step * double(i % perRow), double(row) * (size.height + TILE_ROW_GAP));
-    }
 }
 
+PlayerProfileWindowView::PlayerProfileWindowView(Juggler& juggler) : WindowView(juggler) {}
+PlayerProfileWindowView::~PlayerProfileWindowView() = default;
+
+void PlayerProfileWindowView::onSetContent() {
+    const auto attach = [](DisplayObject& button) {
+        return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
+    };
+    clanController_ = attach(clanButton());
+    inviteController_ = attach(inviteButton());
+    promoteController_ = attach(promoteButton());
+    demoteController_ = attach(demoteButton());
+    kickController_ = attach(kickButton());
+    for (int i = 0; i < CARDS; ++i)
+        cards_.push_back(make<JournalCard>(fields().at("cardsContainer/card" + std::to_string(i))));
+    validateCardPosition();
+}
+
+void PlayerProfileWindowView::setArenaName(std::optional<int> arenaLevel) const {
+    if (!arenaLevel) return write("arenaName", "");
+    fields().bindAs("arenaName", Texts::ARENA,
+                    [level = *arenaLevel](const std::string& word) { return word + " " + std::to_string(level); });
+}
+
+void PlayerProfileWindowView::setClanStatus(std::string_view key) const {
+    key.empty() ? write("clanStatus", "") : label("clanStatus", key);
+}
+
+void PlayerProfileWindowView::setClanIcon(std::string_view texture) const {
+    // A name without a picture is drawn as the plain emblem.
+    if (!texture.empty()) fields().setTexture("clanGerb", texture, DEFAULT_EMBLEM);
+}
+
+void PlayerProfileWindowView::setArenaImage(std::string_view texture) const {
+    if (!texture.empty()) fields().setTexture("arena", texture);
+}
+
+void PlayerProfileWindowView::writeSeconds(Elements::Path path, std::optional<double> seconds) const {
+    if (!seconds) return write(path, "");
+    fields().bindAs(path, Texts::S,
+                    [time = Value(*seconds).toString()](const std::string& unit) { return time + unit; });
+}
+
+stage::controls::ScrollPane& PlayerProfileWindowView::srollContainer() const {
+    return ui().get<ScrollPane>("scrollContainer");
+}
+
+void PlayerProfileWindowView::validateCardPosition() const {
+    const double width = cards_.front()->view().width(), height = cards_.front()->view().height();
+    std::vector<DisplayObject*> shown;
+    for (const Ref<JournalCard>& card : cards_)
+        if (card->view().visible()) shown.push_back(&card->view());
+    const size_t firstRow = shown.size() <= 6 ? 3 : 4;
+    const double room = fields().box("cardsContainer").contentWidth();
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const size_t row = i < firstRow ? 0 : 1,
+                     inRow = row == 0 ? std::min(firstRow, shown.size()) : shown.size() - firstRow;
+        const double step = width + CARD_GAP, left = (room - step * double(inRow) + CARD_GAP) / 2;
+        const size_t column = row == 0 ? i : i - firstRow;
+        shown[i]->setPosition(left + step * double(column), double(row) * (height + CARD_ROW_GAP));
+    }
 }
 
 void PlayerProfileWindowMediator::describe(Describe<PlayerProfileWindowMediator>& type) {
@@ -92,134 +124,178 @@ PlayerProfileWindowMediator::~PlayerProfileWindowMediator() = default;
 
 void PlayerProfileWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_PLAYER_PROFILE);
-    ui().bind("title", Texts::PLAYER_UP);
+    const RecordList<CardRecord>& cards = cardRecords_->collection();
+    kingTower_ = cards.firstWith(&CardRecord::vantorTowerType, VantorTowerType::KING);
+    sideTower_ = cards.firstWith(&CardRecord::vantorTowerType, VantorTowerType::TOWER);
     answer_ = kit_->create<AwaitedContent>(ui().root(), ui()["scrollContainer"]);
-    fields_ = ui().at("scrollContainer/layoutGroup");
-    for (const auto& [path, key] : CAPTIONS)
-        fields_.bind(path, key);
     wireButtons();
-    createTiles();
-}
-
-void PlayerProfileWindowMediator::wireButtons() {
-    fields_.button("clanButton", {this, &PlayerProfileWindowMediator::openClan});
-    fields_.button("inviteButton", {this, &PlayerProfileWindowMediator::invite});
-    for (const RankAction& action : RANK_ACTIONS) {
-        const Listener<> send{this, [this, method = action.send] { (*request_.*method)(userId_); }};
-        const auto question = make<ConfirmationData>(action.title, action.question, Texts::YES, send);
-        const auto ask = [this, question] { windowsManager_->open(WindowId::CONFIRMATION, question); };
-        fields_.button(action.button, {this, ask});
-    }
-}
-
-void PlayerProfileWindowMediator::createTiles() {
-    for (int i = 0; i < DECK_SIZE; ++i) {
-        const auto tile = make<JournalCard>(fields_.at("cardsContainer/card" + std::to_string(i)));
+    for (const Ref<JournalCard>& tile : profileView().cards()) {
         const auto openCard = [this, card = tile.get()] {
             openFromHere(WindowId::INFO, make<InfoData>(card->id(), card->level(), false));
         };
         tile->addEventListener(JournalCard::OPEN, {this, openCard});
-        tiles_.push_back(tile);
+    }
+}
+
+void PlayerProfileWindowMediator::wireButtons() {
+    constexpr std::string_view TAP = TouchControllerEvent::CLICK_WITHOUT_DRAG;
+    PlayerProfileWindowView& profile = profileView();
+    profile.clanController().addEventListener(TAP, {this, &PlayerProfileWindowMediator::openClan});
+    toolTip_->bind(profile.clanButton());
+    profile.inviteController().addEventListener(TAP, {this, &PlayerProfileWindowMediator::invite});
+    for (const RankAction& action : RANK_ACTIONS) {
+        const Listener<> send{this, [this, method = action.send] { (*request_.*method)(userId_); }};
+        const auto question = make<ConfirmationData>(action.title, action.question, Texts::YES, send);
+        const auto ask = [this, question] { windowsManager_->open(WindowId::CONFIRMATION, question); };
+        (profile.*action.controller)().addEventListener(TAP, {this, ask});
     }
 }
 
 void PlayerProfileWindowMediator::onOpen() {
     const auto asked = data<PlayerProfileData>();
     const int wanted = asked ? asked->userId : user_->id;
-    if (std::exchange(userId_, wanted) != wanted) ui().get<ScrollPane>("scrollContainer").setVerticalScrollPosition(0);
+    if (std::exchange(userId_, wanted) != wanted) profileView().srollContainer().setVerticalScrollPosition(0);
     stats_->addEventListener(Event::CHANGE, {this, &PlayerProfileWindowMediator::onStats});
+    fill();
     request_->getStats(userId_);
     answer_->await();
 }
 
 void PlayerProfileWindowMediator::onClose() {
     stats_->removeEventListener(Event::CHANGE, {this, &PlayerProfileWindowMediator::onStats});
+    juggler_->removeTweens(profileView().srollContainer());
 }
 
 void PlayerProfileWindowMediator::onStats() {
+    // Another player's answer would fade in the last player shown, as if he were this one.
+    if (!stats_->getStats(userId_)) return;
+    answer_->reveal();
+    fill();
+}
+
+void PlayerProfileWindowMediator::fill() const {
     const Ref<StatSummary> summary = stats_->getStats(userId_);
-    // It was about somebody else.
     if (!summary) return;
+    ui().bind("title", Texts::PLAYER_UP);
+    if (!summary->userInfo) return;
     const ShortPlayerClanInfo& player = *summary->userInfo;
     showPlayer(player);
     showActions(player);
     showStatistics(*summary);
     showDeck(*summary);
-    showTower(VantorTowerType::KING, "", player.level);
-    showTower(VantorTowerType::TOWER, "Arena", player.level);
-    answer_->reveal();
+    profileView().setPlayerLevel(player.level);
+    showTowers(player.level);
 }
 
 void PlayerProfileWindowMediator::showPlayer(const ShortPlayerClanInfo& player) const {
+    PlayerProfileWindowView& profile = profileView();
     const Ref<ArenaRecord> arena = arenaRecords_->getByRating(player.rating);
-    fields_.show("arena", arena && fields_.setTexture("arena", arena->icon));
-    fields_.setText("arenaName", arena ? localize(Texts::ARENA) + " " + std::to_string(arena->level) : "");
-    fields_.setText("userName", player.name);
-    fields_.setText("userSerial", player.id);
-    fields_.setText("trophyValue", player.rating);
-    fields_.setText("towerContainer/playerLevel", player.level);
+    if (arena) profile.setArenaImage(arena->icon);
+    profile.setArenaName(arena ? std::optional(arena->level) : std::nullopt);
+    profile.setUserName(player.name);
+    profile.setUserSerial(player.id);
+    profile.setTrophyValue(player.rating);
 
     const Ref<ShortClanInfo>& clan = player.clanInfo;
-    showEmblem(fields_, "clanGerb", clan ? clan->icon : "");
-    fields_.setText("clanName", clan ? clan->name : localize(Texts::NO_CLAN));
-    fields_.setText("clanStatus", clan ? localize(ClanStatusType::getLocalizationKey(player.status)) : "");
-    fields_["clanButton"].setSaturated(bool(clan));
+    clan ? profile.setClanName(clan->name) : profile.setClanNameKey(Texts::NO_CLAN);
+    profile.setClanStatus(clan ? ClanStatusType::getLocalizationKey(player.status) : "");
+    profile.clanButton().setSaturated(bool(clan));
+    profile.setClanIcon(clan && !clan->icon.empty() ? std::string_view(clan->icon) : DEFAULT_EMBLEM);
 }
 
 void PlayerProfileWindowMediator::showActions(const ShortPlayerClanInfo& player) const {
     const Ref<UserClanInfo>& own = clans_->userClanInfo();
-    const bool mayAct = clans_->inClan() && player.id != user_->id;
-    const bool outranks = mayAct && player.clanInfo && player.clanInfo->id == own->id && player.status < own->status;
-    fields_.show("promoteButton", outranks && player.status < ClanStatusType::LEADER);
-    fields_.show("demoteButton", outranks && player.status > ClanStatusType::MEMBER);
-    fields_.show("kickButton", outranks && player.status == ClanStatusType::MEMBER);
+    const bool self = player.id == user_->id, viewerInClan = clans_->inClan();
+    const bool acts =
+        !self && viewerInClan && player.clanInfo && player.clanInfo->id == own->id && player.status < own->status;
+    PlayerProfileWindowView& profile = profileView();
+    profile.promoteButton().setVisible(acts && player.status < ClanStatusType::LEADER);
+    profile.demoteButton().setVisible(acts && player.status > ClanStatusType::MEMBER);
+    profile.kickButton().setVisible(acts && player.status == ClanStatusType::MEMBER);
 
-    const bool canJoin =
-        !player.clanInfo && player.level >= designations_->getGlobal(DesignationKey::MIN_LEVEL_FOR_CLAN);
-    fields_.show("inviteButton", mayAct && canJoin && own->status > ClanStatusType::MEMBER);
+    const bool levelSuffices = player.level >= designations_->getGlobal(DesignationKey::MIN_LEVEL_FOR_CLAN);
+    profile.inviteButton().setVisible(!player.clanInfo && viewerInClan && own->status > ClanStatusType::MEMBER &&
+                                      levelSuffices);
 }
 
 void PlayerProfileWindowMediator::showStatistics(const StatSummary& summary) const {
+    PlayerProfileWindowView& profile = profileView();
+    profile.setClanText(Texts::CLAN);
+    profile.setInviteText(Texts::INVITE);
+    profile.setPromoteText(Texts::CLAN_PROMOTE);
+    profile.setDemoteText(Texts::CLAN_DEMOTE);
+    profile.setKickText(Texts::KICK);
+    profile.setStatisticText(Texts::PLAYER_STATS);
+    profile.setWinsText(Texts::WINS);
+    profile.setWinValue(summary.wins);
+    profile.setWinsTreeText(Texts::WINS_THREE);
+    profile.setWinTreeValue(summary.wins3crowns);
+    profile.setMaxTrophyText(Texts::HIGHEST_TROPHIES);
+    profile.setMaxTrophyValue(summary.maxRating);
+    profile.setFavoriteText(Texts::FAVOR_CARD);
     const Ref<CardRecord> favorite = cardRecords_->getById(summary.mostPlayedCard);
-    fields_.bind("favoriteValue", favorite ? favorite->name : Texts::NO);
-    fields_.setText("winValue", summary.wins);
-    fields_.setText("winTreeValue", summary.wins3crowns);
-    fields_.setText("maxTrophyValue", summary.maxRating);
-    fields_.setText("findCadValue", summary.cardsFound);
-    fields_.setText("totalDonatValue", summary.cardsDonated);
+    profile.setFavoriteValue(favorite ? std::string_view(favorite->name) : Texts::NO);
+    profile.setFindCadText(Texts::FOUND_CARD);
+    profile.setFindCadValue(summary.cardsFound);
+    profile.setTotalDonatText(Texts::TOTAL_DONAT);
+    profile.setTotalDonatValue(summary.cardsDonated);
+    profile.setBattleDeckText(Texts::BATTLE_DECK);
+    profile.setPlayerLevelText(Texts::PLAYER_LVL);
 }
 
 void PlayerProfileWindowMediator::showDeck(const StatSummary& summary) const {
-    for (size_t i = 0; i < tiles_.size(); ++i) {
+    const std::vector<Ref<JournalCard>>& tiles = profileView().cards();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        toolTip_->bind(tiles[i]->view());
         const Ref<IdLevel> card = i < summary.fightDeck.size() ? summary.fightDeck[i] : nullptr;
         const Ref<CardRecord> record = card ? cardRecords_->getById(card->id) : nullptr;
-        tiles_[i]->view().setVisible(bool(record));
-        if (record) tiles_[i]->show(*record, card->level);
+        tiles[i]->view().setVisible(bool(record));
+        if (record) tiles[i]->show(*record, card->level);
     }
-    validateCardPosition(fields_.box("cardsContainer"));
+    profileView().validateCardPosition();
 }
 
-void PlayerProfileWindowMediator::showTower(int towerType, const std::string& suffix, int level) const {
-    const Ref<CardRecord> found = cardRecords_->collection().firstWith(&CardRecord::vantorTowerType, towerType);
-    const Ref<CardRecord> tower = level > 0 ? found : nullptr;
-    const Elements block = fields_.at("towerContainer");
-    const auto show = [&](const std::string& stat, Texts::Key caption, const Value& value) {
-        block.bind(stat + suffix + "Text", caption);
-        block.setText(stat + suffix + "Value", value);
+void PlayerProfileWindowMediator::showTowers(int level) const {
+    PlayerProfileWindowView& profile = profileView();
+    profile.setKingTower(Texts::BASTION_150);
+    profile.setArenaTowers(Texts::CITADEL_149);
+    profile.setHitpointText(Texts::CARD_HP);
+    profile.setHitSpeedText(Texts::CARD_ATTACK_SPEED);
+    profile.setRangeText(Texts::CARD_RANGE);
+    profile.setDamageText(Texts::CARD_DAMAGE);
+    profile.setHitpointArenaText(Texts::CARD_HP);
+    profile.setHitSpeedArenaText(Texts::CARD_ATTACK_SPEED);
+    profile.setRangeArenaText(Texts::CARD_RANGE);
+    profile.setDamageArenaText(Texts::CARD_DAMAGE);
+
+    const CardRecord* king = level > 0 ? kingTower_.get() : nullptr;
+    const CardRecord* side = level > 0 ? sideTower_.get() : nullptr;
+    const auto seconds = [](const CardRecord* tower) {
+        return tower ? std::optional(tower->attackSpeed / MILLISECONDS) : std::nullopt;
     };
-    const auto seconds = [this](int time) { return Value(time / MILLISECONDS).toString() + localize(Texts::S); };
-    show("hitpoint", Texts::CARD_HP, tower ? Value(tower->getLevel(level).hp) : Value());
-    show("damage", Texts::CARD_DAMAGE, tower ? Value(tower->getLevel(level).damage) : Value());
-    show("hitSpeed", Texts::CARD_ATTACK_SPEED, tower ? Value(seconds(tower->attackSpeed)) : Value());
-    show("range", Texts::CARD_RANGE, tower ? Value(tower->attackRange / UNITS_A_CELL) : Value());
+    const auto range = [](const CardRecord* tower) {
+        return tower ? Value(tower->attackRange / UNITS_A_CELL) : Value("");
+    };
+    const auto hp = [level](const CardRecord* tower) { return tower ? Value(tower->getLevel(level).hp) : Value(""); };
+    const auto damage = [level](const CardRecord* tower) {
+        return tower ? Value(tower->getLevel(level).damage) : Value("");
+    };
+    profile.setHitpointValue(hp(king));
+    profile.setHitSpeedValue(seconds(king));
+    profile.setRangeValue(range(king));
+    profile.setDamageValue(damage(king));
+    profile.setHitpointArenaValue(hp(side));
+    profile.setHitSpeedArenaValue(seconds(side));
+    profile.setRangeArenaValue(range(side));
+    profile.setDamageArenaValue(damage(side));
 }
 
 void PlayerProfileWindowMediator::openClan() {
     const Ref<StatSummary> summary = stats_->getStats(userId_);
-    if (!summary) return;
+    if (!summary || !summary->userInfo) return;
     const Ref<ShortClanInfo>& clan = summary->userInfo->clanInfo;
     if (!clan) return notifications_->error(Texts::NO_CLAN);
-    openFromHere(WindowId::CLAN_INFO, make<ClanInfoWindowData>(clan->id));
+    openFromHere(WindowId::CLAN_INFO, make<ClanInfoWindowData>(clan->id, true));
 }
 
 void PlayerProfileWindowMediator::invite() {

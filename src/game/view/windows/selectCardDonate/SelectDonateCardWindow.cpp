@@ -3,6 +3,7 @@
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
+#include "game/managers/items/ItemManager.h"
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
@@ -12,10 +13,31 @@ namespace game::view {
 
 namespace {
 
-constexpr double TILE_SCALE = 0.94;
 /// A tile's cost hangs over its top edge.
 constexpr double LIST_PADDING = 30;
 
+}
+
+void SelectDonateCardWindowView::clearScroll() {
+    for (const Ref<CardView>& card : cards_)
+        card->contentView().cutFromParent();
+    cards_.clear();
+}
+
+void SelectDonateCardWindowView::addCard(const Ref<CardView>& card) {
+    ui().get<ScrollPane>("scrollContainer").insert(&card->contentView());
+    cards_.push_back(card);
+}
+
+void SelectDonateCardWindowView::setArenaText(int arenaLevel) const {
+    const auto line = [kit = Weak(ui().kit()), arenaLevel](const std::string& text) {
+        return formatString("{0} {1} {2}:", text, kit->localize(Texts::ARENA), arenaLevel);
+    };
+    ui().bindAs("arenaText", Texts::CHAT_DONATE_TEXT1, line);
+}
+
+void SelectDonateCardWindowView::setCardValue(int normal, int rare) const {
+    ui().bind("cardsValue", Texts::CHAT_DONATE_TEXT2, {normal, rare});
 }
 
 void SelectDonateCardWindowMediator::describe(Describe<SelectDonateCardWindowMediator>& type) {
@@ -23,6 +45,7 @@ void SelectDonateCardWindowMediator::describe(Describe<SelectDonateCardWindowMed
     type.base<WindowMediator>()
         .inject("cardRecords", &Self::cardRecords_)
         .inject("upgrades", &Self::upgrades_)
+        .inject("purse", &Self::purse_)
         .inject("cards", &Self::cards_)
         .inject("arena", &Self::arena_)
         .inject("arenaRecords", &Self::arenaRecords_)
@@ -31,50 +54,58 @@ void SelectDonateCardWindowMediator::describe(Describe<SelectDonateCardWindowMed
 
 void SelectDonateCardWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_SELECT_CARD);
-    ui().bind("title", Texts::CHAT_DONATE_UP);
     ScrollPane& list = ui().get<ScrollPane>("scrollContainer");
     list.layout()->setPaddingTop(LIST_PADDING);
     list.layout()->setPaddingBottom(LIST_PADDING);
-    tiles_ = {list, [this] { return makeTile(); }};
 }
 
 void SelectDonateCardWindowMediator::onOpen() {
-    showCards();
+    ui().bind("title", Texts::CHAT_DONATE_UP);
+    SelectDonateCardWindowView& picker = pickerView();
+    picker.clearScroll();
+    for (const Ref<Card>& card : cards_->opened()) {
+        const Ref<CardRecord> record = cardRecords_->getById(card->id);
+        if (!record || (record->cardType != CardType::COMMON && record->cardType != CardType::RARE)) continue;
+        const Ref<CardView> tile = makeTile();
+        fillTile(*tile, *card, *record);
+        tile->contentView().setScale(CARD_SCALE);
+        picker.addCard(tile);
+    }
+    picker.setArenaText(arena_->level());
     showLimits();
 }
 
 Ref<CardView> SelectDonateCardWindowMediator::makeTile() {
     const auto tile = make<CardView>(createByLayout(LayoutEmbeds::CARD));
-    tile->view().setScale(TILE_SCALE);
     tile->addEventListener(Event::TRIGGERED, {this, &SelectDonateCardWindowMediator::onTile});
+    const Elements content(&tile->contentView(), kit_);
+    if (DisplayObject* back = content.find("backgroundCard")) {
+        // Measured from what it holds, the card's back included, and not by the size the layout gave it.
+        tile->contentView().setContentSize(NaN, NaN);
+        back->setIncludeInParentBounds(true);
+    }
     return tile;
 }
 
-void SelectDonateCardWindowMediator::showCards() {
-    const RecordList<Card> requestable = cards_->opened().where([this](const Card& card) {
-        const int rarity = cardRecords_->getById(card.id)->cardType;
-        return rarity == CardType::COMMON || rarity == CardType::RARE;
-    });
-    tiles_.fill(requestable, [this](CardView& tile, const Ref<Card>& card) {
-        const Ref<CardRecord> record = cardRecords_->getById(card->id);
-        tile.setCard(*record);
-        tile.setLevel(card->level, card->count, upgrades_->getCardCount(record->cardType, nextLevel(card->level)));
-    });
+void SelectDonateCardWindowMediator::fillTile(CardView& tile, const Card& card, const CardRecord& record) const {
+    const int next = nextLevel(card.level);
+    tile.setCard(record);
+    tile.setLevel(card.level, card.count, upgrades_->getCardCount(record.cardType, next), purse_->golds(),
+                  upgrades_->getGold(record.cardType, next), false);
 }
 
 void SelectDonateCardWindowMediator::showLimits() const {
+    // Before the player's first rating there is no arena, and so no limits to tell.
     const Ref<ArenaRecord> arena = arenaRecords_->getByLevel(arena_->level());
-    ui().show("arenaText", bool(arena));
     ui().show("cardsValue", bool(arena));
     if (!arena) return;
-    ui().setText("arenaText", formatString("{0} {1} {2}:", localize(Texts::CHAT_DONATE_TEXT1), localize(Texts::ARENA),
-                                           arena->level));
-    ui().bind("cardsValue", Texts::CHAT_DONATE_TEXT2,
-              {arena->maxNormalCardsCountRequest, arena->maxRareCardsCountRequest});
+    pickerView().setCardValue(arena->maxNormalCardsCountRequest, arena->maxRareCardsCountRequest);
 }
 
 void SelectDonateCardWindowMediator::onTile(Event& event) {
-    chat_->requestCards(event.data().as<CardView>()->id());
+    const Ref<CardView> tile = event.data().as<CardView>();
+    if (!tile) return;
+    chat_->requestCards(tile->id());
     close();
 }
 

@@ -8,11 +8,46 @@
 #include "game/records/ShopRecords.h"
 #include "game/view/kit/PriceRow.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/windows/info/InfoCard.h"
 #include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/shopCard/ShopCardData.h"
 
 namespace game::view {
+
+void ShopCardWindowView::onSetContent() {
+    const auto attach = [this](DisplayObject& button) {
+        ui().kit().toolTips().bind(button);
+        return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
+    };
+    buyButton_ = attach(ui()["buyButton"]);
+    infoButton_ = attach(ui()["infoButton"]);
+}
+
+void ShopCardWindowView::setPrice(int price) {
+    price_ = price;
+    ui().show("buyButton", price > 0);
+    ui().setText("buyButton/title", price);
+    layoutPrice();
+}
+
+void ShopCardWindowView::setPriceAvailalbe(bool available) {
+    priceAvailalbe_ = available;
+    ui().text("buyButton/title").setColor(available ? Elements::AFFORDABLE_COLOR : Elements::UNAFFORDABLE_COLOR);
+}
+
+void ShopCardWindowView::setItemType(int itemType) {
+    itemType_ = itemType;
+    ui().show("buyButton/iconGold", itemType == ItemType::GOLD);
+    ui().show("buyButton/iconGem", itemType != ItemType::GOLD);
+    layoutPrice();
+}
+
+void ShopCardWindowView::layoutPrice() const {
+    const Elements button = ui().at("buyButton");
+    DisplayObject& icon = button[itemType_ == ItemType::GOLD ? "iconGold" : "iconGem"];
+    centreIconAndText(Point{BUTTON_BUY_WIDTH, BUTTON_BUY_HEIGHT}, icon, button.text("title"));
+}
 
 void ShopCardWindowMediator::describe(Describe<ShopCardWindowMediator>& type) {
     using Self = ShopCardWindowMediator;
@@ -35,9 +70,9 @@ void ShopCardWindowMediator::onMediate() {
     const Elements tile = createByLayout(LayoutEmbeds::CARD);
     ui().get<Container>("card").insert(&tile.root());
     picture_ = kit_->create<InfoCard>(tile);
-    ui().bind("soldOut", Texts::SOLD_OUT);
-    ui().button("buyButton", {this, &ShopCardWindowMediator::onBuy});
-    ui().button("infoButton", {this, &ShopCardWindowMediator::onInfo});
+    constexpr std::string_view TAP = TouchControllerEvent::CLICK_WITHOUT_DRAG;
+    cardView().buyButton().addEventListener(TAP, {this, &ShopCardWindowMediator::onBuy});
+    cardView().infoButton().addEventListener(TAP, {this, &ShopCardWindowMediator::onInfo});
 }
 
 void ShopCardWindowMediator::onOpen() {
@@ -64,7 +99,6 @@ void ShopCardWindowMediator::fill() {
     picture_->update(item->id, item->itemType, true);
     ui().show("infoButton", isCard);
     isCard ? fillCard(item->id) : fillGold(item->id);
-    ui().show("soldOut", isCard && price_ <= 0);
 }
 
 void ShopCardWindowMediator::fillCard(int cardId) {
@@ -72,6 +106,7 @@ void ShopCardWindowMediator::fillCard(int cardId) {
     const std::string copies = std::to_string(shop_->getCountByCardId(cardId));
     ui().bindAs("subTitle", Texts::LEFT, [copies](auto& text) { return text + " " + copies; });
     setPrice(ItemType::GOLD, shop_->getPrice(cardId));
+    cardView().setPriceAvailalbe(shop_->canBuy(cardId));
 }
 
 void ShopCardWindowMediator::fillGold(int packId) {
@@ -79,24 +114,18 @@ void ShopCardWindowMediator::fillGold(int packId) {
     ui().bindAs("title", Texts::BUY_GOLD_TEXT, [this, pack](auto& text) { return text + " " + localize(pack->name); });
     ui().bind("subTitle", Texts::BUY_GOLD_REG, {pack->count});
     setPrice(ItemType::GEM, pack->price);
+    cardView().setPriceAvailalbe(pack->price <= purse_->gems());
 }
 
 void ShopCardWindowMediator::setPrice(int itemType, int price) {
-    currency_ = itemType;
-    price_ = price;
-    const Elements button = ui().at("buyButton");
-    const bool inGold = itemType == ItemType::GOLD;
-    button.show({}, price > 0);
-    button.show("iconGold", inGold);
-    button.show("iconGem", !inGold);
-    TextLabel& label = button.setPrice("title", price, purse_->getItemValue(itemType));
-    centreIconAndText(button.box({}), button[inGold ? "iconGold" : "iconGem"], label);
+    cardView().setItemType(itemType);
+    cardView().setPrice(price);
 }
 
 void ShopCardWindowMediator::onBuy() {
-    if (price_ <= 0) return notifications_->error(Texts::ENOUGH_CARDS);
+    const int currency = cardView().itemType(), price = cardView().price();
+    if (price <= 0) return notifications_->error(Texts::ENOUGH_CARDS);
     const auto item = data<ShopCardData>();
-    const int currency = currency_, price = price_;
     const auto purchase = [this, item] {
         item->itemType == ShopItemType::CARD ? shop_->buyCard(item->id) : gold_->buyGold(item->id);
     };

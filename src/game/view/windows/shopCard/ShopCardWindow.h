@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
+#include "game/records/Codes.h"
 #include "game/view/windows/WindowMediator.h"
 
 namespace game::view {
@@ -8,7 +9,36 @@ namespace game::view {
 class InfoCard;
 class NotificationManager;
 
-using ShopCardWindowView = WindowView;
+/// The item's picture and words, and a buy button with the price in the currency that pays it.
+class ShopCardWindowView : public WindowView {
+public:
+    /// The room that the price row is centred in.
+    static constexpr double BUTTON_BUY_WIDTH = 300, BUTTON_BUY_HEIGHT = 110;
+
+    using WindowView::WindowView;
+
+    int price() const { return price_; }
+    void setPrice(int price);
+    bool priceAvailalbe() const { return priceAvailalbe_; }
+    /// White for a price the player can pay, red for one beyond the purse.
+    void setPriceAvailalbe(bool available);
+    /// The paying currency: an item id, gems or gold.
+    int itemType() const { return itemType_; }
+    void setItemType(int itemType);
+    TextLabel& subTitle() const { return ui().text("subTitle"); }
+    TouchController& buyButton() const { return *buyButton_; }
+    TouchController& infoButton() const { return *infoButton_; }
+
+protected:
+    void onSetContent() override;
+
+private:
+    void layoutPrice() const;
+
+    Weak<TouchController> buyButton_, infoButton_;
+    int price_ = 0, itemType_ = ItemType::GOLD;
+    bool priceAvailalbe_ = false;
+};
 
 /// Sells one copy of a daily card for gold, or a gold pack for gems. It does not open without such an item.
 class ShopCardWindowMediator : public WindowMediator {
@@ -28,6 +58,7 @@ private:
     void fillCard(int cardId);
     void fillGold(int packId);
     void setPrice(int itemType, int price);
+    ShopCardWindowView& cardView() const { return view<ShopCardWindowView>(); }
     void onBuy();
     void onInfo();
 
@@ -40,7 +71,6 @@ private:
     Weak<ItemManager> purse_;
     Weak<GoldManager> gold_;
     Ref<InfoCard> picture_;
-    int currency_ = 0, price_ = 0;
 };
 
 }

@@ -6,6 +6,7 @@
 #include "game/managers/shop/ShopManager.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/kit/PriceRow.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/windows/shopChest/ShopChestData.h"
 
 namespace game::view {
@@ -16,12 +17,37 @@ std::string times(int count) {
     return "x " + std::to_string(count);
 }
 
-void showPromise(const Elements& box, int cards) {
-    box.show({}, cards > 0);
-    box.root().setIncludeInLayout(cards > 0);
-    box.setText("count", times(cards));
 }
 
+void ShopChestWindowView::onSetContent() {
+    ui().kit().toolTips().bind(ui()["buyButton"]);
+    buyButton_ = TouchController::attach(ui()["buyButton"], {.useScale = true});
+}
+
+void ShopChestWindowView::setPrice(int price) {
+    price_ = price;
+    const Elements button = ui().at("buyButton");
+    button.setText("title", price);
+    // A chest for nothing is drawn grey, and is still bought by a tap.
+    button.root().setSaturated(price != 0);
+    centreIconAndText(Point{BUTTON_BUY_WIDTH, BUTTON_BUY_HEIGHT}, button["icon"], button.text("title"));
+}
+
+void ShopChestWindowView::setPriceAvailable(bool available) {
+    priceAvailable_ = available;
+    ui().text("buyButton/title").setColor(available ? Elements::AFFORDABLE_COLOR : Elements::UNAFFORDABLE_COLOR);
+}
+
+void ShopChestWindowView::setArenaTitle(int arena) const {
+    ui().bindAs("arena", Texts::ARENA,
+                [arena](const std::string& word) { return word + ": " + std::to_string(arena); });
+}
+
+void ShopChestWindowView::showGuaranteed(Elements::Path rarity, int count) const {
+    const Elements box = ui().at("promises").at(rarity);
+    box.show({}, count > 0);
+    box.root().setIncludeInLayout(count > 0);
+    box.setText("count", times(count));
 }
 
 void ShopChestWindowMediator::describe(Describe<ShopChestWindowMediator>& type) {
@@ -36,12 +62,8 @@ void ShopChestWindowMediator::describe(Describe<ShopChestWindowMediator>& type) 
 
 void ShopChestWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_SHOP_CHEST);
-    ui().bind("goldTitle", Texts::GOLD);
-    ui().bind("cardTitle", Texts::CARDS);
-    ui().bind("subTitle", Texts::CONTAINS);
-    ui().bind("promises/rare/title", CardType::getLocalizationKey(CardType::RARE));
-    ui().bind("promises/epic/title", CardType::getLocalizationKey(CardType::EPIC));
-    ui().button("buyButton", {this, &ShopChestWindowMediator::onBuy});
+    chestView().buyButton().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                             {this, &ShopChestWindowMediator::onBuy});
 }
 
 void ShopChestWindowMediator::onOpen() {
@@ -63,22 +85,26 @@ void ShopChestWindowMediator::fill() {
     const Ref<ChestRecord> record = chest();
     if (!record) return close();
     if (const auto sound = sounds_->getBy(record->type)) kit_->play(sound->select);
+    ShopChestWindowView& window = chestView();
     ui().bind("title", record->name);
-    ui().bindAs("arena", Texts::ARENA,
-                [level = record->arena](auto& word) { return word + ": " + std::to_string(level); });
-    ui().setTexture("chest/icon", record->icon);
+    window.setArenaTitle(record->arena);
+    window.setPrice(record->cost);
+    window.setPriceAvailable(purse_->gems() >= record->cost);
+    window.setGoldTitle(Texts::GOLD);
+    window.setCardTitle(Texts::CARDS);
+    window.setSubTitle(Texts::CONTAINS);
+    window.setRareTitle(CardType::getLocalizationKey(CardType::RARE));
+    window.setEpicTitle(CardType::getLocalizationKey(CardType::EPIC));
+    window.setIconTexture(record->icon);
     fillContents(*record);
-
-    const Elements button = ui().at("buyButton");
-    button.root().setSaturated(record->cost != 0);
-    centreIconAndText(button.box({}), button["icon"], button.setPrice("title", record->cost, purse_->gems()));
 }
 
 void ShopChestWindowMediator::fillContents(const ChestRecord& chest) const {
-    ui().setText("goldValue", formatString("{0} - {1}", chest.goldMin, chest.goldMax));
-    ui().setText("cardValue", times(chest.cardsCount));
-    showPromise(ui().at("promises/rare"), chest.rareMin);
-    showPromise(ui().at("promises/epic"), chest.epicMin);
+    ShopChestWindowView& window = chestView();
+    window.setRare(chest.rareMin);
+    window.setEpic(chest.epicMin);
+    window.setGoldValue(formatString("{0} - {1}", chest.goldMin, chest.goldMax));
+    window.setCardValue(times(chest.cardsCount));
 }
 
 void ShopChestWindowMediator::onBuy() {

@@ -9,13 +9,14 @@ namespace {
 constexpr struct Side {
     std::string_view event;
     Elements::Path button;
-    Texts::Key caption;
 } SIDES[] = {
-    {LocalGlobalButtonComponent::GLOBAL, "globalButton", Texts::GLOBAL},
-    {LocalGlobalButtonComponent::LOCAL, "localButton", Texts::LOCAL},
+    {LocalGlobalButtonComponent::GLOBAL, "globalButton"},
+    {LocalGlobalButtonComponent::LOCAL, "localButton"},
 };
 
-constexpr size_t PODIUM_PLACES = 3;
+std::string placeText(int place, std::string_view what) {
+    return std::to_string(place) + "Player" + std::string(what);
+}
 
 }
 
@@ -25,8 +26,7 @@ LocalGlobalButtonComponent::LocalGlobalButtonComponent(Elements box) : ui_(std::
             showChosen(event);
             dispatchEventWith(event);
         };
-        ui_.at(side.button).bind("title", side.caption);
-        ui_.button(side.button, {this, choose}, {.sound = Sounds::SOUND_SELECT_ITEM});
+        ui_.button(side.button, {this, choose});
     }
 }
 
@@ -37,20 +37,29 @@ void LocalGlobalButtonComponent::showChosen(std::string_view chosen) const {
     }
 }
 
-TopTreePlayersComponent::TopTreePlayersComponent(const Elements& panel, const Listener<>& onViewButton)
-    : ui_(panel.at("top3PlayersView")) {
-    panel.bind("title", Texts::SEASON_NAME);
-    ui_.bind("title", Texts::SEASON_LAST_TREE);
-    ui_.bind("viewButton/title", Texts::SHOW);
-    ui_.button("viewButton", onViewButton);
+void TopTreePlayersComponent::initialize() {
+    ui_.bind("title", Texts::SEASON_NAME);
+    ui_.bind("top3PlayersView/title", Texts::SEASON_LAST_TREE);
+    ui_.bind("top3PlayersView/viewButton/title", Texts::SHOW);
+    showPlaces(false);
 }
 
-void TopTreePlayersComponent::updateFirstTree(const TopManager::Users& best) const {
-    for (size_t i = 0; i < PODIUM_PLACES; ++i) {
-        const Ref<TopUser> user = best && i < best->size() ? (*best)[i] : nullptr;
-        const std::string place = std::to_string(i + 1);
-        ui_.setText(place + "PlayerName", user ? std::to_string(user->position) + "." + user->name : "");
-        ui_.setText(place + "PlayerRating", user ? std::to_string(user->rating) : "");
+void TopTreePlayersComponent::updateFirstTree(const TopManager::Users& best) {
+    if (!std::exchange(placesShown_, true)) showPlaces(true);
+    const Elements view = ui_.at("top3PlayersView");
+    for (int place = 1; place <= PLACES; ++place) {
+        const size_t index = size_t(place - 1);
+        const Ref<TopUser> user = best && index < best->size() ? (*best)[index] : nullptr;
+        view.setText(placeText(place, "Name"), user ? std::to_string(user->position) + "." + user->name : "");
+        view.setText(placeText(place, "Rating"), user ? std::to_string(user->rating) : "");
+    }
+}
+
+void TopTreePlayersComponent::showPlaces(bool visible) const {
+    const Elements view = ui_.at("top3PlayersView");
+    for (int place = 1; place <= PLACES; ++place) {
+        view.show(placeText(place, "Name"), visible);
+        view.show(placeText(place, "Rating"), visible);
     }
 }
 

@@ -12,7 +12,13 @@ public:
 
     explicit LocalGlobalButtonComponent(Elements box);
 
-    void setVisible(bool visible) const { ui_.show({}, visible); }
+    DisplayObject& globalButton() const { return ui_["globalButton"]; }
+    DisplayObject& localButton() const { return ui_["localButton"]; }
+    TextLabel& globalButtonTitle() const { return ui_.text("globalButton/title"); }
+    TextLabel& localButtonTitle() const { return ui_.text("localButton/title"); }
+
+    void show() const { ui_.show({}, true); }
+    void hide() const { ui_.show({}, false); }
     /// The global side looks chosen; nothing is dispatched.
     void setDefault() const { showChosen(GLOBAL); }
 
@@ -22,15 +28,24 @@ private:
     Elements ui_;
 };
 
-/// The panel of last season's first three, over the global list of players.
-class TopTreePlayersComponent {
+/// The panel of last season's first three, over the global list of players. Its places stay hidden until the first
+/// list comes, for the rest of the run.
+class TopTreePlayersComponent : public EventDispatcher {
 public:
-    TopTreePlayersComponent(const Elements& panel, const Listener<>& onViewButton);
+    static constexpr int PLACES = 3;
 
-    void updateFirstTree(const TopManager::Users& best) const;
+    explicit TopTreePlayersComponent(Elements panel) : ui_(std::move(panel)) {}
+
+    void initialize();
+    /// An absent list counts as an empty one.
+    void updateFirstTree(const TopManager::Users& best);
+    DisplayObject& viewButton() const { return ui_["top3PlayersView/viewButton"]; }
 
 private:
+    void showPlaces(bool visible) const;
+
     Elements ui_;
+    bool placesShown_ = false;
 };
 
 }

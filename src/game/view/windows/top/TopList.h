@@ -24,6 +24,7 @@ public:
 
     void fetch();
     bool arrived() const { return arrived_; }
+    void setArrived(bool arrived) { arrived_ = arrived; }
     void expire() { arrived_ = false; }
 
 private:
@@ -44,9 +45,13 @@ public:
     static constexpr int STEPS_PER_FRAME = 15;
     static constexpr double ROW_GAP = 6, ROWS_PER_SECOND = 30;
 
-    TopList(const Elements& page, Elements::Path scroll, WaitingManager& waiting, const Listener<int>& onSelect)
+    /// What to do with the spinner while the rows are built.
+    enum class Waiting { UNTIL_BUILT, UNTIL_FILLED };
+
+    TopList(const Elements& page, Elements::Path scroll, WaitingManager& waiting, const Listener<int>& onSelect,
+            Waiting spinner = Waiting::UNTIL_BUILT)
         : page_(page), waiting_(waiting), rows_(page.at(scroll), "box", Row::layout(), onSelect),
-          stages_(make<StagedFill>(page.kit().juggler(), STEPS_PER_FRAME)) {
+          stages_(make<StagedFill>(page.kit().juggler(), STEPS_PER_FRAME)), spinner_(spinner) {
         rows_.pane().setVisible(false);
     }
 
@@ -55,6 +60,7 @@ public:
         shown_ = true;
         rows_.pane().setVerticalScrollPosition(0);
         rows_.pane().setVisible(ready_);
+        rows_.pane().setTouchable(ready_);
         if (!ready_) return waiting_->showWait(page_.root());
         waiting_->hideWait(page_.root());
         fadeInChildren(rows_.box(), ROWS_PER_SECOND, page_.kit().juggler());
@@ -62,6 +68,7 @@ public:
 
     void hide() {
         rows_.pane().setVisible(false);
+        rows_.pane().setTouchable(false);
         if (std::exchange(shown_, false)) waiting_->hideWait(page_.root());
     }
 
@@ -72,8 +79,9 @@ public:
     }
 
     /// An answer without a list changes nothing.
-    void fill(const std::optional<RecordList<typename Row::Entry>>& entries, int ownId) {
+    void fill(const std::optional<RecordList<typename Row::Entry>>& entries, std::optional<int> ownId) {
         if (!entries) return;
+        if (spinner_ == Waiting::UNTIL_FILLED && shown_) waiting_->hideWait(page_.root());
         rows_.fill(*stages_, *entries, [ownId](Row& row, const auto& entry) { row.update(*entry, ownId); });
         stages_->enqueue([this] { rows_.stack(ROW_GAP); });
         stages_->start({this, &TopList::onBuilt});
@@ -89,6 +97,7 @@ private:
     Weak<WaitingManager> waiting_;
     ScrollList<Row> rows_;
     Ref<StagedFill> stages_;
+    Waiting spinner_;
     bool shown_ = false, ready_ = false;
 };
 

@@ -8,23 +8,25 @@
 
 namespace game::view {
 
-/// A tab of the leaderboards, with a global list and a local one. Selected, it starts on the global one.
+/// A tab of the leaderboards. It follows the window's global and local switch while it is selected.
 class TopPage : public TabView {
 public:
     static void describe(Describe<TopPage>& type);
 
     TopPage(std::string_view id, Elements page) : TabView(id, page.root()), ui_(std::move(page)) {}
 
-    virtual void showGlobal() = 0;
-    virtual void showLocal() = 0;
-    /// Each list is fetched again when it is next shown.
-    virtual void expire() = 0;
+    void setGlobalLocalButtonComponent(LocalGlobalButtonComponent& component) { switch_ = component; }
+    /// True: each list is fetched again when it is next shown.
+    virtual void setCanUpdateData(bool canUpdate) = 0;
 
 protected:
-    void onSelect() override { showGlobal(); }
+    virtual void onGlobal() = 0;
+    virtual void onLocal() = 0;
+    void listenToSwitch(bool listen);
     Ref<TopFeed> feed(const TopFeed::Kind& kind, const Listener<>& onArrival) const;
     /// Stepping back from that window returns to the leaderboards.
     void open(const WindowId& id, Ref<WindowData> data) const;
+    void playSelectSound() const { ui_.kit().play(Sounds::SOUND_SELECT_ITEM); }
 
     Elements ui_;
     Weak<TopManager> tops_;
@@ -32,9 +34,71 @@ protected:
 
 private:
     Weak<WindowsManager> windows_;
+    Weak<LocalGlobalButtonComponent> switch_;
 };
 
-/// The best players. The global list is headed by last season's first three, whose button opens that season's list.
+/// The global and local lists of players. The global one is headed by last season's first three, whose button
+/// dispatches "viewButtonClick"; it is filled once both lists of the opening have come.
+class TopGlobalLocalUserMediator : public EventDispatcher {
+public:
+    static void describe(Describe<TopGlobalLocalUserMediator>& type);
+
+    static constexpr std::string_view VIEW_BUTTON_CLICK = "viewButtonClick";
+
+    explicit TopGlobalLocalUserMediator(Elements part) : ui_(std::move(part)) {}
+
+    void initialize();
+    void showGlobal();
+    void showLocal();
+    void hide() const;
+    /// True forgets the answers of the last opening.
+    void setCanUpdateData(bool canUpdate);
+    void updateGlobal(const TopManager::Users& entries) const;
+    void updateLocal(const TopManager::Users& entries) const;
+
+private:
+    using List = TopList<UserTopPlaceholder>;
+
+    void onGlobalAnswer() const;
+    void onPreviousSeasonAnswer();
+    void openProfile(int userId) const;
+
+    Elements ui_;
+    Weak<TopManager> tops_;
+    Weak<UserManager> user_;
+    Weak<WaitingManager> waiting_;
+    Weak<WindowsManager> windows_;
+    Ref<TopTreePlayersComponent> panel_;
+    Ref<List> global_, local_;
+    Ref<TopFeed> globalFeed_, localFeed_, previousSeasonFeed_;
+};
+
+/// The whole list of the past season, under its header.
+class TopUserPrevSeasonMediator : public EventDispatcher {
+public:
+    static void describe(Describe<TopUserPrevSeasonMediator>& type);
+
+    explicit TopUserPrevSeasonMediator(Elements part) : ui_(std::move(part)) {}
+
+    void initialize();
+    void show() const;
+    void hide() const;
+    /// True: the list is fetched again at its next showing.
+    void setCanUpdateData(bool canUpdate) const { feed_->setArrived(!canUpdate); }
+
+private:
+    using List = TopList<UserTopPlaceholder>;
+
+    Elements ui_;
+    Weak<TopManager> tops_;
+    Weak<UserManager> user_;
+    Weak<WaitingManager> waiting_;
+    Weak<WindowsManager> windows_;
+    Ref<List> list_;
+    Ref<TopFeed> feed_;
+};
+
+/// The best players, this season here or everywhere, and the whole of the last.
 class UserTopMediator : public TopPage {
 public:
     static void describe(Describe<UserTopMediator>& type);
@@ -44,23 +108,20 @@ public:
     using TopPage::TopPage;
 
     void initialize() override;
-    void activate() override { showGlobal(); }
-    void showGlobal() override;
-    void showLocal() override;
-    void expire() override;
+    void activate() override { onBackClick(); }
+    /// Back from the last season to this season's global list.
+    void onBackClick();
+    void setCanUpdateData(bool canUpdate) override;
 
 private:
-    using List = TopList<UserTopPlaceholder>;
+    void onSelect() override;
+    void onUnselect() override { listenToSwitch(false); }
+    void onGlobal() override;
+    void onLocal() override;
+    void onViewButtonClick();
 
-    void showOnly(List& list) const;
-    void showPreviousSeason();
-    void updateGlobal() const;
-    void openProfile(int userId) const;
-
-    Weak<UserManager> user_;
-    std::optional<TopTreePlayersComponent> podium_;
-    Ref<List> global_, local_, previous_;
-    Ref<TopFeed> globalFeed_, localFeed_, podiumFeed_, previousFeed_;
+    Ref<TopGlobalLocalUserMediator> lists_;
+    Ref<TopUserPrevSeasonMediator> previousSeason_;
 };
 
 /// The best clans.
@@ -71,15 +132,19 @@ public:
     using TopPage::TopPage;
 
     void initialize() override;
-    void showGlobal() override;
-    void showLocal() override;
-    void expire() override;
+    void setCanUpdateData(bool canUpdate) override;
 
 private:
     using List = TopList<ClanTopPlaceholder>;
 
+    void onSelect() override;
     void onUnselect() override;
-    int ownClanId() const;
+    void onGlobal() override;
+    void onLocal() override;
+    void showGlobal() const;
+    void showLocal() const;
+    /// None until the player's clan record has come.
+    std::optional<int> ownClanId() const;
     void openClan(int clanId) const;
 
     Weak<ClanManager> clans_;

@@ -1,13 +1,18 @@
 #include "game/view/windows/top/TopWindow.h"
 
 #include "game/view/notifications/NotificationManager.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/windows/top/TopPages.h"
 
 namespace game::view {
 
 namespace {
 
-constexpr ButtonOptions WITH_SOUND{.sound = Sounds::SOUND_SELECT_ITEM};
+constexpr std::pair<std::string_view, Elements::Path> TABS[] = {
+    {TopWindowMediator::USERS_TAB, "buttonUsers"},
+    {TopWindowMediator::CLANS_TAB, "buttonClans"},
+    {TopWindowMediator::FRIENDS_TAB, "buttonFriends"},
+};
 
 }
 
@@ -20,63 +25,89 @@ TopWindowMediator::~TopWindowMediator() = default;
 
 void TopWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_TOP);
-    ui().bind("title", Texts::TOP);
-    users_ = kit_->create<UserTopMediator>(USERS_TAB, ui().at("userContainer"));
-    clans_ = kit_->create<ClanTopMediator>(CLANS_TAB, ui().at("clanContainer"));
-    users_->initialize();
-    clans_->initialize();
-    users_->addEventListener(UserTopMediator::PREVIOUS_SEASON_CLICK, {this, &TopWindowMediator::onPreviousSeason});
-    wireTabs();
-    wireSwitch();
-}
+    users_ = make<UserTopMediator>(USERS_TAB, ui().at("userContainer"));
+    users_->addEventListener(UserTopMediator::PREVIOUS_SEASON_CLICK, {this, &TopWindowMediator::onPreviousSeasonClick});
+    clans_ = make<ClanTopMediator>(CLANS_TAB, ui().at("clanContainer"));
+    pages_ = {{std::string(USERS_TAB), users_}, {std::string(CLANS_TAB), clans_}};
 
-void TopWindowMediator::wireTabs() {
+    ui().button("backButton", {this, &TopWindowMediator::onBackClick});
+    makeTabs();
+
+    switch_ = make<LocalGlobalButtonComponent>(ui().at("globlLocalPlayers"));
+    ui().bind("globlLocalPlayers/globalButton/title", Texts::GLOBAL);
+    ui().bind("globlLocalPlayers/localButton/title", Texts::LOCAL);
+    users_->setGlobalLocalButtonComponent(*switch_);
+    clans_->setGlobalLocalButtonComponent(*switch_);
+
+    ui().bind("title", Texts::TOP);
     ui().bind("buttonUsers/box/title", Texts::TOP_PLAYERS);
     ui().bind("buttonClans/title", Texts::TOP_CLANS);
     ui().bind("buttonFriends/title", Texts::TOP_FRIENDS);
-    ui().button("buttonUsers", {this, [this] { select(*users_); }}, WITH_SOUND);
-    ui().button("buttonClans", {this, [this] { select(*clans_); }}, WITH_SOUND);
-    ui().button("buttonFriends", {this, [this] { notifications_->notify(Texts::IN_DEVELOPMENT); }}, WITH_SOUND);
+
+    for (const Ref<TopPage>& page : {Ref<TopPage>(users_), clans_}) {
+        injector_->inject(*page);
+        page->initialize();
+    }
 }
 
-void TopWindowMediator::wireSwitch() {
-    switch_ = make<LocalGlobalButtonComponent>(ui().at("globlLocalPlayers"));
-    switch_->addEventListener(LocalGlobalButtonComponent::GLOBAL, {this, [this] { selected_->showGlobal(); }});
-    switch_->addEventListener(LocalGlobalButtonComponent::LOCAL, {this, [this] { selected_->showLocal(); }});
-    ui().button("backButton", {this, &TopWindowMediator::activateUsers}, WITH_SOUND);
+void TopWindowMediator::makeTabs() {
+    for (const auto& [id, path] : TABS) {
+        const auto tab = make<TabButton>(id, ui().at(path));
+        tab->addEventListener(Event::TRIGGERED, {this, &TopWindowMediator::onTab});
+        markers_[std::string(id)] = ui().at(path)["select"];
+        tabs_.push_back(tab);
+    }
 }
 
 void TopWindowMediator::onOpen() {
-    users_->expire();
-    clans_->expire();
-    select(*users_);
+    users_->setCanUpdateData(true);
+    clans_->setCanUpdateData(true);
+    selectTab(USERS_TAB);
     activateUsers();
 }
 
-void TopWindowMediator::select(TopPage& page) {
-    if (selected_ == &page) return;
-    if (selected_) selected_->setSelected(false);
-    selected_ = page;
-    page.setSelected(true);
-    ui().show("buttonUsers/select", users_->selected());
-    ui().show("buttonClans/select", clans_->selected());
-    showSwitch();
-}
-
-void TopWindowMediator::activateUsers() const {
-    users_->activate();
-    showSwitch();
-}
-
-void TopWindowMediator::showSwitch() const {
+void TopWindowMediator::selectTab(std::string_view tabId) {
+    const auto page = pages_.find(tabId);
+    if (page == pages_.end() || selected_ == page->second.get()) return;
+    if (selected_) {
+        selected_->setSelected(false);
+        markers_.at(selected_->id())->setVisible(false);
+    }
+    selected_ = page->second;
+    page->second->setSelected(true);
+    markers_.at(page->first)->setVisible(true);
     ui().show("backButton", false);
-    switch_->setVisible(true);
+    switch_->show();
     switch_->setDefault();
 }
 
-void TopWindowMediator::onPreviousSeason() const {
+void TopWindowMediator::onTab(Event& event) {
+    const std::string& id = event.data().as<TabButton>()->id();
+    if (id == FRIENDS_TAB)
+        notifications_->notify(Texts::IN_DEVELOPMENT);
+    else
+        selectTab(id);
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
+}
+
+void TopWindowMediator::activateUsers() {
+    users_->activate();
+    ui().show("backButton", false);
+    switch_->show();
+    switch_->setDefault();
+}
+
+void TopWindowMediator::onPreviousSeasonClick() {
     ui().show("backButton");
-    switch_->setVisible(false);
+    switch_->hide();
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
+}
+
+void TopWindowMediator::onBackClick() {
+    ui().show("backButton", false);
+    users_->onBackClick();
+    // The switch comes back as it was left.
+    switch_->show();
     kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 

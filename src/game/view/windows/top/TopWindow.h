@@ -6,7 +6,9 @@ namespace game::view {
 
 class LocalGlobalButtonComponent;
 class NotificationManager;
+class TabButton;
 class TopPage;
+class UserTopMediator;
 
 using TopWindowView = WindowView;
 
@@ -16,7 +18,7 @@ class TopWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<TopWindowMediator>& type);
 
-    static constexpr std::string_view USERS_TAB = "users_tab", CLANS_TAB = "clans_tab";
+    static constexpr std::string_view USERS_TAB = "users_tab", CLANS_TAB = "clans_tab", FRIENDS_TAB = "friends_tab";
 
     TopWindowMediator();
     ~TopWindowMediator() override;
@@ -24,18 +26,21 @@ public:
 private:
     void onMediate() override;
     void onOpen() override;
-    void wireTabs();
-    void wireSwitch();
+    void makeTabs();
 
-    void select(TopPage& page);
-    void activateUsers() const;
-    /// The switch, on its global side, in place of the back button.
-    void showSwitch() const;
-    void onPreviousSeason() const;
+    void selectTab(std::string_view tabId);
+    void onTab(Event& event);
+    void onPreviousSeasonClick();
+    void onBackClick();
+    void activateUsers();
 
     Weak<NotificationManager> notifications_;
-    Ref<TopPage> users_, clans_;
+    Ref<UserTopMediator> users_;
+    Ref<TopPage> clans_;
     Weak<TopPage> selected_;
+    std::map<std::string, Ref<TopPage>, std::less<>> pages_;
+    std::map<std::string, Weak<DisplayObject>, std::less<>> markers_;
+    std::vector<Ref<TabButton>> tabs_;
     Ref<LocalGlobalButtonComponent> switch_;
 };
 

@@ -38,7 +38,7 @@ void ClanCreateMediator::initialize() {
 
     name_ = make<HintedEntry>(box.at("inputNameBox"), Texts::CLANS_CREATE_CLANNAME_HOLDER);
     // The view wires the form's buttons, and this page answers them.
-    form_ = kit_->create<ClanSettingsForm>(box, std::nullopt);
+    form_ = kit_->create<ClanSettingsForm>(box);
     holdPagerFor(name_->input());
     holdPagerFor(form_->descriptionInput());
     view_->addEventListener(ClanCreateView::ON_SELECT_BADGE_BUTTON, {this, [this] { form_->chooseBadge(); }});

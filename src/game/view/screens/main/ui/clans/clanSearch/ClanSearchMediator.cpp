@@ -52,17 +52,17 @@ void ClanSearchMediator::initialize() {
         header.bind(path, key);
     text_ = make<HintedEntry>(header.at("inputBox"), Texts::CLANS_CREATE_CLANNAME_HOLDER);
     panel.bind("iCanJoinBox/joinButton/joinButtonLabel", Texts::OFF);
-    region_ = kit_->create<RegionField>(panel.at("selectLocationBox"), "selectButton", "selectButtonLabel", false);
+    region_ = kit_->create<RegionField>(panel.at("selectLocationBox"), "selectButton", "selectButtonLabel");
     region_->addEventListener(Event::CHANGE, {this, &ClanSearchMediator::onLocation});
     region_->showName();
     // The regions' names may come after the page is built.
     clans_->addEventListener(ClanEvent::INITIALIZE, {region_.get(), &RegionField::showName});
     // Steppers without buttons of their own: they keep the value, its label and the buttons' looks.
-    minMembers_ = make<Stepper>(panel.at("membersBox/fromCountBox"), Stepper::Range{1, MEMBERS_CAP - 1}, std::nullopt);
-    maxMembers_ = make<Stepper>(panel.at("membersBox/toCountBox"), Stepper::Range{2, MEMBERS_CAP}, std::nullopt);
+    minMembers_ = make<Stepper>(panel.at("membersBox/fromCountBox"), Stepper::Range{1, MEMBERS_CAP - 1});
+    maxMembers_ = make<Stepper>(panel.at("membersBox/toCountBox"), Stepper::Range{2, MEMBERS_CAP});
     maxMembers_->setValue(MEMBERS_CAP);
     const Stepper::Range ratings{0, toInt(ClanManager::maxRating()), POINTS_STEP};
-    minRating_ = make<Stepper>(panel.at("clanPointsBox/fromCountBox"), ratings, std::nullopt);
+    minRating_ = make<Stepper>(panel.at("clanPointsBox/fromCountBox"), ratings);
     holdPagerFor(text_->input());
 }
 
