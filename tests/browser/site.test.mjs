@@ -61,6 +61,14 @@ for (const [portal, id] of Object.entries({ VK: 1, 'Mail.ru': 2, Facebook: 3, OK
     }));
 }
 
+test('a hostile name from a portal stays text where the player may change it', () =>
+  withGame({ social_id: 1, viewer_id: HOSTILE, first_name: HOSTILE }, async tab => {
+    await tab.tap('settingsButton');
+    await tab.tap('changeNameButton');
+    assert.equal((await tab.element('textInput')).text, HOSTILE);
+    assert.equal(await tab.run(() => window.hacked), undefined);
+  }));
+
 test('typed text arrives, and the stored login is encrypted and used again', async () => {
   await withGame({ viewer_id: 'scribe' }, async tab => {
     await tab.tap('settingsButton');

@@ -47,6 +47,15 @@ TEST_F(Text, LabelsWrapAlignAndGrow) {
     }
 }
 
+TEST_F(Text, PaddingWidensOnlyALabelThatGrowsWithItsText) {
+    TextLabel& label = addLabel(100, 100, "abcd");
+    label.setPaddingX(6);
+    EXPECT_EQ(label.textBounds(), (Rect{30, 40, 40, 20})) << "a fixed box keeps its width";
+    label.setAutoSize(AutoSize::Horizontal);
+    EXPECT_EQ(label.textBounds(), (Rect{6, 40, 40, 20}));
+    EXPECT_EQ(label.width(), 52);
+}
+
 TEST_F(Text, AutoScaleShrinksRatherThanBreakAWord) {
     TextLabel& label = addLabel(100, 100, "abcdefghijklmnopqrst");
     label.setAutoScale(true);

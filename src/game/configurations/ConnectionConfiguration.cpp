@@ -5,6 +5,7 @@
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/view/ViewContext.h"
 #include "game/view/layers/ILayers.h"
+#include "stage/animation/Juggler.h"
 
 namespace game::configurations {
 
@@ -16,7 +17,8 @@ void ConnectionConfiguration::describe(Describe<ConnectionConfiguration>& type) 
         .inject("windows", &ConnectionConfiguration::windows_)
         .inject("viewContext", &ConnectionConfiguration::viewContext_)
         .inject("preloader", &ConnectionConfiguration::preloader_)
-        .inject("layers", &ConnectionConfiguration::layers_);
+        .inject("layers", &ConnectionConfiguration::layers_)
+        .inject("juggler", &ConnectionConfiguration::juggler_);
 }
 
 void ConnectionConfiguration::config(IContext&) {
@@ -25,9 +27,12 @@ void ConnectionConfiguration::config(IContext&) {
     for (const std::string_view loss :
          {NetEvent::CLOSE, NetIOErrorEvent::IO_ERROR, NetSecurityErrorEvent::SECURITY_ERROR})
         connection_->addEventListener(loss, {this, &ConnectionConfiguration::onLost});
+    connection_->addEventListener(NetEvent::CONNECT, {this, [this] { lost_ = false; }});
+    windows_->addEventListener(WindowEvent::CLOSED, {this, &ConnectionConfiguration::onWindowClosed});
 }
 
 void ConnectionConfiguration::onLost() {
+    lost_ = true;
     viewContext_->whenInitialized({this, &ConnectionConfiguration::openPopUp});
     dispatcher_->dispatchEventAs<NetEvent>(NetEvent::CLOSE);
 }
@@ -36,6 +41,15 @@ void ConnectionConfiguration::openPopUp() {
     // The loading view waits for the player's data, and would cover the only way to get it.
     preloader_->lowerInto(layers_->getLayer(LayerIndex::WINDOWS).container());
     windows_->open(WindowId::CONNECTION_LOST);
+}
+
+// While "closed" is dispatched the closing window is still current, and its layer drops what waits behind it after.
+void ConnectionConfiguration::onWindowClosed() {
+    if (lost_) juggler_->delayCall(0, {this, &ConnectionConfiguration::keepPopUp});
+}
+
+void ConnectionConfiguration::keepPopUp() {
+    if (lost_ && viewContext_->initialized() && !windows_->hasQueue(WindowType::POPUP)) openPopUp();
 }
 
 }

@@ -17,7 +17,9 @@ class ViewContext;
 namespace game::configurations {
 
 /// Sets the endpoint, and turns every failure or loss of the link into the connection-lost pop-up and a `NetEvent`
-/// "close" on the bus.
+/// "close" on the bus. Until the link is back, the pop-up is asked for again whenever the pop-up layer has emptied
+/// without it: a pop-up that closes drops the request waiting behind it, and nothing else would let the player
+/// reconnect.
 class ConnectionConfiguration : public IConfigurable {
 public:
     static void describe(Describe<ConnectionConfiguration>& type);
@@ -27,6 +29,8 @@ public:
 private:
     void onLost();
     void openPopUp();
+    void onWindowClosed();
+    void keepPopUp();
 
     Weak<Configuration> configuration_;
     Weak<ISocketConnection> connection_;
@@ -35,6 +39,9 @@ private:
     Weak<ViewContext> viewContext_;
     Weak<PreloaderManager> preloader_;
     Weak<ILayers> layers_;
+    Weak<Juggler> juggler_;
+    /// From a loss of the link to its next "connect".
+    bool lost_ = false;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "game/locations/IBaseBattleScreenMediator.h"
 #include "game/locations/LocationInputManager.h"
+#include "game/locations/LocationModel.h"
 #include "game/locations/animations/AnimationProvider.h"
 #include "game/locations/fights/LocationLoader.h"
 #include "game/locations/layers/LocationLayerProvider.h"
@@ -38,15 +39,25 @@ void Location::describe(Describe<Location>& type) {
 }
 
 Location::Location(IContext& root)
-    : context_(make<LocationContext>(&root)), clock_(make<LocationJuggler>()), layers_(make<LocationLayerProvider>()),
-      converter_(make<LocationConverter>()), componentData_(make<LocationComponentDataProvider>(context_->injector())),
+    : root_(&root), context_(make<LocationContext>(&root)), clock_(make<LocationJuggler>()),
+      layers_(make<LocationLayerProvider>()), converter_(make<LocationConverter>()),
+      componentData_(make<LocationComponentDataProvider>(context_->injector())),
       managerProvider_(make<ManagerProvider>()), logicTimer_(make<LogicTimer>()), loader_(make<LocationLoader>()),
       view_(make<LocationViewMediator>(*this, *layers_, *clock_)), sounds_(make<CardSounds>()),
       animations_(make<AnimationFactory>(*root.getObject<AnimationProvider>(), *clock_)),
       objects_(
           make<LocationObjectFactory>(context_->injector(), *componentData_, *converter_, *layers_, *animations_)) {
+    context_->injector().mapBorrowed<Juggler>(*clock_);
+}
+
+void Location::load(FightInfo& info, IBaseBattleScreenMediator& screen) {
+    info_ = &info;
+    id_ = info.id;
+    seatPlayers();
+    setDefaultSpeed();
+    clock_->resume();
+
     IInjector& injector = context_->injector();
-    injector.mapBorrowed<Juggler>(*clock_);
     injector.mapBorrowed<Location>(*this);
     injector.mapBorrowed<LocationLayerProvider>(*layers_);
     injector.mapBorrowed<LocationViewMediator>(*view_);
@@ -54,25 +65,17 @@ Location::Location(IContext& root)
     injector.mapBorrowed<LocationObjectFactory>(*objects_);
     injector.mapBorrowed<AnimationFactory>(*animations_);
     injector.mapBorrowed<CardSounds>(*sounds_);
-    injector.map<LocationBounds>().toValue(make<LocationBounds>());
-    injector.inject(*sounds_);
-}
-
-void Location::load(FightInfo& info, IBaseBattleScreenMediator& screen) {
-    disposed_ = false;
-    info_ = &info;
-    id_ = info.id;
-    seatPlayers();
-    setDefaultSpeed();
-    clock_->resume();
-    converter_->identity(get<LocationBounds>(), needMirrorCoords_);
-
-    IInjector& injector = context_->injector();
     injector.mapBorrowed<IBaseBattleScreenMediator>(screen);
+    injector.inject(*sounds_);
     injector.inject(*view_);
+    injector.inject(*converter_);
     view_->initialize();
     view_->loadBackground(info.arenaLevel);
     view_->prefetchArt();
+
+    const Ref<LocationBounds> bounds = make<LocationBounds>();
+    injector.map<LocationBounds>().toValue(bounds);
+    converter_->identity(*bounds);
 
     managers_ = Component::instantiate<LocationManagers>();
     injector.mapBorrowed<LocationManagers, ILocationManagers>(*managers_);
@@ -105,18 +108,24 @@ void Location::dispose() {
     const Ref<Location> keepAlive = this;
     disposing_ = true;
     guarded([this] { dispatchEventAs<LocationEvent>(LocationEvent::DISPOSE, false, this); });
+    players_.clear();
     disposed_ = true;
-    disposing_ = initialized_ = false;
+    disposing_ = false;
 
     if (managers_) managers_->dispose();
     managers_.reset();
+    id_ = 0;
+    initialized_ = false;
     view_->dispose();
+    clock_->purge();
     logicTimer_->dispose();
     loader_->dispose();
-    clock_->purge();
-    players_.clear();
-    id_ = 0;
     removeEventListeners();
+    LocationFactory::shared().toPool(*this);
+}
+
+void Location::reuse() {
+    disposed_ = false;
 }
 
 int Location::type() const {

@@ -54,7 +54,12 @@ public:
     explicit Location(IContext& root);
 
     void load(FightInfo& info, IBaseBattleScreenMediator& screen);
+    /// Ends the battle and gives the holder back to the pool.
     void dispose() override;
+    /// Leaves the pool for the next battle.
+    void reuse();
+    /// The game's context that the holder was made for.
+    const IContext& root() const { return *root_; }
     bool initialized() const { return initialized_; }
     bool disposed() const { return disposed_; }
 
@@ -110,6 +115,7 @@ private:
     Weak<UserManager> userManager_;
     Weak<IDispatcher> dispatcher_;
 
+    const IContext* root_;
     Ref<LocationContext> context_;
     Ref<LocationJuggler> clock_;
     Ref<LocationLayerProvider> layers_;

@@ -1,7 +1,11 @@
 #include "game/locations/LocationModel.h"
 
+#include "common/system/Cache.h"
 #include "game/locations/IBaseBattleScreenMediator.h"
 #include "game/locations/Location.h"
+#include "game/locations/animations/AnimationProvider.h"
+#include "game/locations/animations/AnimationXMLParser.h"
+#include "game/locations/animations/LayerFactory.h"
 #include "game/locations/configurations/AnimationConfiguration.h"
 #include "game/locations/events/LocationEvents.h"
 #include "game/locations/fights/info/FightInfo.h"
@@ -21,18 +25,35 @@ std::string_view screenOf(const FightInfo& info) {
 
 void LocationExtension::extend(IContext& context) {
     context.install(link<LocationModel, ILocationModel>());
-    context.install<AnimationExtension>();
+    context.install<LayerFactory, AnimationProvider, AnimationConfiguration>();
+    context.install(link<AnimationXMLParser, IAnimationParser>());
+}
+
+LocationFactory& LocationFactory::shared() {
+    return *common::system::Cache::cache().slotObject<LocationFactory>("game.locations::LocationFactory");
 }
 
 Ref<Location> LocationFactory::fromPool(IContext& context) {
-    Ref<Location> location = idle_.take();
-    if (!location) location = make<Location>(context);
+    const auto own = std::find_if(idle_.rbegin(), idle_.rend(),
+                                  [&](const Ref<Location>& idle) { return &idle->root() == &context; });
+    Ref<Location> location;
+    if (own == idle_.rend()) {
+        location = make<Location>(context);
+    } else {
+        location = *own;
+        idle_.erase(std::next(own).base());
+        location->reuse();
+    }
     context.injector().inject(*location);
     return location;
 }
 
 void LocationFactory::toPool(Location& location) {
-    idle_.put(&location);
+    idle_.emplace_back(&location);
+}
+
+void LocationFactory::forget(const IContext& context) {
+    std::erase_if(idle_, [&](const Ref<Location>& idle) { return &idle->root() == &context; });
 }
 
 void ILocationModel::describe(Describe<ILocationModel>& type) {
@@ -46,6 +67,10 @@ void LocationModel::describe(Describe<LocationModel>& type) {
         .inject("dispatcher", &LocationModel::dispatcher_);
 }
 
+LocationModel::~LocationModel() {
+    LocationFactory::shared().forget(*root_);
+}
+
 void LocationModel::load(FightInfo& info) {
     const bool hasScreen = screenManager_->getScreen(screenOf(info));
     if (!hasScreen || !info.fightLocationInfo) {
@@ -55,7 +80,7 @@ void LocationModel::load(FightInfo& info) {
     }
     dispose();
     auto& screen = cast<IBaseBattleScreenMediator>(*screenManager_->showScreen(screenOf(info)));
-    location_ = factory_.fromPool(*context_);
+    location_ = LocationFactory::shared().fromPool(*context_);
     location_->addEventListener(LocationEvent::DISPOSE, {this, &LocationModel::onLocationDispose});
     try {
         location_->load(info, screen);
@@ -77,7 +102,7 @@ void LocationModel::dispose() {
 
 void LocationModel::onLocationDispose() {
     guarded([this] { announce(LocationModelEvent::REMOVED); });
-    factory_.toPool(*std::exchange(location_, nullptr));
+    location_ = nullptr;
 }
 
 void LocationModel::announce(std::string_view key) {

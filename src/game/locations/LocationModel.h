@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/system/Pool.h"
 #include "game/locations/Fwd.h"
 
 namespace game::locations {
@@ -18,21 +17,28 @@ public:
     bool loaded() const { return location() != nullptr; }
 };
 
-/// Idle holders. Each is tied to the context that it was made for, so a pool serves one client.
-class LocationFactory {
+/// Idle holders, the one returned last handed out first. The pool lives in the process-wide cache; a holder is bound to
+/// the game that it was made for, so a game takes back only its own, and drops them when it ends.
+class LocationFactory : public Object {
 public:
+    static LocationFactory& shared();
+
+    /// A holder of this game, made when none is idle, injected from the game's injector.
     Ref<Location> fromPool(IContext& context);
     void toPool(Location& location);
+    void forget(const IContext& context);
+    std::size_t size() const { return idle_.size(); }
 
 private:
-    common::system::Pool<Location> idle_;
+    std::vector<Ref<Location>> idle_;
 };
 
 class LocationModel : public EventDispatcher, public ILocationModel {
 public:
     static void describe(Describe<LocationModel>& type);
 
-    explicit LocationModel(IContext& context) : context_(context) {}
+    explicit LocationModel(IContext& context) : context_(context), root_(&context) {}
+    ~LocationModel() override;
 
     void load(FightInfo& info) override;
     Location* location() const override { return location_.get(); }
@@ -47,7 +53,8 @@ private:
     Weak<IContext> context_;
     Weak<ScreenManager> screenManager_;
     Weak<IDispatcher> dispatcher_;
-    LocationFactory factory_;
+    /// Only compared: names this game's holders in the shared pool once the context is gone.
+    const IContext* root_;
     Ref<Location> location_;
 };
 

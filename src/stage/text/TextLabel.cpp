@@ -30,7 +30,8 @@ void TextLabel::describe(Describe<TextLabel>& type) {
         .property("hAlign", &TextLabel::hAlign, &TextLabel::setHAlign)
         .property("vAlign", &TextLabel::vAlign, &TextLabel::setVAlign)
         .property("autoScale", &TextLabel::autoScale, &TextLabel::setAutoScale)
-        .property("autoSize", &TextLabel::autoSize, &TextLabel::setAutoSize);
+        .property("autoSize", &TextLabel::autoSize, &TextLabel::setAutoSize)
+        .property("paddingX", &TextLabel::paddingX, &TextLabel::setPaddingX);
     describeColor<TextLabel>(type);
 }
 
@@ -63,13 +64,16 @@ const TextLayout& TextLabel::arranged() const {
 }
 
 Rect TextLabel::localBounds() const {
-    return {0, 0, growsWide() ? arranged().width() : box().width, growsTall() ? arranged().height() : box().height};
+    return {0, 0, growsWide() ? arranged().width() + 2 * paddingX_ : box().width,
+            growsTall() ? arranged().height() : box().height};
 }
 
 Rect TextLabel::textBounds() const {
     const Rect room = localBounds();
     const double width = arranged().width(), height = arranged().height();
-    return {alignOffset(format_.align, room.width - width), alignOffset(vAlign_, room.height - height), width, height};
+    const double padding = growsWide() ? paddingX_ : 0;
+    return {padding + alignOffset(format_.align, room.width - 2 * padding - width),
+            alignOffset(vAlign_, room.height - height), width, height};
 }
 
 void TextLabel::drawContent(Painter& painter) {

@@ -36,6 +36,10 @@ public:
     void setAutoScale(bool autoScale) { change(autoScale_, autoScale); }
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize autoSize) { change(autoSize_, autoSize); }
+    /// Blank room at the left and the right of a label that grows with its text, so that labels set side by side do
+    /// not touch.
+    double paddingX() const { return paddingX_; }
+    void setPaddingX(double padding) { change(paddingX_, padding); }
 
     /// Where the lines lie, in its own units. A text that does not fit reaches beyond the box.
     Rect textBounds() const;
@@ -63,6 +67,7 @@ private:
     TextFormat format_;
     Align vAlign_ = Align::Center;
     AutoSize autoSize_ = AutoSize::None;
+    double paddingX_ = 0;
     bool autoScale_ = false;
 
     mutable bool stale_ = true;

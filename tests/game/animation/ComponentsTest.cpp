@@ -262,6 +262,18 @@ TEST_F(Components, ABarrelKicksBackHalfASecondAfterTheAttack) {
                 EXPECT_NEAR(layer(turret, name, "top").getElement("top")->x(), -distance, 0.01) << source << time;
         }
     }
+
+    // A second attack in mid-recoil leaves the barrel where it is until its own recoil begins.
+    LocationCard& cannon = put("cannon", BOTTOM, {9, 20});
+    const auto kick = [&] { return -layer(cannon, "objects", "top").getElement("top")->x(); };
+    cannon.animation().attack(0, Point{15, 20});
+    run(0.6);
+    cannon.animation().attack(0, Point{15, 20});
+    run(0.45);
+    EXPECT_NEAR(kick(), 20, 0.01);
+    run(0.1);
+    EXPECT_NEAR(kick(), 10, 0.01) << "half way back out";
+    EXPECT_EQ(shown(cannon).name(), "a12");
 }
 
 TEST_F(Components, ARayReachesItsTargetForOneAttackInterval) {

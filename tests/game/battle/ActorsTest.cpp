@@ -1,15 +1,23 @@
 #include "game/battle/ScriptedFight.h"
+#include "game/csv/CSVMaps.h"
+#include "game/locations/animations/AnimationComponent.h"
+#include "game/locations/animations/LayerViewer.h"
 #include "game/locations/animations/UnitAnimation.h"
 #include "game/locations/animations/effects/DamageEffectComponent.h"
+#include "game/locations/components/Arrival.h"
 #include "game/locations/components/Health.h"
 #include "game/locations/components/MoveComponent.h"
+#include "game/locations/components/Overlays.h"
 #include "game/locations/components/healthBars/HealthBars.h"
 #include "game/locations/fights/shots/LocationMissile.h"
 #include "game/locations/fights/shots/LocationShot.h"
 #include "game/locations/layers/LayerManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/managers/LocationGeodataManager.h"
+#include "game/locations/mediators/LocationEffect.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
+#include "stage/display/FrameClip.h"
 
 namespace tests {
 namespace {
@@ -41,6 +49,179 @@ protected:
                              [](const auto& voice) { return voice->loop && voice->playing; });
     }
 };
+
+TEST_F(BattleActors, AnObjectKeepsItsThreePlacesInStepAndSaysSoOnlyWhenItMoved) {
+    begin();
+    auto& factory = get<LocationObjectFactory>();
+    const Ref<LocationEffect> object = factory.instantiate<LocationEffect>();
+    int moves = 0;
+    object->addEventListener(LocationObjectEvent::MOVE, {this, [&moves] { ++moves; }});
+    const double cell = 970 / 18.0;
+
+    object->setPositionFloat({3.9, 7.2});
+    EXPECT_EQ(object->position(), (Point{3, 7}));
+    EXPECT_THAT(object->positionPixel(), isNear({286 + 3.9 * cell, 485}));
+    object->setPositionFloat({3.9, 7.2});
+    EXPECT_EQ(moves, 1) << "the same place again says nothing";
+
+    object->setPosition({3.7, 2.2});
+    EXPECT_EQ(object->positionFloat(), (Point{3, 2}));
+    EXPECT_THAT(object->positionPixel(), isNear({286 + 3 * cell, 257.5}));
+    EXPECT_EQ(moves, 1) << "a whole cell waits for its caller";
+    EXPECT_TRUE(object->updateDisplay());
+    EXPECT_FALSE(object->updateDisplay());
+    EXPECT_EQ(moves, 2);
+
+    object->setZ(NaN);
+    object->setPositionPixel({NaN, 257.5});
+    EXPECT_EQ(object->z(), 0);
+    EXPECT_EQ(object->x(), 0) << "a coordinate that is no number is 0";
+    EXPECT_THAT(object->positionFloat(), isNear({-286 / cell, 2}));
+    EXPECT_EQ(object->position(), (Point{-5, 2})) << "rounded, as a pixel is placed";
+    EXPECT_EQ(moves, 2);
+
+    const Ref<LocationEffect> linked = factory.instantiate<LocationEffect>();
+    object->addComponent(linked);
+    EXPECT_THAT(object->linkedLocationObjects(), ElementsAre(linked));
+    object->removeComponent(*linked);
+    EXPECT_THAT(object->linkedLocationObjects(), IsEmpty());
+    linked->dispose();
+
+    const auto* handle = &object->animation();
+    object->dispose();
+    object->dispose();
+    const Ref<LocationEffect> reused = factory.instantiate<LocationEffect>();
+    ASSERT_EQ(reused, object);
+    EXPECT_EQ(reused->id(), 0);
+    EXPECT_EQ(reused->positionFloat(), Point{});
+    EXPECT_EQ(reused->positionPixel(), Point{});
+    EXPECT_EQ(&reused->animation(), handle) << "the handle of its first making serves again";
+    reused->dispose();
+}
+
+TEST_F(BattleActors, ACardsObjectTakesItsRadiusFacingAndTimeFromItsRecord) {
+    begin();
+    const LocationUnit &own = unit(10, card::SWORDSMAN, userId(), {900, 2000}),
+                       &enemy = unit(11, card::SWORDSMAN, ENEMY, {900, 1000}),
+                       &stranger = unit(12, card::SWORDSMAN, ENEMY + 5, {900, 1500});
+    EXPECT_EQ(own.getComponent<CollisionRadiusComponent>()->radius(), own.cardInfo().collisionRadius / 100.0);
+    EXPECT_EQ(own.animation().direction(), 8);
+    EXPECT_EQ(enemy.animation().direction(), 0);
+    EXPECT_EQ(stranger.animation().direction(), 0) << "what its set-up gave it";
+    EXPECT_FALSE(stranger.isTop() || stranger.isBottom());
+    EXPECT_TRUE(own.isUserOwner() && !enemy.isUserOwner());
+
+    const auto& levels = get<game::CardRecordMap>().getById(card::FREEZE)->levels;
+    ASSERT_GE(levels.size(), 2u);
+    const Ref<LocationSpell> early = get<LocationObjectFactory>().instantiate<LocationSpell>();
+    early->setContent(20, card::FREEZE, 1, ENEMY);
+    EXPECT_EQ(early->remainingTime(), levels[1]->duration / 1000.0);
+    early->dispose();
+    const Ref<LocationSpell> spell = get<LocationObjectFactory>().instantiate<LocationSpell>();
+    spell->setContent(20, card::FREEZE, 99, ENEMY);
+    EXPECT_EQ(spell->remainingTime(), levels.back()->duration / 1000.0) << "past its last level, the last";
+    spell->advanceTime(0.5);
+    EXPECT_EQ(spell->spellAnimation().remainingTime(), levels.back()->duration / 1000.0 - 0.5);
+    spell->dispose();
+}
+
+TEST_F(BattleActors, EachRegistryHoldsOneObjectAnIdAndEndsItInItsKindsWay) {
+    begin({.side = 1});
+    constexpr int MINIONS = 7;
+    EXPECT_THAT(unit(20, card::SWORDSMAN, ENEMY, {850, 2950}).positionFloat(), isNear({9.5, 2.5}));
+    const LocationUnit &flyer = unit(21, MINIONS, ENEMY, {850, 1500}), &other = unit(22, MINIONS, ENEMY, {850, 1600});
+    EXPECT_THAT(get<LocationUnitManager>().getByMovementType(1), ElementsAre(&flyer, &other));
+
+    auto& buildings = get<LocationBuildingManager>();
+    const ILocationGeodataManager& grid = location().managers().geodata();
+    std::vector<std::string> heard;
+    bool wholeWhileRemoved = false;
+    for (const auto key : {BuildingEvent::ADD, BuildingEvent::REMOVE, BuildingEvent::REMOVE_ALL})
+        buildings.addEventListener(key, {this, [&, key](const BuildingEvent& event) {
+                                             heard.emplace_back(key);
+                                             if (key != BuildingEvent::REMOVE) return;
+                                             const LocationBuilding& gone = *event.building();
+                                             wholeWhileRemoved = gone.ownerId() == userId() &&
+                                                                 gone.cardId() == card::CANNON &&
+                                                                 gone.position() == Point{8, 20};
+                                         }});
+    spawn(30, card::CANNON, userId(), {950, 1150});
+    EXPECT_TRUE(grid.equals({7, 19}, 3, *actor(30)));
+    spawn(30, card::CANNON, userId(), {350, 1150});
+    spawn(31, card::CANNON, ENEMY, {350, 2150});
+    EXPECT_EQ(buildings.collection().size(), 6u + 2);
+    EXPECT_TRUE(grid.available({14.5, 20.5}, 3)) << "neither the second nor the enemy's enters the grid";
+    setHp(30, 0);
+    EXPECT_TRUE(wholeWhileRemoved);
+    EXPECT_TRUE(grid.available({8.5, 20.5}, 3));
+    EXPECT_THAT(heard, ElementsAre(BuildingEvent::ADD, BuildingEvent::ADD, BuildingEvent::REMOVE));
+
+    // A unit dies to be seen and heard; a spell only goes.
+    spawn(40, card::FREEZE, ENEMY, {900, 1600});
+    const std::size_t shown = effects().size();
+    auto& actors = get<LocationActorManager>();
+    actors.die(40);
+    EXPECT_FALSE(actor(40));
+    EXPECT_EQ(effects().size(), shown);
+    const std::string dying = player->get<game::CardSoundCSVMap>().getById(MINIONS)->die;
+    const int cries = played(dying);
+    actors.die(21);
+    EXPECT_FALSE(actor(21) || get<LocationUnitManager>().getById(21));
+    EXPECT_EQ(effects().size(), shown + 1);
+    EXPECT_EQ(played(dying), cries + 1);
+
+    // Spells run out in the frame that takes their time to nothing.
+    auto& spells = get<LocationSpellManager>();
+    LocationSpell &brief = cast<LocationSpell>(spawn(41, card::FREEZE, ENEMY, {900, 1600})),
+                  &longer = cast<LocationSpell>(spawn(42, card::FREEZE, ENEMY, {900, 1700}));
+    brief.advanceTime(brief.remainingTime() - 0.05);
+    longer.advanceTime(longer.remainingTime() - 0.2);
+    spells.advanceTime(0.1);
+    EXPECT_FALSE(actor(41));
+    EXPECT_EQ(actor(42), &longer);
+
+    buildings.removeAll();
+    buildings.removeAll();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), BuildingEvent::REMOVE_ALL), 1) << "an empty one says nothing";
+}
+
+TEST_F(BattleActors, ANewUnitSettlesAndAPlayedCardsDialCountsDownInItsSidesColours) {
+    begin();
+    const LocationUnit& swordsman = unit(10, card::SWORDSMAN, ENEMY, {900, 1000});
+    const auto scales = [&] {
+        std::vector<double> figure, shadow;
+        for (const Ref<LayerViewer>& layer : swordsman.animation().component()->layers())
+            (layer->layerName() == "shadow" ? shadow : figure).push_back(layer->scaleY());
+        return std::pair(figure, shadow);
+    };
+    const std::vector<double> shadowBefore = scales().second;
+    frame(1 / 60.0);
+    EXPECT_THAT(scales().first, testing::Each(testing::DoubleNear(2 - 5 / 60.0, 1e-6)));
+    EXPECT_EQ(scales().second, shadowBefore);
+    pass(0.2);
+    EXPECT_THAT(scales().first, testing::Each(1.0));
+    EXPECT_FALSE(swordsman.getComponent<SpawnAnimationComponent>());
+
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own);
+        const Ref<LocationDeploy> marker = get<LocationObjectFactory>().instantiate<LocationDeploy>();
+        marker->setPositionFloat({9, 20});
+        marker->setDeploy(3000, 5000, own ? userId() : ENEMY);
+        bool completed = false;
+        marker->addEventListener(common::events::Event::COMPLETE, {this, [&completed] { completed = true; }});
+        const Ref<stage::DisplayObject> dial = layers().ui().children().back();
+        EXPECT_THAT(dial->position(), isNear(marker->positionPixel()));
+        const auto& clip = game::Elements(&cast<stage::Container>(*dial)).get<stage::FrameClip>("progress");
+        EXPECT_EQ(clip.texture()->name().rfind(own ? "blue_timer_progress_" : "red_timer_progress_", 0), 0u);
+        frame(1 / 60.0);
+        const double progress = (5 - (3 - 1 / 60.0)) / 5;
+        EXPECT_EQ(clip.currentFrame(), int((clip.numFrames() - 1) * progress));
+        pass(3);
+        EXPECT_TRUE(completed);
+        EXPECT_FALSE(dial->parent()) << "the dial goes back to the builder";
+        marker->dispose();
+    }
+}
 
 TEST_F(BattleActors, APlayedCardLandsUnderACountdown) {
     begin({.side = 1});
@@ -86,6 +267,63 @@ TEST_F(BattleActors, FaultyActionsAreSkipped) {
         setHp(id, 0);
     EXPECT_EQ(get<LocationActorManager>().actors().size(), 6u);
     EXPECT_EQ(played("sound_die_small"), 1);
+}
+
+TEST_F(BattleActors, HealthElixirAndHandsTakeTheServersWordAsItStands) {
+    begin();
+    struct Case {
+        int before, amount;
+        bool damaged, flashes;
+    };
+    int id = 20;
+    for (const Case& hit : {Case{200, 120, true, true}, {100, 120, true, false}, {200, 120, false, false}}) {
+        LocationCard& target = spawn(++id, card::SWORDSMAN, ENEMY, {900, 1000});
+        setHp(id, hit.before, false);
+        target.removeComponents(classOf<DamageEffectComponent>());
+        setHp(id, hit.amount, hit.damaged);
+        EXPECT_EQ(target.health()->current(), 120) << hit.before << (hit.damaged ? " hit" : " set");
+        EXPECT_EQ(target.getComponent<DamageEffectComponent>() != nullptr, hit.flashes)
+            << hit.before << (hit.damaged ? " hit" : " set");
+    }
+    setHp(id, 0);
+    EXPECT_FALSE(actor(id));
+
+    auto& elixirs = get<LocationFightElixirManager>();
+    elixirs.resetRegeneration();
+    pass(1);
+    const double filled = elixirs.percentToNextOne();
+    ASSERT_GT(filled, 0.2);
+    act(formatString("{'actionType':'giveElixir', 'ownerId':{0}, 'fromCard':true}", ENEMY));
+    EXPECT_GT(elixirs.percentToNextOne(), filled) << "a card's point leaves the countdown running";
+    act(formatString("{'actionType':'giveElixir', 'ownerId':{0}}", ENEMY));
+    EXPECT_LT(elixirs.percentToNextOne(), 0.1) << "one step into a full period";
+
+    act(formatString("{'actionType':'actorSpawn', 'ownerId':{0}, 'actorId':1, 'isUserAction':true, 'deployTime':900, "
+                     "'deployTimeLeft':900, 'objects':[{'id':30, 'coords':{'x':800, 'y':2000}}, {'id':31, 'coords':"
+                     "{'x':900, 'y':2000}}, {'id':32, 'coords':{'x':1000, 'y':2000}}]},"
+                     "{'actionType':'actorSpawn', 'ownerId':{1}, 'actorId':1, 'deployTime':900, "
+                     "'objects':[{'id':33, 'coords':{'x':900, 'y':1000}}]}",
+                     userId(), ENEMY));
+    const auto& markers = get<LocationDeployManager>().collection();
+    ASSERT_EQ(markers.size(), 1u) << "only a card that was played is marked";
+    EXPECT_THAT(markers[0]->positionFloat(), isNear({9, 20}));
+    EXPECT_TRUE(actor(32) && actor(33));
+
+    LocationUnit& walker = unit(40, card::GIANT_CRAB, ENEMY, {900, 900});
+    walker.move().enqueue({9, 9.5}, clock().step() + 50, 0);
+    walker.move().enqueue({9, 12}, clock().step() + 60, 0);
+    walker.move().start();
+    pass(0.3);
+    send("finishBattle", Value::map({{"step", 1}}));
+    frame(0.1);
+    ASSERT_TRUE(clock().isFinished());
+    EXPECT_THAT(walker.positionFloat(), isNear({9, 12})) << "the end puts each unit at the end of its path";
+
+    begin({.type = FightType::REPLAY, .watching = true});
+    DeckQueue& bottom = *get<LocationDeckManager>().getDeck(location().bottomPlayerId());
+    const int played = bottom.getId(0);
+    act(formatString("{'actionType':'cardUsed', 'ownerId':{0}, 'cardId':{1}}", location().bottomPlayerId(), played));
+    EXPECT_NE(bottom.getId(0), played) << "a replay turns its hands too";
 }
 
 TEST_F(BattleActors, AnExpiredSpellIsForgotten) {
@@ -199,6 +437,15 @@ TEST_F(BattleActors, AShotArcsToWhereItsTargetWasLast) {
     EXPECT_EQ(played("sound_explosion_small"), 1);
     pass(0.05);
     EXPECT_THAT(shots, IsEmpty());
+
+    act("{'actionType':'missileSpawn', 'fromObjectId':10, 'toObjectId':99, 'coords':{'x':1300, 'y':1700}, "
+        "'speed':100}");
+    ASSERT_EQ(shots.size(), 1u) << "a fixed point needs no target";
+    const Point aim = location().converter().globalToPixel({13, 17}) - bomber.positionPixel();
+    const double reach = bomber.cardInfo().projectileRadius, angle = std::atan2(-aim.y, aim.x);
+    EXPECT_THAT(shots[0]->positionPixel() - bomber.positionPixel(),
+                isNear({std::round(reach * std::cos(angle)), std::round(-reach * std::sin(angle))}, 1e-6))
+        << "it starts a whole number of units from the shooter";
 }
 
 TEST_F(BattleActors, ASpellFliesAtWholeCellsASecondAndAlwaysArrives) {
@@ -242,6 +489,9 @@ TEST_F(BattleActors, AShakeWandersByLittleStepsAndComesBackToWhereItStarted) {
     pass(0.9);
     EXPECT_GT(shaker.remainingTime(), 0) << "the longer of the two times holds";
     pass(0.2);
+    EXPECT_EQ(board.position(), rest);
+    pass(0.2);
+    EXPECT_LT(shaker.remainingTime(), -0.2) << "an idle shake keeps counting";
     EXPECT_EQ(board.position(), rest);
 }
 

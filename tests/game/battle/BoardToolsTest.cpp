@@ -82,15 +82,18 @@ TEST_F(BoardTools, ASelectionTellsItsCollectionAndBattleOnlyWhileItIsDispatched)
     auto& selection = get<LocationSelectManager>();
     std::size_t collected = 0;
     bool inBattle = false;
+    const LocationBuilding* selected = nullptr;
     const LocationSelectEvent* seen = nullptr;
     selection.addEventListener(LocationSelectEvent::SELECT, {this, [&](LocationSelectEvent& event) {
                                                                  collected = event.collection.size();
                                                                  inBattle = event.location == &location();
+                                                                 selected = event.building();
                                                                  seen = &event;
                                                              }});
     selection.select(cannon, {&other});
     EXPECT_EQ(collected, 1u);
     EXPECT_TRUE(inBattle);
+    EXPECT_EQ(selected, &cannon);
     ASSERT_TRUE(seen);
     EXPECT_TRUE(seen->collection.empty() && !seen->location) << "the pooled event keeps nothing";
 }

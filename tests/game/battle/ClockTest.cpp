@@ -97,6 +97,50 @@ TEST_F(BattleClock, StallsWithoutNewsAndThenCatchesUp) {
     EXPECT_EQ(elixir(), 7);
 }
 
+TEST_F(BattleClock, BeatsOnceAnAdvanceAndRunsNothingAfterTheEnd) {
+    load({.elixir = 0});
+    std::vector<std::pair<std::string, double>> beats;
+    for (const std::string_view key : {StepEvent::PRE_STEP, StepEvent::POST_STEP})
+        clock().addEventListener(key,
+                                 {this, [&, key](const StepEvent& event) { beats.emplace_back(key, event.time()); }});
+    for (int step = 0; step < 5; ++step)
+        queue(step, gift());
+    frame(0.95);
+    EXPECT_THAT(beats, IsEmpty());
+    frame(0.1);
+    EXPECT_EQ(clock().step(), 1);
+    frame(0.35);
+    EXPECT_EQ(clock().step(), 4);
+    EXPECT_THAT(beats, ElementsAre(testing::Pair("stepEvent.preStep", testing::DoubleEq(0.1)),
+                                   testing::Pair("stepEvent.postStep", testing::DoubleEq(0.1)),
+                                   testing::Pair("stepEvent.preStep", testing::DoubleEq(0.35)),
+                                   testing::Pair("stepEvent.postStep", testing::DoubleEq(0.35))));
+
+    location().pause();
+    queue(clock().step() + 25, gift());
+    EXPECT_EQ(clock().step(), 4) << "a paused battle does not hurry";
+    EXPECT_FALSE(location().isPaused());
+
+    EXPECT_EQ(clock().chestId(), -1);
+    send("finishBattle", Value::map({{"step", 0}, {"chestId", 5}}));
+    EXPECT_EQ(clock().chestId(), 5);
+    frame(0.3);
+    EXPECT_FALSE(clock().isFinished()) << "step 0 ends nothing";
+
+    int finishes = 0;
+    clock().addEventListener(LocationEvent::FINISH, {this, [&] { ++finishes; }});
+    finishAt(clock().step() - 2);
+    frame(0.1);
+    EXPECT_EQ(finishes, 1) << "a passed step ends the fight after the next";
+    EXPECT_FALSE(get<stage::animation::Juggler>().contains(&clock()));
+    const int gifts = elixir(), last = clock().step();
+    queue(last + 1, gift());
+    queue(last + 30, gift());
+    frame(1);
+    EXPECT_EQ(elixir(), gifts);
+    EXPECT_EQ(clock().step(), last);
+}
+
 TEST_F(BattleClock, TakesNoTimeOverAStepFarAhead) {
     begin({.elixir = 0});
     spawn(10, card::FREEZE, ENEMY, {900, 2000});
@@ -201,6 +245,35 @@ TEST_F(BattleClock, CountsCrownsAndEndsWhereTheServerSays) {
     EXPECT_TRUE(banners().matchOverNotification().visible());
     pass(2.5);
     EXPECT_TRUE(showsResults());
+}
+
+TEST_F(BattleClock, CountsTowersAsTheyComeAndGoAndCrownsOnlyTheUsersBlows) {
+    for (const bool watching : {false, true}) {
+        SCOPED_TRACE(watching);
+        begin({.watching = watching});
+        const auto& towers = get<LocationTowersManager>();
+        const auto& stars = get<LocationStarsManager>();
+        const int bottom = location().bottomPlayerId(), top = location().topPlayerId();
+        EXPECT_TRUE(towers.equalsUsersTowersCount());
+        EXPECT_EQ(towers.getVantorTowerCount(top), 3);
+        EXPECT_EQ(stars.getStars(bottom) + stars.getStars(top), 0);
+        const int sounds = played("sound_get_star1");
+
+        setHp(ENEMY_LEFT, 0);
+        EXPECT_FALSE(towers.equalsUsersTowersCount());
+        EXPECT_EQ(towers.getRemainingVantorTower(top), 1);
+        EXPECT_EQ(stars.getStars(bottom), 1);
+        EXPECT_EQ(played("sound_get_star1"), sounds + (watching ? 0 : 1));
+        setHp(OWN_RIGHT, 0);
+        EXPECT_TRUE(towers.equalsUsersTowersCount()) << "one each";
+        EXPECT_EQ(stars.getStars(top), 1);
+        EXPECT_EQ(played("sound_get_star1"), sounds + (watching ? 0 : 1)) << "no crown for the user's own tower";
+
+        get<LocationBuildingManager>().removeAll();
+        EXPECT_EQ(towers.getVantorTowerCount(bottom), 2) << "the end's clearing changes no count";
+        EXPECT_EQ(stars.getStars(bottom), 1);
+        EXPECT_EQ(stars.getStars(ENEMY + 2), 3) << "nobody of this fight";
+    }
 }
 
 TEST_F(BattleClock, PlaysAReplayToItsLastAction) {

@@ -1,9 +1,17 @@
 #include "game/Texts.h"
 #include "game/battle/ScriptedFight.h"
+#include "game/locations/animations/Animation.h"
+#include "game/locations/animations/AnimationComponent.h"
+#include "game/locations/animations/LayerViewer.h"
+#include "game/locations/animations/StateImageClip.h"
+#include "game/locations/components/Overlays.h"
+#include "game/locations/fights/deck/LocationDeckTouchManager.h"
+#include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/managers/LocationTowerGeodataManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
+#include "stage/display/FrameClip.h"
 #include "stage/display/Shape.h"
 
 namespace tests {
@@ -107,6 +115,31 @@ TEST_F(BattleHand, ADragCanBeCalledOff) {
     EXPECT_TRUE(windows.isOpen(game::WindowId::EXIT)) << "without a drag, Back is the game's again";
 }
 
+TEST_F(BattleHand, TheHandRestsWhileTheBattleStandsButADragUnderWayGoesOn) {
+    begin();
+    const Point board = onCell({9, 20});
+    const auto tries = [&](int slot) {
+        drag(slot, board);
+        const bool ghost = get<LocationDeckTouchManager>().isDragging();
+        player->pressKey(host::key::ESCAPE);
+        player->lift(board.x, board.y);
+        return ghost;
+    };
+    location().pause();
+    EXPECT_FALSE(tries(UNIT));
+    location().resume();
+    EXPECT_TRUE(tries(UNIT));
+
+    drag(UNIT, board);
+    location().setTimeScale(0);
+    player->moveTo(board.x + 80, board.y);
+    player->lift(board.x + 80, board.y);
+    EXPECT_EQ(sent("useCard").size(), 1u) << "the drag that was under way";
+    EXPECT_FALSE(tries(SPELL));
+    location().setTimeScale(1);
+    EXPECT_TRUE(tries(SPELL));
+}
+
 TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
     begin({.elixir = 2});
     const Point board = onCell({9, 20});
@@ -177,6 +210,66 @@ TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     EXPECT_THAT(ghosts(), IsEmpty());
 }
 
+TEST_F(BattleHand, GhostsCountTheirIdsDownAndSnapAsTheirKindMay) {
+    begin();
+    auto& build = get<LocationBuildManager>();
+    const auto& grid = get<LocationGeodataManager>();
+    const auto pixel = [&](Point position) { return location().converter().globalToPixel(position); };
+    std::vector<bool> built;
+    build.addEventListener(LocationBuildingEvent::BUILD, {this, [&](const common::events::Event& event) {
+                                                              built.push_back(!event.data().isNone());
+                                                          }});
+
+    LocationGhost* spell = build.build(card::FIRE_BALL, 99, pixel({9.3, 16.4}));
+    ASSERT_TRUE(spell);
+    EXPECT_EQ(spell->id(), 2147483548);
+    EXPECT_THAT(spell->positionFloat(), isNear({8.5, 15.5})) << "on whole cells, and over the river too";
+    EXPECT_THAT(build.build(card::FIRE_BALL, 0, pixel({18.2, 10.4}))->positionFloat(), isNear({17.5, 9.5}));
+    LocationGhost* unit = build.build(card::SWORDSMAN, 0, pixel({9.3, 16.4}));
+    EXPECT_EQ(unit->id(), LocationBuildManager::DEFAULT_ID - 2);
+    EXPECT_TRUE(grid.available(unit->positionFloat(), 1)) << "a unit keeps out of the river";
+    EXPECT_FALSE(build.build(999, 0, pixel({9, 20})));
+
+    build.cancelLastBy(card::FIRE_BALL);
+    build.cancelBy(-1);
+    EXPECT_EQ(ghosts().size(), 2u);
+    EXPECT_EQ(ghosts()[0].get(), spell) << "the newest of the card went";
+    EXPECT_EQ(build.build(card::CANNON, 0, pixel({9, 20}))->id(), LocationBuildManager::DEFAULT_ID - 3);
+    build.cancel();
+    EXPECT_THAT(ghosts(), IsEmpty());
+    EXPECT_EQ(build.build(card::CANNON, 0, pixel({9, 20}))->id(), LocationBuildManager::DEFAULT_ID);
+    EXPECT_THAT(built, ElementsAre(true, true, true, true, false, true));
+}
+
+TEST_F(BattleHand, TheLogPricesAMirrorByWhatItRepeatsAndCanBeTakenBack) {
+    begin();
+    setElixir(20);
+    auto& elixirs = get<LocationFightElixirManager>();
+    auto& decks = get<LocationDeckManager>();
+    DeckUseCards& log = *decks.getUseCards(userId());
+    const int ownPrice = player->get<game::CardRecordMap>().getById(card::MIRROR)->deployCost;
+    EXPECT_EQ(elixirs.getNeedElixirByCard(userId(), card::MIRROR), ownPrice);
+    drop(UNIT, onCell({2.6, 20.6}));
+    drop(MIRROR, onCell({6.6, 20.6}));
+    EXPECT_EQ(elixirs.getNeedElixirByCard(userId(), card::MIRROR), 4) << "the swordsman's 3, and one";
+    elixirs.addElixirByCard(userId(), card::MIRROR);
+    EXPECT_EQ(elixir(), 20 - 3 - 4 + 4);
+    elixirs.removeElixirByCard(userId(), card::SWORDSMAN);
+    EXPECT_EQ(elixir(), 20 - 3 - 4 + 4 - 3);
+    EXPECT_EQ(elixirs.getElixir(ENEMY + 1), 0);
+
+    EXPECT_EQ(log.spawnCard(card::SWORDSMAN), card::SWORDSMAN);
+    EXPECT_EQ(log.spawnCard(card::SWORDSMAN), card::MIRROR);
+    EXPECT_EQ(log.spawnCard(card::SWORDSMAN), DeckUseCards::NONE);
+    drop(SPELL, onCell({9, 9}));
+    ASSERT_EQ(log.plays().size(), 3u);
+    EXPECT_FALSE(deck().availableAt(SPELL));
+    decks.cancel();
+    EXPECT_EQ(log.plays().size(), 2u);
+    EXPECT_TRUE(deck().availableAt(UNIT) && deck().availableAt(SPELL));
+    EXPECT_THAT(ghosts(), IsEmpty());
+}
+
 TEST_F(BattleHand, TheGhostKeepsOutOfTheZonesOfStandingTowers) {
     begin({.side = 1, .deck = {card::SWORDSMAN, card::HARPOONERS}});
     const auto landing = [&](Point cell) {
@@ -201,6 +294,68 @@ TEST_F(BattleHand, TheGhostKeepsOutOfTheZonesOfStandingTowers) {
     ASSERT_EQ(figures.size(), 2u);
     const Point offset = ghosts()[0]->cardInfo().deployTemplate[0];
     EXPECT_THAT(figures[0]->positionFloat(), isNear(Point{9.5, 20.5} - offset * 0.01));
+}
+
+TEST_F(BattleHand, AGhostShowsWhatTheCardPutsDownStandingStillInTheBottomSidesLook) {
+    constexpr int ROGUES = 8;
+    const auto standsStill = [](const LocationObject& figure) {
+        const game::locations::Animation& look = figure.animation();
+        ASSERT_TRUE(look.component());
+        EXPECT_EQ(look.component()->source(), "b_" + cast<LocationCard>(figure).cardInfo().source);
+        EXPECT_EQ(look.alpha(), 0.5);
+        EXPECT_EQ(look.state(), "i8");
+        for (const Ref<LayerViewer>& layer : look.component()->layers())
+            for (const StateImageClip* clip : layer->states())
+                EXPECT_TRUE(clip->current() && clip->current()->currentFrame() == 0 && !clip->current()->isPlaying());
+    };
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        begin({.side = side, .deck = {ROGUES, card::CANNON, card::FIRE_BALL, card::MIRROR}});
+        drag(UNIT, onCell({9.6, 20.6}));
+        pass(0.3);
+        const LocationGhost& parent = *ghosts().at(0);
+        EXPECT_FALSE(parent.animation().component()) << "the figures are its children's";
+        const auto& figures = parent.linkedLocationObjects();
+        ASSERT_EQ(figures.size(), 3u);
+        const auto offsetOf = [&](std::size_t index) {
+            return parent.cardInfo().deployTemplate.at(index) * (side == 1 ? -0.01 : 0.01);
+        };
+        for (std::size_t index = 0; index < figures.size(); ++index) {
+            EXPECT_THAT(figures[index]->positionFloat(), isNear(parent.positionFloat() + offsetOf(index)));
+            EXPECT_EQ(figures[index]->id(), 0);
+            standsStill(*figures[index]);
+        }
+        const Point before = parent.positionFloat();
+        player->moveTo(onCell({5.6, 21.6}).x, onCell({5.6, 21.6}).y);
+        ASSERT_NE(parent.positionFloat(), before);
+        for (std::size_t index = 0; index < figures.size(); ++index)
+            EXPECT_THAT(figures[index]->positionFloat(), isNear(parent.positionFloat() + offsetOf(index)));
+        player->pressKey(host::key::ESCAPE);
+        player->lift(0, 0);
+
+        drag(BUILDING, onCell({9.6, 20.6}));
+        const LocationGhost& building = *ghosts().at(0);
+        standsStill(building);
+        EXPECT_TRUE(building.getComponent<AttackRadiusComponent>());
+        ASSERT_TRUE(building.getComponent<GeodataComponent>());
+        const Ref<stage::DisplayObject> square = layers().bottom().children().back();
+        EXPECT_THAT(square->bounds().center(), isNear(building.positionPixel(), 1e-3));
+        EXPECT_NEAR(square->bounds().width, building.size() * 970 / 18.0, 1e-3) << "size x size cells";
+        EXPECT_NEAR(square->bounds().height, building.size() * 43.75, 1e-3);
+        player->pressKey(host::key::ESCAPE);
+        player->lift(0, 0);
+        EXPECT_FALSE(square->parent()) << "the square goes with the ghost";
+
+        drag(SPELL, onCell({9.6, 9.6}));
+        const LocationGhost& spell = *ghosts().at(0);
+        EXPECT_FALSE(spell.animation().component());
+        EXPECT_THAT(spell.linkedLocationObjects(), IsEmpty());
+        EXPECT_TRUE(spell.getComponent<EffectRadiusComponent>());
+        EXPECT_FALSE(spell.getComponent<GeodataComponent>());
+        player->pressKey(host::key::ESCAPE);
+        player->lift(0, 0);
+        model().dispose();
+    }
 }
 
 }

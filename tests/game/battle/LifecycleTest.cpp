@@ -5,6 +5,7 @@
 #include "game/locations/managers/LocationDebugManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/mediators/LocationGhost.h"
+#include "game/managers/screens/ScreenManager.h"
 #include "game/modules/net/ServerConnection.h"
 #include "stage/display/Container.h"
 
@@ -152,6 +153,71 @@ TEST_F(BattleLifecycle, LeavesNothingToTheNextBattle) {
     EXPECT_EQ(get<LocationActorManager>().actors().size(), 6u);
     drop(0, onCell({5, 20}));
     EXPECT_EQ(elixir(), 2);
+}
+
+TEST_F(BattleLifecycle, PausesAndChangesSpeedSayingSoOnlyOnAChange) {
+    begin();
+    Location& holder = location();
+    const stage::animation::Juggler& battleClock = get<stage::animation::Juggler>();
+    std::vector<std::string> heard;
+    for (const std::string_view key : {LocationEvent::PAUSE, LocationEvent::RESUME, LocationEvent::TIME_SCALE_CHANGED})
+        holder.addEventListener(key, {this, [&, key] { heard.push_back(std::string(key)); }});
+    const auto forwarded = [&](double seconds) {
+        const double before = battleClock.elapsedTime();
+        holder.forwardTime(seconds);
+        return battleClock.elapsedTime() - before;
+    };
+
+    holder.resume();
+    holder.setTimeScale(1);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(forwarded(0), 0);
+    EXPECT_EQ(forwarded(-1), 0);
+    holder.nextSpeed();
+    EXPECT_DOUBLE_EQ(forwarded(1), 2);
+    holder.pause();
+    holder.pause();
+    EXPECT_EQ(forwarded(1), 0);
+    holder.resume();
+    for (const double speed : {4.0, 0.5, 1.0}) {
+        holder.nextSpeed();
+        EXPECT_EQ(holder.timeScale(), speed);
+    }
+    EXPECT_THAT(heard, ElementsAre("locationEvent.timeScaleChanged", "locationEvent.pause", "locationEvent.resume",
+                                   "locationEvent.timeScaleChanged", "locationEvent.timeScaleChanged",
+                                   "locationEvent.timeScaleChanged"));
+    EXPECT_EQ(holder.getEnemy(userId()), ENEMY);
+    EXPECT_EQ(holder.getEnemy(ENEMY), userId());
+    EXPECT_EQ(holder.getEnemy(ENEMY + 1), Location::NOBODY);
+    EXPECT_FALSE(holder.getPlayer(ENEMY + 1));
+}
+
+TEST_F(BattleLifecycle, GoesBackToTheSharedPoolAsTheLastStepOfItsEnd) {
+    begin();
+    Ref<Location> holder = &location();
+    LocationFactory& pool = LocationFactory::shared();
+    const std::size_t idle = pool.size();
+    std::size_t idleWhileEnding = 0;
+    holder->addEventListener(LocationEvent::DISPOSE, {this, [&] { idleWhileEnding = pool.size(); }});
+    model().dispose();
+    EXPECT_EQ(idleWhileEnding, idle);
+    EXPECT_EQ(pool.size(), idle + 1);
+    EXPECT_TRUE(holder->disposed());
+    EXPECT_FALSE(holder->hasEventListener(LocationEvent::DISPOSE));
+
+    begin({.side = 1});
+    EXPECT_EQ(&location(), holder.get()) << "the last one returned";
+    EXPECT_FALSE(holder->disposed());
+    EXPECT_TRUE(holder->needMirrorCoords());
+    EXPECT_EQ(pool.size(), idle);
+
+    std::vector<std::string> order;
+    for (const std::string_view key : {"removed", "complete"})
+        model().addEventListener(key, {this, [&, key] { order.push_back(std::string(key)); }});
+    player->get<game::managers::ScreenManager>().addEventListener("screenEvent.change",
+                                                                  {this, [&] { order.push_back("screen"); }});
+    load({.type = FightType::REPLAY});
+    EXPECT_THAT(order, ElementsAre("removed", "screen", "complete"));
 }
 
 TEST_F(BattleLifecycle, SurvivesADisconnectDuringADrag) {

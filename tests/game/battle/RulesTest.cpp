@@ -7,18 +7,38 @@
 namespace tests {
 namespace {
 
+/// As a user on side 1 sees the board.
+class TurnedConverter : public LocationConverter {
+    bool mirrored() const override { return true; }
+};
+
 TEST(LocationConverter, TurnsTheBoardRoundForSideOneOnly) {
     LocationConverter converter;
     EXPECT_THAT(converter.globalToPixel(*converter.receive(Point{850, 2950})), isNear({744.0556, 1460.625}));
     EXPECT_THAT(converter.send({9.5, 2.5}), isNear({950, 250}));
+    EXPECT_THAT(converter.globalToPixel({9, 16}), isNear({771, 870}));
+    EXPECT_THAT(converter.globalToPixel({18, 32}), isNear({1256, 1570}));
 
-    converter.identity(LocationBounds(), true);
-    EXPECT_THAT(converter.globalToPixel(*converter.receive(Point{850, 2950})), isNear({797.9444, 279.375}));
-    EXPECT_THAT(converter.send({9.5, 2.5}), isNear({850, 2950}));
-    EXPECT_THAT(converter.invertByOwner({1, -2}), isNear({-1, 2}));
-    EXPECT_FALSE(converter.receive(Point{850, NaN}));
+    TurnedConverter turned;
+    EXPECT_THAT(turned.globalToPixel(*turned.receive(Point{850, 2950})), isNear({797.9444, 279.375}));
+    EXPECT_THAT(turned.send({9.5, 2.5}), isNear({850, 2950}));
+    EXPECT_THAT(turned.convertMirrorPosition({9, 16}), isNear({9, 16}));
+    EXPECT_THAT(turned.convertMirrorPosition({1, 2}, 7), isNear(turned.convertMirrorPosition({1, 2}, 8)));
+    EXPECT_THAT(turned.convertMirrorPixel({10, 20}), isNear({960, 1380}));
+    EXPECT_THAT(turned.invertByOwner({1, -2}), isNear({-1, 2}));
+    EXPECT_FALSE(turned.receive(Point{850, NaN}));
 
-    EXPECT_THAT(converter.globalToPosition({313, 170 - 21.875}), isNear({1, 0})) << "halves go up";
+    const double halfCell = LocationConstants::UNIT_WIDTH / 2;
+    EXPECT_THAT(converter.globalToPosition({286 + halfCell, 170}), isNear({1, 0})) << "halves go up";
+    EXPECT_THAT(converter.globalToPosition({286 + halfCell, 170}, false), isNear({0.5, 0}));
+    EXPECT_EQ(converter.localToPosition({-halfCell, 0}).x, 0);
+    EXPECT_THAT(converter.positionToGeodata({9, 2}, 3), isNear({7.5, 0.5}));
+    EXPECT_THAT(converter.geodataToPosition({8, 1}, 3), isNear({9.5, 2.5}));
+    EXPECT_EQ(converter.fromServer(150), 1.5);
+    EXPECT_THAT(converter.toServerPoint({8.25, 3}), isNear({825, 300}));
+    EXPECT_EQ(converter.localPixelYToPosition(60), 60);
+    EXPECT_EQ(converter.globalPixelXToPosition(60), 60);
+    EXPECT_EQ(converter.globalPositionYToPixel(2), 257.5);
 }
 
 TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
@@ -50,6 +70,16 @@ TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
                              {8, 270, 15, 0}})
         EXPECT_EQ(DirectionSupport::calculateDirection16(hold.angle, hold.facing, hold.threshold), hold.result)
             << hold.facing << " at " << hold.angle;
+
+    const Point from{9, 20}, at110Degrees{9 - 0.342, 20 - 0.940};
+    EXPECT_EQ(DirectionSupport::getDirectionPointToPoint(from, at110Degrees, 16, 8), 8) << "no threshold holds by 15";
+    EXPECT_EQ(DirectionSupport::getDirectionPointToPoint(from, at110Degrees, 16, 8, 0), 7);
+    try {
+        DirectionSupport::getDirection16(NaN);
+        ADD_FAILURE() << "no number has no direction";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "");
+    }
 }
 
 TEST(DirectionSupport, TurnsTheShorterWay) {
@@ -92,6 +122,18 @@ TEST(DeckQueue, SharesOutTheLagOfAJoinedFight) {
     DeckQueue hand = handOf(8, 5);
     EXPECT_EQ(usable(hand), "12--");
     EXPECT_EQ(hand.next()->cardId, 3);
+    EXPECT_EQ(hand.deck()[3].index, 1);
+    EXPECT_EQ(hand.deck()[2].index, 0);
+    EXPECT_EQ(hand.deck()[1].index, std::numeric_limits<int>::max());
+
+    DeckQueue long_ = handOf(8, 20);
+    long_.update(2);
+    EXPECT_EQ(usable(long_), "1---") << "the first slot first; ten seconds are dropped";
+    long_.update(8);
+    EXPECT_EQ(usable(long_), "1234");
+    EXPECT_EQ(long_.lag(), 0);
+    long_.dequeue(1);
+    EXPECT_EQ(long_.deck()[0].index, 5) << "after the four numbers that the slots took";
 
     hand.update(1.25);
     EXPECT_EQ(usable(hand), "123-");

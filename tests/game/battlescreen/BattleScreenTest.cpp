@@ -11,8 +11,10 @@
 #include "game/view/ViewContext.h"
 #include "game/view/screens/battle/deck/DeckMediator.h"
 #include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/fightEnd/FightEndWindow.h"
 #include "journeys/support/StagedFight.h"
 #include "stage/display/Stage.h"
+#include "support/TestLog.h"
 
 namespace {
 
@@ -133,6 +135,26 @@ TEST_F(BattleScreens, ACrownSoundsWhenItIsWonAndNotWhenABattleLoads) {
     EXPECT_FALSE(heard(Sounds::SOUND_GET_STAR));
 }
 
+TEST_F(BattleScreens, BothScreensFollowAReplayAndItsCrownSoundsOnce) {
+    stageFight();
+    const Elements fightHud = hud();
+    const auto crownsHeard = [] {
+        return std::count_if(tests::logLines().begin(), tests::logLines().end(), [](const std::string& line) {
+            return line.ends_with(std::string("[play] ") + Sounds::SOUND_GET_STAR);
+        });
+    };
+
+    stageReplay(20, [&] {
+        for (int i = 0; i < 12; ++i)
+            skirmish->deploy("spell_rocket", 1 - TOP, 3.5, 6.5);
+    });
+    ASSERT_EQ(screens().activeScreenID(), ScreenId::BATTLE_REPLAY);
+    const long before = crownsHeard();
+    ASSERT_TRUE(runUntil([&] { return hud().text("right/userStars").text() == "1"; }));
+    EXPECT_EQ(fightHud.text("right/userStars").text(), "1") << "the fight's screen follows the replay too";
+    EXPECT_EQ(crownsHeard() - before, 1);
+}
+
 TEST_F(BattleScreens, OnlyAPractisedPlayerMayLeaveATrainingFight) {
     enterWithTrainingWins(3);
     stageFightOfType(FightType::TRAINING);
@@ -199,6 +221,8 @@ TEST_F(Hand, TheBarSpringsOnTheBattlesClockWhileSweepAndShakeGoOn) {
     EXPECT_DOUBLE_EQ(share("progressGhost"), 0.57);
 
     hand().setElixir(10, 10, 0);
+    EXPECT_TRUE(sweep.visible());
+    EXPECT_EQ(sweep.width(), 1);
     hand().shake(true);
     const double start = sweep.x(), tilt = icon.rotation();
     player->play(0.1);
@@ -210,6 +234,10 @@ TEST_F(Hand, TheBarSpringsOnTheBattlesClockWhileSweepAndShakeGoOn) {
     EXPECT_NEAR(sweep.bounds().right(), start + fullWidth, 0.5) << "in its second run it shrinks into the end";
     hand().advanceTime(0.3);
     EXPECT_DOUBLE_EQ(share("progressComplete"), 1) << "the overshoot is not drawn";
+    EXPECT_GT(hand().targetValue(), 10) << "the spring overshoots";
+    hand().advanceTime(1);
+    EXPECT_DOUBLE_EQ(hand().targetValue(), 10);
+    EXPECT_EQ(hand().fullElixirImage(), 0);
 
     hand().setElixir(6, 10, 0);
     hand().shake(false);
@@ -259,6 +287,9 @@ TEST_F(Hand, ShowsTheWaitForTheNextCardAndExtraTime) {
     EXPECT_EQ(hud().text("next/time").text(), "02s");
     hand().setTime(0);
     EXPECT_FALSE(hud()["next/time"].visible());
+    hand().updateNext(nullptr, false, 7);
+    EXPECT_EQ(hand().nextCost(), "7");
+    EXPECT_FALSE(hud()["next"].saturated());
     EXPECT_EQ(hud().text("elixir/max").text(), "Max 10");
 
     hand().setAvailableRedBackground(true);
@@ -401,6 +432,7 @@ TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachO
     windows().open(WindowId::FIGHT_END);
     run(1);
     ASSERT_TRUE(windows().isOpen(WindowId::FIGHT_END));
+    EXPECT_FALSE(cast<FightEndWindowMediator>(*windows().getWindow(WindowId::FIGHT_END)).fightData());
     EXPECT_FALSE(window()["trophyContainer"].visible());
     EXPECT_FALSE(window()["rewardContainer"].visible());
     EXPECT_EQ(window().text("enemyClanName").text(), "No clan");

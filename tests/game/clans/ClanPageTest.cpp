@@ -1,7 +1,13 @@
 #include "game/clans/ClanJourney.h"
+#include "game/managers/clans/ClanManager.h"
+#include "game/view/ViewContext.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/ui/clans/ClanMediator.h"
+#include "game/view/screens/main/ui/clans/clanList/ClanListMediator.h"
 #include "server/world/World.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -45,6 +51,7 @@ TEST_F(ClanPage, FollowsTheLevelAndTheMembership) {
     EXPECT_EQ(player.text("clanInfoContainer/clanName"), "The Jolly Gulls");
     player.tap("tabMiddleBox");
     EXPECT_TRUE(player.find("searchButtonBox"));
+    EXPECT_EQ(&player.get<ViewContext>().load<ClanMediator>()->state(), &ClanScreenState::CLAN_SEARCH);
 
     player.tap("tabLeftBox");
     player.tap("clanInfoContainer/infoButton");
@@ -52,6 +59,93 @@ TEST_F(ClanPage, FollowsTheLevelAndTheMembership) {
     waitForClan(player, false);
     player.tap("clanInfo/closeButton");
     EXPECT_TRUE(player.findText("Join a clan!"));
+}
+
+TEST_F(ClanPage, EachTabShowsItsSubPageAndEveryUpdateGoesBackToTheFirst) {
+    const ClanMediator& page = *player.get<ViewContext>().load<ClanMediator>();
+    const ClanView& view = cast<ClanView>(page.view());
+    const auto selections = [] {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.ends_with("] sound_select_item"); });
+    };
+    const auto looks = [&] {
+        std::string on;
+        for (const char* tab : {"tabLeftBox/tabLeftOnBox", "tabMiddleBox/tabMiddleOnBox", "tabRightBox/tabRightOnBox"})
+            on += view.ui().at("tabBox")[tab].visible() ? "1" : "0";
+        return on;
+    };
+    EXPECT_EQ(&page.state(), &ClanScreenState::CLAN_LIST);
+    struct Step {
+        Player::Path tab;
+        const ClanScreenState* state;
+        const char* looks;
+    };
+    // The tab that is already selected is selected again.
+    for (const auto& [tab, state, on] : {Step{"tabMiddleBox", &ClanScreenState::CLAN_CREATE, "010"},
+                                         {"tabRightBox", &ClanScreenState::CLAN_SEARCH, "001"},
+                                         {"tabRightBox", &ClanScreenState::CLAN_SEARCH, "001"},
+                                         {"tabLeftBox", &ClanScreenState::CLAN_LIST, "100"}}) {
+        const auto before = selections();
+        player.tap(tab);
+        EXPECT_EQ(&page.state(), state) << tab;
+        EXPECT_EQ(looks(), on) << tab;
+        EXPECT_GT(selections(), before) << tab;
+        EXPECT_EQ(view.contentBox().numChildren(), 1);
+    }
+
+    // A new badge changes no membership, and still returns to the first tab with the sound.
+    player.tap("tabRightBox");
+    const auto before = selections();
+    player.get<ClanManager>().dispatchEventWith(ClanEvent::CHANGE_USER_CLAN_INFO);
+    EXPECT_EQ(&page.state(), &ClanScreenState::CLAN_LIST);
+    EXPECT_EQ(looks(), "100");
+    EXPECT_EQ(selections(), before + 1);
+    EXPECT_FALSE(page.isUserInClan());
+}
+
+TEST_F(ClanPage, TheTopClansRowsAreReusedLastPooledFirstAndFollowOnlyTheirOwnList) {
+    auto& clans = player.get<ClanManager>();
+    const auto recommend = [&](int count, std::string_view icon = "", int members = 7) {
+        RecordList<ClansListItem> list;
+        for (int i = 0; i < count; ++i) {
+            const auto clan = make<ClansListItem>();
+            clan->id = 100 + i;
+            clan->name = "Clan " + std::to_string(i);
+            clan->icon = icon;
+            clan->membersCount = members;
+            list.push_back(clan);
+        }
+        clans.setClansList(list);
+        clans.dispatchEventWith(ClanEvent::CHANGE_CLANS_LIST);
+        player.step();
+    };
+    const auto& box = cast<SpriteBox>(*player.find("spriteBox"));
+    recommend(10);
+    ASSERT_EQ(box.numChildren(), 11) << "the header and ten rows";
+    const DisplayObject* fourth = box.children().at(4).get();
+    recommend(3);
+    EXPECT_EQ(box.numChildren(), 4);
+    recommend(5);
+    EXPECT_EQ(box.numChildren(), 6);
+    EXPECT_EQ(box.children().at(4).get(), fourth) << "the row pooled last comes back first";
+    EXPECT_EQ(box.children().at(5)->y(), box.children().at(4)->bounds().bottom() + ClanRowsPage::ROW_GAP);
+
+    recommend(0);
+    EXPECT_EQ(box.numChildren(), 1);
+    EXPECT_EQ(box.contentHeight(), 265) << "the header alone";
+
+    const Ref<Texture> badge = player.get<ViewContext>().getObject<ViewKit>()->texture("icon_clan_gerb");
+    for (const int members : {50, 51}) {
+        recommend(1, "", members);
+        EXPECT_EQ(player.text("spriteBox/count"), std::to_string(members) + "/50");
+        EXPECT_EQ(cast<ImageBox>(*player.find("spriteBox/itemBox/clanGerb")).texture(), badge);
+    }
+
+    // A search's answer fills the search and leaves the recommended clans as they are.
+    player.receive(R"({"clans": {"items": [{"id": 1, "name": "Found"}, {"id": 2, "name": "Found too"}]}})");
+    player.step();
+    EXPECT_EQ(box.numChildren(), 2);
+    EXPECT_EQ(player.text("spriteBox/name"), "Clan 0");
 }
 
 TEST_F(ClanPage, FoundsAClanUnderAProperName) {

@@ -1,5 +1,6 @@
 #include "game/home/HomeJourney.h"
 #include "game/managers/arenas/ArenaManager.h"
+#include "game/managers/localization/LocalizationManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
@@ -84,8 +85,18 @@ TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
     player.tap("startBattleUserButton");
     player.waitForWindow(WindowId::ASK_BATTLE);
     look(player, "ask-battle");
+    auto& language = player.get<LocalizationManager>();
+    const std::string yes = player.text("askBattle/button");
+    language.setLanguage("ru");
+    EXPECT_EQ(player.text("askBattle/button"), yes) << "its texts are written at each opening";
     player.tap("askBattle/closeButton");
     EXPECT_EQ(lastRequest("startSearchFight"), "none");
+    player.tap("startBattleUserButton");
+    player.waitForWindow(WindowId::ASK_BATTLE);
+    EXPECT_EQ(player.text("askBattle/button"), language.localize(Texts::YES));
+    EXPECT_NE(player.text("askBattle/button"), yes);
+    player.tap("askBattle/closeButton");
+    language.setLanguage("en");
 
     player.tap("startBattleUserButton");
     player.tap("askBattle/button");

@@ -1,6 +1,8 @@
 #include "game/Sounds.h"
+#include "game/Texts.h"
 #include "game/home/HomeJourney.h"
 #include "game/managers/items/ItemManager.h"
+#include "game/managers/localization/LocalizationManager.h"
 #include "game/view/kit/Elements.h"
 #include "stage/text/TextLabel.h"
 
@@ -37,7 +39,8 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
 
     openSlot("slot1");
     EXPECT_THAT(player.text("chestBox"), HasSubstr("Tin Chest | Arena 1 | Gold"));
-    EXPECT_FALSE(player.find("buyButton") || player.find("minimum") || player.find("chestBox/epic"));
+    EXPECT_FALSE(player.find("buyButton") || player.find("chestBox/rare") || player.find("chestBox/epic"));
+    EXPECT_EQ(player.text("minimum"), "");
     look(player, "plain-chest");
     player.tap("unlockButton");
     EXPECT_EQ(lastRequest("startOpen"), R"({"position":1})");
@@ -49,7 +52,9 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     EXPECT_EQ(player.text("slot1"), "Open!");
 
     openSlot("slot2");
-    EXPECT_TRUE(player.find("minimum") && player.find("chestBox/rare"));
+    EXPECT_EQ(player.text("minimum"), player.get<LocalizationManager>().localize(game::Texts::CONTAINS));
+    EXPECT_TRUE(player.find("chestBox/rare"));
+    EXPECT_THAT(player.text("chestBox/rare/count"), testing::StartsWith("x "));
     look(player, "locked-chest");
     player.tap("unlockButton");
     edit([](server::Account& account) { account.crowns = 7; });
@@ -61,41 +66,49 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     EXPECT_EQ(player.text("slot1"), "Chest slot");
 }
 
-TEST_F(HomeChests, TheWindowFollowsTheSlotsTheGemsAndTheClock) {
+TEST_F(HomeChests, TheWindowReadsTheSlotsAtItsOpeningAndOnlyItsPriceFollowsTheClock) {
     giveChests({TIN, BRASS, CORAL});
     openSlot("slot0");
     player.tap("unlockButton");
 
-    // While another is unlocking, the price is that of the whole wait.
-    openSlot("slot1");
-    EXPECT_EQ(player.text("buyButton"), "19");
-    EXPECT_TRUE(player.find("unlockAnotherTitle"));
-    look(player, "waiting-chest");
-    edit([](server::Account& account) { account.gems = 18; });
-    EXPECT_EQ(priceColor(), Elements::UNAFFORDABLE_COLOR);
+    // While another is unlocking, the price is that of the whole wait, and its colour that of the gems at opening.
+    for (const auto& [gemsHeld, colour] :
+         {std::pair{18, Elements::UNAFFORDABLE_COLOR}, std::pair{19, Elements::AFFORDABLE_COLOR}}) {
+        edit([gemsHeld = gemsHeld](server::Account& account) { account.gems = gemsHeld; });
+        openSlot("slot1");
+        EXPECT_EQ(player.text("buyButton"), "19");
+        EXPECT_EQ(priceColor(), colour);
+        EXPECT_TRUE(player.find("unlockAnotherTitle"));
+        EXPECT_FALSE(player.find("unlockButton") || player.find("unlockTime"));
+        edit([](server::Account& account) { account.gems = 40; });
+        EXPECT_EQ(priceColor(), colour);
+        player.pressBack();
+        ASSERT_FALSE(player.isOpen(WindowId::CHEST_BOX));
+    }
     edit([](server::Account& account) { account.gems = 19; });
-    EXPECT_EQ(priceColor(), Elements::AFFORDABLE_COLOR);
+    openSlot("slot1");
+    look(player, "waiting-chest");
 
+    // The other slot is done, but the window keeps its look, and the buy button now starts the unlocking.
     skip(900);
-    EXPECT_FALSE(player.find("buyButton"));
-    player.tap("unlockButton");
+    EXPECT_TRUE(player.find("buyButton") && player.find("unlockAnotherTitle"));
+    player.tap("buyButton");
     EXPECT_EQ(lastRequest("startOpen"), R"({"position":1})");
+    EXPECT_EQ(gems(), 19);
 
     openSlot("slot1");
     look(player, "unlocking-chest");
+    const std::string shownTime = player.text("unlockTime");
+    EXPECT_FALSE(player.find("unlockAnotherTitle"));
     skip(7000);
-    EXPECT_THAT(player.text("unlockTime"), testing::StartsWith("03m"));
+    EXPECT_EQ(player.text("unlockTime"), shownTime) << "only the price follows the clock";
     EXPECT_EQ(player.text("buyButton"), "1");
     skip(200);
-    EXPECT_FALSE(player.find("buyButton"));
-    player.tap("collectButton");
+    EXPECT_EQ(player.text("buyButton"), "1") << "the price keeps its last value once the chest is unlocked";
+    player.tap("buyButton");
     EXPECT_EQ(lastRequest("openChest"), R"({"position":1})");
-    EXPECT_EQ(gems(), 19);
+    EXPECT_EQ(gems(), 19) << "an unlocked chest costs nothing";
     leaveRewards();
-
-    openSlot("slot2");
-    edit([](server::Account& account) { account.chests = {}; });
-    EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
 }
 
 TEST_F(HomeChests, GemsOpenAChestAtOnceOrAreAskedFor) {

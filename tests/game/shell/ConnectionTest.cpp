@@ -57,11 +57,17 @@ TEST_F(Connection, TheStreamStaysInStepHoweverItIsCut) {
     EXPECT_TRUE(tests::logged("-IN->unknown"));
 }
 
-TEST_F(Connection, AFrameThatInflatesToTooMuchIsDropped) {
+TEST_F(Connection, AFrameThatInflatesToTooMuchOrHoldsTooManyValuesIsDropped) {
+    std::string zeros;
+    for (std::size_t i = 0; i < NetJsonParser::MOST_VALUES; ++i)
+        zeros += "0,";
+    // Separators inside a string are no values, and an escaped quote does not end it.
+    const std::string text = R"(\",)" + std::string(NetJsonParser::MOST_VALUES, ',');
     peer.send(frameOf(R"({"probe":")" + std::string(NetJsonParser::LARGEST_TEXT, 'x') + "\"}") +
+              frameOf(R"({"probe":[)" + zeros + "0]}") + frameOf(R"({"probe":")" + text + "\"}") +
               frameOf(R"({"probe":1})"));
-    EXPECT_TRUE(player->playUntil([&] { return !probe->seen.empty(); }));
-    EXPECT_EQ(probe->seen.substr(0, 9), "1 ");
+    EXPECT_TRUE(player->playUntil([&] { return probe->seen.ends_with("1 "); }));
+    EXPECT_EQ(probe->seen, "\"," + text.substr(3) + " 1 ");
 }
 
 TEST_F(Connection, AnImpossibleLengthLosesTheLinkAndTheNextOneStartsAfresh) {

@@ -1,4 +1,5 @@
 #include "game/managers/offers/OfferManager.h"
+#include "game/modules/social/SocialManager.h"
 #include "game/shop/ShopJourney.h"
 #include "game/view/screens/main/ui/shop/ShopOffer.h"
 
@@ -26,18 +27,19 @@ TEST_F(Offers, TheBundleShowsItsKnownCardsCentredUntilItsTimeIsUp) {
     EXPECT_NEAR(tile("action", 0).root().x(),
                 section("action").box("container").contentWidth() - tile("action", 1).root().bounds().right(), 1);
     EXPECT_EQ(player.text("action/crystals"), "50 gems");
-    EXPECT_EQ(section("action").text("price").text(), "3 ");
     EXPECT_EQ(views.load<ShopMediator>()->offer().getCard(9999), nullptr);
     EXPECT_EQ(views.load<ShopMediator>()->offer().getCard(11)->id(), 11);
 
-    // The texts are those of the offer's last update.
+    // A change of language reaches the texts at once; the figures stay.
     player.get<LocalizationManager>().setLanguage("ru");
     player.play(0.1);
-    EXPECT_EQ(player.text("action/crystals"), "50 gems");
-    EXPECT_EQ(player.text("action/button"), "Buy");
-    offerBundle(5, R"({"id": 7, "count": 12}, {"id": 11, "count": 3})");
+    EXPECT_EQ(player.text("action/title"), "Набор капитана");
     EXPECT_EQ(player.text("action/crystals"), "50 кристаллов");
+    EXPECT_EQ(player.text("action/button"), "Купить");
+    EXPECT_EQ(player.text("action/timeTitle"), player.get<LocalizationManager>().localize(Texts::TIME_LEFT));
     player.get<LocalizationManager>().setLanguage("en");
+    player.play(0.1);
+    EXPECT_EQ(player.text("action/crystals"), "50 gems");
 
     offerBundle(5, R"({"id": 1, "count": 1}, {"id": 2, "count": 2}, {"id": 3, "count": 3}, {"id": 4, "count": 4})");
     EXPECT_EQ(player.text("action/container"), "X1 | X2 | X3 | X4");
@@ -47,9 +49,35 @@ TEST_F(Offers, TheBundleShowsItsKnownCardsCentredUntilItsTimeIsUp) {
     EXPECT_EQ(section("news").root().y(), 0);
 }
 
+/// A portal with a word for its currency.
+struct Portal : ISocialService {
+    static void describe(Describe<Portal>& type) { type.base<ISocialService>(); }
+
+    void initilize() override {}
+    void getUserData() override {}
+    void showPayment(int, int, const std::string&) override {}
+    std::string getCurrencyPrefix(int amount) const override { return amount == 1 ? "shell" : "shells"; }
+    int id() const override { return SocialType::VKONTAKTE; }
+    std::string prefix() const override { return "test"; }
+};
+
+TEST_F(Offers, ThePriceIsInThePortalsCurrencyAndElseTheStores) {
+    // No portal has a word for it here, and the button pays the store: its price stands there.
+    offerBundle(60, R"({"id": 7, "count": 1})");
+    EXPECT_EQ(section("action").text("price").text(), player.get<IPurchase>().getPrice(8));
+
+    auto& portals = player.get<SocialManager>();
+    ISocialService* const before = portals.current();
+    const auto portal = make<Portal>();
+    portals.setCurrent(portal.get());
+    offerBundle(60, R"({"id": 7, "count": 1})");
+    EXPECT_EQ(section("action").text("price").text(), "3 shells");
+    portals.setCurrent(before);
+}
+
 TEST_F(Offers, TheBundleIsBoughtFromTheStoreAndThenGone) {
-    // The offer's own price, and the portal's word for its currency, which no portal here has.
-    EXPECT_EQ(section("action").text("price").text(), std::to_string(player.get<OfferManager>().price()) + " ");
+    EXPECT_EQ(section("action").text("price").text(),
+              player.get<IPurchase>().getPrice(player.get<OfferManager>().productId()));
     player.tap("action/button");
     payFor(300);
     EXPECT_FALSE(section("action").root().visible());

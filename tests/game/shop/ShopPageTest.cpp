@@ -1,6 +1,8 @@
 #include "game/managers/cards/CardManager.h"
 #include "game/shop/ShopJourney.h"
+#include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/shop/ShopCard.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -68,6 +70,114 @@ TEST_F(ShopPage, AGemPackIsBoughtFromTheStoreAtItsPrice) {
     EXPECT_EQ(priceOn(tile("gems", 1)).text(), player.get<IPurchase>().getPrice(2));
     player.tap(tile("gems", 1).root());
     payFor(480);
+}
+
+TEST_F(ShopPage, ATileShowsRarityLevelAndPriceAsItIsTold) {
+    const Ref<ShopCard> card = make<ShopCard>(views.getObject<ViewKit>()->build(LayoutEmbeds::SHOP_CARD));
+    const Elements& tile = card->ui();
+    EXPECT_FALSE(tile["level"].visible() || tile["priceContainer"].visible()) << "until it is told";
+
+    const auto backgrounds = [&] {
+        std::string shown;
+        for (const char* name : {"cardTypeCommonBackground", "cardTypeRareBackground", "cardTypeEpicBackground"})
+            shown += tile[name].visible() ? "1" : "0";
+        return shown;
+    };
+    for (const auto& [rarity, shown] : {std::pair(0, "100"), {1, "010"}, {2, "001"}, {3, "001"}, {4, "000"}}) {
+        card->setCardType(rarity);
+        EXPECT_EQ(backgrounds(), shown) << rarity;
+    }
+
+    const double full = tile["level/progressGreen"].width();
+    card->setLevel(12, 10);
+    EXPECT_EQ(tile.text("level/value").text(), "12/10");
+    EXPECT_TRUE(tile["level/progressGreen"].visible() && !tile["level/progressBlue"].visible());
+    card->setLevel(3, 10);
+    EXPECT_EQ(tile.text("level/value").text(), "3/10");
+    EXPECT_TRUE(tile["level/progressBlue"].visible() && !tile["level/progressGreen"].visible());
+    EXPECT_NEAR(tile["level/progressBlue"].width() / full, 0.3, 0.02);
+    card->setLevel(0, 0);
+    EXPECT_TRUE(tile["level/progressGreen"].visible()) << "nothing more to collect";
+
+    const Elements price = tile.at("priceContainer");
+    struct Case {
+        int value, itemType;
+        bool available, gems, gold;
+    };
+    for (const Case& c :
+         {Case{150, 1, false, false, true}, {150, 0, false, true, false}, {150, 1, true, false, true}}) {
+        card->setPrice(c.value, c.itemType, c.available);
+        EXPECT_EQ(priceOn(tile).text(), "150");
+        EXPECT_EQ(priceOn(tile).color(), c.available ? ShopCard::PRICE_COLOR : ShopCard::UNAFFORDABLE_COLOR);
+        EXPECT_EQ(price["icon/gemsIcon"].visible(), c.gems);
+        EXPECT_EQ(price["icon/goldIcon"].visible(), c.gold);
+        EXPECT_EQ(price["icon/goldIcon"].saturated(), c.available);
+        EXPECT_TRUE(price["icon/gemsIcon"].saturated()) << "gems keep their colours";
+    }
+    card->setPrice(0, 1, true);
+    EXPECT_FALSE(price.root().visible());
+
+    // A store's text has the room of the icon too, and shrinks only beyond it.
+    card->setVisibleResourceIcon(false);
+    EXPECT_EQ(price["icon"].scaleX(), 0);
+    card->setProduct("9.99");
+    EXPECT_TRUE(price.root().visible());
+    EXPECT_LT(priceOn(tile).width(), ShopCard::ROOM_WITHOUT_ICON);
+    card->setProduct("A price far too long to stand on one tile");
+    EXPECT_EQ(priceOn(tile).width(), ShopCard::ROOM_WITHOUT_ICON);
+    card->setVisibleResourceIcon(true);
+    card->setPriceText("A price far too long to stand on one tile");
+    EXPECT_EQ(priceOn(tile).width(), ShopCard::ROOM_BESIDE_ICON);
+
+    card->setTitleChest("Arena 3");
+    EXPECT_TRUE(tile["titleChest"].visible());
+    card->setTitleChest(std::nullopt);
+    EXPECT_FALSE(tile["titleChest"].visible());
+}
+
+TEST_F(ShopPage, TheDailyCountdownWaitsWhileAnotherPageIsShown) {
+    const auto countdown = [&] { return section("news").text("header/newCardContainer/time").text(); };
+    player.receive(R"({"shopCards": {"remainingTime": 600, "cards": []}})");
+    player.play(0.1);
+    const std::string before = countdown();
+    player.tap("tabBar/battle");
+    player.play(70);
+    EXPECT_EQ(countdown(), before);
+    player.tap("tabBar/shop");
+    player.play(1.2);
+    EXPECT_EQ(countdown(), shop.formatedRemainingTime());
+    EXPECT_NE(countdown(), before);
+}
+
+TEST_F(ShopPage, EachTileOpensItsWindowOrPaysWithItsSound) {
+    const auto soundsOf = [](const std::string& sound) {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [&](const std::string& line) { return line.ends_with("] " + sound); });
+    };
+    // A card with no copy left shows no price, and still opens its window.
+    player.receive(R"({"shopCards": {"remainingTime": 600, "cards": [{"id": 7, "count": 0}]}})");
+    player.play(0.1);
+    EXPECT_FALSE(tile("news", 0)["priceContainer"].visible());
+    openTile("news", 0, WindowId::SHOP_CARD);
+    player.get<WindowsManager>().close(WindowId::SHOP_CARD);
+    player.play(0.6);
+
+    scrollTo(ShopTabId::GEMS);
+    const auto notes = std::count_if(logLines().begin(), logLines().end(),
+                                     [](const std::string& line) { return line.ends_with(", productId:2"); });
+    player.tap(tile("gems", 1).root());
+    payFor(480);
+    EXPECT_EQ(std::count_if(logLines().begin(), logLines().end(),
+                            [](const std::string& line) { return line.ends_with(", productId:2"); }),
+              notes + 1);
+
+    scrollTo(ShopTabId::CHESTS);
+    const std::string sound = "sound_select_chest" + std::to_string(shop.chests().at(0));
+    const auto chestSounds = soundsOf(sound);
+    openTile("chests", 0, WindowId::SHOP_CHEST);
+    EXPECT_EQ(soundsOf(sound), chestSounds + 1);
+    EXPECT_EQ(tile("chests", 0).text("titleChest").text().substr(0, 5), "Arena");
+    EXPECT_FALSE(tile("chests", 0)["title"].visible());
 }
 
 }

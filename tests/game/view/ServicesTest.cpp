@@ -9,6 +9,7 @@
 #include "game/view/widgets/LevelView.h"
 #include "game/view/widgets/SelectedView.h"
 #include "game/view/widgets/Tabs.h"
+#include "stage/display/Stage.h"
 
 namespace tests {
 namespace {
@@ -181,16 +182,56 @@ TEST_F(ViewServices, ABannerRunsItsFollowUpOnceUnlessItIsCutShort) {
 }
 
 TEST_F(ViewServices, TheBubbleStaysOnTheStageUntilAPressBesideIt) {
+    const auto soundsSoFar = [] {
+        const auto& lines = logLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.ends_with("[play] sound_select_item"); });
+    };
+    const auto before = soundsSoFar();
+    const auto closeSounds = [&] { return soundsSoFar() - before; };
+    // The counters live in content at the canvas's scale.
+    const Stage& stage = player.engine().stage();
+    const double scale = stage.stageHeight() / 2048.0;
+    SpriteBox& content = addTarget({0, 0, 0, 0});
+    content.setScale(scale);
+    const auto counter = [&](Rect where) -> DisplayObject& {
+        auto& target = content.emplace<SpriteBox>(where.width / scale, where.height / scale);
+        target.setPosition(where.x / scale, where.y / scale);
+        return target;
+    };
+    const auto backgroundParts = [&] { return cast<Container>(player.element("bubble/background")).numChildren(); };
     auto& bubbles = inViews<BubbleManager>();
-    bubbles.show(addTarget({540, 100, 30, 30}), "A few words about gold");
-    const Rect bubble = player.element("bubble").bounds();
-    EXPECT_DOUBLE_EQ(bubble.right(), 576 - 10);
-    EXPECT_EQ(bubble.y, 140);
+
+    bubbles.show(counter({540, 100, 30, 30}), "A few words about gold");
+    Rect bubble = player.element("bubble").bounds();
+    EXPECT_DOUBLE_EQ(bubble.right(), stage.stageWidth() - 10);
+    EXPECT_EQ(bubble.y, 100 + 10 + 30);
+    bubbles.show(counter({100, 300, 80, 40}), "Gems");
+    bubble = player.element("bubble").bounds();
+    EXPECT_DOUBLE_EQ(bubble.center().x, 140) << "centred under the second counter";
+    EXPECT_EQ(bubble.y, 300 + 10 + 40);
+    const int withText = backgroundParts();
     player.tap("bubble");
     EXPECT_NE(player.find("bubble"), nullptr);
-    bubbles.show(addTarget({0, 0, 30, 30}), "a < b");
+    EXPECT_EQ(closeSounds(), 0);
     player.press(300, 900);
     EXPECT_EQ(player.find("bubble"), nullptr);
+    EXPECT_EQ(closeSounds(), 1) << "one watch for both bubbles";
+
+    bubbles.show(counter({0, 0, 30, 30}), "a < b");
+    EXPECT_EQ(backgroundParts(), withText - 1) << "markup that cannot be read shows no text";
+    player.window().resize({250, stage.stageHeight()});
+    player.play(0.1);
+    EXPECT_EQ(player.find("bubble"), nullptr);
+    EXPECT_EQ(closeSounds(), 1) << "a resize closes it silently";
+    player.press(120, 900);
+    player.press(120, 900);
+    EXPECT_EQ(closeSounds(), 2) << "the next press still ends the watch, once";
+
+    bubbles.show(counter({0, 0, 30, 30}), "Wins raise the rating and losses lower it, arena by arena");
+    bubble = player.element("bubble").bounds();
+    EXPECT_DOUBLE_EQ(bubble.right(), 250 - 10) << "wider than the stage";
+    EXPECT_LT(bubble.x, 10);
 }
 
 TEST_F(ViewServices, AContainerHasOneSpinnerWhichCanBeCalledBackAndIsReused) {

@@ -51,12 +51,19 @@ TEST_F(Touching, TellsTapsFromDragsSwipesAndFingersThatLeave) {
     EXPECT_EQ(stroke({{50, 131}, {50, 50}}), "upWithoutDrag up");
 }
 
-TEST_F(Touching, DropsAClickThatComesTooSoonWithoutSpoilingTheNext) {
+TEST_F(Touching, DropsAClickThatComesTooSoonAndADroppedDragStaysADrag) {
     control({.clickDelay = 2});
+    EXPECT_EQ(stroke({}), "upWithoutDrag up") << "the clock starts at 0";
+    host.step(2500);
     EXPECT_EQ(stroke({}), TAP);
-    host.step(2000);
+    host.step(1500);
+    EXPECT_EQ(stroke({}), "upWithoutDrag up");
+    host.step(500);
+    EXPECT_EQ(stroke({}), "upWithoutDrag up") << "exactly 2 s after the accepted one";
     EXPECT_EQ(stroke({{90, 50}}), "up");
-    host.step(1);
+    host.step(2500);
+    EXPECT_EQ(stroke({}), "up click") << "still counted as a drag";
+    host.step(2500);
     EXPECT_EQ(stroke({}), TAP);
 }
 
@@ -68,35 +75,49 @@ TEST_F(Touching, RepeatsWhileHeld) {
     EXPECT_EQ(heard, "");
 }
 
-TEST_F(Touching, ShrinksAboutItsCentreAndSpringsBackToWhereItNowStands) {
-    control({.useScale = true});
-    host.press(50, 50);
-    host.play(0.1);
-    EXPECT_NEAR(button.x(), 20, 1e-9);
-    EXPECT_NEAR(button.y(), 25, 1e-9);
-    EXPECT_DOUBLE_EQ(button.scale(), 0.9);
-    host.lift(50, 50);
-    host.play(0.1);
-    stroke({}, 0.1);
-    host.play(0.5);
-    EXPECT_EQ(button.bounds(), (Rect{10, 20, 200, 100}));
+TEST_F(Touching, ShrinksAboutItsCentreAndSpringsBackToItsRest) {
+    struct Case {
+        TouchOptions options;
+        Point pressed, afterMove;
+    };
+    // With tweens the rest is taken at the first press only; without, at every press.
+    for (const Case& row : {Case{{.useScale = true}, {20, 25}, {10, 20}},
+                            Case{{.useScale = true, .useScaleOffet = false}, {10, 20}, {0, 20}},
+                            Case{{.useScale = true, .useTween = false}, {20, 25}, {0, 20}}}) {
+        SolidRect& shape = stage.emplace<SolidRect>(200, 100, 0);
+        shape.setPosition(10, 20);
+        TouchController::attach(shape, row.options);
+        host.press(50, 50);
+        host.play(0.1);
+        EXPECT_NEAR(shape.x(), row.pressed.x, 1e-9);
+        EXPECT_NEAR(shape.y(), row.pressed.y, 1e-9);
+        EXPECT_DOUBLE_EQ(shape.scale(), 0.9);
+        host.lift(50, 50);
+        host.play(0.5);
+        EXPECT_EQ(shape.bounds(), (Rect{10, 20, 200, 100}));
 
-    button.setX(0);
-    stroke({}, 0.1);
-    host.play(0.5);
-    EXPECT_EQ(button.bounds(), (Rect{0, 20, 200, 100}));
+        shape.setX(0);
+        stroke({}, 0.1);
+        host.play(0.5);
+        EXPECT_EQ(shape.position(), row.afterMove);
+        EXPECT_EQ(shape.scale(), 1);
+        shape.cutFromParent();
+    }
 }
 
-TEST_F(Touching, APressIsCalledOffByDisablingOrByTheButtonLeavingTheStage) {
-    TouchController& controller = control({.useScale = true});
+TEST_F(Touching, DisablingLeavesAPressOpenUntilTheNextEnd) {
+    TouchController& controller = control({.useScale = true, .autoRepeat = true, .autoRepeatDelay = 0.2});
     host.press(50, 50);
     host.play(0.1);
     controller.setEnabled(false);
     host.play(0.5);
-    EXPECT_EQ(button.scale(), 1);
+    EXPECT_DOUBLE_EQ(button.scale(), 0.9);
+    EXPECT_EQ(heard, "") << "no repeats while disabled";
     controller.setEnabled(true);
     host.lift(50, 50);
-    EXPECT_EQ(std::exchange(heard, {}), "upWithoutDrag up");
+    host.play(0.5);
+    EXPECT_EQ(std::exchange(heard, {}), TAP);
+    EXPECT_EQ(button.scale(), 1);
 
     host.press(50, 50);
     button.cutFromParent();

@@ -103,18 +103,41 @@ TEST_F(WindowQueue, StepsBackThroughAChainByButtonBackdropAndKey) {
                                     "opened info", "closed info", "closed playerProfile", "closed top"));
 }
 
-TEST_F(WindowQueue, ClosingDropsTheWayBackButNoRequestOfAnotherWindow) {
-    windows.open(TOP);
-    windows.open(INFO);
-    EXPECT_EQ(shown(), "top");
-    windows.close(TOP);
-    EXPECT_EQ(shown(), "info");
+TEST_F(WindowQueue, CloseDropsTheHeadOfTheQueueWhereBackTakesItsTopPath) {
+    for (const std::string_view leave : {"close", "back"}) {
+        windows.open(TOP);
+        windows.open(PROFILE);
+        windows.open(INFO);
+        EXPECT_EQ(shown(), "top");
+        if (leave == "close") {
+            windows.close(TOP);
+            EXPECT_EQ(shown(), "info") << "the first request was the head stack";
+        } else {
+            EXPECT_TRUE(windows.backByType(WindowType::WINDOWS));
+            EXPECT_EQ(shown(), "playerProfile");
+            windows.back(TOP);
+            EXPECT_EQ(shown(), "info") << "back on a window that is not open steps back all the same";
+        }
+        EXPECT_FALSE(windows.backByType(WindowType::WINDOWS)) << leave;
+        EXPECT_EQ(shown(), "");
+    }
 
     windows.open(TOP);
     openFromCurrent(PROFILE);
-    windows.close(PROFILE);
-    EXPECT_EQ(shown(), "top");
-    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS));
+    openFromCurrent(INFO);
+    windows.close(INFO);
+    EXPECT_EQ(shown(), "") << "close leaves the whole chain";
+
+    windows.open(TOP);
+    openFromCurrent(PROFILE);
+    windows.close(PROFILE, false);
+    windows.open(INFO);
+    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS)) << "a window opened afresh dropped the chain";
+
+    windows.open(WindowId::EXIT);
+    windows.open(WindowId::EXIT);
+    windows.close(WindowId::EXIT);
+    EXPECT_FALSE(windows.hasQueue(WindowType::POPUP)) << "the second request went with the head stack";
 }
 
 TEST_F(WindowQueue, AWindowAskedForTwiceReturnsAfterBackButNotAfterClose) {
@@ -125,21 +148,56 @@ TEST_F(WindowQueue, AWindowAskedForTwiceReturnsAfterBackButNotAfterClose) {
     EXPECT_EQ(shown(), "");
 }
 
-TEST_F(WindowQueue, AWindowThatClosesOrFailsWhileOpeningLeavesTheLayerToTheNext) {
+TEST_F(WindowQueue, AWindowThatReopensItselfStepsBackToItsFormerData) {
+    const auto first = make<WindowData>(), second = make<WindowData>();
+    windows.open(TOP, first);
+    windows.open(TOP, second, *windows.getWindow(TOP));
+    EXPECT_EQ(windows.getCurrentData(WindowType::WINDOWS), second);
+    EXPECT_TRUE(windows.backByType(WindowType::WINDOWS));
+    EXPECT_EQ(windows.getCurrentData(WindowType::WINDOWS), first);
+    EXPECT_THAT(events, ElementsAre("opened top", "closed top", "opened top", "closed top"));
+
+    windows.close(TOP);
+    openFromCurrent(INFO);
+    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS)) << "no current window, so no way back";
+}
+
+TEST_F(WindowQueue, AWindowThatTheOtherLayerClosedStaysCurrentThereUntilItsLayerMovesOn) {
+    windows.open(TOP);
+    windows.open(WindowId::EXIT, nullptr, *windows.getWindow(TOP));
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(windows.isOpen(TOP));
+    EXPECT_TRUE(windows.hasQueue(WindowType::WINDOWS));
+    EXPECT_EQ(windows.getCurrentId(WindowType::WINDOWS), &TOP);
+
+    events.clear();
+    windows.open(INFO);
+    EXPECT_EQ(shown(), "info");
+    EXPECT_THAT(events, ElementsAre("closed top", "opened info"));
+
+    // The pop-up layer's way back reopens "top" on that layer.
+    windows.back(WindowId::EXIT);
+    EXPECT_EQ(windows.getCurrentId(WindowType::POPUP), &TOP);
+    EXPECT_EQ(windows.getWindow(TOP)->windowType(), &WindowType::POPUP);
+    windows.closeAll();
+    EXPECT_FALSE(windows.isOpen(TOP));
+}
+
+TEST_F(WindowQueue, AWindowThatClosesOrFailsWhileOpeningDoesNotHoldItsLayer) {
     const ExpectedError failure("no such clan");
     windows.open(TOP);
-    windows.open(PROFILE, make<Errand>([](WindowMediator& self) { self.close(); }));
     windows.open(TOP, make<Errand>([](WindowMediator&) { throw Error("no such clan"); }));
-    windows.open(INFO);
     player.pressBack();
-    EXPECT_EQ(shown(), "info");
+    EXPECT_EQ(shown(), "");
+    EXPECT_FALSE(windows.hasQueue(WindowType::WINDOWS));
 
-    windows.close(INFO);
     events.clear();
     windows.open(PROFILE, make<Errand>([](WindowMediator& self) { self.close(); }));
     EXPECT_EQ(shown(), "");
     EXPECT_FALSE(windows.hasQueue(WindowType::WINDOWS));
     EXPECT_THAT(events, ElementsAre("closed playerProfile"));
+    windows.open(INFO);
+    EXPECT_EQ(shown(), "info");
 }
 
 TEST_F(WindowQueue, AListenerMayOpenAWindowWhileAnotherCloses) {

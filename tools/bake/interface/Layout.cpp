@@ -42,6 +42,7 @@ const std::map<std::string, Type> PROPERTIES = {
     {"autoScale", Type::FLAG},
     {"autoSize", Type::TEXT},
     {"letterSpacing", Type::NUMBER},
+    {"paddingX", Type::NUMBER},
     {"autoSizeMode", Type::TEXT},
     {"clipContent", Type::FLAG},
     {"pageWidth", Type::NUMBER},

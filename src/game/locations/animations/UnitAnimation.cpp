@@ -39,7 +39,8 @@ void UnitAnimation::onComplete() {
 }
 
 int UnitAnimation::directionTowards(Point point) const {
-    return DirectionSupport::getDirectionPointToPoint(locationObject().positionFloat(), point, direction_);
+    return DirectionSupport::getDirectionPointToPoint(locationObject().positionFloat(), point, DirectionSupport::COUNT,
+                                                      direction_);
 }
 
 void UnitAnimation::lookUp() {

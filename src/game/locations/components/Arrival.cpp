@@ -52,9 +52,10 @@ void DeployTimerComponent::describe(Describe<DeployTimerComponent>& type) {
 void DeployTimerComponent::setTime(int remainingTime, int totalTime, int ownerId) {
     remainingTime_ = remainingTime / LocationConstants::MILLISECONDS;
     totalTime_ = totalTime / LocationConstants::MILLISECONDS;
+    ownerId_ = ownerId;
     if (remainingTime <= 0 || dial_) return;
 
-    const bool isUsers = ownerId == location_->userId();
+    const bool isUsers = ownerId_ == location_->userId();
     dial_ = builder_->createByLayout(isUsers ? LayoutEmbeds::BLUE_DEPLOY_TIMER : LayoutEmbeds::RED_DEPLOY_TIMER);
     progress_ = Elements(dial_).get<FrameClip>("progress");
     follow(dial_, locationObject().layerProvider().ui());
@@ -79,6 +80,7 @@ void DeployTimerComponent::deinitialize() {
     builder_->disposeLayout(std::exchange(dial_, nullptr));
     progress_.reset();
     remainingTime_ = totalTime_ = 0;
+    ownerId_ = 0;
 }
 
 }

@@ -41,6 +41,7 @@ private:
     Ref<Container> dial_;
     Weak<FrameClip> progress_;
     double remainingTime_ = 0, totalTime_ = 0;
+    int ownerId_ = 0;
 };
 
 }

@@ -19,6 +19,15 @@ constexpr double FOR_EVER = 2147483647;
 
 }
 
+void PathPoint::changeTo(double x, double y, int directionTo, double speed, bool changeDirectionTo, int stepTo) {
+    this->x = x;
+    this->y = y;
+    this->directionTo = directionTo;
+    this->speed = speed;
+    this->changeDirectionTo = changeDirectionTo;
+    step = stepTo;
+}
+
 void MoveComponent::describe(Describe<MoveComponent>& type) {
     type.base<LocationObjectComponent>()
         .inject("fightManager", &MoveComponent::fightManager_)
@@ -41,6 +50,14 @@ int MoveComponent::direction() const {
     return unit_->animation().direction();
 }
 
+void MoveComponent::setDirection(int direction) {
+    unit_->animation().setDirection(direction);
+}
+
+int MoveComponent::directionCount() const {
+    return DirectionSupport::COUNT;
+}
+
 void MoveComponent::enqueue(Point point, int step, int direction) {
     if (!points_.empty()) points_.back().directionTo = direction;
     append(point, step, points_.empty() ? direction : this->direction(), true);
@@ -58,7 +75,8 @@ void MoveComponent::replace(Point point, int step) {
 
 void MoveComponent::append(Point point, int step, int direction, bool turns) {
     idleCountdown_.reset();
-    points_.push_back({apartFromLast(point), direction, NaN, turns, step});
+    const Point place = apartFromLast(point);
+    points_.emplace_back(place.x, place.y, direction, turns, step);
     if (points_.size() > 1)
         timeStretch(points_.size() - 2);
     else
@@ -91,7 +109,7 @@ void MoveComponent::onPostStep(const StepEvent& event) {
 }
 
 void MoveComponent::advanceTime(double time) {
-    if (points_.empty()) return;
+    if (points_.empty()) return setSounding(false);
     UnitAnimation& animation = unit_->animation();
     const std::size_t passedBefore = passed_;
     Point position = unit_->positionFloat();

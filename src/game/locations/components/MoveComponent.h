@@ -5,8 +5,14 @@
 
 namespace game::locations {
 
-/// Where a unit is at one step, in cells. The other fields are about the stretch that begins there.
+/// Where a unit is at one step, in cells. The other fields are about the stretch that begins there. Two are equal when
+/// they are at the same place.
 struct PathPoint : Point {
+    PathPoint(double x = 0, double y = 0, int direction = 0, bool changeDirection = true, int stepTo = 0)
+        : Point{x, y}, directionTo(direction), changeDirectionTo(changeDirection), step(stepTo) {}
+
+    void changeTo(double x, double y, int directionTo, double speed, bool changeDirectionTo, int stepTo);
+
     int directionTo = 0;
     /// Cells a second; NaN at the end of the path.
     double speed = NaN;
@@ -32,6 +38,8 @@ public:
     void goToEnd();
 
     int direction() const;
+    void setDirection(int direction);
+    int directionCount() const;
     /// From the point that the unit reached last.
     std::span<const PathPoint> path() const { return std::span(points_).subspan(passed_); }
     std::span<const PathPoint> leftPath() const { return std::span(points_).first(passed_); }

@@ -34,9 +34,4 @@ void AnimationConfiguration::config(IContext&) {
             layerFactory_->map(entry.name, parser_->parse(entry.read()));
 }
 
-void AnimationExtension::extend(IContext& context) {
-    context.install(link<AnimationXMLParser, IAnimationParser>());
-    context.install<LayerFactory, AnimationProvider, AnimationConfiguration>();
-}
-
 }

@@ -21,9 +21,4 @@ private:
     Weak<IAnimationParser> parser_;
 };
 
-/// The parser, the layer factory, the provider and their configuration.
-struct AnimationExtension : ExtensionOf<AnimationExtension> {
-    void extend(IContext& context) override;
-};
-
 }

@@ -70,6 +70,11 @@ struct BuildingEvent : EventOf<BuildingEvent> {
     static constexpr std::string_view ADD = "buildingEvent.add";
     static constexpr std::string_view REMOVE = "buildingEvent.remove";
     static constexpr std::string_view REMOVE_ALL = "buildingEvent.removeAll";
+    // Never sent in a battle.
+    static constexpr std::string_view MOVE = "buildingEvent.move";
+    static constexpr std::string_view MOVE_ERROR = "buildingEvent.moveError";
+    static constexpr std::string_view BUILD = "buildingEvent.build";
+    static constexpr std::string_view BUILD_ERROR = "buildingEvent.buildError";
 
     LocationBuilding* building() const;
 };

@@ -1,6 +1,7 @@
 #include "game/locations/fights/LocationFightElixirManager.h"
 
 #include "game/configurations/Configuration.h"
+#include "game/locations/Location.h"
 #include "game/locations/fights/LocationFightManager.h"
 #include "game/locations/fights/deck/LocationDeckManager.h"
 #include "game/locations/support/LocationConverter.h"
@@ -16,6 +17,10 @@ void LocationFightElixirManager::describe(Describe<LocationFightElixirManager>& 
 }
 
 void LocationFightElixirManager::initialize() {
+    listen(location(), LocationEvent::LOADED, {this, &LocationFightElixirManager::onLoaded});
+}
+
+void LocationFightElixirManager::onLoaded() {
     listen(*fightManager_, StepEvent::POST_STEP, {this, &LocationFightElixirManager::onPostStep});
 }
 

@@ -23,6 +23,9 @@ public:
     void removeElixir(int ownerId, int elixir) { change(ownerId, -double(elixir), ElixirEvent::REMOVE); }
     /// A mirror costs one more than the card that it would repeat.
     int getNeedElixirByCard(int ownerId, int cardId) const;
+    // By what the card costs at this moment.
+    void addElixirByCard(int ownerId, int cardId) { addElixir(ownerId, getNeedElixirByCard(ownerId, cardId)); }
+    void removeElixirByCard(int ownerId, int cardId) { removeElixir(ownerId, getNeedElixirByCard(ownerId, cardId)); }
 
     /// In milliseconds.
     void setup(int elixirRegenerationSpeed, int elixirRegenerationLeft);
@@ -37,6 +40,7 @@ public:
 private:
     void initialize() override;
     void deinitialize() override { elixir_.clear(); }
+    void onLoaded();
     void onPostStep(const StepEvent& event) { advanceTime(event.time()); }
     void change(int ownerId, double by, std::string_view key);
 

@@ -10,8 +10,6 @@ namespace game::locations {
 
 namespace {
 
-constexpr double STEP_TIME = Location::STEP_TIME;
-constexpr int MAX_FAIL_STEP = Location::MAX_FAIL_STEP;
 /// Tenths of a second do not add up exactly.
 constexpr double ROUNDING = 1e-9;
 /// The clock stops counting here, so that a step from the wire cannot make it overflow.
@@ -55,7 +53,7 @@ void LocationFightManager::enqueue(int step, Action* action) {
     if (action) {
         if (!commands_->tryExecuteCommand(step, *action, queue_)) queue_.enqueue(step, *action);
         const double tooFarBehind = double(step) - state_.step - MAX_FAIL_STEP;
-        if (!location().isReplay() && !state_.finished) location().forwardTime(tooFarBehind * STEP_TIME);
+        if (!location().isReplay()) location().forwardTime(tooFarBehind * STEP_TIME);
     }
     heardFromServer();
 }
@@ -94,8 +92,8 @@ void LocationFightManager::runDueSteps() {
         execute(state_.step);
         if (state_.endStep > 0 && state_.endStep <= state_.step) {
             state_.finished = true;
-            leaveClock();
             dispatchEventAs<LocationEvent>(LocationEvent::FINISH, false, this);
+            leaveClock();
         } else if (state_.step >= LAST_STEP) {
             state_.time = 0;
         } else {

@@ -3,6 +3,7 @@
 #include "game/locations/LocationManagers.h"
 #include "game/locations/events/LocationEvents.h"
 #include "game/locations/fights/FightActionQueue.h"
+#include "game/locations/support/LocationConverter.h"
 #include "stage/animation/Juggler.h"
 
 namespace game::locations {
@@ -13,6 +14,9 @@ class LocationFightManager : public LocationManager, public IAnimatable {
 public:
     static void describe(Describe<LocationFightManager>& type);
 
+    static constexpr double STEP_TIME = LocationConstants::STEP_TIME;
+    /// Empty steps before the battle pauses.
+    static constexpr int MAX_FAIL_STEP = LocationConstants::MAX_FAIL_STEP;
     /// Seconds before the first step, and again after a stall.
     static constexpr double DELAY = 1;
     static constexpr int ADDITIONAL_TIME = 60;

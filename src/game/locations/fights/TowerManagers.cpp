@@ -14,16 +14,13 @@ namespace {
 
 constexpr int SIDE_TOWERS = 2;
 
-bool isTower(const LocationBuilding& building) {
-    const int type = building.cardInfo().vantorTowerType;
-    return type == VantorTowerType::TOWER || type == VantorTowerType::KING;
+int towerType(const BuildingEvent& event) {
+    return event.building()->cardInfo().vantorTowerType;
 }
 
-int countStanding(const LocationBuildingManager& buildings, int ownerId, int towerType) {
-    const auto& all = buildings.collection();
-    return int(std::count_if(all.begin(), all.end(), [&](const Ref<LocationBuilding>& building) {
-        return building->ownerId() == ownerId && building->cardInfo().vantorTowerType == towerType;
-    }));
+int countOf(const std::map<int, int>& counts, int ownerId) {
+    const auto found = counts.find(ownerId);
+    return found == counts.end() ? 0 : found->second;
 }
 
 }
@@ -35,16 +32,24 @@ void LocationTowersManager::describe(Describe<LocationTowersManager>& type) {
 }
 
 void LocationTowersManager::initialize() {
+    listen(*buildings_, BuildingEvent::ADD, {this, &LocationTowersManager::onAdd});
     listen(*buildings_, BuildingEvent::REMOVE, {this, &LocationTowersManager::onRemove});
 }
 
+void LocationTowersManager::onAdd(const BuildingEvent& event) {
+    const int type = towerType(event);
+    if (type == VantorTowerType::TOWER || type == VantorTowerType::KING) ++counts_[event.building()->ownerId()];
+}
+
 void LocationTowersManager::onRemove(const BuildingEvent& event) {
-    if (isTower(*event.building())) shakeManager_->shake();
+    const int type = towerType(event);
+    if (type != VantorTowerType::TOWER && type != VantorTowerType::KING) return;
+    --counts_[event.building()->ownerId()];
+    shakeManager_->shake();
 }
 
 int LocationTowersManager::getVantorTowerCount(int ownerId) const {
-    return countStanding(*buildings_, ownerId, VantorTowerType::TOWER) +
-           countStanding(*buildings_, ownerId, VantorTowerType::KING);
+    return countOf(counts_, ownerId);
 }
 
 int LocationTowersManager::getRemainingVantorTower(int ownerId) const {
@@ -62,23 +67,44 @@ void LocationStarsManager::describe(Describe<LocationStarsManager>& type) {
 }
 
 void LocationStarsManager::initialize() {
-    listen(*buildings_, BuildingEvent::ADD, {this, &LocationStarsManager::onBuilding});
-    listen(*buildings_, BuildingEvent::REMOVE, {this, &LocationStarsManager::onBuilding});
+    listen(*buildings_, BuildingEvent::ADD, {this, &LocationStarsManager::onAdd});
+    listen(*buildings_, BuildingEvent::REMOVE, {this, &LocationStarsManager::onRemove});
+}
+
+void LocationStarsManager::deinitialize() {
+    towers_.clear();
+    kings_.clear();
+    removeEventListeners();
 }
 
 int LocationStarsManager::getStars(int ownerId) const {
     // The trainer's id is the same as `NOBODY`, so the opponent's id cannot tell a stranger from its enemy.
     if (!location().getPlayer(ownerId)) return Configuration::totalStars;
     const int enemy = location().getEnemy(ownerId);
-    if (countStanding(*buildings_, enemy, VantorTowerType::KING) == 0) return Configuration::totalStars;
-    return SIDE_TOWERS - countStanding(*buildings_, enemy, VantorTowerType::TOWER);
+    if (countOf(kings_, enemy) == 0) return Configuration::totalStars;
+    return SIDE_TOWERS - countOf(towers_, enemy);
 }
 
-void LocationStarsManager::onBuilding(const BuildingEvent& event) {
-    const LocationBuilding& building = *event.building();
-    if (!isTower(building)) return;
-    if (event.type() == BuildingEvent::REMOVE && location().isUserBottom() && building.isTop())
-        sounds_->play(Sounds::SOUND_GET_STAR + std::to_string(getStars(location().userId())));
+void LocationStarsManager::onAdd(const BuildingEvent& event) {
+    const int ownerId = event.building()->ownerId();
+    switch (towerType(event)) {
+    case VantorTowerType::TOWER: ++towers_[ownerId]; break;
+    case VantorTowerType::KING: kings_[ownerId] = 1; break;
+    default: return;
+    }
+    dispatchEventWith(Event::CHANGE);
+}
+
+void LocationStarsManager::onRemove(const BuildingEvent& event) {
+    const int ownerId = event.building()->ownerId();
+    switch (towerType(event)) {
+    case VantorTowerType::TOWER: --towers_[ownerId]; break;
+    case VantorTowerType::KING: kings_[ownerId] = 0; break;
+    default: return;
+    }
+    const Location& battle = location();
+    if (battle.isUserBottom() && ownerId == battle.getEnemy(battle.userId()))
+        sounds_->play(Sounds::SOUND_GET_STAR + std::to_string(getStars(battle.userId())));
     dispatchEventWith(Event::CHANGE);
 }
 

@@ -5,7 +5,8 @@
 
 namespace game::locations {
 
-/// Counts the towers that stand, and shakes the board when one falls.
+/// Counts the towers that stand, as the registry of buildings reports them come and go, and shakes the board when one
+/// falls. Clearing the registry at the end changes no count.
 class LocationTowersManager : public LocationManager {
 public:
     static void describe(Describe<LocationTowersManager>& type);
@@ -17,10 +18,14 @@ public:
 
 private:
     void initialize() override;
+    void deinitialize() override { counts_.clear(); }
+    void onAdd(const BuildingEvent& event);
     void onRemove(const BuildingEvent& event);
 
     Weak<LocationBuildingManager> buildings_;
     Weak<LocationShakeManager> shakeManager_;
+    /// Side and king towers together, by player.
+    std::map<int, int> counts_;
 };
 
 /// The crowns. It announces "change" whenever a tower comes or falls.
@@ -33,10 +38,14 @@ public:
 
 private:
     void initialize() override;
-    void onBuilding(const BuildingEvent& event);
+    void deinitialize() override;
+    void onAdd(const BuildingEvent& event);
+    void onRemove(const BuildingEvent& event);
 
     Weak<LocationBuildingManager> buildings_;
     Weak<CardSounds> sounds_;
+    /// By player: the side towers that stand, and 1 while the king's does.
+    std::map<int, int> towers_, kings_;
 };
 
 }

@@ -37,6 +37,11 @@ void LocationShakeManager::shake(double time, double power) {
     power_ = power;
 }
 
+void LocationShakeManager::initialize() {
+    remainingTime_ = power_ = 0;
+    join(juggler());
+}
+
 void LocationShakeManager::advanceTime(double time) {
     remainingTime_ -= time;
     if (remainingTime_ <= 0) return settle();
@@ -48,7 +53,6 @@ void LocationShakeManager::advanceTime(double time) {
 }
 
 void LocationShakeManager::settle() {
-    remainingTime_ = 0;
     if (rest_) layers_->container().setPosition(*std::exchange(rest_, {}));
 }
 

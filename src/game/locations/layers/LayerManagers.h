@@ -37,17 +37,19 @@ public:
 
     /// During a shake, the longer time and the later power hold.
     void shake(double time = 1, double power = 4);
+    /// Below 0 once a shake is over, and falling.
     double remainingTime() const { return remainingTime_; }
     void advanceTime(double time) override;
 
 private:
-    void initialize() override { join(juggler()); }
+    void initialize() override;
     void deinitialize() override { settle(); }
+    /// Puts the layers back where they stood, if the last frame moved them.
     void settle();
 
     Weak<LocationLayerProvider> layers_;
     double remainingTime_ = 0, power_ = 0;
-    /// Where the layers stood before the shake.
+    /// Where the layers stood before the shake; set while a frame has moved them.
     std::optional<Point> rest_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/locations/managers/ActorManagers.h"
 
+#include "game/csv/CSVMaps.h"
 #include "game/locations/Location.h"
 #include "game/locations/animations/UnitAnimation.h"
 #include "game/locations/components/Arrival.h"
@@ -8,7 +9,20 @@
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"
+
+namespace {
+
+void traceRefusal(std::string_view kind, int id) {
+    Log::debug(formatString("{0} {1} is already there", kind, id));
+}
+
+void traceMissing(std::string_view kind, int id) {
+    Log::debug(formatString("{0} {1} is not there", kind, id));
+}
+
+}
 
 namespace game::locations {
 
@@ -49,12 +63,18 @@ void ActorRegistry<Actor>::disposeAll() {
 void LocationUnitManager::describe(Describe<LocationUnitManager>& type) {
     type.base<LocationManager, ILocationUnitManager>()
         .inject("factory", &LocationUnitManager::factory_)
+        .inject("converter", &LocationUnitManager::converter_)
         .inject("effectManager", &LocationUnitManager::effectManager_)
-        .inject("sounds", &LocationUnitManager::sounds_);
+        .inject("soundManager", &LocationUnitManager::soundManager_)
+        .inject("cardSoundCSVMap", &LocationUnitManager::cardSoundCSVMap_);
 }
 
 LocationUnit* LocationUnitManager::add(const FightActor& actor) {
-    LocationUnit* unit = units_.add(actor, *factory_, location().converter());
+    if (getById(actor.objectId)) {
+        traceRefusal("unit", actor.objectId);
+        return nullptr;
+    }
+    LocationUnit* unit = units_.add(actor, *factory_, *converter_);
     if (!unit) return nullptr;
     unit->addComponent<SpawnAnimationComponent>();
     effectManager_->unitPick(*unit);
@@ -62,27 +82,29 @@ LocationUnit* LocationUnitManager::add(const FightActor& actor) {
 }
 
 void LocationUnitManager::die(int objectId) {
-    LocationUnit* unit = getById(objectId);
-    if (!unit) return;
-    effectManager_->unitDie(*unit);
-    unit->animation().die();
-    sounds_->play(unit->cardId(), CardSound::Die);
+    if (LocationUnit* unit = getById(objectId)) {
+        effectManager_->unitDie(*unit);
+        unit->animation().die();
+        playCardSound(*soundManager_, *cardSoundCSVMap_, unit->cardId(), CardSound::Die);
+    }
     remove(objectId);
 }
 
 void LocationUnitManager::remove(int id) {
-    if (const Ref<LocationUnit> unit = units_.take(id)) unit->dispose();
+    if (const Ref<LocationUnit> unit = units_.take(id))
+        unit->dispose();
+    else
+        traceMissing("unit", id);
 }
 
 void LocationUnitManager::removeAll() {
     units_.disposeAll();
 }
 
-std::vector<LocationUnit*> LocationUnitManager::getByMovementType(int type) const {
-    std::vector<LocationUnit*> matching;
+std::vector<LocationUnit*> LocationUnitManager::getByMovementType(int type, std::vector<LocationUnit*> result) const {
     for (const Ref<LocationUnit>& unit : collection())
-        if (unit->movementType() == type) matching.push_back(unit.get());
-    return matching;
+        if (unit->movementType() == type) result.push_back(unit.get());
+    return result;
 }
 
 void ILocationBuildingManager::describe(Describe<ILocationBuildingManager>& type) {
@@ -92,13 +114,15 @@ void ILocationBuildingManager::describe(Describe<ILocationBuildingManager>& type
 void LocationBuildingManager::describe(Describe<LocationBuildingManager>& type) {
     type.base<LocationManager, ILocationBuildingManager>()
         .inject("factory", &LocationBuildingManager::factory_)
+        .inject("converter", &LocationBuildingManager::converter_)
         .inject("geodata", &LocationBuildingManager::geodata_)
         .inject("effectManager", &LocationBuildingManager::effectManager_)
-        .inject("sounds", &LocationBuildingManager::sounds_);
+        .inject("soundManager", &LocationBuildingManager::soundManager_)
+        .inject("cardSoundCSVMap", &LocationBuildingManager::cardSoundCSVMap_);
 }
 
 LocationBuilding* LocationBuildingManager::add(const FightActor& actor) {
-    LocationBuilding* building = buildings_.add(actor, *factory_, location().converter());
+    LocationBuilding* building = buildings_.add(actor, *factory_, *converter_);
     if (!building) return nullptr;
     if (building->isUserOwner())
         geodata_->map(building->positionFloat(), building->size(), building->size(), *building);
@@ -111,7 +135,7 @@ void LocationBuildingManager::die(int objectId) {
     if (!building) return;
     effectManager_->buildingDie(*building);
     building->animation().die();
-    sounds_->play(building->cardId(), CardSound::Die);
+    playCardSound(*soundManager_, *cardSoundCSVMap_, building->cardId(), CardSound::Die);
     remove(objectId);
 }
 
@@ -137,18 +161,29 @@ void LocationBuildingManager::vacate(const LocationBuilding& building) {
 
 void LocationBuildingManager::deinitialize() {
     buildings_.disposeAll();
+    geodata_.reset();
+    converter_.reset();
 }
 
 void LocationSpellManager::describe(Describe<LocationSpellManager>& type) {
-    type.base<LocationManager, IAnimatable>().inject("factory", &LocationSpellManager::factory_);
+    type.base<LocationManager, IAnimatable>()
+        .inject("factory", &LocationSpellManager::factory_)
+        .inject("converter", &LocationSpellManager::converter_);
 }
 
 LocationSpell* LocationSpellManager::add(const FightActor& actor) {
-    return spells_.add(actor, *factory_, location().converter());
+    if (getById(actor.objectId)) {
+        traceRefusal("spell", actor.objectId);
+        return nullptr;
+    }
+    return spells_.add(actor, *factory_, *converter_);
 }
 
 void LocationSpellManager::remove(int id) {
-    if (const Ref<LocationSpell> spell = spells_.take(id)) spell->dispose();
+    if (const Ref<LocationSpell> spell = spells_.take(id))
+        spell->dispose();
+    else
+        traceMissing("spell", id);
 }
 
 void LocationSpellManager::removeAll() {
@@ -191,10 +226,15 @@ LocationCard* LocationActorManager::getById(int objectId) const {
     return spellManager_->getById(objectId);
 }
 
-void LocationActorManager::die(int objectId) {
-    unitManager_->die(objectId);
-    buildingManager_->die(objectId);
-    spellManager_->remove(objectId);
+void LocationActorManager::die(int objectId, int) {
+    const LocationCard* actor = getById(objectId);
+    if (!actor) return;
+    switch (actor->actorType()) {
+    case ActorType::UNIT: return unitManager_->die(objectId);
+    case ActorType::BUILDING: return buildingManager_->die(objectId);
+    case ActorType::SPELL: return spellManager_->remove(objectId);
+    default: return;
+    }
 }
 
 std::vector<LocationCard*> LocationActorManager::actors() const {

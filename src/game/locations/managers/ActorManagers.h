@@ -49,14 +49,17 @@ public:
     void removeAll() override;
     /// Removes it with a death to see and hear.
     void die(int objectId);
-    std::vector<LocationUnit*> getByMovementType(int type) const;
+    /// Appends those that move so to `result`, in the order they came, and gives it back.
+    std::vector<LocationUnit*> getByMovementType(int type, std::vector<LocationUnit*> result = {}) const;
 
 private:
     void deinitialize() override { removeAll(); }
 
     Weak<LocationObjectFactory> factory_;
+    Weak<ILocationConverter> converter_;
     Weak<LocationEffectManager> effectManager_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
+    Weak<CardSoundCSVMap> cardSoundCSVMap_;
     ActorRegistry<LocationUnit> units_;
 };
 
@@ -90,9 +93,11 @@ private:
     void vacate(const LocationBuilding& building);
 
     Weak<LocationObjectFactory> factory_;
+    Weak<ILocationConverter> converter_;
     Weak<ILocationGeodataManager> geodata_;
     Weak<LocationEffectManager> effectManager_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
+    Weak<CardSoundCSVMap> cardSoundCSVMap_;
     ActorRegistry<LocationBuilding> buildings_;
 };
 
@@ -113,11 +118,13 @@ private:
     void deinitialize() override { removeAll(); }
 
     Weak<LocationObjectFactory> factory_;
+    Weak<ILocationConverter> converter_;
     ActorRegistry<LocationSpell> spells_;
     std::vector<int> expired_;
 };
 
-/// The way to an actor of any kind. It keeps no list of its own, so an id is forgotten however its actor goes.
+/// The way to an actor of any kind. It keeps no list of its own, so an id is forgotten however its actor goes: a spell
+/// that runs out, or a registry that empties, leaves nothing behind here that could still be found by its id.
 class LocationActorManager : public LocationManager {
 public:
     static void describe(Describe<LocationActorManager>& type);
@@ -125,7 +132,8 @@ public:
     /// Null when it made nothing: for an unknown card, a missing place or an id that is taken.
     LocationCard* add(const FightActor& actor);
     LocationCard* getById(int objectId) const;
-    void die(int objectId);
+    /// In its kind's way. `step` is the one whose action told of the death.
+    void die(int objectId, int step = -1);
     std::vector<LocationCard*> actors() const;
 
 private:

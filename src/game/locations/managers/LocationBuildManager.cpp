@@ -22,6 +22,7 @@ void LocationBuildManager::describe(Describe<LocationBuildManager>& type) {
 }
 
 LocationGhost* LocationBuildManager::build(int cardId, int, Point pixel) {
+    if (!cardRecordMap_->getById(cardId)) return nullptr;
     const Ref<CardRecord> card = cardRecordMap_->getById(deckManager_->getSpawnCardByCard(cardId));
     if (!card) return nullptr;
     int level = deckManager_->getCardLevel(cardId);
@@ -107,10 +108,16 @@ void LocationDeployManager::describe(Describe<LocationDeployManager>& type) {
 void LocationDeployManager::deploy(Point coords, int ownerId, int remainingTime, int totalTime) {
     const std::optional<Point> position = location().converter().receive(coords);
     if (!position) return;
-    LocationDeploy& marker = markers_.add(factory_->instantiate<LocationDeploy>());
-    marker.addEventListener(Event::COMPLETE, {&marker, &LocationDeploy::dispose});
-    marker.setDeploy(remainingTime, totalTime, ownerId);
-    marker.setPositionFloat(*position);
+    const Ref<LocationDeploy> marker = factory_->instantiate<LocationDeploy>();
+    marker->addEventListener(Event::COMPLETE, {this, &LocationDeployManager::onComplete});
+    marker->setDeploy(remainingTime, totalTime, ownerId);
+    marker->setPositionFloat(*position);
+    markers_.add(marker);
+}
+
+void LocationDeployManager::onComplete(const Event& event) {
+    // Leaving the list goes with the disposal.
+    cast<LocationDeploy>(*event.target()).dispose();
 }
 
 }

@@ -60,6 +60,7 @@ public:
 
 private:
     void deinitialize() override { markers_.disposeAll(); }
+    void onComplete(const Event& event);
 
     Weak<LocationObjectFactory> factory_;
     OwnedObjects<LocationDeploy> markers_;

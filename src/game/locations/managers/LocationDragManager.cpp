@@ -3,9 +3,22 @@
 #include "game/locations/components/Overlays.h"
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationGeodataManager.h"
+#include "game/records/Record.h"
 #include "game/utils/Math2.h"
 
 namespace game::locations {
+
+namespace {
+
+using PointTraits = common::system::reflection::ValueTraits<Point>;
+
+}
+
+void BuildingDragEvent::initializeEvent(Arguments args) {
+    Point* const points[] = {&startDragPosition, &previousDragPosition, &currentDragPosition};
+    for (std::size_t index = 0; index < std::size(points); ++index)
+        *points[index] = index < args.size() ? PointTraits::fromValue(args[index]) : Point{};
+}
 
 void LocationDragManager::describe(Describe<LocationDragManager>& type) {
     type.base<LocationManager>().inject("geodata", &LocationDragManager::geodata_);
@@ -82,12 +95,12 @@ void LocationDragManager::forget() {
 /// The points are the first target's: where it started, where it was at the first move, and where it is.
 void LocationDragManager::announce(std::string_view key) {
     const LocationBuilding* first = targets_.front();
-    BuildingDragEvent event(key, false, first);
-    event.startDragPosition = startPositions_.at(first);
     const auto previous = previousPositions_.find(first);
-    event.previousDragPosition = previous == previousPositions_.end() ? first->position() : previous->second;
-    event.currentDragPosition = first->position();
-    dispatchEvent(event);
+    dispatchEventAs<BuildingDragEvent>(
+        key, false, first,
+        {PointTraits::toValue(startPositions_.at(first)),
+         PointTraits::toValue(previous == previousPositions_.end() ? first->position() : previous->second),
+         PointTraits::toValue(first->position())});
 }
 
 }

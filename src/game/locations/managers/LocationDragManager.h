@@ -14,6 +14,10 @@ struct BuildingDragEvent : EventOf<BuildingDragEvent, BuildingEvent> {
     static constexpr std::string_view STOP_DRAG = "buildingEvent.stopDrag";
 
     Point startDragPosition, previousDragPosition, currentDragPosition;
+
+private:
+    /// The arguments are the three points, in that order.
+    void initializeEvent(Arguments args) override;
 };
 
 /// Moves buildings by whole cells. While they are dragged, they are out of the occupancy grid.

@@ -22,6 +22,8 @@ public:
     void attack(const LocationCard& attacker);
 
     const std::vector<Ref<LocationEffect>>& collection() const { return effects_.list(); }
+    /// An effect that is disposed of leaves the list this way.
+    void remove(LocationEffect& effect) { effects_.remove(effect); }
 
 private:
     void deinitialize() override { effects_.disposeAll(); }

@@ -15,6 +15,10 @@ constexpr double DIMMEST = 100, PULSE_SPEED = 2;
 
 }
 
+LocationBuilding* LocationSelectEvent::building() const {
+    return as<LocationBuilding>(data().object());
+}
+
 void LocationSelectEvent::initializeEvent(Arguments args) {
     collection.clear();
     location.reset();

@@ -8,11 +8,13 @@
 namespace game::locations {
 
 /// On the manager, then on the game's bus.
-struct LocationSelectEvent : EventOf<LocationSelectEvent, BuildingEvent> {
+struct LocationSelectEvent : EventOf<LocationSelectEvent> {
     using EventOf::EventOf;
 
     static constexpr std::string_view SELECT = "locationSelectEvent.select";
     static constexpr std::string_view UNSELECT = "locationSelectEvent.unselect";
+
+    LocationBuilding* building() const;
 
     /// Those selected along with the building; both are dropped when the event is disposed.
     std::vector<Weak<LocationBuilding>> collection;

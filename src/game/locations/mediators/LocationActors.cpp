@@ -30,10 +30,13 @@ void LocationUnit::setContent(int id, int unitId, int level, int ownerId) {
     addHealth();
     move_ = addComponent<MoveComponent>();
     SetupAnimation::setupAnimation(*this);
-    if (isBottom())
+    if (isBottom()) {
+        animation().idle();
         animation().lookUp();
-    else if (isTop())
+    } else if (isTop()) {
+        animation().idle();
         animation().lookDown();
+    }
     dispatchEventAs<LocationUnitEvent>(LocationUnitEvent::CHANGE, false, this);
     announceMove();
 }
@@ -56,13 +59,13 @@ void LocationBuilding::setContent(int objectId, int cardId, int level, int owner
     setOwner(ownerId);
     changeCardId(cardId, level);
     addHealth();
+    announceMove();
 }
 
 void LocationBuilding::changeCardId(int cardId, int level) {
     setCard(cardId, level);
     SetupAnimation::setupAnimation(*this);
     dispatchEventAs<LocationBuildingEvent>(LocationBuildingEvent::CHANGE, false, this);
-    announceMove();
 }
 
 void LocationBuilding::setLevel(int level) {

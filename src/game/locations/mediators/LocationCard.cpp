@@ -4,12 +4,14 @@
 #include "game/locations/components/Health.h"
 #include "game/locations/components/Overlays.h"
 #include "game/locations/support/LocationConverter.h"
+#include "game/managers/user/UserManager.h"
 #include "game/records/CardRecord.h"
 
 namespace game::locations {
 
 void LocationCard::describe(Describe<LocationCard>& type) {
     type.base<LocationObject>()
+        .inject("userManager", &LocationCard::userManager_)
         .inject("cardRecordMap", &LocationCard::cardRecordMap_)
         .inject("location", &LocationCard::location_);
 }
@@ -27,7 +29,7 @@ const CardLevelRecord& LocationCard::cardLevelInfo() const {
 }
 
 bool LocationCard::isUserOwner() const {
-    return ownerId_ == location_->userId();
+    return ownerId_ == userManager_->id;
 }
 
 bool LocationCard::isTop() const {

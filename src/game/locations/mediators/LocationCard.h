@@ -38,6 +38,7 @@ protected:
     const CardRecordMap& cardRecordMap() const { return *cardRecordMap_; }
 
 private:
+    Weak<UserManager> userManager_;
     Weak<CardRecordMap> cardRecordMap_;
     Weak<Location> location_;
     Ref<const CardRecord> cardInfo_;

@@ -12,7 +12,7 @@ public:
     const std::vector<Ref<T>>& list() const { return list_; }
 
     T& add(const Ref<T>& object) {
-        object->ending.add({this, &OwnedObjects::forget});
+        object->ending.add({this, &OwnedObjects::remove});
         list_.push_back(object);
         return *object;
     }
@@ -32,11 +32,12 @@ public:
             object->dispose();
     }
 
-private:
-    void forget(const LocationObject& object) {
+    /// Drops it from the list; it stays as it is.
+    void remove(const LocationObject& object) {
         std::erase_if(list_, [&](const Ref<T>& held) { return held.get() == &object; });
     }
 
+private:
     std::vector<Ref<T>> list_;
 };
 

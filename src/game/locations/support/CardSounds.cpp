@@ -9,11 +9,15 @@ void CardSounds::describe(Describe<CardSounds>& type) {
     type.inject("soundManager", &CardSounds::soundManager_).inject("table", &CardSounds::table_);
 }
 
-std::string CardSounds::idOf(int cardId, CardSound sound) const {
+std::string cardSoundOf(const CardSoundCSVMap& table, int cardId, CardSound sound) {
     static constexpr std::array columns{&CardSoundCSV::landing, &CardSoundCSV::attack, &CardSoundCSV::die,
                                         &CardSoundCSV::move,    &CardSoundCSV::fly,    &CardSoundCSV::hit};
-    const auto row = table_->getById(cardId);
+    const auto row = table.getById(cardId);
     return row ? (*row).*columns[std::size_t(sound)] : std::string();
+}
+
+void playCardSound(SoundManager& soundManager, const CardSoundCSVMap& table, int cardId, CardSound sound) {
+    if (const std::string id = cardSoundOf(table, cardId, sound); !id.empty()) soundManager.fx().play(id);
 }
 
 void CardSounds::play(std::string_view id) const {
@@ -21,12 +25,12 @@ void CardSounds::play(std::string_view id) const {
 }
 
 void CardSounds::startWalking(int cardId) {
-    const std::string id = idOf(cardId, CardSound::Move);
+    const std::string id = cardSoundOf(*table_, cardId, CardSound::Move);
     if (!id.empty() && ++walkers_[id] == 1) soundManager_->fx().playLoop(id);
 }
 
 void CardSounds::stopWalking(int cardId) {
-    const std::string id = idOf(cardId, CardSound::Move);
+    const std::string id = cardSoundOf(*table_, cardId, CardSound::Move);
     if (!id.empty() && --walkers_[id] == 0) soundManager_->fx().getBy(id).fadeOut();
 }
 

@@ -27,7 +27,7 @@ double shortWay(double degrees) {
 
 }
 
-int DirectionSupport::getDirectionPointToPoint(Point from, Point to, int current, double threshold) {
+int DirectionSupport::getDirectionPointToPoint(Point from, Point to, int, int current, double threshold) {
     return calculateDirection16(Math2::degreesPoint(from, to), current, std::isnan(threshold) ? THRESHOLD : threshold);
 }
 
@@ -38,7 +38,7 @@ int DirectionSupport::calculateDirection16(double gradus, int direction, double 
 }
 
 int DirectionSupport::getDirection16(double gradus) {
-    if (!std::isfinite(gradus)) throw ArgumentError("no direction has the angle " + toText(gradus));
+    if (!std::isfinite(gradus)) throw Error("");
     return wrapped(toInt(roundHalfUp((DOWN - Math2::fixDegrees(gradus)) / SECTOR)));
 }
 
@@ -50,7 +50,7 @@ double DirectionSupport::getMax(int direction) {
     return angleOf(direction, SECTOR / 2);
 }
 
-double DirectionSupport::getDegByDirection(int direction) {
+double DirectionSupport::getDegByDirection16(int direction) {
     const double middle = angleOf(direction, 0);
     return std::isnan(middle) ? 0 : middle;
 }

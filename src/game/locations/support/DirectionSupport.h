@@ -10,17 +10,18 @@ struct DirectionSupport {
     /// How far past its sector an angle must be before a facing gives way, so that it does not flicker.
     static constexpr double THRESHOLD = 15;
 
-    /// `from` and `to` are in cells.
-    static int getDirectionPointToPoint(Point from, Point to, int current, double threshold = THRESHOLD);
+    /// `from` and `to` are in cells. Every facing has 16 directions; a threshold that is no number is `THRESHOLD`.
+    static int getDirectionPointToPoint(Point from, Point to, int directionCount, int current, double threshold = NaN);
     static int calculateDirection16(double gradus, int direction, double threshold);
-    /// A sector has its upper bound, and not its lower. An angle that is not finite is an `ArgumentError`.
+    /// A sector has its upper bound, and not its lower. An angle that is not finite is an `Error` without a message.
     static int getDirection16(double gradus);
 
     // NaN for what is no direction; 16 is 0 again.
     static double getMin(int direction);
     static double getMax(int direction);
     /// The middle of its sector; 0 for what is no direction.
-    static double getDegByDirection(int direction);
+    static double getDegByDirection(int direction) { return getDegByDirection16(direction); }
+    static double getDegByDirection16(int direction);
 
     /// One notch along the shorter way round.
     static int turnToward(int current, int target);

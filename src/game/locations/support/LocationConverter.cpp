@@ -1,5 +1,6 @@
 #include "game/locations/support/LocationConverter.h"
 
+#include "game/locations/Location.h"
 #include "game/utils/Math2.h"
 
 namespace game::locations {
@@ -19,13 +20,16 @@ std::optional<Point> ILocationConverter::receive(const std::optional<Point>& ser
 }
 
 void LocationConverter::describe(Describe<LocationConverter>& type) {
-    type.base<ILocationConverter>();
+    type.base<ILocationConverter>().inject("location", &LocationConverter::location_);
 }
 
-void LocationConverter::identity(const LocationBounds& bounds, bool mirrored) {
+void LocationConverter::identity(const LocationBounds& bounds) {
     origin_ = {double(bounds.x), double(bounds.y)};
     extent_ = {double(bounds.width), double(bounds.height)};
-    mirrored_ = mirrored;
+}
+
+bool LocationConverter::mirrored() const {
+    return location_ && location_->needMirrorCoords();
 }
 
 }

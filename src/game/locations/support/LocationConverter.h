@@ -69,10 +69,15 @@ public:
     Point positionToGeodata(Point position, int size) const { return position - Point{0.5, 0.5} * size; }
     Point geodataToPosition(Point corner, int size) const { return corner + Point{0.5, 0.5} * size; }
 
-    // These three turn the board round for a user on side 1, whoever owns the thing. Each is its own inverse.
-    Point convertMirrorPosition(Point position) const { return mirrored() ? extent() - position : position; }
-    Point convertMirrorPixel(Point pixel) const { return mirrored() ? localToPixel(extent()) - pixel : pixel; }
-    Point invertByOwner(Point offset) const { return mirrored() ? Point{} - offset : offset; }
+    // These three turn the board round for a user on side 1, whoever owns the thing: the owner changes nothing. Each is
+    // its own inverse.
+    Point convertMirrorPosition(Point position, int /*ownerId*/ = 0) const {
+        return mirrored() ? extent() - position : position;
+    }
+    Point convertMirrorPixel(Point pixel, int /*ownerId*/ = 0) const {
+        return mirrored() ? localToPixel(extent()) - pixel : pixel;
+    }
+    Point invertByOwner(Point offset, int /*ownerId*/ = 0) const { return mirrored() ? Point{} - offset : offset; }
 
     /// The position of a place that the server names; none when the place, or half of it, is missing.
     std::optional<Point> receive(const std::optional<Point>& serverPoint) const;
@@ -83,6 +88,11 @@ public:
     double globalPositionYToPixel(double value) const { return globalToPixel({value, value}).y; }
     double localPositionXToPixel(double value) const { return localToPixel({value, value}).x; }
     double localPositionYToPixel(double value) const { return localToPixel({value, value}).y; }
+    // These four hand the value back as it is: heights in canvas units pass through them unchanged.
+    double globalPixelXToPosition(double value) const { return value; }
+    double globalPixelYToPosition(double value) const { return value; }
+    double localPixelXToPosition(double value) const { return value; }
+    double localPixelYToPosition(double value) const { return value; }
 
 protected:
     virtual Point origin() const = 0;
@@ -95,17 +105,18 @@ class LocationConverter : public ILocationConverter {
 public:
     static void describe(Describe<LocationConverter>& type);
 
-    LocationConverter() { identity(LocationBounds(), false); }
+    LocationConverter() { identity(LocationBounds()); }
 
-    void identity(const LocationBounds& bounds, bool mirrored);
+    void identity(const LocationBounds& bounds);
 
 private:
     Point origin() const override { return origin_; }
     Point extent() const override { return extent_; }
-    bool mirrored() const override { return mirrored_; }
+    /// Asked of the battle each time; a converter outside a battle turns nothing.
+    bool mirrored() const override;
 
+    Weak<Location> location_;
     Point origin_, extent_;
-    bool mirrored_ = false;
 };
 
 }

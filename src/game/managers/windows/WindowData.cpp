@@ -12,4 +12,18 @@ Ref<WindowData> WindowData::copy() const {
     return common::system::utils::ObjectUtils::clone(this).as<WindowData>();
 }
 
+PathWindow PathStack::pop() {
+    if (paths_.empty()) return {};
+    PathWindow top = std::move(paths_.back());
+    paths_.pop_back();
+    return top;
+}
+
+PathStack WindowQueue::dequeue() {
+    if (stacks_.empty()) return {};
+    PathStack head = std::move(stacks_.front());
+    stacks_.pop_front();
+    return head;
+}
+
 }

@@ -23,40 +23,40 @@ const WindowTypeInfo& WindowIdMap::require(const WindowId& windowId) const {
     return *info;
 }
 
-void WindowLayerController::open(const PathWindow& window, const PathWindow& from) {
-    if (current_ && !isBusy()) {
-        if (current_ != leaving_) dismiss(*current_, *currentId());
-        if (!isBusy()) {
-            current_.reset();
-            chain_.clear();
-        }
+void WindowLayerController::open(const WindowId& id, const Class& mediatorType, Ref<WindowData> data,
+                                 const PathWindow& from) {
+    if (!isBusy()) settleStale();
+    if (isBusy()) {
+        if (from.id) return pushPath(from);
+        PathStack request;
+        request.enqueue({&id, std::move(data)});
+        return queue_.enqueue(std::move(request));
     }
-    if (isBusy()) return from.id ? chain_.push_back(from) : waiting_.push_back(window);
-
-    // Settled first, because the window may close or step back while it opens.
-    from.id ? chain_.push_back(from) : chain_.clear();
-    if (show(window)) dispatchEventAs<WindowEvent>(WindowEvent::OPENED, false, window.id);
+    // Settled before the window opens, because the window may close or step back while it opens.
+    if (from.id) {
+        pushPath(from);
+    } else if (!queue_.isEmpty()) {
+        queue_.dequeue();
+    }
+    show(id, mediatorType, std::move(data), true);
 }
 
 void WindowLayerController::close(const WindowId& id, bool removeFromQueue) {
-    if (!dismiss(*getMediator(id), id) || !removeFromQueue) return;
-    // A window that was asked for twice does not come up again just after it was closed.
-    if (chain_.empty() && !waiting_.empty() && waiting_.front().id == &id) waiting_.pop_front();
-    chain_.clear();
-    showNext();
+    if (!dismiss(*getMediator(idMap_->getMediatorType(id)), id) || !removeFromQueue) return;
+    if (!queue_.isEmpty()) queue_.dequeue();
+    checkQueue();
 }
 
 bool WindowLayerController::back() {
-    if (current_) dismiss(*current_, *currentId());
-    showNext();
+    if (const Ref<WindowMediator> window = current_.lock()) dismiss(*window, *window->id());
+    checkQueue();
     return bool(current_);
 }
 
 void WindowLayerController::closeAll() {
-    if (current_) current_->closeView();
+    if (const Ref<WindowMediator> window = current_.lock()) window->closeView();
     current_.reset();
-    chain_.clear();
-    waiting_.clear();
+    queue_.clear();
     dispatchEventAs<WindowEvent>(WindowEvent::CLOSED_ALL);
 }
 
@@ -68,40 +68,59 @@ Ref<WindowData> WindowLayerController::currentData() const {
     return current_ ? current_->data() : nullptr;
 }
 
-Ref<WindowMediator> WindowLayerController::getMediator(const WindowId& id) const {
-    return mediators_->getObject(idMap_->getMediatorType(id)).as<WindowMediator>();
+Ref<WindowMediator> WindowLayerController::getMediator(const Class& mediatorType) const {
+    return mediators_->getObject(mediatorType).as<WindowMediator>();
 }
 
+/// A window that is still opening or closing holds its layer too, so that a listener's request waits.
 bool WindowLayerController::isBusy() const {
     return current_ && current_->holdsLayer();
 }
 
-/// Answers whether the window has stayed open.
-bool WindowLayerController::show(const PathWindow& window) {
-    const Ref<WindowMediator> mediator = getMediator(*window.id);
-    if (!mediator) return false;
-    current_ = mediator;
-    mediator->initialization(*window.id, *layer_, window.data, windowType_);
-    // A window that fails to open must not block its layer.
-    if (!guarded([&] { mediator->openView(); })) close(*window.id, true);
-    return !mediator->closed();
+/// Forgets a current window that the other layer has closed, with its chain.
+void WindowLayerController::settleStale() {
+    const Ref<WindowMediator> stale = current_.lock();
+    if (!stale) return;
+    if (stale.get() != leaving_) dismiss(*stale, *stale->id());
+    if (current_ != stale || isBusy()) return;
+    current_.reset();
+    if (!queue_.isEmpty()) queue_.dequeue();
 }
 
-/// Closes a window and announces it. Answers whether that has freed the layer.
+void WindowLayerController::pushPath(const PathWindow& from) {
+    if (queue_.isEmpty()) queue_.enqueue({});
+    queue_.peek()->enqueue(from);
+}
+
+void WindowLayerController::show(const WindowId& id, const Class& mediatorType, Ref<WindowData> data, bool announce) {
+    const Ref<WindowMediator> mediator = getMediator(mediatorType);
+    if (!mediator) return;
+    current_ = mediator;
+    mediator->initialization(id, *layer_, std::move(data), windowType_);
+    // A window that fails to open must not block its layer.
+    if (!guarded([&] { mediator->openView(); })) close(id, true);
+    if (announce && !mediator->closed()) dispatchEventAs<WindowEvent>(WindowEvent::OPENED, false, &id);
+}
+
 bool WindowLayerController::dismiss(WindowMediator& window, const WindowId& id) {
     window.closeView();
     const ScopeExit announced([this, outer = std::exchange(leaving_, &window)] { leaving_ = outer; });
-    dispatchEventAs<WindowEvent>(WindowEvent::CLOSED, false, id);
+    dispatchEventAs<WindowEvent>(WindowEvent::CLOSED, false, &id);
     if (current_ != &window || isBusy()) return false;
     current_.reset();
     return true;
 }
 
-void WindowLayerController::showNext() {
-    if (current_ || isEmpty()) return;
-    const PathWindow next = chain_.empty() ? waiting_.front() : chain_.back();
-    chain_.empty() ? waiting_.pop_front() : chain_.pop_back();
-    show(next);
+void WindowLayerController::checkQueue() {
+    PathStack* head = queue_.peek();
+    if (!head) return;
+    if (head->isEmpty()) {
+        queue_.dequeue();
+        return;
+    }
+    const PathWindow path = head->pop();
+    if (head->isEmpty()) queue_.dequeue();
+    if (!current_) show(*path.id, idMap_->getMediatorType(*path.id), path.data, false);
 }
 
 void WindowLayerMap::map(const WindowType& windowType, ILayer& layer, WindowIdMap& idMap) {

@@ -3,8 +3,6 @@
 #include "game/managers/windows/WindowData.h"
 #include "game/view/layers/ILayers.h"
 
-#include <deque>
-
 namespace game::view {
 class ILayer;
 class WindowMediator;
@@ -36,18 +34,20 @@ private:
     std::map<const WindowId*, WindowTypeInfo> rows_;
 };
 
-/// One window layer: its current window, the way back from it, and the requests that wait their turn. It dispatches
-/// the `WindowEvent`s, whose listeners may come back into it.
+/// One window layer: its current window and its queue of stacks, the way back and the requests that wait their turn.
+/// It dispatches the `WindowEvent`s, whose listeners may come back into it.
 ///
-/// A window that the other layer has closed, as its return path, stays current here until the next operation.
+/// A window that the other layer has closed, as its return path, stays current here, closed, until this layer's next
+/// open, back or close-all.
 class WindowLayerController : public EventDispatcher {
 public:
     WindowLayerController(ILayer& layer, IMediatorContext& mediators, WindowIdMap& idMap, const WindowType& windowType)
         : layer_(layer), mediators_(mediators), idMap_(idMap), windowType_(windowType) {}
 
-    void open(const PathWindow& window, const PathWindow& from);
+    /// A `from` without an id is no return path.
+    void open(const WindowId& id, const Class& mediatorType, Ref<WindowData> data, const PathWindow& from);
     void close(const WindowId& id, bool removeFromQueue);
-    /// Answers whether another window has taken the place.
+    /// Answers whether a window was reopened from the queue.
     bool back();
     void closeAll();
 
@@ -55,30 +55,27 @@ public:
     const WindowId* currentId() const;
     Ref<WindowData> currentData() const;
     const WindowType& windowType() const { return windowType_; }
-    bool isEmpty() const { return !current_ && chain_.empty() && waiting_.empty(); }
+    bool isEmpty() const { return !current_ && queue_.isEmpty(); }
 
-    /// Made, with its view, on the first request.
-    Ref<WindowMediator> getMediator(const WindowId& id) const;
+    /// The one mediator of that class, made with its view on the first request.
+    Ref<WindowMediator> getMediator(const Class& mediatorType) const;
 
 private:
-    using PathStack = std::vector<PathWindow>;
-    using WindowQueue = std::deque<PathWindow>;
-
     bool isBusy() const;
-    bool show(const PathWindow& window);
+    void settleStale();
+    void pushPath(const PathWindow& from);
+    void show(const WindowId& id, const Class& mediatorType, Ref<WindowData> data, bool announce);
+    /// Closes the view and announces it; the layer forgets the window when it is still the current one.
     bool dismiss(WindowMediator& window, const WindowId& id);
-    void showNext();
+    void checkQueue();
 
     Weak<ILayer> layer_;
     Weak<IMediatorContext> mediators_;
     Weak<WindowIdMap> idMap_;
-    const WindowType& windowType_;
-
+    WindowQueue queue_;
     Weak<WindowMediator> current_;
-    /// The windows that the player came through to the current one.
-    PathStack chain_;
-    WindowQueue waiting_;
-    /// The window whose "closed" is being dispatched.
+    const WindowType& windowType_;
+    /// The window whose "closed" is being dispatched: an open from a listener forgets it without a second "closed".
     const WindowMediator* leaving_ = nullptr;
 };
 
@@ -91,7 +88,8 @@ public:
     void map(const WindowType& windowType, ILayer& layer, WindowIdMap& idMap);
     /// Empty for a type without a layer.
     Ref<WindowLayerController> getLayer(const WindowType& windowType) const;
-    const std::vector<Ref<WindowLayerController>>& collection() const { return controllers_; }
+    /// A new list, in no set order.
+    std::vector<Ref<WindowLayerController>> collection() const { return controllers_; }
 
 private:
     Weak<IMediatorContext> mediators_;

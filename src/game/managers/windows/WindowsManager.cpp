@@ -42,16 +42,19 @@ void WindowsManager::open(const WindowId& id, Ref<WindowData> data, PathWindow f
     if (!layer) return;
     for (const std::string_view type : {WindowEvent::OPENED, WindowEvent::CLOSED, WindowEvent::CLOSED_ALL})
         layer->addEventListener(type, {this, &WindowsManager::forward});
+    // This layer closes the way back's window even when it is the other layer's, which then holds it closed.
     if (from.id) layer->close(*from.id, false);
-    layer->open({&id, std::move(data)}, from);
+    layer->open(id, idMap_->getMediatorType(id), std::move(data), from);
 }
 
 void WindowsManager::open(const WindowId& id, Ref<WindowData> data, const WindowMediator& from) {
     open(id, std::move(data), PathWindow{from.id(), from.data()});
 }
 
-void WindowsManager::open(const WindowId& id, Ref<WindowData> data, const CurrentPathWindow& from) {
-    open(id, std::move(data), PathWindow{getCurrentId(from.windowType), getCurrentData(from.windowType)});
+void WindowsManager::open(const WindowId& id, Ref<WindowData> data, CurrentPathWindow from) {
+    from.id = getCurrentId(from.windowType());
+    from.data = getCurrentData(from.windowType());
+    open(id, std::move(data), static_cast<PathWindow&>(from));
 }
 
 void WindowsManager::close(const WindowId& id, bool removeFromQueue) {
@@ -89,7 +92,7 @@ Ref<WindowData> WindowsManager::getCurrentData(const WindowType& windowType) con
 
 WindowMediator* WindowsManager::getWindow(const WindowId& id) const {
     const auto layer = layerOf(id);
-    return layer ? layer->getMediator(id).get() : nullptr;
+    return layer ? layer->getMediator(idMap_->getMediatorType(id)).get() : nullptr;
 }
 
 IContext& WindowsManager::context() const {

@@ -27,12 +27,13 @@ public:
     void config(IContext& context) override;
 
     /// On a busy layer the request waits its turn. With `from`, that window closes and this one opens at once; stepping
-    /// back reopens it.
+    /// back reopens it. A `from` without an id is no return path.
     void open(const WindowId& id, Ref<WindowData> data = nullptr, PathWindow from = {});
     void open(const WindowId& id, Ref<WindowData> data, const WindowMediator& from);
-    void open(const WindowId& id, Ref<WindowData> data, const CurrentPathWindow& from);
+    void open(const WindowId& id, Ref<WindowData> data, CurrentPathWindow from);
 
-    /// Leaves the window and the whole way back from it. The next request that waits then opens.
+    /// Leaves the window and drops the head of its layer's queue (its way back, or the oldest request that waits); the
+    /// next request that waits then opens.
     void close(const WindowId& id, bool removeFromQueue = true);
     /// Steps back on that window's layer, whichever window is current there.
     void back(const WindowId& id);

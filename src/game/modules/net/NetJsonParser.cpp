@@ -15,6 +15,27 @@ bool isControl(char byte) {
     return byte >= 0x01 && byte <= 0x1F;
 }
 
+/// At least the number of values in the text, counted without building them: each value but the first follows a
+/// separator or an opening bracket outside a string.
+std::size_t valuesAtMost(std::string_view text) {
+    std::size_t values = 1;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char byte = text[i];
+        if (inString) {
+            if (byte == '\\')
+                ++i;
+            else if (byte == '"')
+                inString = false;
+        } else if (byte == '"') {
+            inString = true;
+        } else if (byte == ',' || byte == ':' || byte == '[' || byte == '{') {
+            ++values;
+        }
+    }
+    return values;
+}
+
 }
 
 void NetJsonParser::describe(Describe<NetJsonParser>& type) {
@@ -45,6 +66,7 @@ ParseResult NetJsonParser::unparse(std::string_view buffer) {
     try {
         const std::span<char> text = inflateBody(buffer.substr(LENGTH_BYTES, length));
         const std::size_t kept = std::remove_if(text.begin(), text.end(), isControl) - text.begin();
+        if (valuesAtMost({text.data(), kept}) > MOST_VALUES) throw SyntaxError("it holds too many values");
         return {ParseResult::SUCCESS_STATUS, LENGTH_BYTES + length, parseJson({text.data(), kept})};
     } catch (const SyntaxError& error) {
         Log::warning(std::string("a frame from the server is dropped: ") + error.what());

@@ -39,7 +39,9 @@ class NetJsonParser : public INetParser {
 public:
     static void describe(Describe<NetJsonParser>& type);
 
-    static constexpr std::size_t LARGEST_BODY = 16 << 20, LARGEST_TEXT = 32 << 20;
+    /// What a frame may come to, each a bound on what it can cost: the longest replay of a fight, the largest
+    /// frame the game gets, inflates to 1.3 MB holding 114,000 values.
+    static constexpr std::size_t LARGEST_BODY = 16 << 20, LARGEST_TEXT = 4 << 20, MOST_VALUES = 300'000;
 
     NetJsonParser();
     ~NetJsonParser() override;

@@ -31,7 +31,6 @@ void BubbleManager::show(DisplayObject& object, std::string_view text) {
 }
 
 void BubbleManager::hide() {
-    watch_.reset();
     bubble().close();
     sounds_->fx().play(Sounds::SOUND_SELECT_ITEM);
 }
@@ -40,8 +39,11 @@ BubbleMediator& BubbleManager::bubble() const {
     return *mediatorContext_->getObject<BubbleMediator>();
 }
 
+// The watch outlives a bubble that a resize closed, so the next press still ends it, with the sound.
 void BubbleManager::onPress(TouchEvent& event) {
-    if (!event.getTouch(bubble().view())) hide();
+    if (event.getTouch(bubble().view())) return;
+    watch_.reset();
+    hide();
 }
 
 void BubbleExtension::extend(IContext& context) {

@@ -35,22 +35,29 @@ void BubbleView::describe(Describe<BubbleView>& type) {
 
 void BubbleView::setContent(const Elements& layout) {
     setName("bubble");
+    content_ = &layout.root();
     insert(&layout.root());
-    background_ = as<NineSliceImage>(layout.find("background"));
 }
 
-void BubbleView::setData(Ref<DisplayObject> text, double scale) {
-    clearData();
-    if (!background_ || !text) return;
+void BubbleView::setBackground(DisplayObject* value) {
+    background_ = as<NineSliceImage>(value);
+}
+
+void BubbleView::setData(Ref<DisplayObject> data, double scale) {
+    data_ = std::move(data);
+    if (!background_ || !data_) return;
     const double margin = MARGIN * scale;
-    background_->insert(text);
+    background_->insert(data_);
     background_->setTextureScale(scale);
-    background_->setSize(text->width() + 2 * margin, text->height() + 2 * margin);
-    text->setPosition(margin, margin);
+    background_->setHeight(data_->height() + 2 * margin);
+    background_->setWidth(data_->width() + 2 * margin);
+    data_->setPosition(margin, margin);
 }
 
 void BubbleView::clearData() {
-    if (background_) background_->clear();
+    if (!background_ || !data_) return;
+    data_->cutFromParent();
+    std::exchange(data_, nullptr)->dispose();
 }
 
 void BubbleMediator::describe(Describe<BubbleMediator>& type) {
@@ -62,24 +69,41 @@ void BubbleMediator::describe(Describe<BubbleMediator>& type) {
 
 void BubbleMediator::mediate(Object& view) {
     view_ = cast<BubbleView>(view);
-    view_->setContent(Elements(uiBuilder_->createByLayout(LayoutEmbeds::RESOURCE_BUBBLE)));
-    stage_->addEventListener(stage::Event::RESIZE, {this, &BubbleMediator::close});
+    const Elements layout(uiBuilder_->createByLayout(LayoutEmbeds::RESOURCE_BUBBLE));
+    view_->setContent(layout);
+    view_->setBackground(layout.find("background"));
+    container_ = layers_->getLayer(LayerIndex::BUBBLE);
+    stage_->addEventListener(stage::Event::RESIZE, {this, &BubbleMediator::onResize});
+    scale_ = Content::calculateScale(Content::contentWidth, Content::contentHeight, stage_->stageWidth(),
+                                     stage_->stageHeight());
 }
 
 void BubbleMediator::open(DisplayObject& target, std::string_view text) {
-    const double scale = Content::heightFit(stage_->stageHeight());
-    layers_->getLayer(LayerIndex::BUBBLE).add(view_.lock());
-    view_->setData(makeText(text, scale), scale);
-
-    const Rect above = target.getBounds(nullptr);
-    const double width = view_->width();
-    const double x = std::max(above.center().x - width / 2, SIDE_OFFSET);
-    view_->setPosition(std::min(x, stage_->stageWidth() - SIDE_OFFSET - width), above.bottom() + BUTTOM_PADDING);
+    view_->clearData();
+    container_->add(view_.lock());
+    view_->setData(makeText(text, scale_), scale_);
+    place(target);
 }
 
 void BubbleMediator::close() {
     view_->clearData();
     view_->cutFromParent();
+}
+
+void BubbleMediator::onResize() {
+    close();
+    scale_ = Content::calculateScale(Content::contentWidth, Content::contentHeight, stage_->stageWidth(),
+                                     stage_->stageHeight());
+}
+
+/// Centred under the target, which lives in content at the canvas's scale, and kept off the stage's sides.
+void BubbleMediator::place(const DisplayObject& target) {
+    const Point origin = target.localToGlobal();
+    const double width = view_->width();
+    double x = origin.x + (target.width() * scale_ - width) / 2;
+    if (x < SIDE_OFFSET) x = SIDE_OFFSET;
+    if (x + width > stage_->stageWidth() - SIDE_OFFSET) x = stage_->stageWidth() - width - SIDE_OFFSET;
+    view_->setPosition(x, origin.y + BUTTOM_PADDING + target.height() * scale_);
 }
 
 }

@@ -8,6 +8,7 @@ class IUIBuilderFactory;
 
 namespace game::view {
 
+class ILayer;
 class ILayers;
 
 /// A panel around a text, in the window's pixels, so that the text stays sharp.
@@ -15,12 +16,20 @@ class BubbleView : public SpriteBox {
 public:
     static void describe(Describe<BubbleView>& type);
 
+    /// The built layout, on top.
     void setContent(const Elements& layout);
-    void setData(Ref<DisplayObject> text, double scale);
+    DisplayObject* content() const { return content_.get(); }
+    /// Kept only when it is a nine-slice image; anything else counts as none.
+    void setBackground(DisplayObject* value);
+    /// Keeps the text, and lays the panel out around it when there is a background.
+    void setData(Ref<DisplayObject> data, double scale);
+    /// Disposes of the text.
     void clearData();
 
 private:
+    Weak<DisplayObject> content_;
     Weak<NineSliceImage> background_;
+    Ref<DisplayObject> data_;
 };
 
 class BubbleMediator : public IMediator {
@@ -38,10 +47,16 @@ public:
     BubbleView& view() const { return *view_; }
 
 private:
+    void onResize();
+    void place(const DisplayObject& target);
+
     Weak<IUIBuilderFactory> uiBuilder_;
     Weak<ILayers> layers_;
     Weak<Stage> stage_;
     Weak<BubbleView> view_;
+    Weak<ILayer> container_;
+    /// The canvas's, taken again at each resize.
+    double scale_ = 1;
 };
 
 }

@@ -69,7 +69,8 @@ double TouchControllerEvent::swipeY() const {
     return cast<TouchController>(*currentTarget()).gestureSwipeDirection().y;
 }
 
-TouchController::TouchController(DisplayObject& target, TouchOptions options) : target_(target), tween_(make<Tween>()) {
+TouchController::TouchController(DisplayObject& target, TouchOptions options)
+    : target_(target), mobile_(Environment::isMobile()), tween_(make<Tween>()) {
     if (!options.sound && options.soundUrl.empty()) {
         options.sound = defaultClickSound;
         if (!options.sound) options.soundUrl = defaultClickSoundUrl;
@@ -104,8 +105,8 @@ void TouchController::setOptions(TouchOptions options) {
 
 void TouchController::setEnabled(bool enabled) {
     options_.enabled = enabled;
-    if (options_.useHandCursor && target_) target_->setUseHandCursor(enabled && !Environment::isMobile());
-    if (!enabled && down_) release(TouchEvent(TouchEvent::TOUCH, {}));
+    if (options_.useHandCursor && target_) target_->setUseHandCursor(enabled && !mobile_);
+    if (!enabled) stopRepeat();
 }
 
 void TouchController::reset() {
@@ -125,8 +126,8 @@ void TouchController::dispose() {
 
 void TouchController::onTouch(TouchEvent& event) {
     const auto& excluded = options_.exclude;
-    if (!enabled() || std::find(excluded.begin(), excluded.end(), as<DisplayObject>(event.target())) != excluded.end())
-        return;
+    if (std::find(excluded.begin(), excluded.end(), as<DisplayObject>(event.target())) != excluded.end()) return;
+    if (!enabled()) return stopRepeat();
     const Touch* touch = event.getTouch(*target_);
     if (!touch) return stopRepeat();
 
@@ -143,7 +144,6 @@ void TouchController::onTouch(TouchEvent& event) {
 
 void TouchController::press(const TouchEvent& event, const Touch& touch) {
     down_ = true;
-    dragged_ = false;
     start_ = touch.position();
     swipeDirection_ = {NaN, NaN};
     if (options_.autoRepeat) startRepeat(event, touch);
@@ -159,11 +159,16 @@ bool TouchController::hasLeft(const Touch& touch) const {
 
 void TouchController::finish(const TouchEvent& event, const Touch& touch) {
     down_ = false;
-    dragged_ = reaches(touch.position() - start_, DRAG_DISTANCE, DRAG_DISTANCE);
+    if (reaches(touch.position() - start_, DRAG_DISTANCE, DRAG_DISTANCE)) dragged_ = true;
     if (options_.gestureSwipe) testSwipe(event, touch);
     release(event);
-    // What a pane scrolls moves with the finger, which therefore ends its drag on the object that it began on.
-    if (!dragged_ || !touch.isClaimed()) click(event);
+    // What a pane scrolls moves with the finger, which therefore ends its drag on the object that it began on: that is
+    // a scroll, not a click, and the next press starts afresh.
+    if (dragged_ && touch.isClaimed()) {
+        dragged_ = false;
+        return;
+    }
+    click(event);
 }
 
 void TouchController::testSwipe(const TouchEvent& event, const Touch& touch) {
@@ -176,19 +181,22 @@ void TouchController::testSwipe(const TouchEvent& event, const Touch& touch) {
 void TouchController::release(const TouchEvent& event) {
     down_ = false;
     stopRepeat();
-    if (options_.useScale && rest_ && target_)
+    if (options_.useScale && rest_ && target_) {
+        if (options_.useTween) pressRunning_ = false, releaseRunning_ = true;
         pose(rest_->scale, rest_->position, options_.tweenTime, easing::easeOutElastic);
+    }
     if (!dragged_) send(TouchControllerEvent::UP_WITHOUT_DRAG, event, target());
     send(TouchControllerEvent::UP, event, target());
 }
 
 void TouchController::click(const TouchEvent& event) {
     playSound();
-    const double now = std::round(currentHost().clock().now());
-    if (now - lastClickMilliseconds_ <= options_.clickDelay * 1000) return;
-    lastClickMilliseconds_ = now;
+    const double now = std::round(currentHost().clock().now()) / 1000;
+    if (now - lastClickSeconds_ <= options_.clickDelay) return;
+    lastClickSeconds_ = now;
     send(TouchControllerEvent::CLICK, event, target());
     if (!dragged_) send(TouchControllerEvent::CLICK_WITHOUT_DRAG, event, target());
+    dragged_ = false;
 }
 
 void TouchController::playSound() {
@@ -200,13 +208,17 @@ void TouchController::playSound() {
 }
 
 void TouchController::shrink() {
-    if (!rest_ || !tween_->isRunning()) {
-        const Point position = target_->position();
+    if (!pressRunning_ && !releaseRunning_) {
+        // An axis without a scale is not shrunk.
+        const auto pressed = [](double scale) { return std::isnan(scale) ? 1 : scale * PRESS_SCALE; };
         rest_ = Rest{{numberOr(target_->scaleX(), 1), numberOr(target_->scaleY(), 1)},
-                     position,
-                     (target_->bounds().center() - position) * (1 - PRESS_SCALE)};
+                     target_->position(),
+                     {pressed(target_->scaleX()), pressed(target_->scaleY())}};
     }
-    pose(rest_->scale * PRESS_SCALE, rest_->position + rest_->offset, options_.downTweenTime, easing::linear);
+    const Point offset{(target_->width() - PRESS_SCALE * target_->width()) / 2,
+                       (target_->height() - PRESS_SCALE * target_->height()) / 2};
+    if (options_.useTween) releaseRunning_ = false, pressRunning_ = true;
+    pose(rest_->pressScale, target_->position() + offset, options_.downTweenTime, easing::linear);
 }
 
 void TouchController::pose(Point scale, Point position, double seconds, double (*easing)(double)) {

@@ -82,7 +82,7 @@ public:
     /// Values that make no sense are corrected.
     void setOptions(TouchOptions options);
     bool enabled() const { return options_.enabled; }
-    /// Disabling calls off a press.
+    /// Disabling stops the repeats but leaves a press open: it ends at the next "ended" after enabling again.
     void setEnabled(bool enabled);
 
     DisplayObject* target() const { return target_.get(); }
@@ -111,15 +111,22 @@ private:
 
     Weak<DisplayObject> target_;
     TouchOptions options_;
-    bool down_ = false, dragged_ = false;
+    bool down_ = false;
+    /// Set by a press that ended 25 units or more from its start; cleared only by an accepted click.
+    bool dragged_ = false;
     Point start_, swipeDirection_{NaN, NaN};
-    double lastClickMilliseconds_ = -Infinity;
+    /// On the application's clock, which starts at 0.
+    double lastClickSeconds_ = 0;
+    bool mobile_;
 
-    /// How the object stands when it is not pressed, and how far it moves when it is.
+    /// How the object stands when it is not pressed, and its scale while it is.
     struct Rest {
-        Point scale, position, offset;
+        Point scale, position, pressScale;
     };
     std::optional<Rest> rest_;
+    /// Cleared only when the other animation takes over, never when one ends: so with tweens the rest is taken at the
+    /// first press only.
+    bool pressRunning_ = false, releaseRunning_ = false;
     Ref<Tween> tween_;
     Ref<TimerTouchController> repeat_;
     Ref<stage::sound::SoundLibrary> soundLibrary_;

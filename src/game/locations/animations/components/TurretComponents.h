@@ -11,8 +11,9 @@ public:
     static void describe(Describe<TurretAnimationComponent>& type);
 
     int direction() const { return direction_; }
-    void setDirection(int direction);
+    virtual void setDirection(int direction) = 0;
     int directionsCount() const { return 16; }
+    /// Toward the cell above, or below, through the same sectors as an attack.
     void lookUp();
     void lookDown();
 
@@ -20,44 +21,59 @@ protected:
     /// `threshold`: the degrees by which a target must be outside the present direction before it turns.
     explicit TurretAnimationComponent(double threshold) : threshold_(threshold) {}
 
+    /// Shows the rest pose, then looks across the board.
     void initialize() override;
-    void aimAt(std::optional<Point> target);
-    /// Shows the state for the present direction.
-    virtual void showState() = 0;
+    /// What is shown before it looks: the look may leave the direction as it was.
+    virtual void showRest() = 0;
+    /// The direction toward that cell from the present one; the present one for none.
+    int facingToward(std::optional<Point> target) const;
+
+    int direction_ = 0;
 
 private:
     double threshold_;
-    int direction_ = 0;
 };
 
-/// The barrel kicks back a moment after each attack.
+/// The barrel kicks back a moment after each attack, opposite to where it points.
 class CannonAnimationComponent : public TurretAnimationComponent, public IAnimatable {
 public:
     static void describe(Describe<CannonAnimationComponent>& type);
 
-    explicit CannonAnimationComponent(double animationTime = 1)
-        : TurretAnimationComponent(0), animationTime_(animationTime) {}
+    static constexpr double RECOIL_DISTANCE = 20;
 
+    CannonAnimationComponent() : TurretAnimationComponent(0) {}
+
+    void setDirection(int direction) override { setBehaviour(direction); }
     void attack(int enemyObjectId, std::optional<Point> targetCoords) override;
     void advanceTime(double time) override;
 
+    /// The return of the barrel: the cube of the ratio.
+    static double easeIn(double ratio) { return ratio * ratio * ratio; }
+
 protected:
+    void showRest() override;
     void deinitialize() override;
-    void showState() override;
+    /// Shows the barrel for the direction when it is new, or when forced.
+    void setBehaviour(int direction, bool forse = false);
+
+    /// Seconds from the attack to the recoil, and of the recoil.
+    double animationDelay_ = 0.5;
+    double animationTime_ = 1;
 
 private:
-    double kickDistance() const;
+    void placeTurret(double distance);
 
-    double animationTime_;
-    /// Since the recoil began; negative while it waits.
-    double elapsed_ = 0;
+    double timeLeft_ = 0, delayLeft_ = 0;
+    /// The barrel's elements on the "shadow" and "objects" layers of the id "top"; null where there is none.
+    Weak<DisplayObject> shadowTurret_, turret_;
 };
 
+/// An anti-air gun: a cannon whose recoil is over in half a second.
 class PVOAnimationComponent : public CannonAnimationComponent {
 public:
     static void describe(Describe<PVOAnimationComponent>& type);
 
-    PVOAnimationComponent() : CannonAnimationComponent(0.5) {}
+    PVOAnimationComponent() { animationTime_ = 0.5; }
 };
 
 /// A figure on a building, which plays its attack once for every shot.
@@ -68,14 +84,16 @@ public:
     TowerAnimationComponent();
 
     const UnitBehaviour& behaviour() const { return *behaviour_; }
-    void setBehaviour(const UnitBehaviour& behaviour);
+    void setBehaviour(const UnitBehaviour& behaviour) { setBehaviour(behaviour, direction_); }
+    void setDirection(int direction) override { setBehaviour(*behaviour_, direction); }
     void walk() { setBehaviour(UnitBehaviour::WALK); }
     void idle() { setBehaviour(UnitBehaviour::IDLE); }
     void attack(int enemyObjectId, std::optional<Point> targetCoords) override;
 
 protected:
-    void initialize() override;
-    void showState() override;
+    void showRest() override { setBehaviour(UnitBehaviour::IDLE, 0, true); }
+    /// A new behaviour starts its state over; a new direction only changes it. `forse` shows it in any case.
+    void setBehaviour(const UnitBehaviour& behaviour, int direction, bool forse = false);
 
 private:
     void onComplete();

@@ -27,14 +27,12 @@ ActionCommandManager::ActionCommandManager()
           {ActionType::actorChangeAttackSpeed, make<FightActorChangeAttackSpeedCommand>()},
       } {}
 
-void ActionCommandManager::initialize() {
-    for (const auto& [actionType, command] : commands_)
-        injector_->inject(*command);
-}
-
 ActionCommand* ActionCommandManager::commandFor(const Action& action) const {
     const auto found = commands_.find(action.actionType);
-    return found == commands_.end() ? nullptr : found->second.get();
+    if (found == commands_.end()) return nullptr;
+    // Each use, since the commands serve every battle and must work on the current one's objects.
+    injector_->inject(*found->second);
+    return found->second.get();
 }
 
 void ActionCommandManager::executeCommand(int step, Action& action, FightActionQueue& actions) const {

@@ -9,7 +9,7 @@ class ActionCommand : public Object {
 public:
     static void describe(Describe<ActionCommand>& type);
 
-    virtual void execute(int step, Action& action, FightActionQueue& actions) = 0;
+    virtual void execute(int /*step*/, Action&, FightActionQueue&) {}
     /// Asked when the action arrives. True says that it has been dealt with, and need not wait for its step.
     virtual bool tryExecute(int /*step*/, Action&, FightActionQueue&) { return false; }
 
@@ -40,7 +40,7 @@ public:
     bool tryExecuteCommand(int step, Action& action, FightActionQueue& actions) const;
 
 private:
-    void initialize() override;
+    /// Injected, or null for a type that has no command.
     ActionCommand* commandFor(const Action& action) const;
 
     Weak<IInjector> injector_;

@@ -55,17 +55,18 @@ void FightActorSpawnCommand::run(const ActorSpawn& action, int) {
     actor.deployTimeLeft = action.deployTimeLeft;
 
     Point sum;
-    int added = 0;
+    int placed = 0;
     for (const Ref<ActorObject>& object : action.objects) {
         if (!object) continue;
         actor.objectId = object->id;
         actor.coords = object->coords;
-        if (!actors_->add(actor)) continue;
-        sum = sum + *actor.coords;
-        ++added;
+        actors_->add(actor);
+        if (!object->coords) continue;
+        sum = sum + *object->coords;
+        ++placed;
     }
-    if (action.isUserAction && added > 0)
-        deploys_->deploy({sum.x / added, sum.y / added}, action.ownerId, action.deployTimeLeft, action.deployTime);
+    if (action.isUserAction && placed > 0)
+        deploys_->deploy({sum.x / placed, sum.y / placed}, action.ownerId, action.deployTimeLeft, action.deployTime);
     sounds_->play(action.actorId, CardSound::Landing);
 }
 
@@ -118,8 +119,9 @@ void FightMissileCommand::run(const Missile& action, int) {
 
 void FightSpellSpawnCommand::run(const SpellSpawn& action, int) {
     const LocationCard* caster = actors_->getById(action.fromObjectId);
-    if (!caster || !missiles_->missile(action)) return;
+    if (!caster) return;
     if (caster->isUserOwner()) spawns_->userSpawn(caster->ownerId(), action.cardId);
+    missiles_->missile(action);
     sounds_->play(action.cardId, CardSound::Attack);
 }
 
@@ -127,8 +129,10 @@ void FightCardUsedCommand::run(const CardUsed& action, int) {
     DeckQueue* hand = decks_->getDeck(action.ownerId);
     if (!hand) return;
     hand->dequeue(action.cardId);
-    if (location_->isUserPlaying() && action.ownerId == location_->userId())
-        ghosts_->cancelBy(decks_->getUseCards(action.ownerId)->cardUsed(action.cardId));
+    DeckUseCards* plays = location_->isUserPlaying() ? decks_->getUseCards(action.ownerId) : nullptr;
+    if (!plays) return;
+    const int spawnCardId = plays->cardUsed(action.cardId);
+    if (action.ownerId == location_->userId() && spawnCardId != DeckUseCards::NONE) ghosts_->cancelBy(spawnCardId);
 }
 
 void FightActorRushCommand::run(const ActorRush& action, int) {

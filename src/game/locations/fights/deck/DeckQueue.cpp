@@ -12,11 +12,17 @@ DeckQueue::DeckQueue(std::vector<DeckCard> deck, int deckCards, double lag, doub
 
     // What is left of the wait is shared out from the last slot backwards, and that slot comes last.
     double rest = lag - lag_;
+    const int arrivals = rest > 0 && oneCardLagTime > 0 ? toInt(std::ceil(rest / oneCardLagTime)) : 0;
     for (auto card = deck_.rbegin(); card != deck_.rend() && rest > 0; ++card) {
         card->lag = std::min(rest, oneCardLagTime);
-        card->index = -int(card - deck_.rbegin());
+        card->index = arrivals - ++index_;
         rest -= card->lag;
     }
+}
+
+void DeckQueue::unlockAll() {
+    for (DeckCard& card : deck_)
+        card.lock = false;
 }
 
 bool DeckQueue::availableAt(int index) const {
@@ -98,6 +104,16 @@ int DeckUseCards::cardUsed(int cardId) {
     for (Play& play : plays_)
         if (play.cardId == cardId && !std::exchange(play.confirmed, true)) return play.spawnCard;
     return NONE;
+}
+
+int DeckUseCards::spawnCard(int cardId) {
+    for (Play& play : plays_)
+        if (play.spawnCard == cardId && !std::exchange(play.confirmed, true)) return play.cardId;
+    return NONE;
+}
+
+void DeckUseCards::cancel() {
+    if (!plays_.empty()) plays_.pop_back();
 }
 
 std::optional<DeckUseCards::Play> DeckUseCards::cancelBy(int cardId) {

@@ -42,6 +42,7 @@ public:
 
     void lock(int cardId) { setLock(cardId, true); }
     void unlock(int cardId) { setLock(cardId, false); }
+    void unlockAll();
     /// Sends a played card to the back of the queue, whose first card takes its slot.
     void dequeue(int cardId);
     void update(double deltaTime);
@@ -82,8 +83,13 @@ public:
 
     /// Confirms the oldest open play of that card, and answers its spawn card or `NONE`.
     int cardUsed(int cardId);
+    /// Confirms the oldest open play that puts that card down, and answers the card played or `NONE`.
+    int spawnCard(int cardId);
     /// Takes back the newest open play of that card.
     std::optional<Play> cancelBy(int cardId);
+    /// Takes back the newest play.
+    void cancel();
+    const std::vector<Play>& plays() const { return plays_; }
 
 private:
     bool isMirror(int cardId) const;

@@ -28,6 +28,10 @@ void LocationDeckManager::describe(Describe<LocationDeckManager>& type) {
 }
 
 void LocationDeckManager::initialize() {
+    listen(location(), LocationEvent::LOADED, {this, &LocationDeckManager::onLoaded});
+}
+
+void LocationDeckManager::onLoaded() {
     if (!location().isReplay()) listen(*fightManager_, StepEvent::PRE_STEP, {this, &LocationDeckManager::onPreStep});
 }
 
@@ -37,7 +41,7 @@ void LocationDeckManager::setup(int ownerId, const std::vector<Ref<FightInfoDeck
         cards.push_back({card->cardId, card->level});
     DeckQueue hand(std::move(cards), configuration_->deckCards, lag / LocationConstants::MILLISECONDS,
                    configuration_->oneCardDekLagTime);
-    players_.insert_or_assign(ownerId, Player{std::move(hand), DeckUseCards(*cardRecordMap_)});
+    players_.insert_or_assign(ownerId, Player{deck, std::move(hand), DeckUseCards(*cardRecordMap_)});
 }
 
 LocationDeckManager::Player* LocationDeckManager::find(int ownerId) {
@@ -93,9 +97,9 @@ bool LocationDeckManager::spawn(int cardId) {
 
 void LocationDeckManager::useCard(Point coords, int cardId, int step) {
     const int user = location().userId();
-    const int price = elixirManager_->getNeedElixirByCard(user, cardId);
-    players_.at(user).plays.useCard(cardId, price);
-    elixirManager_->removeElixir(user, price);
+    // A mirror's price is the same before and after its own entry, which it never repeats.
+    players_.at(user).plays.useCard(cardId, elixirManager_->getNeedElixirByCard(user, cardId));
+    elixirManager_->removeElixirByCard(user, cardId);
     request_->useCard(coords, cardId, step);
 }
 
@@ -106,6 +110,15 @@ void LocationDeckManager::cancelBy(int cardId) {
     elixirManager_->addElixir(location().userId(), play->price);
     user->hand.unlock(cardId);
     buildManager_->cancelLastBy(cardId);
+    uiDeckManager_->updateAll();
+}
+
+void LocationDeckManager::cancel() {
+    if (Player* user = find(location().userId())) {
+        user->plays.cancel();
+        user->hand.unlockAll();
+    }
+    buildManager_->cancel();
     uiDeckManager_->updateAll();
 }
 

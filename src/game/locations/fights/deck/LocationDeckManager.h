@@ -31,16 +31,20 @@ public:
     void useCard(Point coords, int cardId, int step);
     /// Undoes a play that the server has refused: just what was paid for it, and placed.
     void cancelBy(int cardId);
+    /// Takes back the user's newest play, frees every card of the hand and clears the ghosts.
+    void cancel();
 
     void advanceTime(double deltaTime);
 
 private:
     struct Player {
+        std::vector<Ref<FightInfoDeckCard>> deck;
         DeckQueue hand;
         DeckUseCards plays;
     };
 
     void initialize() override;
+    void onLoaded();
     void deinitialize() override { players_.clear(); }
     void onPreStep(const StepEvent& event) { advanceTime(event.time()); }
     Player* find(int ownerId);

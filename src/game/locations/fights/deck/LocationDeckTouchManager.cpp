@@ -22,13 +22,6 @@ namespace game::locations {
 
 using stage::events::KeyboardEvent;
 
-namespace {
-
-/// In stage units, along either axis.
-constexpr double DRAG_THRESHOLD = 10;
-
-}
-
 void LocationDeckTouchManager::describe(Describe<LocationDeckTouchManager>& type) {
     type.base<LocationManager>()
         .inject("screen", &LocationDeckTouchManager::screen_)
@@ -49,62 +42,101 @@ void LocationDeckTouchManager::initialize() {
 }
 
 void LocationDeckTouchManager::onLoaded() {
-    hand_ = location().isUserPlaying() ? screen_->hand() : nullptr;
-    if (!hand_) return;
-    spawnY_ = hand_->place().height();
-    hand_->view().addEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onHandTouch});
-    listen(*hand_, Event::TRIGGERED, {this, &LocationDeckTouchManager::onTriggered});
-    listen(location(), LocationEvent::PAUSE, {this, &LocationDeckTouchManager::cancelDrag});
+    deck_ = location().isUserPlaying() ? screen_->hand() : nullptr;
+    if (!deck_) return;
+    spawnY_ = deck_->place().height();
+    listenHand();
+    listen(location(), LocationEvent::TIME_SCALE_CHANGED, {this, &LocationDeckTouchManager::onTimeScaleChanged});
+    listen(location(), LocationEvent::PAUSE, {this, &LocationDeckTouchManager::onPause});
+    listen(location(), LocationEvent::RESUME, {this, &LocationDeckTouchManager::onResume});
 }
 
 void LocationDeckTouchManager::deinitialize() {
     cancelDrag();
-    if (hand_) hand_->view().removeEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onHandTouch});
-    hand_.reset();
+    unlistenHand();
+    deck_.reset();
 }
 
-bool LocationDeckTouchManager::isListening() const {
-    return hand_ && !location().isPaused() && location().timeScale() > 0;
+void LocationDeckTouchManager::listenHand() {
+    if (!deck_) return;
+    deck_->addEventListener(Event::TRIGGERED, {this, &LocationDeckTouchManager::onTriggered});
+    deck_->view().addEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onHandTouch});
+}
+
+void LocationDeckTouchManager::unlistenHand() {
+    if (!deck_) return;
+    deck_->removeEventListener(Event::TRIGGERED, {this, &LocationDeckTouchManager::onTriggered});
+    deck_->view().removeEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onHandTouch});
+}
+
+void LocationDeckTouchManager::onPause() {
+    cancelDrag();
+    unlistenHand();
+}
+
+void LocationDeckTouchManager::onResume() {
+    listenHand();
+}
+
+/// A drag under way goes on.
+void LocationDeckTouchManager::onTimeScaleChanged() {
+    if (location().timeScale() > 0 && !location().isPaused())
+        listenHand();
+    else
+        unlistenHand();
 }
 
 void LocationDeckTouchManager::onTriggered() {
-    if (!isListening() || hand_->selectedIndex() < 0) return;
-    request_->selectCard(hand_->card(hand_->selectedIndex()).cardId());
+    if (deck_->selectedIndex() < 0) return;
+    request_->selectCard(deck_->card(deck_->selectedIndex()).cardId());
     sounds_->play(Sounds::SOUND_CARD_LANDING);
 }
 
 void LocationDeckTouchManager::onHandTouch(TouchEvent& event) {
-    if (!isListening()) return;
     for (int slot = 0; slot < IBattleHand::SLOTS; ++slot) {
-        IHandCard& card = hand_->card(slot);
+        IHandCard& card = deck_->card(slot);
         if (const Touch* touch = event.getTouch(card.display(), TouchPhase::Began)) {
-            startDrag(card, *touch, touch->getLocation(card.display()), false);
+            startDrag(card, *touch);
             return;
         }
     }
 
-    const Touch* touch = event.getTouch(hand_->place(), TouchPhase::Began);
+    const Touch* touch = event.getTouch(deck_->place(), TouchPhase::Began);
     if (!touch) return;
-    if (!deckManager_->getUserDeck()->availableAt(hand_->selectedIndex()))
+    // A key may select a card that still waits, which is not to be played.
+    if (!deckManager_->getUserDeck()->availableAt(deck_->selectedIndex()))
         return notifications_->error(Texts::CARD_NOT_SELECT);
-    IHandCard& card = hand_->card(hand_->selectedIndex());
-    if (startDrag(card, *touch, {card.display().width() / 2, card.display().height() / 2}, true)) moveCard(*touch);
+    IHandCard& card = deck_->card(deck_->selectedIndex());
+    if (!startDrag(card, *touch)) return;
+    offsetX_ = card.display().width() / 2;
+    offsetY_ = card.display().height() / 2;
+    card.setPivot(offsetX_, offsetY_);
+    startDrag_ = true;
+    moveCard(*touch);
 }
 
-bool LocationDeckTouchManager::startDrag(IHandCard& card, const Touch& touch, Point grab, bool moving) {
+bool LocationDeckTouchManager::startDrag(IHandCard& card, const Touch& touch) {
     if (!deckManager_->getUserDeck()->availableAt(card.index())) return false;
     if (!deckManager_->availableCard(location().userId(), card.cardId())) {
         notifications_->error(Texts::MIRROR_NOT_AVAILABLE);
         return false;
     }
     cancelDrag();
-    drag_ = Drag{card, touch.id(), grab, moving};
-    card.setPivot(grab.x, grab.y);
+    startX_ = touch.position().x;
+    startY_ = touch.position().y;
+    startDrag_ = false;
+    isDragging_ = true;
+    screen_->view().setTouchable(false);
 
+    target_ = card;
+    touchPointID_ = touch.id();
+    const Point grab = touch.getLocation(card.display());
+    offsetX_ = grab.x;
+    offsetY_ = grab.y;
+    card.setPivot(offsetX_, offsetY_);
     DisplayObject& display = card.display();
     display.setTouchable(false);
     display.parent()->setChildIndex(display, display.parent()->numChildren());
-    screen_->view().setTouchable(false);
     stage_->addEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onStageTouch});
     nativeStage_->addEventListener(KeyboardEvent::KEY_DOWN, {this, &LocationDeckTouchManager::onKeyDown});
     navigation_->intercept({this, &LocationDeckTouchManager::cancelDrag});
@@ -113,12 +145,12 @@ bool LocationDeckTouchManager::startDrag(IHandCard& card, const Touch& touch, Po
 
 void LocationDeckTouchManager::onStageTouch(TouchEvent& event) {
     for (const Ref<Touch>& touch : event.touches()) {
-        if (!drag_ || touch->id() != drag_->touchId) continue;
+        if (!isDragging_ || touch->id() != touchPointID_) continue;
         if (touch->phase() == TouchPhase::Ended) return touch->isCancelled() ? cancelDrag() : drop();
         if (touch->phase() != TouchPhase::Moved) return;
-        if (drag_->moving) return moveCard(*touch);
-        const Point way = touch->position() - touch->startPosition();
-        drag_->moving = std::max(std::abs(way.x), std::abs(way.y)) > DRAG_THRESHOLD;
+        if (startDrag_) return moveCard(*touch);
+        startDrag_ = std::abs(touch->position().x - startX_) > threshould_ ||
+                     std::abs(touch->position().y - startY_) > threshould_;
     }
 }
 
@@ -129,63 +161,71 @@ void LocationDeckTouchManager::onKeyDown(KeyboardEvent& event) {
 }
 
 void LocationDeckTouchManager::moveCard(const Touch& touch) {
-    IHandCard& card = *drag_->card;
+    IHandCard& card = *target_;
     DisplayObject& display = card.display();
-    hand_->select(card.index());
+    deck_->select(card.index());
 
     // The card shrinks to nothing on its way up to the board, where the ghost takes over.
     const Point finger = touch.getLocation(*display.parent());
-    const double ratio = std::clamp((finger.y - spawnY_) / (card.initY() - spawnY_), 0.0, 1.0);
+    display.setPosition(finger.x - offsetX_ * display.scaleX(), std::max(finger.y - offsetY_, spawnY_));
+    const double ratio = (std::min(card.initY(), std::max(spawnY_, finger.y)) - spawnY_) / (card.initY() - spawnY_);
     card.setRation(ratio);
-    display.setPosition(finger.x - drag_->grab.x * ratio, std::max(finger.y - drag_->grab.y, spawnY_));
-    ratio > 0 ? removeGhost() : moveGhost(touch.getLocation(layers_->objects()));
+    if (ratio <= 0)
+        moveGhost(touch.getLocation(layers_->objects()));
+    else
+        removeGhost();
 }
 
 void LocationDeckTouchManager::moveGhost(Point pixel) {
     dropOutdatedGhost();
-    if (drag_->ghost)
-        buildManager_->move(drag_->card->cardId(), pixel);
+    if (locationCard_)
+        buildManager_->move(target_->cardId(), pixel);
     else
-        drag_->ghost = buildManager_->build(drag_->card->cardId(), drag_->card->cardLevel(), pixel);
+        locationCard_ = buildManager_->build(target_->cardId(), target_->cardLevel(), pixel);
 }
 
 /// A refusal can take away the card that a dragged mirror was about to repeat.
 void LocationDeckTouchManager::dropOutdatedGhost() {
-    if (drag_->ghost && drag_->ghost->cardId() != deckManager_->getSpawnCardByCard(drag_->card->cardId()))
-        removeGhost();
+    if (locationCard_ && locationCard_->cardId() != deckManager_->getSpawnCardByCard(target_->cardId())) removeGhost();
 }
 
 void LocationDeckTouchManager::removeGhost() {
-    if (const Ref<LocationGhost> ghost = std::exchange(drag_->ghost, nullptr).lock())
+    if (const Ref<LocationGhost> ghost = std::exchange(locationCard_, nullptr).lock())
         buildManager_->cancelLastBy(ghost->targetCard());
 }
 
 void LocationDeckTouchManager::drop() {
-    const int cardId = drag_->card->cardId();
-    hand_->select(drag_->card->index());
+    const int cardId = target_->cardId();
+    touchPointID_ = -1;
+    deck_->select(target_->index());
     dropOutdatedGhost();
-    if (!drag_->ghost || !deckManager_->spawn(cardId)) return cancelDrag();
+    if (!locationCard_ || location().isPaused()) return cancelDrag();
 
-    const Point coords = location().converter().send(drag_->ghost->positionFloat());
+    const Point coords = location().converter().send(locationCard_->positionFloat());
     endDrag();
+    if (!deckManager_->spawn(cardId)) return removeGhost();
     deckManager_->useCard(coords, cardId, fightManager_->step());
-    hand_->unselect();
-    sounds_->play(Sounds::SOUND_USE_CARD);
+    deck_->unselect();
     buildManager_->spawn(cardId);
+    locationCard_.reset();
+    sounds_->play(Sounds::SOUND_USE_CARD);
 }
 
 void LocationDeckTouchManager::cancelDrag() {
-    if (!drag_) return;
+    if (!isDragging_) return;
     removeGhost();
     endDrag();
 }
 
 void LocationDeckTouchManager::endDrag() {
-    IHandCard& card = *std::exchange(drag_, {})->card;
-    card.setRation(1);
-    card.setPivot(0, 0);
+    const Ref<IHandCard> target = std::exchange(target_, nullptr).lock();
+    IHandCard& card = *target;
+    isDragging_ = startDrag_ = false;
+    touchPointID_ = -1;
     card.display().setPosition(card.initX(), card.currentInitY());
     card.display().setTouchable(true);
+    card.setRation(1);
+    card.setPivot(0, 0);
     screen_->view().setTouchable(true);
     stage_->removeEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onStageTouch});
     nativeStage_->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &LocationDeckTouchManager::onKeyDown});

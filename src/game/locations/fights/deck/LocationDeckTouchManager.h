@@ -14,36 +14,30 @@ class LocationDeckTouchManager : public LocationManager {
 public:
     static void describe(Describe<LocationDeckTouchManager>& type);
 
-    bool isDragging() const { return drag_.has_value(); }
+    bool isDragging() const { return isDragging_; }
 
 private:
-    struct Drag {
-        Weak<IHandCard> card;
-        int touchId;
-        /// Where the finger holds the card.
-        Point grab;
-        /// Until the finger has gone some way, it is a tap.
-        bool moving;
-        /// While the finger is over the board.
-        Weak<LocationGhost> ghost = nullptr;
-    };
-
     void initialize() override;
     void deinitialize() override;
     void onLoaded();
-    bool isListening() const;
+    void listenHand();
+    void unlistenHand();
+    void onPause();
+    void onResume();
+    void onTimeScaleChanged();
     void onTriggered();
     void onHandTouch(TouchEvent& event);
     void onStageTouch(TouchEvent& event);
     void onKeyDown(stage::events::KeyboardEvent& event);
 
-    bool startDrag(IHandCard& card, const Touch& touch, Point grab, bool moving);
+    bool startDrag(IHandCard& card, const Touch& touch);
     void moveCard(const Touch& touch);
     void moveGhost(Point pixel);
     void dropOutdatedGhost();
     void removeGhost();
     void drop();
     void cancelDrag();
+    /// Puts the card back and stops following the finger.
     void endDrag();
 
     Weak<IBaseBattleScreenMediator> screen_;
@@ -58,10 +52,24 @@ private:
     Weak<LocationDeckManager> deckManager_;
     Weak<LocationBuildManager> buildManager_;
 
-    /// Empty unless the user plays.
-    Weak<IBattleHand> hand_;
+    /// The hand; empty unless the user plays.
+    Weak<IBattleHand> deck_;
+    /// The card being dragged.
+    Weak<IHandCard> target_;
+    int touchPointID_ = -1;
+    /// Where the finger came down, on the stage.
+    double startX_ = 0, startY_ = 0;
+    /// The finger has gone further than `threshould_`: till then it is a tap.
+    bool startDrag_ = false;
+    bool isDragging_ = false;
+    /// Where the finger holds the card, in its own units.
+    double offsetX_ = 0, offsetY_ = 0;
+    /// Above this height of the hand's units a dragged card becomes a ghost.
     double spawnY_ = 0;
-    std::optional<Drag> drag_;
+    /// In stage units, along either axis.
+    double threshould_ = 10;
+    /// The ghost while the finger is over the board.
+    Weak<LocationGhost> locationCard_;
 };
 
 }

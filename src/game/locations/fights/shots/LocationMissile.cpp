@@ -36,12 +36,15 @@ void LocationMissile::setContent(int cardId, const LocationCard& initiator, Poin
                .arcHeight = spell.ballistics * distance(start, toCoords) / LocationConstants::LOCATION_HEIGHT,
                .disposeDelay = spell.disposeDelay / LocationConstants::MILLISECONDS};
 
-    juggler_->add(this);
     animation().setup(cardInfo().source);
     if (isUserOwner() && spell.showRadius) addComponent<MissileEffectRadiusComponent>();
     setPositionFloat(spell.atTarget ? toCoords : start);
     sounds_->play(cardId, CardSound::Attack);
     sounds_->play(cardId, CardSound::Fly);
+}
+
+void LocationMissile::initialize() {
+    juggler_->add(this);
 }
 
 void LocationMissile::deinitialize() {

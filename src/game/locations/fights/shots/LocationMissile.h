@@ -19,6 +19,8 @@ public:
     void advanceTime(double time) override;
 
 private:
+    /// It runs on the battle's clock from its making.
+    void initialize() override;
     void deinitialize() override;
     void arrive();
 
@@ -40,6 +42,8 @@ public:
 
     /// Answers false, and shows nothing, when the caster, the card or the target is unknown.
     bool missile(const SpellSpawn& data);
+    /// A missile that is disposed of leaves the list this way.
+    void remove(LocationMissile& missile) { missiles_.remove(missile); }
     const std::vector<Ref<LocationMissile>>& collection() const { return missiles_.list(); }
 
 private:

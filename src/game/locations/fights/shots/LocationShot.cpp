@@ -15,12 +15,13 @@ namespace game::locations {
 
 namespace {
 
-/// Where a shot begins: a little way from the shooter towards the target.
+/// Where a shot begins: a little way from the shooter towards the target, by whole canvas units.
 Point muzzleOf(const LocationCard& shooter, Point target) {
     const ILocationConverter& converter = shooter.converter();
     const double angle = Math2::radiansPoint(shooter.positionPixel(), converter.globalToPixel(target));
-    const Point pixel = Math2::polarFromRad(shooter.positionPixel(), shooter.cardInfo().projectileRadius, -angle);
-    return converter.globalToPosition(pixel, false);
+    const Point offset = Math2::polarRad(shooter.cardInfo().projectileRadius, -angle);
+    return converter.globalToPosition(shooter.positionPixel() + Point{roundHalfUp(offset.x), roundHalfUp(offset.y)},
+                                      false);
 }
 
 }
@@ -33,12 +34,14 @@ void LocationShot::describe(Describe<LocationShot>& type) {
         .inject("sounds", &LocationShot::sounds_);
 }
 
-void LocationShot::setContent(const LocationCard& initiator, const LocationCard* target, Point coords, double speed) {
+void LocationShot::setContent(const LocationCard& initiator, const LocationCard* target, std::optional<Point> coords,
+                              double speed) {
     const CardRecord& card = initiator.cardInfo();
     const BulletCSV& bullet = *bullets_->getBy(card.missileSource);
     isBottom_ = initiator.isBottom();
     targetId_ = target ? std::optional(target->id()) : std::nullopt;
-    targetPosition_ = target ? target->positionFloat() : coords;
+    targetPosition_ = coords.value_or(Point{});
+    if (target) targetPosition_ = target->positionFloat();
     explosion_ = bullet.explosion;
     soundHit_ = bullet.soundHit;
     flight_ = {.start = muzzleOf(initiator, targetPosition_),
@@ -78,7 +81,7 @@ void FightShotManager::shot(const Missile& data) {
     const LocationCard* target = coords ? nullptr : actorManager_->getById(data.toObjectId);
     if (!shooter || (!coords && !target)) return;
     shots_.add(factory_->instantiate<LocationShot>())
-        .setContent(*shooter, target, coords.value_or(Point{}), converter.fromServer(data.speed));
+        .setContent(*shooter, target, coords, converter.fromServer(data.speed));
 }
 
 void FightShotManager::advanceTime(double time) {

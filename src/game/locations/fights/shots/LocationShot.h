@@ -13,7 +13,8 @@ public:
     static void describe(Describe<LocationShot>& type);
 
     /// It follows the target, if there is one, for as long as that lives; else it flies to `coords`.
-    void setContent(const LocationCard& initiator, const LocationCard* target, Point coords, double speed);
+    void setContent(const LocationCard& initiator, const LocationCard* target, std::optional<Point> coords,
+                    double speed);
     void advanceTime(double time);
     bool isBottom() const override { return isBottom_; }
 

@@ -24,28 +24,39 @@ constexpr double CARD_WIDTH = 250, CARD_HEIGHT = 334, CARD_GAP = 5;
 
 void ArenaPlaceholder::describe(Describe<ArenaPlaceholder>& type) {
     type.base<EventDispatcher>()
+        .inject("kit", &ArenaPlaceholder::kit_)
         .inject("arenas", &ArenaPlaceholder::arenas_)
         .inject("cardRecords", &ArenaPlaceholder::cardRecords_)
         .inject("windows", &ArenaPlaceholder::windows_)
         .inject("notifications", &ArenaPlaceholder::notifications_);
 }
 
-void ArenaPlaceholder::setData(const ArenaRecord& record) {
+void ArenaPlaceholder::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::ARENA_PLACEHOLDER);
+}
+
+// The number follows the language too, where it would keep that of the first showing: a row that mixes two languages
+// is plainly wrong.
+void ArenaPlaceholder::setData(const Ref<ArenaRecord>& data) {
+    record_ = data;
+    const ArenaRecord& record = *data;
     level_ = record.level;
-    view().setName("arena" + std::to_string(level_));
+    content().setName("arena" + std::to_string(level_));
     ui().bind("myArenaTitle", Texts::YOUR_ARENA);
     ui().bind("arenaTitle", record.name);
     ui().bind("availableCardsText", Texts::AVAILABLE_CARDS);
     ui().setTexture("icon", record.icon);
-    ui().setText("needTrophy", std::to_string(record.rating) + "+");
     bindArenaNumber(ui(), "arenaNumberText", level_);
 
     // Everybody starts in the first arena, which goes by its name alone.
     if (level_ == 0) {
-        ui().bind("arenaNumberText", record.name);
         for (const Elements::Path path : {"titleRibbon", "arenaTitle", "needTrophy", "needTrophyIcon"})
             ui().show(path, false);
+        for (const Elements::Path path : {"titleRibbon", "arenaTitle"})
+            ui()[path].setIncludeInParentBounds(false);
+        ui().bind("arenaNumberText", record.name);
     }
+    ui().setText("needTrophy", std::to_string(record.rating) + "+");
     for (const int id : arenas_->getCardIdsByArenaLevel(level_))
         if (const Ref<CardRecord> card = cardRecords_->getById(id)) addCard(*card);
     layOutCards();
@@ -53,7 +64,7 @@ void ArenaPlaceholder::setData(const ArenaRecord& record) {
 
 void ArenaPlaceholder::setAvailable(bool available) {
     available_ = available;
-    for (const Elements::Path path : {"icon", "titleRibbon", "cardContainer"})
+    for (const Elements::Path path : {"icon", "cardContainer"})
         ui()[path].setSaturated(available);
 }
 
@@ -101,24 +112,32 @@ void ArenaMediator::mediate(Object& target) {
     view.setContent(ui_ = kit_->build(LayoutEmbeds::ARENA_SCENE));
 
     ui_.bind("closeButton/title", Texts::CLOSE);
-    ui_.button("closeButton", {this, [this] { screens_->showScreen(ScreenId::MAIN); }},
-               {.sound = Sounds::SOUND_SELECT_ITEM});
+    const auto close = [this] {
+        screens_->showScreen(ScreenId::MAIN);
+        kit_->play(Sounds::SOUND_SELECT_ITEM);
+    };
+    ui_.button("closeButton", {this, close});
     createRows();
-    refresh();
     arenas_->addEventListener(Event::CHANGE, {this, &ArenaMediator::refresh});
+    refresh();
     view.addEventListener(stage::Event::ADDED_TO_STAGE, {this, &ArenaMediator::onShown});
 }
 
 void ArenaMediator::createRows() {
     SpriteBox& box = ui_.box("scrollContainer/box");
     for (const Ref<ArenaRecord>& arena : arenaRecords_->collection()) {
-        const auto row = kit_->create<ArenaPlaceholder>(kit_->build(LayoutEmbeds::ARENA_PLACEHOLDER));
-        row->setData(*arena);
-        box.insert(&row->view());
+        const auto row = kit_->create<ArenaPlaceholder>();
+        row->initialize();
+        row->setData(arena);
         rows_.push_back(row);
+        box.insert(&row->content());
     }
     ScrollerController::cullRows(ui_.get<ScrollPane>("scrollContainer"), box);
-    stackRows(box, ROW_GAP);
+    stack();
+}
+
+void ArenaMediator::stack() {
+    stackRows(ui_.box("scrollContainer/box"), ROW_GAP);
 }
 
 void ArenaMediator::refresh() {
@@ -126,12 +145,13 @@ void ArenaMediator::refresh() {
         row->setAvailable(arenas_->availableArena(row->level()));
         row->setMyArena(row->level() == arenas_->currentArenaLevel());
     }
+    stack();
 }
 
 void ArenaMediator::onShown() {
     double top = 0;
     for (const Ref<ArenaPlaceholder>& row : rows_)
-        if (row->level() == arenas_->currentArenaLevel()) top = row->view().y();
+        if (row->level() == arenas_->currentArenaLevel()) top = row->content().y();
     ui_.get<ScrollPane>("scrollContainer").setVerticalScrollPosition(top);
     kit_->play(Sounds::SOUND_SELECT_ITEM);
 }

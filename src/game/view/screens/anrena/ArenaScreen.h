@@ -16,15 +16,19 @@ class NotificationManager;
 class ArenaScreenView : public ScreenView {};
 
 /// One arena of the list, with the cards that are first found there.
-class ArenaPlaceholder : public ListRow {
+class ArenaPlaceholder : public EventDispatcher {
 public:
     static void describe(Describe<ArenaPlaceholder>& type);
 
-    using ListRow::ListRow;
-
-    /// Once, after injection.
-    void setData(const ArenaRecord& record);
+    /// Builds the row. Once, after injection.
+    void initialize();
+    /// Once, after `initialize`.
+    void setData(const Ref<ArenaRecord>& record);
+    const Ref<ArenaRecord>& recordData() const { return record_; }
     int level() const { return level_; }
+    const Elements& ui() const { return ui_; }
+    /// What the list holds.
+    Container& content() const { return ui_.root(); }
     /// An arena that is not reached yet is grey, and its cards only tell where they are found.
     void setAvailable(bool available);
     void setMyArena(bool mine) const { ui().show("myArenaTitle", mine); }
@@ -34,10 +38,13 @@ private:
     void layOutCards() const;
     void onCardTap(int cardId) const;
 
+    Weak<ViewKit> kit_;
     Weak<ArenaManager> arenas_;
     Weak<CardRecordMap> cardRecords_;
     Weak<WindowsManager> windows_;
     Weak<NotificationManager> notifications_;
+    Elements ui_;
+    Ref<ArenaRecord> record_;
     int level_ = 0;
     bool available_ = false;
 };
@@ -52,6 +59,7 @@ public:
 
 private:
     void createRows();
+    void stack();
     void refresh();
     void onShown();
 

@@ -76,7 +76,6 @@ IBattleNotifications* BaseBattleScreenMediator::notifications() const {
 }
 
 void BaseBattleScreenMediator::onLoaded() {
-    if (!hosts(*locationModel_->location())) return;
     location_ = locationModel_->location();
     location_->get<LocationStarsManager>().addEventListener(Event::CHANGE,
                                                             {this, &BaseBattleScreenMediator::onStarsChange});
@@ -85,12 +84,14 @@ void BaseBattleScreenMediator::onLoaded() {
 }
 
 void BaseBattleScreenMediator::onRemoved() {
-    // The battle's own listeners go with it.
+    if (location_)
+        location_->get<LocationStarsManager>().removeEventListener(Event::CHANGE,
+                                                                   {this, &BaseBattleScreenMediator::onStarsChange});
     location_.reset();
 }
 
 void BaseBattleScreenMediator::onStarsChange() {
-    if (location_ && updateStars()) kit_->play(Sounds::SOUND_GET_STAR);
+    if (location_ && updateStars() && hosts(*location_)) kit_->play(Sounds::SOUND_GET_STAR);
 }
 
 bool BaseBattleScreenMediator::updateStars() {

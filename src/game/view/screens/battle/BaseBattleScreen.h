@@ -40,7 +40,8 @@ private:
     Elements controls_, notifications_;
 };
 
-/// Follows each battle that its screen hosts, from the load to the disposal, and keeps the count of crowns.
+/// Follows every battle that the model loads, from the load to the disposal, whichever screen shows it, and keeps
+/// the count of crowns.
 class BaseBattleScreenMediator : public EventDispatcher, public IMediator, public IBaseBattleScreenMediator {
 public:
     static void describe(Describe<BaseBattleScreenMediator>& type);
@@ -54,6 +55,8 @@ public:
 protected:
     /// Builds the layer of controls and wires it. Runs once.
     virtual Elements createControls() = 0;
+    /// Whether this screen is the one that shows that battle. Only that one sounds a crown, so that a crown won while
+    /// both screens follow the battle sounds once.
     virtual bool hosts(const Location& location) const = 0;
     virtual void onBattleLoaded(Location& location) = 0;
 

@@ -17,15 +17,24 @@ BonusView::BonusView(Elements layout)
     : ListRow(std::move(layout)), content_(ui().at("content")),
       level_(make<LevelView>(content_.at("level"), ui().kit().juggler())) {}
 
-void BonusView::setPrize(std::string_view texture, int count) {
+void BonusView::setDefault() {
     content_.show("level", false);
-    setCardType(CardType::COMMON);
-    content_.setTexture("icon", texture, "card_cover");
-    content_.setText("count", "x" + std::to_string(count));
+    cardType_ = CardType::COMMON;
+    showRarityFrame(content_, cardType_);
+}
+
+void BonusView::setIcon(const Ref<Texture>& texture) const {
+    if (!texture) return;
+    if (auto* image = as<Image>(&content_["icon"]))
+        image->setTexture(texture);
+    else
+        content_.get<stage::display::TextureBox>("icon").setTexture(texture);
 }
 
 void BonusView::setCardType(int cardType) {
-    showRarityFrame(content_, cardType_ = cardType);
+    if (cardType == cardType_) return;
+    cardType_ = cardType;
+    showRarityFrame(content_, cardType_);
 }
 
 void BonusView::setLevel(std::string_view text, int current, int add, int total) {

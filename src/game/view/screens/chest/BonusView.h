@@ -8,10 +8,20 @@ namespace game::view {
 /// One tile of the reward screen: gems, gold, or the copies of one card.
 class BonusView : public ListRow {
 public:
+    /// Of the entrance, in seconds: that of every staggered pop-in.
+    static constexpr double ANIMATION_TIME = 1;
+
     explicit BonusView(Elements layout);
 
+    /// What the list holds.
+    Container& content() const { return view(); }
     /// No level and no rarity, until they are set.
-    void setPrize(std::string_view texture, int count);
+    void setDefault();
+    /// An empty one changes nothing.
+    void setIcon(const Ref<Texture>& texture) const;
+    void setCount(const std::string& text) const { content_.setText("count", text); }
+    int cardType() const { return cardType_; }
+    /// Shows that rarity's frame, and only that one.
     void setCardType(int cardType);
     /// The bar grows from `current` by `add`.
     void setLevel(std::string_view text, int current, int add, int total);

@@ -19,6 +19,7 @@ constexpr double TILE_WIDTH = 250, TILE_HEIGHT = 380, TILE_GAP = 50;
 constexpr Elements::Path TILES = "scrollContainer/content", CHEST = "scrollContainer/chest";
 /// An offer's box is no chest of the table.
 constexpr std::string_view PLAIN_CHEST = "chest_brass_open";
+constexpr std::string_view PRIZE_COVER = "card_cover";
 
 }
 
@@ -76,14 +77,21 @@ void ChestScreenMediator::setData(const ChestBox& box) {
 
 void ChestScreenMediator::fillTiles(const ChestBox& box) {
     size_t count = 0;
-    if (box.gems > 0) tiles_.obtain(count++).setPrize("icon_card_gems", box.gems);
-    if (box.golds > 0) tiles_.obtain(count++).setPrize("icon_card_gold", box.golds);
+    // A picture that this build lacks shows as the plain cover, not as the last box's.
+    const auto showPrize = [&](std::string_view icon, int amount) -> BonusView& {
+        BonusView& tile = tiles_.obtain(count++);
+        tile.setDefault();
+        tile.setIcon(kit_->texture(icon, PRIZE_COVER));
+        tile.setCount("x" + std::to_string(amount));
+        return tile;
+    };
+    if (box.gems > 0) showPrize("icon_card_gems", box.gems);
+    if (box.golds > 0) showPrize("icon_card_gold", box.golds);
     for (const Ref<ItemCount>& copies : box.cards) {
         const Ref<CardRecord> record = cardRecords_->getById(copies->id);
         if (!record) continue;
         const Ref<Card> card = cards_->getCard(copies->id);
-        BonusView& tile = tiles_.obtain(count++);
-        tile.setPrize(record->icon, copies->count);
+        BonusView& tile = showPrize(record->icon, copies->count);
         tile.setCardType(record->cardType);
         // A box that had to wait may find its copies spent.
         const int added = std::clamp(copies->count, 0, std::max(card->count, 0));

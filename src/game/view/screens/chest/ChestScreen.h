@@ -28,7 +28,8 @@ class ChestScreenMediator : public IMediator, public IChestScreenMediator {
 public:
     static void describe(Describe<ChestScreenMediator>& type);
 
-    static constexpr double CONTENT_DEFAULT_HEIGHT = 1550;
+    /// The box of tiles, which is never less tall than this.
+    static constexpr double CONTENT_DEFAULT_WIDTH = 1336, CONTENT_DEFAULT_HEIGHT = 1550;
 
     void mediate(Object& target) override;
     void unmediate() override {}

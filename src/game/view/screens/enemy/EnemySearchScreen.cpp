@@ -5,8 +5,25 @@
 #include "game/net/ServerRequest.h"
 #include "game/view/kit/Ambience.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/touch/TouchController.h"
 
 namespace game::view {
+
+namespace {
+
+constexpr double CLICK_DELAY = 2;
+
+}
+
+void EnemySearchScreenView::describe(Describe<EnemySearchScreenView>& type) {
+    type.base<ScreenView>();
+}
+
+void EnemySearchScreenView::onSetContent() {
+    const TouchOptions pressed{.useScale = true, .clickDelay = CLICK_DELAY};
+    stopTouch_ = &TouchController::attach(stopButton(), pressed);
+    startTouch_ = &TouchController::attach(startBattleButton(), pressed);
+}
 
 void EnemySearchMediator::describe(Describe<EnemySearchMediator>& type) {
     type.base<IMediator>()
@@ -18,29 +35,32 @@ void EnemySearchMediator::describe(Describe<EnemySearchMediator>& type) {
 
 void EnemySearchMediator::mediate(Object& target) {
     auto& view = cast<EnemySearchScreenView>(target);
-    view.hAlign = view.vAlign = true;
-    view.setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
-    view.setContent(ui_ = kit_->build(LayoutEmbeds::ENEMY_SEARCH));
-
-    ui_.bind("title", Texts::ENEMY_SEARCH);
-    ui_.bind("find", Texts::ENEMY_NOT_FOUND_TRY_TRAIN);
-    ui_.bind("stopButton/title", Texts::SEARCH_STOP);
-    ui_.bind("startBattleButton/title", Texts::START_TRAIN_FIGHT);
-    const ButtonOptions once{.sound = Sounds::SOUND_SELECT_ITEM, .clickDelay = 2};
-    ui_.button("stopButton", {this, &EnemySearchMediator::stop}, once);
-    ui_.button("startBattleButton", {this, &EnemySearchMediator::train}, once);
-
-    runWhileOnStage(ui_["particle"], view, kit_->juggler());
+    view_ = view;
     view.addEventListener(stage::Event::ADDED_TO_STAGE, {this, &EnemySearchMediator::onShown});
     view.addEventListener(stage::Event::REMOVED_FROM_STAGE, {this, &EnemySearchMediator::onHidden});
+    view.hAlign = view.vAlign = true;
+    view.setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    const Elements ui = kit_->build(LayoutEmbeds::ENEMY_SEARCH);
+    view.setContent(ui);
+
+    ui.bind("stopButton/title", Texts::SEARCH_STOP);
+    ui.bind("title", Texts::ENEMY_SEARCH);
+    ui.bind("find", Texts::ENEMY_NOT_FOUND_TRY_TRAIN);
+    ui.bind("startBattleButton/title", Texts::START_TRAIN_FIGHT);
+    view.startTouch().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, &EnemySearchMediator::train});
+    view.stopTouch().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, &EnemySearchMediator::stop});
+    for (DisplayObject* button : {static_cast<DisplayObject*>(&view.startBattleButton()), &view.stopButton()})
+        kit_->toolTips().bind(*button, "");
+
+    runWhileOnStage(view.particle(), view, kit_->juggler());
 }
 
 void EnemySearchMediator::onShown() {
     elapsed_ = 0;
+    timer_->addEventListener(TimerEvent::TICK, {this, &EnemySearchMediator::onTick});
     fade_->stop();
     setOfferAlpha(0);
-    ui_["startBattleButton"].setTouchable(false);
-    timer_->addEventListener(TimerEvent::TICK, {this, &EnemySearchMediator::onTick});
+    shown_ = false;
     kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
@@ -50,27 +70,32 @@ void EnemySearchMediator::onHidden() {
 
 void EnemySearchMediator::onTick(TimerEvent& tick) {
     elapsed_ += tick.delta;
-    ui_.setText("time", timer_->formatWith(elapsed_));
-    DisplayObject& offer = ui_["startBattleButton"];
-    if (elapsed_ < WAIT_TIME || offer.touchable()) return;
-    offer.setTouchable(true);
-    fade_->reset(ANIMATION_FADE_TIME).drive(0, 1, {this, &EnemySearchMediator::setOfferAlpha}).start(kit_->juggler());
+    view_->time().setText(timer_->formatWith(elapsed_));
+    if (elapsed_ < WAIT_TIME || shown_) return;
+    shown_ = true;
+    fade_->reset(ANIMATION_FADE_TIME)
+        .drive(view_->find().alpha(), 1, {this, &EnemySearchMediator::setOfferAlpha})
+        .start(kit_->juggler());
 }
 
-void EnemySearchMediator::setOfferAlpha(double alpha) {
-    ui_["find"].setAlpha(alpha);
-    ui_["startBattleButton"].setAlpha(alpha);
+// The button follows the hint.
+void EnemySearchMediator::setOfferAlpha(double alpha) const {
+    view_->find().setAlpha(alpha);
+    view_->startBattleButton().setAlpha(alpha);
 }
 
 void EnemySearchMediator::stop() {
     request_->stopSearchFight();
     screens_->showScreen(ScreenId::MAIN);
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
 // The screen stays until the server's fight replaces it.
 void EnemySearchMediator::train() {
+    if (!shown_) return;
     request_->stopSearchFight();
     request_->startTrainingFight();
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
 }

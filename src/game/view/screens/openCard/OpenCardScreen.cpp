@@ -17,12 +17,38 @@ constexpr double FILL_SECONDS = 1, SHINE_SECONDS = 4, SHINE_TURN = 1;
 
 }
 
-void OpenCardProperty::show(const CardLevelChange& change, int index) const {
-    ui().bind("title", change.name);
-    ui().show("icon", ui().setTexture("icon", change.icon));
-    const TextLabel& value = ui().setText("value", change.value);
-    ui().setText("bonusValue", "+" + std::to_string(change.diff)).setX(value.x() + value.width() + OFFSET);
+void OpenCardProperty::setValue(const std::string& text) const {
+    ui().setText("value", text);
+    setBonusValue(ui().text("bonusValue").text());
+}
+
+void OpenCardProperty::setBonusValue(const std::string& text) const {
+    const TextLabel& value = ui().text("value");
+    ui().setText("bonusValue", text).setX(value.x() + value.width() + OFFSET);
+}
+
+void OpenCardProperty::setIcon(const Ref<Texture>& texture) const {
+    if (texture) ui().get<stage::display::TextureBox>("icon").setTexture(texture);
+}
+
+void OpenCardProperty::animate(int index) const {
     popInRow(view(), index, ui().kit().juggler());
+}
+
+void OpenCardProperty::removeFromContainer() const {
+    if (Container* parent = view().parent()) parent->cut(&view());
+}
+
+void OpenCardProperty::show(const CardLevelChange& change, int index) const {
+    const ViewKit& kit = ui().kit();
+    setTitle(kit.localize(change.name));
+    setValue(std::to_string(change.value));
+    setBonusValue("+" + std::to_string(change.diff));
+    const Ref<Texture> icon = kit.texture(change.icon);
+    // A property without its picture shows none, rather than the one this row showed before.
+    ui().show("icon", icon != nullptr);
+    setIcon(icon);
+    animate(index);
 }
 
 OpenCardView::OpenCardView() : fill_(make<Tween>()), shine_(make<Tween>()) {
@@ -36,14 +62,19 @@ void OpenCardView::onSetContent() {
     ui().bind("hint", Texts::NEXT);
 }
 
+void OpenCardView::setCardTexture(const Ref<Texture>& texture) const {
+    if (texture) ui().get<stage::display::TextureBox>("holder/card/icon").setTexture(texture);
+}
+
 void OpenCardView::setCard(const CardRecord& card, int level) {
-    Juggler& clock = ui().kit().juggler();
-    ui().bind("title", card.name);
+    Juggler& clock = juggler();
+    setTitle(ui().kit().localize(card.name));
     ui().bind("about/description", card.description);
     ui().bind("rarity", CardType::getLocalizationKey(card.cardType)).setColor(CardType::getColor(card.cardType));
 
     const Elements face = ui().at("holder/card");
-    face.setTexture("icon", card.icon, "card_cover");
+    // A card without its picture shows the cover, not the last card's picture.
+    setCardTexture(ui().kit().texture(card.icon, "card_cover"));
     face.setText("level", formatString("{0}: {1}", ui().kit().localize(Texts::LVL), level));
     showRarityFrame(face, card.cardType);
     popIn(face.root(), 0, clock);
@@ -61,7 +92,7 @@ void OpenCardView::setProgress(int current, int total, bool animate) {
     if (!animate) return;
     fill_->reset(*this, FILL_SECONDS, easing::easeOutBack)
         .drive(0, current, {this, [this](double value) { showProgress(value); }})
-        .start(ui().kit().juggler());
+        .start(juggler());
 }
 
 void OpenCardView::showProgress(double value) const {
@@ -85,6 +116,7 @@ void OpenCardMediator::describe(Describe<OpenCardMediator>& type) {
 
 void OpenCardMediator::mediate(Object& target) {
     view_ = cast<OpenCardView>(target);
+    view_->setJuggler(kit_->juggler());
     const Elements scene = kit_->build(LayoutEmbeds::OPEN_CARD_SCENE);
     view_->setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
     view_->setContent(scene);
@@ -92,7 +124,7 @@ void OpenCardMediator::mediate(Object& target) {
     rows_ = {scene.box("container"),
              [this] { return make<OpenCardProperty>(kit_->build(LayoutEmbeds::OPEN_CARD_PROPERTY)); }};
 
-    runWhileOnStage(scene["particle"], *view_, kit_->juggler());
+    runWhileOnStage(view_->particle(), *view_, kit_->juggler());
     const auto playFanfare = [this] { kit_->play(Sounds::SOUND_SHOW_CARD); };
     view_->addEventListener(stage::Event::ADDED_TO_STAGE, {this, playFanfare});
     if (view_->stage()) playFanfare();

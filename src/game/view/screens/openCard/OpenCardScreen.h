@@ -19,9 +19,22 @@ namespace game::view {
 /// A property that the new level has raised: its former value, and the rise.
 class OpenCardProperty : public ListRow {
 public:
+    /// Between the value and its rise.
     static constexpr double OFFSET = 6;
 
     using ListRow::ListRow;
+
+    /// The row's layout.
+    Container& container() const { return view(); }
+    void setTitle(const std::string& text) const { ui().setText("title", text); }
+    /// The rise stays just right of it.
+    void setValue(const std::string& text) const;
+    void setBonusValue(const std::string& text) const;
+    /// An empty one changes nothing.
+    void setIcon(const Ref<Texture>& texture) const;
+    /// Grows in from half its height, after a quarter of a second for each row above it.
+    void animate(int index) const;
+    void removeFromContainer() const;
 
     void show(const CardLevelChange& change, int index) const;
 };
@@ -32,14 +45,23 @@ public:
     ~OpenCardView() override;
 
     void setCard(const CardRecord& card, int level);
+    std::string title() const { return ui().text("title").text(); }
+    void setTitle(const std::string& text) const { ui().setText("title", text); }
+    /// An empty one changes nothing.
+    void setCardTexture(const Ref<Texture>& texture) const;
     /// The bar of copies held against those needed; animated, it fills from nothing.
     void setProgress(int current, int total, bool animate = false);
     void setDefaults() { setProgress(0, 1); }
+    /// The clock of its animations.
+    Juggler& juggler() const { return *juggler_; }
+    void setJuggler(Juggler& clock) { juggler_ = clock; }
+    DisplayObject& particle() const { return ui()["particle"]; }
 
 private:
     void onSetContent() override;
     void showProgress(double value) const;
 
+    Weak<Juggler> juggler_;
     Ref<Tween> fill_, shine_;
     double fullWidth_ = 0;
     int total_ = 1, scaleEnd_ = 1;
@@ -56,10 +78,12 @@ public:
     void unmediate() override;
 
     void enqueue(int cardId) override;
+    /// Shows that card now. One without a record leaves the screen as it is.
+    void setCard(int id);
+    /// The rows of the properties that the card's new level raised.
+    void setProperties(const std::vector<CardLevelChange>& changes);
 
 private:
-    void setCard(int id);
-    void setProperties(const std::vector<CardLevelChange>& changes);
     void onTap();
 
     Weak<ViewKit> kit_;

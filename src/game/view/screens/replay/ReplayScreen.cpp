@@ -1,5 +1,7 @@
 #include "game/view/screens/replay/ReplayScreen.h"
 
+#include <algorithm>
+
 #include "game/locations/Location.h"
 #include "game/locations/events/LocationEvents.h"
 #include "game/view/kit/ViewKit.h"
@@ -19,6 +21,13 @@ void ReplayScreenView::setUi(const Elements& layer) {
     playTouch_ = pressable("left/playPauseButton");
     speedTouch_ = pressable("left/speedButton");
     setDeck(layer);
+}
+
+void ReplayScreenView::insertContent(const Ref<DisplayObject>& content) {
+    if (deck())
+        insertAt(content, std::max(0, numChildren() - 2));
+    else
+        insert(content);
 }
 
 void ReplayScreenView::setIsPlay(bool playing) {

@@ -28,6 +28,10 @@ public:
     /// Nothing here moves with the battle.
     void advanceTime(double) override {}
 
+protected:
+    /// Beneath the two layers once the controls are there, else on top.
+    void insertContent(const Ref<DisplayObject>& content) override;
+
 private:
     bool playing_ = true;
     Weak<TouchController> closeTouch_, playTouch_, speedTouch_;

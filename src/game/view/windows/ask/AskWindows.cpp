@@ -2,41 +2,47 @@
 
 #include "game/managers/screens/ScreenManager.h"
 #include "game/net/ServerRequest.h"
+#include "game/view/touch/TouchController.h"
 
 namespace game::view {
+
+void AskWindowView::onSetContent() {
+    okButtonTouch_ = &TouchController::attach(ui()["button"], {.useScale = true});
+}
 
 void AskWindowMediator::describe(Describe<AskWindowMediator>& type) {
     type.base<WindowMediator>().inject("request", &AskWindowMediator::request_);
 }
 
-void AskWindowMediator::createQuestion(const LayoutReference& layout, std::string_view description) {
-    createWindow(layout);
-    ui().bind("title", Texts::ATTENTION);
-    ui().bind("description", description);
-    ui().bind("button/title", Texts::YES);
+void AskWindowMediator::onMediate() {
+    createWindow(layout_);
     const auto agree = [this] {
         onYes();
         close();
     };
-    ui().button("button", {this, agree});
+    currentView().okButtonTouch().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, agree});
+}
+
+void AskWindowMediator::onOpen() {
+    currentView().setTitle(localize(Texts::ATTENTION));
+    currentView().setDescription(localize(descriptionKey_));
+    currentView().setOkButtonTitle(localize(Texts::YES));
 }
 
 void AskBattleWindowMediator::describe(Describe<AskBattleWindowMediator>& type) {
     type.base<AskWindowMediator>().inject("screens", &AskBattleWindowMediator::screens_);
 }
 
-void AskBattleWindowMediator::onMediate() {
-    createQuestion(LayoutEmbeds::WINDOW_ASK_BATTLE, Texts::WARNING_CHESTS_ARE_NOT_AVAILABLE_IN_BATTLE);
-}
+AskBattleWindowMediator::AskBattleWindowMediator()
+    : AskWindowMediator(LayoutEmbeds::WINDOW_ASK_BATTLE, Texts::WARNING_CHESTS_ARE_NOT_AVAILABLE_IN_BATTLE) {}
 
 void AskBattleWindowMediator::onYes() {
     screens_->showScreen(ScreenId::ENEMY_SEARCH);
     request_->startSearchFight();
 }
 
-void AskTrainWindowMediator::onMediate() {
-    createQuestion(LayoutEmbeds::WINDOW_ASK_TRAIN, Texts::TRAINING_HELP);
-}
+AskTrainWindowMediator::AskTrainWindowMediator()
+    : AskWindowMediator(LayoutEmbeds::WINDOW_ASK_TRAIN, Texts::TRAINING_HELP) {}
 
 void AskTrainWindowMediator::onYes() {
     request_->startTrainingFight();

@@ -7,7 +7,7 @@
 #include "game/records/Codes.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/kit/PriceRow.h"
-#include "game/view/screens/anrena/ArenaTitle.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/windows/chestBox/ChestBoxData.h"
 #include "stage/text/TextLabel.h"
 
@@ -15,25 +15,74 @@ namespace game::view {
 
 namespace {
 
-using SlotState = ChestBoxManager::State;
-
-constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
-    {"goldTitle", Texts::GOLD},
-    {"cardTitle", Texts::CARDS},
-    {"minimum", Texts::CONTAINS},
-    {"subTitle", Texts::OPEN_NOW},
-    {"unlockTitle", Texts::UNLOCK_IN},
-    {"unlockButton/title", Texts::UNLOCK_IN},
-    {"unlockAnotherTitle", Texts::UNLOCK_ERROR},
-    {"collectButton/title", Texts::CHEST_OPEN},
-};
-
-constexpr double SECTION_GAP = 30;
+constexpr double BUTTON_GAP = 5, SECTION_GAP = 30;
 
 std::string times(int count) {
     return "x " + std::to_string(count);
 }
 
+}
+
+ChestBoxWindowView::ChestBoxWindowView(Juggler& juggler)
+    : WindowView(juggler), buttonRow_(BUTTON_GAP, AlignLayout::CENTER, AlignLayout::NONE) {}
+
+void ChestBoxWindowView::onSetContent() {
+    buyTouch_ = &TouchController::attach(buyButton(), {.useScale = true});
+    unlockTouch_ = &TouchController::attach(unlockButton(), {.useScale = true});
+}
+
+void ChestBoxWindowView::setIconTexture(const Ref<Texture>& texture) const {
+    if (texture) ui().get<stage::display::TextureBox>("chest/icon").setTexture(texture);
+}
+
+void ChestBoxWindowView::setUnlockButtonTime(const std::string& text) {
+    ui().setText("unlockButton/time", text);
+    centreInButton("unlockButton", "time");
+}
+
+void ChestBoxWindowView::setPromise(Elements::Path row, int count) const {
+    ui().show(row, count > 0);
+    ui().at(row).setText("count", times(count));
+}
+
+void ChestBoxWindowView::setPrice(int price) {
+    const Elements button = ui().at("buyButton");
+    if (price == price_ && button["icon"].visible()) return;
+    price_ = price;
+    button.show("icon");
+    button.text("title").setText(std::to_string(price));
+    centreInButton("buyButton", "title");
+    buyButton().setSaturated(price > 0);
+}
+
+void ChestBoxWindowView::setPriceAvailable(bool available) {
+    priceAvailable_ = available;
+    ui().text("buyButton/title").setColor(available ? Elements::AFFORDABLE_COLOR : Elements::UNAFFORDABLE_COLOR);
+}
+
+// The area lies in the middle of the button, which the layout may draw larger.
+void ChestBoxWindowView::centreInButton(Elements::Path button, Elements::Path text) {
+    const Elements face = ui().at(button);
+    DisplayObject& icon = face["icon"];
+    TextLabel& label = face.text(text);
+    hugText(label, BUTTON_BUY_WIDTH - icon.width() - BUTTON_GAP);
+    buttonRow_.setPaddingLeft((face.box({}).contentWidth() - BUTTON_BUY_WIDTH) / 2);
+    buttonRow_.validate({&icon, &label}, BUTTON_BUY_WIDTH, BUTTON_BUY_HEIGHT);
+}
+
+void ChestBoxWindowView::setUnlockButtonAvailable(bool available) {
+    ui().show("unlockButton", available);
+    ui().show("subTitle", !available);
+    setUnlockCurrent(unlockCurrent_);
+}
+
+void ChestBoxWindowView::setUnlockCurrent(bool current) {
+    unlockCurrent_ = current;
+    const bool unlockable = unlockButtonAvailable();
+    ui().show("unlockAnotherTitle", !current && !unlockable);
+    for (const Elements::Path path : {"unlockIcon", "unlockTime", "unlockTitle"})
+        ui().show(path, current && !unlockable);
+    ui().show("buyButton", !unlockable);
 }
 
 void ChestBoxWindowMediator::describe(Describe<ChestBoxWindowMediator>& type) {
@@ -46,120 +95,104 @@ void ChestBoxWindowMediator::describe(Describe<ChestBoxWindowMediator>& type) {
         .inject("chestSounds", &Self::chestSounds_);
 }
 
-void ChestBoxWindowMediator::onMediate() {
-    createWindow(LayoutEmbeds::WINDOW_CHEST_BOX);
-    for (const auto& [path, key] : CAPTIONS)
-        ui().bind(path, key);
-    ui().bind("rare/title", CardType::getLocalizationKey(CardType::RARE));
-    ui().bind("epic/title", CardType::getLocalizationKey(CardType::EPIC));
-    ui().button("unlockButton", {this, &ChestBoxWindowMediator::unlock});
-    ui().button("buyButton", {this, &ChestBoxWindowMediator::buy});
-    ui().button("collectButton", {this, &ChestBoxWindowMediator::buy});
+Ref<ChestBoxData> ChestBoxWindowMediator::infoData() const {
+    return data<ChestBoxData>();
+}
 
-    const auto follow = [this] {
-        if (!closed()) refresh();
-    };
-    chests_->addEventListener(Event::CHANGE, {this, follow});
-    items_->addEventListener(ItemManagerEvent::CHANGE, {this, follow});
+void ChestBoxWindowMediator::onMediate() {
+    createBackground(LayoutEmbeds::WINDOW_BACKGROUND);
+    createContent(LayoutEmbeds::WINDOW_CHEST_BOX);
+    ChestBoxWindowView& window = currentView();
+    for (DisplayObject* button : {&window.buyButton(), static_cast<DisplayObject*>(&window.unlockButton())})
+        kit_->toolTips().bind(*button, "");
+    window.unlockTouch().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                          {this, &ChestBoxWindowMediator::onUnlock});
+    window.buyTouch().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                       {this, &ChestBoxWindowMediator::onBuy});
 }
 
 void ChestBoxWindowMediator::onOpen() {
-    const auto slot = data<ChestBoxData>();
+    const Ref<ChestBoxData> slot = infoData();
     if (!slot) return close();
     position_ = slot->position;
-    if (!chest()) return close();
-    if (const Ref<ChestSoundCSV> sounds = chestSounds_->getBy(chest()->type)) kit_->play(sounds->select);
-    timer_->addEventListener(TimerEvent::TICK, {this, &ChestBoxWindowMediator::onTick});
-    refresh();
+    const Ref<ChestBoxItem> item = chests_->getChest(position_);
+    // The slot row opens it only for a chest that has its record; the slot may have emptied since.
+    const Ref<ChestRecord> record = records_->getById(item->id);
+    if (!record) return close();
+    if (const Ref<ChestSoundCSV> sounds = chestSounds_->getBy(record->type)) kit_->play(sounds->select);
+
+    ChestBoxWindowView& window = currentView();
+    const bool unlocking = chests_->openingPosition() == position_;
+    window.setMinimum(record->rareMin > 0 || record->epicMin > 0 ? localize(Texts::CONTAINS) : "");
+    window.setSubTitle(localize(Texts::OPEN_NOW));
+    window.setGoldTitle(localize(Texts::GOLD));
+    window.setCardTitle(localize(Texts::CARDS));
+    showContents(*record);
+
+    const int price = ItemManager::getPriceByTime(unlocking ? chests_->remainingTime() : record->time);
+    window.setPriceAvailable(items_->gems() >= price);
+    window.setPrice(price);
+    window.setUnlockAnotherTitle(localize(Texts::UNLOCK_ERROR));
+    window.setUnlockCurrent(unlocking);
+    window.setUnlockTitle(localize(Texts::UNLOCK_IN));
+    window.setUnlockTime(timer_->formatWith(chests_->remainingTime()));
+    window.setUnlockButtonTitle(localize(Texts::UNLOCK_IN));
+    window.setUnlockButtonTime(timer_->formatWith(record->time));
+    window.setUnlockButtonAvailable(!chests_->hasOpeningChest() && !item->opened);
+    window.setEpicTitle(localize(CardType::getLocalizationKey(CardType::EPIC)));
+    window.setRareTitle(localize(CardType::getLocalizationKey(CardType::RARE)));
+    window.setRare(record->rareMin);
+    window.setEpic(record->epicMin);
+    placeAction(*record);
+    if (unlocking) timer_->addEventListener(TimerEvent::TICK, {this, &ChestBoxWindowMediator::onTick});
 }
 
 void ChestBoxWindowMediator::onClose() {
     timer_->removeEventListener(TimerEvent::TICK, {this, &ChestBoxWindowMediator::onTick});
 }
 
-Ref<ChestRecord> ChestBoxWindowMediator::chest() const {
-    return records_->getById(chests_->getChest(position_)->id);
-}
-
-void ChestBoxWindowMediator::refresh() {
-    const Ref<ChestRecord> shown = chest();
-    if (!shown) return close();
-    showContents(*shown);
-    showPromises(*shown);
-    showAction(*shown);
-    onTick();
-}
-
 void ChestBoxWindowMediator::showContents(const ChestRecord& chest) const {
-    ui().bind("title", chest.name);
-    bindArenaNumber(ui(), "arena", chest.arena);
-    ui().show("chest/icon", ui().setTexture("chest/icon", chest.icon));
-    ui().setText("goldValue", formatString("{0} - {1}", chest.goldMin, chest.goldMax));
-    ui().setText("cardValue", times(chest.cardsCount));
+    ChestBoxWindowView& window = currentView();
+    window.setTitle(localize(chest.name));
+    window.setArenaTitle(localize(Texts::ARENA) + " " + std::to_string(chest.arena));
+    window.setIconTexture(getTexture(chest.icon));
+    window.setGoldValue(formatString("{0} - {1}", chest.goldMin, chest.goldMax));
+    window.setCardValue(times(chest.cardsCount));
 }
 
-void ChestBoxWindowMediator::showPromises(const ChestRecord& chest) const {
-    ui().show("minimum", chest.rareMin > 0 || chest.epicMin > 0);
-    for (const auto& [rarity, count] : {std::pair{"rare", chest.rareMin}, {"epic", chest.epicMin}}) {
-        ui().show(rarity, count > 0);
-        ui().at(rarity).setText("count", times(count));
-    }
+// The rows of rare and epic cards share the width, and for a chest that promises neither the buttons and all below
+// move up into their room; the window grows or shrinks with them.
+void ChestBoxWindowMediator::placeAction(const ChestRecord& chest) const {
     DisplayObject &rare = ui()["rare"], &epic = ui()["epic"], &action = ui()["action"];
     const double middle = action.x() + (action.width() - rare.width()) / 2;
     rare.setX(epic.visible() ? action.x() : middle);
     epic.setX(rare.visible() ? action.bounds().right() - epic.width() : middle);
-    placeAction(ui()["minimum"].visible() ? rare.bounds().bottom() + SECTION_GAP : ui()["minimum"].y());
-}
 
-// The window grows or shrinks with it.
-void ChestBoxWindowMediator::placeAction(double y) const {
+    const bool promises = chest.rareMin > 0 || chest.epicMin > 0;
+    const double y = promises ? rare.bounds().bottom() + SECTION_GAP : ui()["minimum"].y();
     SpriteBox& window = ui().box({});
-    const double shift = y - ui()["action"].y();
+    const double shift = y - action.y();
     if (shift == 0) return;
-    for (int i = window.getChildIndex(ui()["action"]); i < window.numChildren(); ++i)
+    for (int i = window.getChildIndex(action); i < window.numChildren(); ++i)
         window.children()[i]->setY(window.children()[i]->y() + shift);
     ui()["frame"].setHeight(ui()["frame"].height() + shift);
     window.setContentHeight(window.contentHeight() + shift);
     view().updateContent();
 }
 
-void ChestBoxWindowMediator::showAction(const ChestRecord& chest) const {
-    const SlotState state = chests_->state(position_);
-    const bool unlocking = state == SlotState::Opening,
-               waiting = state == SlotState::Locked && chests_->hasOpeningChest();
-    ui().show("unlockButton", state == SlotState::Locked && !waiting);
-    ui().show("collectButton", state == SlotState::Opened);
-    ui().show("unlockAnotherTitle", waiting);
-    for (const Elements::Path path : {"subTitle", "buyButton"})
-        ui().show(path, unlocking || waiting);
-    for (const Elements::Path path : {"unlockTitle", "unlockIcon", "unlockTime"})
-        ui().show(path, unlocking);
-
-    const Elements button = ui().at("unlockButton");
-    centreIconAndText(button.box({}), button["icon"], button.setText("time", timer_->formatWith(chest.time)));
-    if (waiting) showPrice(chest.time);
-}
-
-void ChestBoxWindowMediator::showPrice(double seconds) const {
-    const Elements button = ui().at("buyButton");
-    TextLabel& price = button.setPrice("title", ItemManager::getPriceByTime(seconds), items_->gems());
-    centreIconAndText(button.box({}), button["icon"], price);
-}
-
+// Only the price follows the clock.
 void ChestBoxWindowMediator::onTick() {
-    if (chests_->openingPosition() != position_) return;
-    ui().setText("unlockTime", timer_->formatWith(chests_->remainingTime()));
-    showPrice(chests_->remainingTime());
+    currentView().setPrice(ItemManager::getPriceByTime(chests_->remainingTime()));
 }
 
-void ChestBoxWindowMediator::unlock() {
+void ChestBoxWindowMediator::onUnlock() {
     chests_->openChest(position_);
     kit_->play(Sounds::SOUND_START_TIMER);
     close();
 }
 
 // It closes first: with too few gems, another window opens.
-void ChestBoxWindowMediator::buy() {
+void ChestBoxWindowMediator::onBuy() {
     const int position = position_;
     close();
     chests_->openChest(position);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
+#include "game/view/utils/LayoutSupport.h"
 #include "game/view/windows/WindowMediator.h"
 
 namespace game::csv {
@@ -12,34 +13,84 @@ struct ChestRecord;
 
 namespace game::view {
 
-/// Its slot's chest is all content.
+class ChestBoxData;
+class TouchController;
+
+/// What a chest holds, and the two buttons that start unlocking it or open it for gems.
 class ChestBoxWindowView : public WindowView {
 public:
-    using WindowView::WindowView;
+    /// The area of a button in which its icon and its text are centred side by side.
+    static constexpr double BUTTON_BUY_WIDTH = 300, BUTTON_BUY_HEIGHT = 110;
+
+    explicit ChestBoxWindowView(Juggler& juggler);
+
+    void setSubTitle(const std::string& text) const { ui().setText("subTitle", text); }
+    void setArenaTitle(const std::string& text) const { ui().setText("arena", text); }
+    /// An empty one changes nothing.
+    void setIconTexture(const Ref<Texture>& texture) const;
+    void setGoldTitle(const std::string& text) const { ui().setText("goldTitle", text); }
+    void setGoldValue(const std::string& text) const { ui().setText("goldValue", text); }
+    void setCardTitle(const std::string& text) const { ui().setText("cardTitle", text); }
+    void setCardValue(const std::string& text) const { ui().setText("cardValue", text); }
+    void setMinimum(const std::string& text) const { ui().setText("minimum", text); }
+    void setUnlockTitle(const std::string& text) const { ui().setText("unlockTitle", text); }
+    void setUnlockTime(const std::string& text) const { ui().setText("unlockTime", text); }
+    void setUnlockAnotherTitle(const std::string& text) const { ui().setText("unlockAnotherTitle", text); }
+    void setUnlockButtonTitle(const std::string& text) const { ui().setText("unlockButton/title", text); }
+    void setUnlockButtonTime(const std::string& text);
+    void setRareTitle(const std::string& text) const { ui().setText("rare/title", text); }
+    void setEpicTitle(const std::string& text) const { ui().setText("epic/title", text); }
+    /// Either row shows only for a count above 0.
+    void setRare(int count) const { setPromise("rare", count); }
+    void setEpic(int count) const { setPromise("epic", count); }
+
+    int price() const { return price_; }
+    /// Grey for nothing to pay.
+    void setPrice(int price);
+    bool priceAvailable() const { return priceAvailable_; }
+    /// White when the gems suffice, red when they do not.
+    void setPriceAvailable(bool available);
+    bool unlockCurrent() const { return unlockCurrent_; }
+    /// Whether this slot is the one unlocking. Together with the unlock button it decides what else shows.
+    void setUnlockCurrent(bool current);
+    bool unlockButtonAvailable() const { return ui()["unlockButton"].visible(); }
+    void setUnlockButtonAvailable(bool available);
+
+    DisplayObject& buyButton() const { return ui()["buyButton"]; }
+    SpriteBox& unlockButton() const { return ui().box("unlockButton"); }
+    TouchController& buyTouch() const { return *buyTouch_; }
+    TouchController& unlockTouch() const { return *unlockTouch_; }
+
+private:
+    void onSetContent() override;
+    void setPromise(Elements::Path row, int count) const;
+    void centreInButton(Elements::Path button, Elements::Path text);
+
+    HorizontalLayoutSupport buttonRow_;
+    int price_ = -1;
+    bool priceAvailable_ = false, unlockCurrent_ = false;
+    Weak<TouchController> buyTouch_, unlockTouch_;
 };
 
-/// What the chest in a slot holds, and the one thing that can be done with it: start unlocking it, or open it at once.
-/// It follows the slots, the gems and the clock, so that a button always does what it says.
+/// Opened for one slot. It reads the slots once, at opening: afterwards only the price follows the clock, so a button
+/// does what the slots call for at the moment of the tap.
 class ChestBoxWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<ChestBoxWindowMediator>& type);
+
+    Ref<ChestBoxData> infoData() const;
+    ChestBoxWindowView& currentView() const { return view<ChestBoxWindowView>(); }
 
 private:
     void onMediate() override;
     void onOpen() override;
     void onClose() override;
 
-    /// Empty when the slot is.
-    Ref<ChestRecord> chest() const;
-    void refresh();
     void showContents(const ChestRecord& chest) const;
-    void showPromises(const ChestRecord& chest) const;
-    void placeAction(double y) const;
-    void showAction(const ChestRecord& chest) const;
-    void showPrice(double seconds) const;
+    void placeAction(const ChestRecord& chest) const;
     void onTick();
-    void unlock();
-    void buy();
+    void onUnlock();
+    void onBuy();
 
     Weak<ChestRecordMap> records_;
     Weak<ChestBoxManager> chests_;

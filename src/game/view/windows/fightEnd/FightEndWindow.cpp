@@ -12,7 +12,6 @@
 #include "game/net/commands/actions/Actions.h"
 #include "game/net/payloads/ClanPayloads.h"
 #include "game/records/ShopRecords.h"
-#include "game/view/kit/Entrances.h"
 
 namespace game::view {
 
@@ -21,8 +20,6 @@ using stage::display::TextureBox;
 namespace {
 
 constexpr double SECTION_GAP = 36;
-/// A crown that was not won is only a hint over its hollow.
-constexpr double MISSED_STAR_ALPHA = 0.14;
 
 }
 
@@ -59,14 +56,8 @@ void FightEndWindowView::setPlayerStars(int count) {
 }
 
 void FightEndWindowView::setStars(const std::vector<Weak<DisplayObject>>& stars, int count) {
-    for (int place = 0; const Weak<DisplayObject>& star : stars) {
-        const bool won = ++place <= count;
-        juggler().removeTweens(*star);
-        star->setSaturated(won);
-        star->setScale(1);
-        star->setAlpha(MISSED_STAR_ALPHA);
-        if (won) popIn(*star, place, juggler());
-    }
+    for (int place = 0; const Weak<DisplayObject>& star : stars)
+        star->setSaturated(++place <= count);
 }
 
 void FightEndWindowView::setVisibleTrophyContainer(bool visible) {

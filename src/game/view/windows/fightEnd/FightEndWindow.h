@@ -2,6 +2,7 @@
 
 #include "game/locations/Fwd.h"
 #include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/fightEnd/FightEndData.h"
 
 namespace game::records {
 struct ChestRecordMap;
@@ -57,8 +58,8 @@ public:
 
     void onBackKey() override { leave(); }
 
-    /// It opens without data.
-    const Ref<WindowData>& fightData() const { return data(); }
+    /// It is opened without data, so this is mostly empty.
+    Ref<FightEndData> fightData() const { return data<FightEndData>(); }
     FightEndWindowView& fightView() const { return view<FightEndWindowView>(); }
 
 private:

@@ -75,7 +75,7 @@ void DeckMediator::setTime(double seconds) {
 void DeckMediator::updateNext(const Ref<Texture>& texture, bool available, int cost) {
     if (texture) next_.get<ImageBox>("nextIcon").setTexture(texture);
     next_.root().setSaturated(available);
-    next_.text("cost").setText(std::to_string(cost));
+    setNextCost(std::to_string(cost));
 }
 
 void DeckMediator::setAvailableRedBackground(bool extraTime) {

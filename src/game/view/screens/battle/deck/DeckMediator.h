@@ -20,6 +20,7 @@ public:
     Container& view() const override { return ui_.root(); }
     DisplayObject& place() const override { return ui_["place"]; }
     DeckItemView& card(int index) const override { return *cards_.at(std::size_t(index)); }
+    const std::vector<Ref<DeckItemView>>& cards() const { return cards_; }
 
     int selectedIndex() const override { return selected_; }
     /// Null for none.
@@ -29,6 +30,10 @@ public:
     /// Also hides the whole hand, which fades in again with the next card that it is told of.
     void resetElixir() override;
     void setElixir(int current, int total, double percent) override { elixir_->set(current, total, percent); }
+    double targetValue() const { return elixir_->targetValue(); }
+    void setTargetValue(double value) const { elixir_->setTargetValue(value); }
+    static double fullElixirImage() { return ElixirBar::fullElixirImage(); }
+    void setFullElixirImage(double progress) const { elixir_->setFullElixirImage(progress); }
 
     void updateCard(int index, int cardId, int cardLevel) override;
     void updateCardCost(int index, int cost) override;
@@ -40,6 +45,8 @@ public:
 
     void setTime(double seconds) override;
     void updateNext(const Ref<Texture>& texture, bool available, int cost) override;
+    std::string nextCost() const { return next_.text("cost").text(); }
+    void setNextCost(const std::string& text) const { next_.setText("cost", text); }
     void setNextVisible(bool visible) override { next_.root().setVisible(visible); }
 
     void setAvailableRedBackground(bool extraTime) override;

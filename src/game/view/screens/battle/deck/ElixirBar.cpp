@@ -28,7 +28,7 @@ void ElixirBar::reset() {
     total_ = 1;
     ui_.setText("value", 0);
     spring_->reset(0).advanceTime(1);
-    setShownValue(0);
+    setTargetValue(0);
     ghost_.setWidth(0);
     markCost({});
     setSweeping(false);
@@ -39,7 +39,7 @@ void ElixirBar::set(int current, int total, double fraction) {
     ghost_.setWidth(widthOf(current + fraction));
     if (std::exchange(target_, current) == current) return;
     ui_.setText("value", current);
-    spring_->reset(SPRING_TIME, easing::easeOutBack).drive(shown_, current, {this, &ElixirBar::setShownValue});
+    spring_->reset(SPRING_TIME, easing::easeOutBack).drive(shown_, current, {this, &ElixirBar::setTargetValue});
     setSweeping(current == FULL);
 }
 
@@ -57,7 +57,7 @@ double ElixirBar::widthOf(double elixir) const {
     return std::clamp(elixir / total_, 0.0, 1.0) * fullWidth_;
 }
 
-void ElixirBar::setShownValue(double value) {
+void ElixirBar::setTargetValue(double value) {
     shown_ = value;
     for (const char* bar : {"progress", "progressComplete", "progressGlow"})
         ui_[bar].setWidth(widthOf(value));
@@ -66,15 +66,16 @@ void ElixirBar::setShownValue(double value) {
 void ElixirBar::setSweeping(bool sweeping) {
     sweep_.setVisible(sweeping);
     if (!sweeping) return sweepTween_->stop();
-    placeSweep(0);
+    sweep_.setX(sweepX_);
+    sweep_.setWidth(1);
     sweepTween_->reset(SWEEP_TIME)
-        .drive(0, 1, {this, &ElixirBar::placeSweep})
+        .drive(0, 1, {this, &ElixirBar::setFullElixirImage})
         .repeat(Tween::FOREVER)
         .start(stage::mainClock());
 }
 
 /// The light grows out of the bar's left end, slides along, and shrinks into the right.
-void ElixirBar::placeSweep(double progress) {
+void ElixirBar::setFullElixirImage(double progress) {
     const double front = (fullWidth_ + SWEEP_WIDTH) * progress;
     const double back = std::max(front - SWEEP_WIDTH, 0.0);
     sweep_.setX(sweepX_ + back);

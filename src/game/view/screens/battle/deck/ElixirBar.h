@@ -17,16 +17,18 @@ public:
     /// With none, the marker is hidden.
     void markCost(std::optional<int> cost);
 
-    /// What the bar shows while it springs to the count.
-    double shownValue() const { return shown_; }
+    /// What the bar shows while it springs to the count. The spring drives it.
+    double targetValue() const { return shown_; }
+    void setTargetValue(double value);
+    /// Only the sweep drives this, from 0 to 1 on each run; read, it is 0.
+    static double fullElixirImage() { return 0; }
+    void setFullElixirImage(double progress);
     /// The spring follows the battle's clock; the sweep does not.
     void advanceTime(double seconds);
 
 private:
     double widthOf(double elixir) const;
-    void setShownValue(double value);
     void setSweeping(bool sweeping);
-    void placeSweep(double progress);
 
     Elements ui_;
     DisplayObject &ghost_, &sweep_;

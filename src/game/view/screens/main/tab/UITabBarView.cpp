@@ -12,16 +12,19 @@ constexpr std::array TABS{MainScreenId::SHOP, MainScreenId::DECK, MainScreenId::
                           MainScreenId::TV};
 constexpr int LAST_PAGE = int(TABS.size()) - 1;
 
-constexpr double ROW_WIDTH = 1080, BAR_HEIGHT = 245, SLIDER_Y = 65, TAB_Y = 80;
-constexpr double SELECTED_WIDTH = 270, UNSELECTED_WIDTH = (ROW_WIDTH - SELECTED_WIDTH) / LAST_PAGE;
+constexpr double ROW_WIDTH = 1080, BAR_HEIGHT = 245, SLIDER_Y = 65, SLIDER_SIZE = 270, TAB_Y = 80;
+constexpr double SELECTED_WIDTH = SLIDER_SIZE, UNSELECTED_WIDTH = (ROW_WIDTH - SELECTED_WIDTH) / LAST_PAGE;
 constexpr double SELECTION_SECONDS = 0.2;
 
 }
 
-TabBarButton::TabBarButton(int index, Elements content, double minWidth, double maxWidth, double initY)
-    : SpriteBox(minWidth, content.root().height()), index_(index), ui_(std::move(content)), minWidth_(minWidth),
-      maxWidth_(maxWidth), initY_(initY), touchContainer_(&ui_.box({})) {
+TabBarButton::TabBarButton(int index, Elements content, double minWidth, double maxWidth, double height, double initY)
+    : SpriteBox(minWidth, height), index_(index), ui_(std::move(content)), minWidth_(minWidth), maxWidth_(maxWidth),
+      initY_(initY), touchContainer_(&ui_.box({})) {
     touchContainer_->setPosition({0, 0});
+    // The whole tab answers, whatever part of it is drawn there.
+    touchContainer_->setHitTestByContentSize(true);
+    touchContainer_->setTouchableChildren(false);
     touchContainer_->setUseHandCursor(true);
     insert(touchContainer_);
     ui_.button({}, {this, [this] { dispatchEventWith(stage::Event::TRIGGERED, false, this); }}, {.useScale = false});
@@ -55,11 +58,15 @@ void UITabBarView::setContent(const Elements& layout) {
     insert(row_);
     slider_ = layout.at("slider");
     slider_.root().setY(SLIDER_Y);
+    slider_.root().setAlpha(1);
+    slider_.root().setWidth(SLIDER_SIZE);
     row_->insert(&slider_.root());
 
     for (const std::string_view id : TABS) {
         const int index = int(buttons_.size());
-        const auto tab = make<TabBarButton>(index, layout.at(id), UNSELECTED_WIDTH, SELECTED_WIDTH, TAB_Y);
+        const Elements element = layout.at(id);
+        const auto tab =
+            make<TabBarButton>(index, element, UNSELECTED_WIDTH, SELECTED_WIDTH, element.root().height(), TAB_Y);
         tab->addEventListener(stage::Event::TRIGGERED,
                               {this, [this, index] { dispatchEventWith(stage::Event::TRIGGERED, false, index); }});
         row_->insert(buttons_.emplace_back(tab));
@@ -101,6 +108,7 @@ void UITabBarView::updateScrollPosition(double current, double max) {
 }
 
 void UITabBarView::setRatio(double ratio) {
+    ratio_ = ratio;
     buttons_.at(previousPage_)->setFactor(1 - ratio);
     buttons_.at(currentPage_)->setFactor(ratio);
     updateTabs();

@@ -10,7 +10,7 @@ public:
     /// How far the selected tab rises.
     static constexpr double OFFSET = 40;
 
-    TabBarButton(int index, Elements content, double minWidth, double maxWidth, double initY);
+    TabBarButton(int index, Elements content, double minWidth, double maxWidth, double height, double initY);
 
     int index() const { return index_; }
     const Elements& ui() const { return ui_; }
@@ -46,9 +46,11 @@ public:
     void updateScrollPosition(double current, double max);
     /// Sets the tabs side by side, each at its present width.
     void updateTabs();
+    /// How far the selection has moved from the previous tab to the current one, 0 to 1.
+    double ratio() const { return ratio_; }
+    void setRatio(double ratio);
 
 private:
-    void setRatio(double ratio);
     void onSelected();
 
     Ref<SpriteBox> row_;
@@ -56,6 +58,7 @@ private:
     std::vector<Ref<TabBarButton>> buttons_;
     int currentPage_, previousPage_;
     std::optional<int> waitingPage_;
+    double ratio_ = 0;
     Ref<Tween> selection_;
 };
 

@@ -9,88 +9,116 @@
 
 namespace game::view {
 
-namespace {
-
-struct TabElements {
-    Elements::Path box, title, on, off;
-};
-
-constexpr std::array<TabElements, 3> TABS{{
-    {"tabBox/tabLeftBox", "tabLeftTitle", "tabLeftOnBox", "tabLeftOffBox"},
-    {"tabBox/tabMiddleBox", "tabMiddleTitle", "tabMiddleOnBox", "tabMiddleOffBox"},
-    {"tabBox/tabRightBox", "tabRightTitle", "tabRightOnBox", "tabRightOffBox"},
-}};
-
-}
-
 void ClanMediator::describe(Describe<ClanMediator>& type) {
     type.base<MainUIMediator>().inject("clans", &ClanMediator::clans_).inject("user", &ClanMediator::user_);
 }
 
 ClanMediator::ClanMediator() : MainUIMediator(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND) {}
 
+ClanMediator::~ClanMediator() = default;
+
 template <class Page>
-Ref<ClanSubPage> ClanMediator::createPage() const {
-    const Ref<ClanSubPage> page = kit_->create<Page>();
+Ref<Page> ClanMediator::createPage() const {
+    const Ref<Page> page = kit_->create<Page>();
     page->initialize();
     return page;
 }
 
 void ClanMediator::mediate(Object& target) {
     MainUIMediator::mediate(target);
-    scene_ = kit_->build(LayoutEmbeds::CLAN_SCENE);
-    setContent(scene_);
-    notice_ = kit_->build(LayoutEmbeds::CLAN_NOT_AVAILABLE_SCENE);
-    notice_.bind("title", Texts::CLAN_LVL_LOW);
-    notice_.bind("titleShadow", Texts::CLAN_LVL_LOW);
-    view().addScaledChild(&notice_.root());
+    ClanView& view = clanView();
+    setContent(createByLayout(LayoutEmbeds::CLAN_SCENE));
+    view.setNotAvailableView(createByLayout(LayoutEmbeds::CLAN_NOT_AVAILABLE_SCENE));
+
+    bindTabTitles();
+    LocalizationManager& texts = kit_->localization();
+    texts.bind(view.notAvailableTitleTextField(), Texts::CLAN_LVL_LOW);
+    texts.bind(view.notAvailableTitleShadowTextField(), Texts::CLAN_LVL_LOW);
 
     list_ = createPage<ClanListMediator>();
     create_ = createPage<ClanCreateMediator>();
     search_ = createPage<ClanSearchMediator>();
     chat_ = createPage<ClanChatMediator>();
-    for (size_t i = 0; i < TABS.size(); ++i)
-        scene_.button(TABS[i].box, {this, [this, i] { selectTab(i); }});
 
+    view.addEventListener(ClanView::TAB_LEFT, {this, &ClanMediator::selectLeftTab});
+    view.addEventListener(ClanView::TAB_MIDDLE, {this, &ClanMediator::selectMiddleTab});
+    view.addEventListener(ClanView::TAB_RIGHT, {this, &ClanMediator::selectRightTab});
+    selectLeftTab();
+
+    clans_->addEventListener(ClanEvent::INITIALIZE, {this, &ClanMediator::onInitialize});
+    clans_->addEventListener(ClanEvent::CHANGE_CLANS_LIST, {this, &ClanMediator::onClansList});
+    clans_->addEventListener(ClanEvent::CHANGE_CLANS_LIST_SEARCH, {this, &ClanMediator::onClansListSearch});
     clans_->addEventListener(ClanEvent::CHANGE_USER_CLAN_INFO, {this, &ClanMediator::applyMembership});
+    for (Container* tab : {&view.tabLeftBox(), &view.tabMiddleBox(), &view.tabRightBox()})
+        kit_->toolTips().bind(*tab);
     user_->addEventListener(UserEvent::LEVEL_CHANGE, {this, &ClanMediator::applyLevel});
+
     applyLevel();
     applyMembership();
+    list_->updateContent(clans_->clansList());
 }
 
-std::vector<ClanMediator::Tab> ClanMediator::tabs() const {
-    if (clans_->inClan()) return {{Texts::CLANS_CHAT, chat_}, {Texts::CLANS_SEARCH, search_}};
-    return {{Texts::CLANS, list_}, {Texts::CLANS_CREATE, create_}, {Texts::CLANS_SEARCH, search_}};
+void ClanMediator::bindTabTitles() const {
+    LocalizationManager& texts = kit_->localization();
+    const ClanView& view = clanView();
+    texts.bind(view.tabLeftTitle(), isUserInClan_ ? Texts::CLANS_CHAT : Texts::CLANS);
+    texts.bind(view.tabMiddleTitle(), isUserInClan_ ? Texts::CLANS_SEARCH : Texts::CLANS_CREATE);
+    if (!isUserInClan_) texts.bind(view.tabRightTitle(), Texts::CLANS_SEARCH);
 }
 
 void ClanMediator::applyLevel() const {
-    scene_.show({}, user_->availableClans());
-    notice_.show({}, !user_->availableClans());
+    const bool available = user_->availableClans();
+    content().show({}, available);
+    clanView().notAvailableView().setVisible(!available);
 }
 
-void ClanMediator::applyMembership() const {
-    const std::vector<Tab> offered = tabs();
-    for (size_t i = 0; i < TABS.size(); ++i) {
-        scene_.show(TABS[i].box, i < offered.size());
-        if (i < offered.size()) scene_.at(TABS[i].box).bind(TABS[i].title, offered[i].title);
-    }
-    selectTab(0);
+void ClanMediator::applyMembership() {
+    isUserInClan_ = clans_->inClan();
+    clanView().setState(isUserInClan_);
+    bindTabTitles();
+    selectLeftTab();
 }
 
-void ClanMediator::selectTab(size_t index) const {
-    const std::vector<Tab> offered = tabs();
-    // The third tab can vanish under a finger.
-    if (index >= offered.size()) return;
-    for (size_t i = 0; i < TABS.size(); ++i) {
-        scene_.at(TABS[i].box).show(TABS[i].on, i == index);
-        scene_.at(TABS[i].box).show(TABS[i].off, i != index);
-    }
-    Container &content = scene_.box("content"), &page = offered[index].page->view();
-    if (page.parent() != &content) {
-        content.cutAll();
-        content.insert(&page);
-    }
+void ClanMediator::selectLeftTab() {
+    isUserInClan_ ? select(*chat_, ClanScreenState::CLAN_CHAT) : select(*list_, ClanScreenState::CLAN_LIST);
+    clanView().setTabLeftEnable(true);
+    clanView().setTabMiddleEnable(false);
+    clanView().setTabRightEnable(false);
+}
+
+void ClanMediator::selectMiddleTab() {
+    isUserInClan_ ? select(*search_, ClanScreenState::CLAN_SEARCH) : select(*create_, ClanScreenState::CLAN_CREATE);
+    clanView().setTabLeftEnable(false);
+    clanView().setTabMiddleEnable(true);
+    clanView().setTabRightEnable(false);
+}
+
+void ClanMediator::selectRightTab() {
+    select(*search_, ClanScreenState::CLAN_SEARCH);
+    clanView().setTabLeftEnable(false);
+    clanView().setTabMiddleEnable(false);
+    clanView().setTabRightEnable(true);
+}
+
+void ClanMediator::select(ClanSubPage& page, const ClanScreenState& state) {
+    for (ClanSubPage* other :
+         std::initializer_list<ClanSubPage*>{list_.get(), create_.get(), search_.get(), chat_.get()})
+        if (other != &page) other->view().cutFromParent();
+    clanView().contentBox().insert(&page.view());
+    state_ = &state;
     kit_->play(Sounds::SOUND_SELECT_ITEM);
+}
+
+void ClanMediator::onInitialize() const {
+    create_->InitialazeCommandHandler();
+}
+
+void ClanMediator::onClansList() const {
+    list_->updateContent(clans_->clansList());
+}
+
+void ClanMediator::onClansListSearch() const {
+    search_->updateContent(clans_->clansList());
 }
 
 }

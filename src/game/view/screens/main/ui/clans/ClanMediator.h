@@ -1,46 +1,57 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
-#include "game/view/ContentView.h"
 #include "game/view/screens/main/MainUIMediator.h"
-#include "game/view/screens/main/ui/clans/ClanSubPage.h"
+#include "game/view/screens/main/ui/clans/ClanScreenState.h"
+#include "game/view/screens/main/ui/clans/ClanView.h"
 
 namespace game::view {
 
-class ClanView : public ScrollView {
-public:
-    static void describe(Describe<ClanView>& type) { type.base<ScrollView>(); }
-
-    ClanView() : ScrollView(MainScreenId::CLAN) {}
-};
+class ClanChatMediator;
+class ClanCreateMediator;
+class ClanListMediator;
+class ClanSearchMediator;
+class ClanSubPage;
 
 /// The main screen's clan page: a notice until the player's level allows clans, and then tabs over one sub-page.
+/// Anyone outside a clan has the top clans, the founding of a clan and the search; a member has the chat and the
+/// search. Every membership update returns to the first tab.
 class ClanMediator : public MainUIMediator {
 public:
     static void describe(Describe<ClanMediator>& type);
 
     ClanMediator();
+    ~ClanMediator() override;
 
     void mediate(Object& target) override;
 
-private:
-    struct Tab {
-        Texts::Key title;
-        Ref<ClanSubPage> page;
-    };
+    const ClanScreenState& state() const { return *state_; }
+    bool isUserInClan() const { return isUserInClan_; }
 
+private:
+    ClanView& clanView() const { return cast<ClanView>(view()); }
     template <class Page>
-    Ref<ClanSubPage> createPage() const;
-    /// From the left. A member has two, and anyone else three.
-    std::vector<Tab> tabs() const;
+    Ref<Page> createPage() const;
+    void bindTabTitles() const;
     void applyLevel() const;
-    void applyMembership() const;
-    void selectTab(size_t index) const;
+    void applyMembership();
+    void selectLeftTab();
+    void selectMiddleTab();
+    void selectRightTab();
+    /// Puts that page alone in the content box.
+    void select(ClanSubPage& page, const ClanScreenState& state);
+    void onInitialize() const;
+    void onClansList() const;
+    void onClansListSearch() const;
 
     Weak<ClanManager> clans_;
     Weak<UserManager> user_;
-    Elements scene_, notice_;
-    Ref<ClanSubPage> list_, create_, search_, chat_;
+    Ref<ClanListMediator> list_;
+    Ref<ClanCreateMediator> create_;
+    Ref<ClanSearchMediator> search_;
+    Ref<ClanChatMediator> chat_;
+    const ClanScreenState* state_ = &ClanScreenState::CLAN_LIST;
+    bool isUserInClan_ = false;
 };
 
 }

@@ -4,11 +4,12 @@
 #include "game/managers/user/UserManager.h"
 #include "game/records/ProgressRecords.h"
 #include "game/view/Content.h"
-#include "game/view/ViewContext.h"
 #include "game/view/bubble/BubbleManager.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/MainScreenId.h"
+#include "game/view/screens/main/MainScreenMediator.h"
 #include "game/view/screens/main/ui/shop/ShopIds.h"
+#include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "stage/text/TextLabel.h"
 
 namespace game::view {
@@ -40,7 +41,7 @@ void HeaderProvider::unProvide() {
 void HeaderMediator::describe(Describe<HeaderMediator>& type) {
     type.base<IMediator>()
         .inject("kit", &HeaderMediator::kit_)
-        .inject("views", &HeaderMediator::views_)
+        .inject("mainScreen", &HeaderMediator::mainScreen_)
         .inject("items", &HeaderMediator::items_)
         .inject("user", &HeaderMediator::user_)
         .inject("experienceLevels", &HeaderMediator::experienceLevels_)
@@ -77,8 +78,7 @@ void HeaderMediator::explainOnTap(Elements::Path button, Elements::Path anchor, 
 }
 
 void HeaderMediator::openShop(const ShopTabId& section) const {
-    views_->screenNavigate(MainScreenId::SHOP);
-    views_->shopNavigate(section);
+    if (auto* shop = as<ShopMediator>(mainScreen_->navigateTo(MainScreenId::SHOP))) shop->natigateTo(section);
     kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 

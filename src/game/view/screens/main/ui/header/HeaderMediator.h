@@ -7,6 +7,7 @@
 namespace game::view {
 
 class BubbleManager;
+class MainScreenMediator;
 class ShopTabId;
 
 class UIHeader : public UIContent {
@@ -65,7 +66,7 @@ private:
     void runPurse(Counter& counter, int amount, void (HeaderMediator::*show)(double));
 
     Weak<ViewKit> kit_;
-    Weak<ViewContext> views_;
+    Weak<MainScreenMediator> mainScreen_;
     Weak<ItemManager> items_;
     Weak<UserManager> user_;
     Weak<ExperiencePerLevelRecordMap> experienceLevels_;

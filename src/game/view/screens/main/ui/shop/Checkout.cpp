@@ -23,9 +23,14 @@ void Checkout::unwatchPrices(const EventListener& listener) const {
 }
 
 std::string Checkout::priceText(const Product& product) const {
-    if (store_ && store_->restored()) return store_->getPrice(product.storeId).value_or("");
+    if (store_ && store_->restored()) return storePrice(product.storeId).value_or("");
     if (!portal_) return {};
     return std::to_string(product.price) + " " + portal_->getCurrencyPrefix(product.price);
+}
+
+std::optional<std::string> Checkout::storePrice(int storeId) const {
+    if (!store_ || !store_->restored()) return std::nullopt;
+    return store_->getPrice(storeId);
 }
 
 void Checkout::buy(const Product& product) const {

@@ -31,6 +31,8 @@ public:
 
     /// The store's text once it has told its prices, and else the portal's.
     std::string priceText(const Product& product) const;
+    /// The store's text, once it has told its prices and if it knows the product.
+    std::optional<std::string> storePrice(int storeId) const;
     void buy(const Product& product) const;
 
 private:

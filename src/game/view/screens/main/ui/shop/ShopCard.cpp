@@ -2,57 +2,74 @@
 
 #include "game/records/Codes.h"
 #include "game/view/kit/PriceRow.h"
+#include "stage/display/TextureBoxes.h"
 
 namespace game::view {
-
-namespace {
-
-constexpr double ROOM_BESIDE_ICON = 220, ROOM_WITHOUT_ICON = 310;
-
-}
 
 ShopCard::ShopCard(const Elements& layout)
     : ListRow(layout), price_(layout.at("priceContainer")), iconY_(layout["icon"].y()),
       fullBarWidth_(layout["level/progressBlue"].width()) {
-    for (const char* part : {"level", "priceContainer", "iconValueTopContainer", "iconValueBottomContainer"})
-        layout.show(part, false);
+    layout.box({}).setContentSize(WIDTH, HEIGHT);
+    setDefault();
     layout.root().setTouchableChildren(false);
     layout.button({}, {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
 }
 
-void ShopCard::setRarity(int cardType) const {
+void ShopCard::setDefault() const {
+    ui().show("level", false);
+    ui().show("priceContainer", false);
+}
+
+void ShopCard::setCardType(int value) {
+    cardType_ = value;
     const auto show = [this](const char* background, bool visible) {
         if (DisplayObject* found = ui().find(background)) found->setVisible(visible);
     };
-    show("cardTypeCommonBackground", cardType == CardType::COMMON);
-    show("cardTypeRareBackground", cardType == CardType::RARE);
-    show("cardTypeEpicBackground", cardType == CardType::EPIC || cardType == CardType::LEGENDARY);
+    show("cardTypeCommonBackground", value == CardType::COMMON);
+    show("cardTypeRareBackground", value == CardType::RARE);
+    show("cardTypeEpicBackground", value == CardType::EPIC || value == CardType::LEGENDARY);
 }
 
-void ShopCard::setCardType(std::string_view text, uint32_t color) const {
-    ui().setText("cardType", text).setColor(color);
+void ShopCard::setCardType(std::string_view value, uint32_t color) const {
+    ui().setText("cardType", value).setColor(color);
 }
 
-void ShopCard::setIconValueTop(std::string_view text) const {
-    ui().show("iconValueTopContainer");
-    ui().setText("iconValueTopContainer/iconValueTop", text);
+void ShopCard::setTitle(std::string_view value) const {
+    ui().setText("title", value);
 }
 
-void ShopCard::setIconValueBottom(int amount) const {
-    ui().show("iconValueBottomContainer");
-    ui().setText("iconValueBottomContainer/iconValueBottom", amount);
+void ShopCard::setVisibleTitle(bool value) const {
+    ui().show("title", value);
+}
+
+void ShopCard::setTitleChest(const std::optional<std::string>& value) const {
+    ui().show("titleChest", value.has_value());
+    if (value) ui().setText("titleChest", *value);
+}
+
+void ShopCard::setIcon(const Ref<Texture>& value) const {
+    if (value) ui().get<stage::display::TextureBox>("icon").setTexture(value);
+}
+
+void ShopCard::setIconValueTop(std::string_view value) const {
+    ui().setText("iconValueTopContainer/iconValueTop", value);
+}
+
+void ShopCard::setIconValueBottom(std::string_view value) const {
+    ui().setText("iconValueBottomContainer/iconValueBottom", value);
 }
 
 void ShopCard::setLevel(int current, int total) const {
-    const bool complete = current >= total;
     ui().show("level");
     ui().setText("level/value", formatString("{0}/{1}", current, total));
+    current = std::min(current, total);
+    const bool complete = current == total;
     ui().show("level/progressGreen", complete);
     ui().show("level/progressBlue", !complete);
     // The arrow turns green with the bar, as on the deck page, when the card can be upgraded.
     ui().show("level/arrowComplete", complete);
     ui().show("level/arrow", !complete);
-    if (!complete) ui()["level/progressBlue"].setWidth(fullBarWidth_ * std::max(current, 0) / std::max(total, 1));
+    if (!complete) ui()["level/progressBlue"].setWidth(fullBarWidth_ * std::max(current, 0) / total);
 }
 
 void ShopCard::setPrice(int value, int itemType, bool available) const {
@@ -60,21 +77,37 @@ void ShopCard::setPrice(int value, int itemType, bool available) const {
     price_.show("icon/gemsIcon", itemType == ItemType::GEM);
     price_.show("icon/goldIcon", itemType == ItemType::GOLD);
     price_["icon/goldIcon"].setSaturated(available);
-    showPrice(std::to_string(value), available ? PRICE_COLOR : UNAFFORDABLE_COLOR, true);
+    setPriceText(std::to_string(value));
+    price_.text("price/priceText").setColor(available ? PRICE_COLOR : UNAFFORDABLE_COLOR);
+    layOutPrice();
 }
 
-void ShopCard::setProduct(std::string_view price) const {
+void ShopCard::setProduct(std::string_view value) const {
     price_.show({});
-    showPrice(price, PRICE_COLOR, false);
+    setPriceText(value);
+    price_.show("icon/gemsIcon", false);
+    price_.show("icon/goldIcon", false);
+    price_.text("price/priceText").setColor(PRICE_COLOR);
 }
 
-void ShopCard::showPrice(std::string_view text, uint32_t color, bool withIcon) const {
-    price_.show("icon", withIcon);
-    price_["icon"].setIncludeInLayout(withIcon);
-    TextLabel& label = price_.setText("price/priceText", text);
-    label.setColor(color);
-    hugText(label, withIcon ? ROOM_BESIDE_ICON : ROOM_WITHOUT_ICON);
-    price_.get<LayoutPanel>({}).invalidate();
+void ShopCard::setPriceText(std::string_view value) const {
+    TextLabel& label = price_.setText("price/priceText", value);
+    hugText(label, price_["icon"].visible() ? ROOM_BESIDE_ICON : ROOM_WITHOUT_ICON);
+    layOutPrice();
+}
+
+void ShopCard::setVisibleResourceIcon(bool value) const {
+    DisplayObject& icon = price_["icon"];
+    icon.setVisible(value);
+    icon.setScale(value ? 1 : 0);
+    icon.setIncludeInLayout(value);
+    layOutPrice();
+}
+
+void ShopCard::layOutPrice() const {
+    auto& row = price_.get<LayoutPanel>({});
+    row.invalidate();
+    row.validate();
 }
 
 }

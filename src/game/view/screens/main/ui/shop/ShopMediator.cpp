@@ -30,7 +30,7 @@ ShopMediator::~ShopMediator() = default;
 
 template <class Section>
 Ref<Section> ShopMediator::createSection(const Elements& content) {
-    const Ref<Section> section = kit_->create<Section>(content);
+    const Ref<Section> section = kit_->create<Section>(content, *this);
     section->initialize();
     return section;
 }
@@ -39,8 +39,11 @@ void ShopMediator::mediate(Object& target) {
     MainUIMediator::mediate(target);
     timer_->addEventListener(TimerEvent::TICK, {this, &ShopMediator::onTick});
 
-    const Elements page = kit_->build(LayoutEmbeds::SHOP), sections = page.at("scrollContainer");
-    scroll_ = make<ScrollWrapper>(sections.get<ScrollPane>({}), ScrollWrapper::VERTICAL_LAYOUT, false);
+    const Elements page = createByLayout(LayoutEmbeds::SHOP), sections = page.at("scrollContainer");
+    auto& pane = sections.get<ScrollPane>({});
+    scroll_ = make<ScrollWrapper>(pane, ScrollWrapper::VERTICAL_LAYOUT, false);
+    pane.setAutoSizeMode(ScrollPane::AutoSizeMode::Content);
+    pane.setClipContent(false);
     setContent(page);
 
     offer_ = createSection<ShopOffer>(sections.at("action"));
@@ -48,6 +51,8 @@ void ShopMediator::mediate(Object& target) {
     chests_ = createSection<ShopChests>(sections.at("chests"));
     gems_ = createSection<ShopGems>(sections.at("gems"));
     golds_ = createSection<ShopGolds>(sections.at("golds"));
+    // From now on the sections' layout boxes pass their changes of size up to the scroll.
+    pane.invalidate();
 }
 
 void ShopMediator::natigateTo(const ShopTabId& id) const {

@@ -5,6 +5,7 @@
 #include "game/modules/social/SocialManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "game/view/utils/LayoutSupport.h"
 
 namespace game::view {
@@ -27,13 +28,14 @@ void ShopOffer::describe(Describe<ShopOffer>& type) {
         .inject("social", &ShopOffer::social_);
 }
 
-ShopOffer::ShopOffer(Elements content)
-    : ui_(std::move(content)), checkout_(ui_.kit().create<Checkout>()),
+ShopOffer::ShopOffer(Elements content, ShopMediator& shopMediator)
+    : ui_(std::move(content)), shopMediator_(&shopMediator), checkout_(ui_.kit().create<Checkout>()),
       cards_(ui_.box("container"), [this] { return createShopCard(); }) {}
 
 void ShopOffer::initialize() {
     ui_.button("button", {this, [this] { checkout_->buy(product()); }});
     offers_->addEventListener(Event::CHANGE, {this, &ShopOffer::update});
+    checkout_->watchPrices({this, &ShopOffer::fillPrice});
     update();
 }
 
@@ -43,7 +45,7 @@ ShopOfferCard* ShopOffer::getCard(int cardId) const {
 }
 
 Ref<ShopOfferCard> ShopOffer::createShopCard() const {
-    return make<ShopOfferCard>(ui_.kit().build(LayoutEmbeds::ACTION_CARD));
+    return make<ShopOfferCard>(shopMediator_->createByLayout(LayoutEmbeds::ACTION_CARD));
 }
 
 bool ShopOffer::isOn() const {
@@ -65,14 +67,27 @@ void ShopOffer::update() {
     timer_->addEventListener(TimerEvent::TICK, {this, &ShopOffer::onTick});
 }
 
+// Bound, so that a change of language reaches them at once and not at the next offer.
 void ShopOffer::fillTexts() const {
-    const ViewKit& kit = ui_.kit();
+    ui_.bind("title", Texts::ACTION_TEXT);
+    const std::string gems = std::to_string(offers_->crystals());
+    ui_.bindAs("crystals", Texts::CRYSTALS, [gems](const std::string& word) { return gems + " " + word; });
+    ui_.bind("timeTitle", Texts::TIME_LEFT);
+    ui_.bind("button/text", Texts::BUY);
+    fillPrice();
+}
+
+// In the portal's currency, with its word. Outside a portal there is no word, and the button pays the store: its
+// own price text then stands there, as on the gem packs, rather than a figure of no currency.
+std::string ShopOffer::priceText() const {
     const int price = offers_->price();
-    setTitle(kit.localize(Texts::ACTION_TEXT));
-    setCrystals(std::to_string(offers_->crystals()) + " " + kit.localize(Texts::CRYSTALS));
-    setTimeTitle(kit.localize(Texts::TIME_LEFT));
-    setPrice(std::to_string(price) + " " + (social_ ? social_->getCurrencyPrefix(price) : std::string()));
-    setButtonText(kit.localize(Texts::BUY));
+    const std::string word = social_ ? social_->getCurrencyPrefix(price) : std::string();
+    if (!word.empty()) return std::to_string(price) + " " + word;
+    return checkout_->storePrice(offers_->productId()).value_or(std::to_string(price));
+}
+
+void ShopOffer::fillPrice() const {
+    if (isOn()) setPrice(priceText());
 }
 
 void ShopOffer::fillCards() {

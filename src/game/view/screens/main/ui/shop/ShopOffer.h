@@ -7,6 +7,8 @@
 
 namespace game::view {
 
+class ShopMediator;
+
 /// One card of the offer.
 class ShopOfferCard : public ListRow {
 public:
@@ -28,7 +30,7 @@ class ShopOffer : public EventDispatcher, public IInitialize {
 public:
     static void describe(Describe<ShopOffer>& type);
 
-    explicit ShopOffer(Elements content);
+    ShopOffer(Elements content, ShopMediator& shopMediator);
 
     /// Runs once, after injection.
     void initialize() override;
@@ -36,8 +38,9 @@ public:
     static constexpr double CARD_GAP = 10;
 
     const Elements& content() const { return ui_; }
+    ShopMediator& shopMediator() const { return *shopMediator_; }
     SpriteBox& container() const { return ui_.box("container"); }
-    // The texts are written at each update of the offer, in the language of that moment.
+    // The texts follow the language; the price and the time are written by the offer and the clock.
     std::string title() const { return ui_.text("title").text(); }
     void setTitle(const std::string& text) const { ui_.setText("title", text); }
     std::string crystals() const { return ui_.text("crystals").text(); }
@@ -60,10 +63,13 @@ private:
     Ref<ShopOfferCard> createShopCard() const;
     void update();
     void fillTexts() const;
+    std::string priceText() const;
+    void fillPrice() const;
     void fillCards();
     void onTick();
 
     Elements ui_;
+    Weak<ShopMediator> shopMediator_;
     Ref<Checkout> checkout_;
     RowList<ShopOfferCard> cards_;
     std::map<int, Weak<ShopOfferCard>> byId_;

@@ -4,6 +4,7 @@
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/shop/ShopManager.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/windows/shopCard/ShopCardData.h"
@@ -25,8 +26,8 @@ void ShopNews::describe(Describe<ShopNews>& type) {
         .inject("cards", &ShopNews::cards_);
 }
 
-ShopNews::ShopNews(Elements content)
-    : ShopCategory(std::move(content),
+ShopNews::ShopNews(Elements content, ShopMediator& shopMediator)
+    : ShopCategory(std::move(content), shopMediator,
                    {Texts::CARDS, Texts::CARDS_NEW_TIME, ShopEvent::CARDS_CHANGE, LayoutEmbeds::SHOP_CARD}) {}
 
 void ShopNews::initialize() {
@@ -49,14 +50,15 @@ bool ShopNews::hasRecord(int id) const {
     return bool(records_->getById(id));
 }
 
-void ShopNews::fill(const ShopCard& tile) const {
+void ShopNews::fill(ShopCard& tile) const {
     const Ref<CardRecord> record = records_->getById(tile.id);
     const Ref<Card> held = cards_->getCard(tile.id);
     const int rarity = record->cardType;
-    tile.setRarity(rarity);
-    tile.ui().setText("title", localize(record->name));
+    tile.type = &ShopItemType::CARD;
+    tile.setCardType(rarity);
+    tile.setTitle(localize(record->name));
     tile.setCardType(localize(CardType::getLocalizationKey(rarity)), CardType::getColorShop(rarity));
-    tile.ui().setTexture("icon", record->icon);
+    tile.setIcon(getTexture(record->icon));
     tile.setLevel(held->count, upgrades_->getCardCount(rarity, nextLevel(held->level)));
 }
 
@@ -77,11 +79,11 @@ void ShopNews::onCardChange(Event& event) {
 }
 
 void ShopChests::describe(Describe<ShopChests>& type) {
-    type.base<ShopCategory>().inject("records", &ShopChests::records_);
+    type.base<ShopCategory>().inject("records", &ShopChests::records_).inject("arenas", &ShopChests::arenas_);
 }
 
-ShopChests::ShopChests(Elements content)
-    : ShopCategory(std::move(content),
+ShopChests::ShopChests(Elements content, ShopMediator& shopMediator)
+    : ShopCategory(std::move(content), shopMediator,
                    {Texts::CHEST_UP, Texts::CHEST_TEXT, ShopEvent::CHEST_CHANGE, LayoutEmbeds::SHOP_CHEST_CARD}) {}
 
 std::vector<int> ShopChests::items() const {
@@ -92,15 +94,20 @@ bool ShopChests::hasRecord(int id) const {
     return bool(records_->getById(id));
 }
 
-void ShopChests::fill(const ShopCard& tile) const {
+void ShopChests::fill(ShopCard& tile) const {
     const Ref<ChestRecord> chest = records_->getById(tile.id);
-    const std::string arena = localize(Texts::ARENA), level = std::to_string(chest->arena);
-    tile.ui().show("title", false);
-    tile.ui().setText("titleChest", arena + " " + level);
-    tile.setCardType(arena + ": " + level, ArenaLevel::getColor(chest->arena));
-    tile.setIconValueTop(localize(chest->name));
+    const std::string arena = localize(Texts::ARENA);
+    tile.type = &ShopItemType::CHEST;
     tile.setIconYPosition(CHEST_ICON_OFFSET);
-    tile.ui().setTexture("icon", chest->iconShop);
+    tile.setTitleChest(arena + " " + std::to_string(chest->arena));
+    tile.setVisibleTitle(false);
+    tile.setIconValueTop(localize(chest->name));
+    tile.setVisibleIconTopValue(true);
+    tile.setIcon(getTexture(chest->iconShop));
+    // The chest's arena as the arena table has it, which is the same number while the table knows that arena.
+    const Ref<ArenaRecord> record = arenas_->getByLevel(chest->arena);
+    const int level = record ? record->level : chest->arena;
+    tile.setCardType(arena + ": " + std::to_string(level), ArenaLevel::getColor(level));
 }
 
 void ShopChests::fillPrice(const ShopCard& tile) const {
@@ -117,8 +124,8 @@ void ShopGems::describe(Describe<ShopGems>& type) {
     type.base<ShopCategory>().inject("records", &ShopGems::records_);
 }
 
-ShopGems::ShopGems(Elements content)
-    : ShopCategory(std::move(content),
+ShopGems::ShopGems(Elements content, ShopMediator& shopMediator)
+    : ShopCategory(std::move(content), shopMediator,
                    {Texts::CRYSTAL, nullptr, ShopEvent::GEMS_CHANGE, LayoutEmbeds::SHOP_CHEST_CARD}),
       checkout_(ui_.kit().create<Checkout>()) {}
 
@@ -135,13 +142,16 @@ bool ShopGems::hasRecord(int id) const {
     return bool(records_->getById(id));
 }
 
-void ShopGems::fill(const ShopCard& tile) const {
+void ShopGems::fill(ShopCard& tile) const {
     const Ref<GemRecord> pack = records_->getById(tile.id);
-    tile.ui().setText("title", localize(pack->name));
-    tile.ui().setTexture("icon", pack->icon);
-    tile.setCardType(std::to_string(pack->count), GEM_COUNT_COLOR);
-    tile.setIconValueBottom(pack->count);
+    tile.type = &ShopItemType::GEMS;
+    tile.setVisibleResourceIcon(false);
+    tile.setTitle(localize(pack->name));
+    tile.setIcon(getTexture(pack->icon));
     tile.setProduct(checkout_->priceText(productOf(tile.id)));
+    tile.setCardType(std::to_string(pack->count), GEM_COUNT_COLOR);
+    tile.setIconValueBottom(std::to_string(pack->count));
+    tile.setVisibleIconBottomValue(true);
 }
 
 void ShopGems::onSelect(int id) {
@@ -158,8 +168,9 @@ void ShopGolds::describe(Describe<ShopGolds>& type) {
     type.base<ShopCategory>().inject("records", &ShopGolds::records_);
 }
 
-ShopGolds::ShopGolds(Elements content)
-    : ShopCategory(std::move(content), {Texts::GOLD, nullptr, ShopEvent::GOLD_CHANGE, LayoutEmbeds::SHOP_CHEST_CARD}) {}
+ShopGolds::ShopGolds(Elements content, ShopMediator& shopMediator)
+    : ShopCategory(std::move(content), shopMediator,
+                   {Texts::GOLD, nullptr, ShopEvent::GOLD_CHANGE, LayoutEmbeds::SHOP_CHEST_CARD}) {}
 
 std::vector<int> ShopGolds::items() const {
     return shop_->golds();
@@ -169,11 +180,14 @@ bool ShopGolds::hasRecord(int id) const {
     return bool(records_->getById(id));
 }
 
-void ShopGolds::fill(const ShopCard& tile) const {
+void ShopGolds::fill(ShopCard& tile) const {
     const Ref<GoldRecord> pack = records_->getById(tile.id);
-    tile.ui().setText("title", localize(pack->name));
-    tile.ui().setTexture("icon", pack->icon);
-    tile.setIconValueBottom(pack->count);
+    tile.type = &ShopItemType::GOLD;
+    tile.setTitle(localize(pack->name));
+    tile.setCardType("", CardType::getColorShop(-1));
+    tile.setIcon(getTexture(pack->icon));
+    tile.setIconValueBottom(std::to_string(pack->count));
+    tile.setVisibleIconBottomValue(true);
 }
 
 void ShopGolds::fillPrice(const ShopCard& tile) const {

@@ -10,7 +10,7 @@ class ShopNews final : public ShopCategory {
 public:
     static void describe(Describe<ShopNews>& type);
 
-    explicit ShopNews(Elements content);
+    ShopNews(Elements content, ShopMediator& shopMediator);
 
     void initialize() override;
     void updateTime(std::string_view remainingTime) const;
@@ -18,7 +18,7 @@ public:
 private:
     std::vector<int> items() const override;
     bool hasRecord(int id) const override;
-    void fill(const ShopCard& tile) const override;
+    void fill(ShopCard& tile) const override;
     void fillPrice(const ShopCard& tile) const override;
     void onSelect(int id) override;
     void onCardChange(Event& event);
@@ -33,16 +33,17 @@ class ShopChests final : public ShopCategory {
 public:
     static void describe(Describe<ShopChests>& type);
 
-    explicit ShopChests(Elements content);
+    ShopChests(Elements content, ShopMediator& shopMediator);
 
 private:
     std::vector<int> items() const override;
     bool hasRecord(int id) const override;
-    void fill(const ShopCard& tile) const override;
+    void fill(ShopCard& tile) const override;
     void fillPrice(const ShopCard& tile) const override;
     void onSelect(int id) override;
 
     Weak<ChestRecordMap> records_;
+    Weak<ArenaRecordMap> arenas_;
 };
 
 /// Gem packs, for money. A tap starts the payment at once.
@@ -50,14 +51,14 @@ class ShopGems final : public ShopCategory {
 public:
     static void describe(Describe<ShopGems>& type);
 
-    explicit ShopGems(Elements content);
+    ShopGems(Elements content, ShopMediator& shopMediator);
 
     void initialize() override;
 
 private:
     std::vector<int> items() const override;
     bool hasRecord(int id) const override;
-    void fill(const ShopCard& tile) const override;
+    void fill(ShopCard& tile) const override;
     void onSelect(int id) override;
     Checkout::Product productOf(int id) const;
 
@@ -70,12 +71,12 @@ class ShopGolds final : public ShopCategory {
 public:
     static void describe(Describe<ShopGolds>& type);
 
-    explicit ShopGolds(Elements content);
+    ShopGolds(Elements content, ShopMediator& shopMediator);
 
 private:
     std::vector<int> items() const override;
     bool hasRecord(int id) const override;
-    void fill(const ShopCard& tile) const override;
+    void fill(ShopCard& tile) const override;
     void fillPrice(const ShopCard& tile) const override;
     void onSelect(int id) override;
 

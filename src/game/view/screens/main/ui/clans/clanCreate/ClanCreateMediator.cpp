@@ -43,13 +43,12 @@ void ClanCreateMediator::initialize() {
     name_->input().addEventListener(stage::Event::CHANGE, {this, &ClanCreateMediator::showValidity});
     form_->region().addEventListener(Event::CHANGE, {this, [this] { kit_->play(Sounds::SOUND_SELECT_ITEM); }});
     items_->addEventListener(ItemManagerEvent::CHANGE, {this, &ClanCreateMediator::showPrice});
-    clans_->addEventListener(ClanEvent::INITIALIZE, {this, &ClanCreateMediator::applyGameData});
     // The tables may have come before the page was built.
-    applyGameData();
+    InitialazeCommandHandler();
     showValidity();
 }
 
-void ClanCreateMediator::applyGameData() const {
+void ClanCreateMediator::InitialazeCommandHandler() const {
     name_->input().setMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
     form_->applyGameData();
     showPrice();

@@ -13,9 +13,10 @@ public:
     static void describe(Describe<ClanCreateMediator>& type);
 
     void initialize() override;
+    /// The clan page calls it on each "initialize" of the clans, once the tables it needs have come.
+    void InitialazeCommandHandler() const;
 
 private:
-    void applyGameData() const;
     int price() const;
     void showPrice() const;
     bool isNameValid() const;

@@ -3,41 +3,80 @@
 #include "game/managers/clans/ClanManager.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/view/clans/ClanLooks.h"
+#include "game/view/waiting/WaitingManager.h"
+#include "game/view/widgets/Scrolling.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 
 namespace game::view {
 
-namespace {
-
-constexpr double ROW_GAP = 5;
-
+void ClanListItemView::describe(Describe<ClanListItemView>& type) {
+    type.base<EventDispatcher>().inject("kit", &ClanListItemView::kit_);
 }
 
-void ClanListItemView::update(const Ref<ClansListItem>& clan) {
-    key_ = clan->id;
-    const Elements box = ui().at("itemBox");
-    showEmblem(box, "clanGerb", clan->icon);
-    box.setText("name", clan->name);
-    box.setText("count", outOf(clan->membersCount, CLAN_CAPACITY));
-    box.setText("trophy", clan->rating);
+void ClanListItemView::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::CLAN_LIST_ITEM);
+    ui_.button({}, {this, [this] { dispatchEventWith(SELECT, false, this); }});
+}
+
+void ClanListItemView::update(const ClansListItem& item) {
+    id_ = item.id;
+    location_ = item.location;
+    ui_.setText("itemBox/name", item.name);
+    ui_.setText("itemBox/count", outOf(item.membersCount, CLAN_CAPACITY));
+    ui_.setText("itemBox/trophy", item.rating);
+    // A badge that this version lacks shows the default one, and not the badge of the clan that the row showed before.
+    setClanIcon(item.icon.empty() || !kit_->texture(item.icon) ? DEFAULT_BADGE : std::string_view(item.icon));
+}
+
+void ClanListItemView::setClanIcon(std::string_view texture) const {
+    ui_.setTexture("itemBox/clanGerb", texture);
+}
+
+void ClanListView::describe(Describe<ClanListView>& type) {
+    type.inject("kit", &ClanListView::kit_);
+}
+
+void ClanListView::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::CLAN_LIST);
 }
 
 void ClanRowsPage::describe(Describe<ClanRowsPage>& type) {
-    type.base<ClanSubPage>().inject("windows", &ClanRowsPage::windows_);
+    type.base<ClanSubPage>().inject("windows", &ClanRowsPage::windows_).inject("waiting", &ClanRowsPage::waiting_);
 }
 
-void ClanRowsPage::createRows(std::string_view listEvent, bool windowHasBackButton) {
-    const auto openClan = [this, windowHasBackButton](int clanId) {
-        windows_->open(WindowId::CLAN_INFO, make<ClanInfoWindowData>(clanId, windowHasBackButton));
-    };
-    rows_ = {ui_.at("scrollContainer"), "spriteBox", LayoutEmbeds::CLAN_LIST_ITEM, {this, openClan}};
-    clans_->addEventListener(listEvent, {this, &ClanRowsPage::updateContent});
+void ClanRowsPage::createRows(ScrollPane& scroll, SpriteBox& box, bool windowHasBackButton) {
+    pane_ = &scroll;
+    box_ = &box;
+    windowHasBackButton_ = windowHasBackButton;
+    culling_ = &ScrollerController::cullRows(scroll, box);
+    scroll.setClipContent(true);
+    rows_ = {box, [this] { return createRow(); }};
 }
 
-void ClanRowsPage::updateContent() {
-    rows_.fill(clans_->clansList(), &ClanListItemView::update);
-    rows_.stack(ROW_GAP);
-    pane().setVerticalScrollPosition(0);
+Ref<ClanListItemView> ClanRowsPage::createRow() {
+    const Ref<ClanListItemView> row = kit_->create<ClanListItemView>();
+    row->addEventListener(ClanListItemView::SELECT, {this, &ClanRowsPage::onSelect});
+    row->initialize();
+    return row;
+}
+
+void ClanRowsPage::updateContent(const RecordList<ClansListItem>& list) {
+    waiting_->hideWait(ui_.root());
+    rows_.fill(list, [this](ClanListItemView& row, const Ref<ClansListItem>& item) {
+        row.update(*item);
+        box_->insert(&row.content());
+    });
+    layout_.invalidate();
+    layout_.validate(box_->children(), box_->contentWidth(), box_->contentHeight());
+    box_->setContentHeight(layout_.lastCalculatedHeight());
+    pane_->readjustLayout();
+    culling_->validate();
+    pane_->setVerticalScrollPosition(0);
+}
+
+void ClanRowsPage::onSelect(Event& event) const {
+    const int clanId = event.data().as<ClanListItemView>()->id();
+    windows_->open(WindowId::CLAN_INFO, make<ClanInfoWindowData>(clanId, windowHasBackButton_));
 }
 
 void ClanListMediator::describe(Describe<ClanListMediator>& type) {
@@ -45,13 +84,14 @@ void ClanListMediator::describe(Describe<ClanListMediator>& type) {
 }
 
 void ClanListMediator::initialize() {
-    ui_ = kit_->build(LayoutEmbeds::CLAN_LIST);
-    const Elements header = ui_.at("scrollContainer/spriteBox/headerBox");
-    header.bind("title1", Texts::CLANS_LIST_HEADER1);
-    header.bind("title2", Texts::CLANS_LIST_HEADER2);
-    header.bind("title3", Texts::CLANS_LIST_HEADER3);
-    createRows(ClanEvent::CHANGE_CLANS_LIST, false);
-    updateContent();
+    view_ = kit_->create<ClanListView>();
+    view_->initialize();
+    ui_ = view_->content();
+    LocalizationManager& texts = kit_->localization();
+    texts.bind(view_->headerTitle1(), Texts::CLANS_LIST_HEADER1);
+    texts.bind(view_->headerTitle2(), Texts::CLANS_LIST_HEADER2);
+    texts.bind(view_->headerTitle3(), Texts::CLANS_LIST_HEADER3);
+    createRows(view_->scrollContainer(), view_->spriteBox(), false);
 }
 
 }

@@ -40,7 +40,7 @@ void ClanSearchMediator::initialize() {
     panel_ = header.at("advancedSearchOnBox");
     panel_.button("hideButtonBox", {this, [this] { setAdvanced(false); }}, WITH_SOUND);
     createFilter();
-    createRows(ClanEvent::CHANGE_CLANS_LIST_SEARCH, true);
+    createRows(ui_.get<ScrollPane>("scrollContainer"), ui_.box("scrollContainer/spriteBox"), true);
 }
 
 void ClanSearchMediator::createFilter() {
