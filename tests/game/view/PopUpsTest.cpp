@@ -26,6 +26,8 @@ TEST_F(FirstStart, WithoutAServerThePopUpIsReadableAndItsButtonLeadsIn) {
     EXPECT_NE(player.find("loading"), nullptr);
     player.screenshot("connection-lost");
 
+    // Its click delay counts from the start of the run.
+    player.play(2);
     player.tap("connectionLost/button");
     EXPECT_EQ(player.text("notifications/text"), "Connecting...");
     EXPECT_EQ(player.find("connectionLost/button"), nullptr);
