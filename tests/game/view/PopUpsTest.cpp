@@ -26,7 +26,7 @@ TEST_F(FirstStart, WithoutAServerThePopUpIsReadableAndItsButtonLeadsIn) {
     EXPECT_NE(player.find("loading"), nullptr);
     player.screenshot("connection-lost");
 
-    // Its click delay counts from the start of the run.
+    // The button takes no click within its delay of the clock's start, which counts as its last click.
     player.play(2);
     player.tap("connectionLost/button");
     EXPECT_EQ(player.text("notifications/text"), "Connecting...");

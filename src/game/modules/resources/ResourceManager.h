@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 
 #include <deque>
+#include <map>
+#include <memory>
 
 namespace host {
 class Download;
@@ -49,6 +51,11 @@ public:
     /// The base name of a path or address; an error when there is none.
     static std::string getName(const Value& source);
 
+    /// What the packs of one pass may come to, downloaded and again unpacked: the server names the packs, and they
+    /// are held in memory until the pass ends. A pack beyond it is skipped.
+    static constexpr std::size_t PASS_BYTES = 512 << 20;
+    std::size_t passBytes = PASS_BYTES;
+
 private:
     void beginPass();
     void pollDownloads();
@@ -65,6 +72,8 @@ private:
     std::map<std::string, std::unique_ptr<host::Download>> downloads_;
     double progress_ = 0;
     bool isComplete_ = false;
+    /// Of `passBytes`, what the running pass's unpacked packs have left.
+    std::size_t unpackRoom_ = 0;
 };
 
 struct ResourceExtension : ExtensionOf<ResourceExtension> {
