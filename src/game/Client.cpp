@@ -8,7 +8,9 @@
 namespace game {
 
 Client::Client(host::Host& host, const Settings& settings) : engine_(make<Engine>(host)) {
-    preloader_ = engine_->nativeStage().emplace<Preloader>(classOf<Main>(), settings);
+    // Registers the main class, which the first stage then finds by its name.
+    classOf<Main>();
+    preloader_ = engine_->nativeStage().emplace<Preloader>(settings);
 }
 
 void Client::setPackageProgress(double ratio) {

@@ -1,5 +1,6 @@
 #include "game/Preloader.h"
 
+#include "common/system/ClassType.h"
 #include "game/application/Application.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "stage/display/Stage.h"
@@ -26,7 +27,8 @@ void Preloader::onFrame() {
     Stage* nativeStage = stage();
     if (!packageWhole_ || !nativeStage) return;
     cutFromParent();
-    const Ref<Application> main = mainClass_.construct({}).as<Application>();
+    const Ref<Application> main =
+        common::system::ClassType::getDefinitionByName(MAIN_CLASS).construct({}).as<Application>();
     main->settings = settings_;
     nativeStage->insert(main);
     // The main program was not yet there to hear it.

@@ -6,12 +6,14 @@
 namespace game {
 
 /// The first stage: what shows while the application's package arrives. In the frame after the package is whole it
-/// makes the main class, puts that on the native stage and leaves.
+/// makes the class registered as "Main", puts that on the native stage and leaves.
 class Preloader : public LoadingPicture {
 public:
     static void describe(Describe<Preloader>& type);
 
-    Preloader(const Class& mainClass, Settings settings) : mainClass_(mainClass), settings_(std::move(settings)) {}
+    static constexpr std::string_view MAIN_CLASS = "Main";
+
+    explicit Preloader(Settings settings) : settings_(std::move(settings)) {}
 
     /// An installed application is whole from the start, and never calls this.
     void setPackageProgress(double ratio);
@@ -22,7 +24,6 @@ protected:
 private:
     void onFrame();
 
-    const Class& mainClass_;
     Settings settings_;
     bool packageWhole_ = true, windowActive_ = false;
 };
