@@ -8,6 +8,7 @@
 #include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "game/view/tooltips/ToolTipManager.h"
 #include "game/view/waiting/WaitingManager.h"
+#include "game/view/windows/journal/JournalCard.h"
 #include "mvc/mediators/MediatorContext.h"
 
 namespace game::view {
@@ -26,9 +27,9 @@ private:
     Weak<IContext> parent_;
 };
 
-/// The views' common helpers, behind every module of the views.
+/// The views' common helpers, behind every module of the views, and the battle rows' spare card tiles.
 struct ViewKitExtension : ExtensionOf<ViewKitExtension> {
-    void extend(IContext& context) override { context.install<ViewKit>(); }
+    void extend(IContext& context) override { context.install<ViewKit, JournalCardFactory>(); }
 };
 
 void ViewContext::describe(Describe<ViewContext>& type) {

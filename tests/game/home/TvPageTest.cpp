@@ -1,8 +1,10 @@
 #include "game/home/HomeJourney.h"
 #include "game/managers/battles/TVManager.h"
+#include "game/records/Codes.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
+#include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/journal/AttackPlaceholderMediator.h"
 #include "stage/display/TextureBoxes.h"
 
@@ -123,6 +125,68 @@ TEST_F(TvPage, RowsComeFromThePoolLastInFirstOutAndAreCentredUnderTheHeader) {
         y = child->y() + child->height() + TvMediator::ROW_GAP;
     }
     EXPECT_NEAR(box.contentHeight(), y - TvMediator::ROW_GAP, 1);
+}
+
+TEST_F(TvPage, TheSidesOfEveryRowShareOneStoreOfSpareTiles) {
+    const Ref<Combat> shown = player.get<TVManager>().getTVBattles()->combats.at(0);
+    const RecordList<Card> deck = shown->users.at(0)->cards;
+    ASSERT_EQ(deck.size(), 8u);
+    const auto tilesOf = [this](const char* side) {
+        std::vector<const DisplayObject*> tiles;
+        for (const Ref<DisplayObject>& tile : firstRow().box(std::string(side) + "/container").children())
+            tiles.push_back(tile.get());
+        return tiles;
+    };
+    const Ref<Combat> leftOnly = fightOf(1, {{5, 1}, {6, 2}}), rightOnly = fightOf(2, {{5, 1}, {6, 2}});
+    leftOnly->users[0]->cards = deck;
+    rightOnly->users[1]->cards = deck;
+    broadcast({leftOnly});
+    const std::vector<const DisplayObject*> left = tilesOf("user");
+    ASSERT_EQ(left.size(), 8u);
+    const std::size_t spares = JournalCardFactory::size();
+
+    broadcast({rightOnly});
+    EXPECT_TRUE(tilesOf("user").empty());
+    EXPECT_EQ(tilesOf("enemy"), left) << "the right side takes the tiles that the left one gave back, last first";
+    EXPECT_EQ(JournalCardFactory::size(), spares);
+    player.tap(*tilesOf("enemy").at(2));
+    player.waitForWindow(WindowId::INFO);
+    EXPECT_EQ(player.get<WindowsManager>().getCurrentData(WindowType::WINDOWS).as<InfoData>()->id, deck[2]->id);
+    player.pressBack();
+
+    broadcast({});
+    const std::size_t idle = JournalCardFactory::size();
+    Player& other = logIn();
+    {
+        JournalCardFactory& tiles = *other.get<ViewContext>().getObject<JournalCardFactory>();
+        const Ref<JournalCard> made = tiles.fromPool();
+        EXPECT_FALSE(std::count(left.begin(), left.end(), &made->container())) << "another game takes none of these";
+        EXPECT_EQ(JournalCardFactory::size(), idle);
+        tiles.toPool(*made);
+        EXPECT_EQ(JournalCardFactory::size(), idle + 1);
+    }
+    stopClient(other);
+    EXPECT_EQ(JournalCardFactory::size(), idle) << "a game that ends takes its spares along";
+}
+
+TEST_F(TvPage, ATileShowsOnlyTheFrameAndBadgeOfItsRarity) {
+    const Ref<JournalCard> tile = player.get<ViewContext>().getObject<JournalCardFactory>()->fromPool();
+    const struct {
+        int cardType;
+        std::vector<std::string> shown;
+    } CASES[] = {{3, {"legendary", "lvlLegendary"}}, {1, {"rare", "lvlRare"}},
+                 {1, {"rare", "lvlRare"}},           {0, {}},
+                 {2, {"epic", "lvlEpic"}},           {7, {}}};
+    for (const auto& [cardType, shown] : CASES) {
+        tile->setCardType(cardType);
+        std::vector<std::string> visible;
+        for (const char* name : {"rare", "lvlRare", "epic", "lvlEpic", "legendary", "lvlLegendary"})
+            if (tile->ui()[name].visible()) visible.emplace_back(name);
+        EXPECT_EQ(visible, shown) << cardType;
+        EXPECT_EQ(tile->ui().text("level").color(), CardType::getColor(cardType)) << cardType;
+    }
+    tile->setDefault();
+    EXPECT_EQ(tile->cardType(), 0);
 }
 
 TEST_F(TvPage, TheArrowsSpeakThroughThePage) {

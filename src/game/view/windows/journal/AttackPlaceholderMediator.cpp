@@ -9,7 +9,6 @@
 #include "game/view/kit/ViewKit.h"
 #include "game/view/touch/TouchController.h"
 #include "game/view/utils/LayoutSupport.h"
-#include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/playerProfile/PlayerProfileData.h"
 #include "stage/text/TextLabel.h"
 
@@ -29,19 +28,15 @@ struct Outcome {
 constexpr Outcome VICTORY{Texts::VICTORY, "+", 0x8FE3FF}, DEFEAT{Texts::DEFEAT, "-", 0xFF8A7A},
     DRAW{Texts::DEAD_HEAT, "", 0xFFECC3};
 
-/// Stepping back returns to the window that is open now, if there is one.
-void openOverCurrent(WindowsManager& windows, const WindowId& id, Ref<WindowData> data) {
-    windows.open(id, std::move(data), PathWindow{windows.getCurrentId(WindowType::WINDOWS)});
-}
-
 }
 
 void CombatUserMediator::describe(Describe<CombatUserMediator>& type) {
-    type.inject("cardRecords", &CombatUserMediator::cardRecords_).inject("windows", &CombatUserMediator::windows_);
+    type.inject("cardRecords", &CombatUserMediator::cardRecords_)
+        .inject("windows", &CombatUserMediator::windows_)
+        .inject("cardTiles", &CombatUserMediator::cardTiles_);
 }
 
-CombatUserMediator::CombatUserMediator(Elements side)
-    : ui_(std::move(side)), tiles_(ui_.box("container"), [this] { return createTile(); }) {
+CombatUserMediator::CombatUserMediator(Elements side) : ui_(std::move(side)) {
     nameTouch_ = ui_.button("name", {this, &CombatUserMediator::openProfile});
 }
 
@@ -94,25 +89,27 @@ void CombatUserMediator::showOwn(const CombatUser& user) {
 }
 
 void CombatUserMediator::setCards(const RecordList<Card>& cards) {
-    size_t count = 0;
-    for (const Ref<Card>& card : cards)
-        if (const Ref<CardRecord> record = cardRecords_->getById(card->id))
-            tiles_.obtain(count++).show(*record, card->level);
-    tiles_.truncate(count);
-
     SpriteBox& box = ui_.box("container");
+    size_t slot = 0;
+    for (const Ref<Card>& card : cards) {
+        const Ref<CardRecord> record = cardRecords_->getById(card->id);
+        if (!record) continue;
+        if (slot == tiles_.size()) {
+            tiles_.push_back(cardTiles_->fromPool());
+            box.insert(&tiles_.back()->container());
+        }
+        tiles_[slot++]->show(*record, card->level);
+    }
+    while (tiles_.size() > slot) {
+        const Ref<JournalCard> spare = std::move(tiles_.back());
+        tiles_.pop_back();
+        spare->removeFromContainer();
+        cardTiles_->toPool(*spare);
+    }
+
     FlowLayoutSupport grid(TILE_WIDTH, TILE_HEIGHT, TILE_GAP);
     grid.validate(box);
     box.setContentHeight(grid.calculateHeight(box.children(), box.contentWidth()));
-}
-
-Ref<JournalCard> CombatUserMediator::createTile() {
-    const auto tile = make<JournalCard>(ui_.kit().build(LayoutEmbeds::JOURNAL_CARD));
-    const auto describeCard = [this, card = tile.get()] {
-        openOverCurrent(*windows_, WindowId::INFO, make<InfoData>(card->id(), card->level(), false));
-    };
-    tile->addEventListener(JournalCard::OPEN, {this, describeCard});
-    return tile;
 }
 
 void CombatUserMediator::openProfile() const {

@@ -33,20 +33,23 @@ public:
     void setClanIcon(std::string_view texture) const;
     TextLabel& nameView() const;
     TouchController& nameTouch() const { return *nameTouch_; }
-    /// Refills the tiles, leaving out the cards that have no record, and wraps them in the box.
+    /// Refills the tiles, leaving out the cards that have no record, and wraps them in the box. Tiles come from the
+    /// shared spares and those left over go back there.
     void setCards(const RecordList<Card>& cards);
+    /// In display order.
+    const std::vector<Ref<JournalCard>>& tiles() const { return tiles_; }
 
     int id = -1, crown = 0;
 
 private:
-    Ref<JournalCard> createTile();
     void openProfile() const;
 
     Weak<CardRecordMap> cardRecords_;
     Weak<WindowsManager> windows_;
+    Weak<JournalCardFactory> cardTiles_;
     Elements ui_;
     Weak<TouchController> nameTouch_;
-    RowList<JournalCard> tiles_;
+    std::vector<Ref<JournalCard>> tiles_;
 };
 
 /// One recorded fight, as the journal and the TV page list it. Its watch button dispatches "triggered", with the

@@ -1,8 +1,11 @@
 #include "game/view/windows/journal/JournalCard.h"
 
+#include "common/system/Cache.h"
+#include "game/managers/windows/WindowsManager.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/windows/info/InfoData.h"
 #include "stage/text/TextLabel.h"
 
 namespace game::view {
@@ -16,6 +19,24 @@ constexpr struct {
     {CardType::RARE, "rare", "lvlRare"},
     {CardType::EPIC, "epic", "lvlEpic"},
     {CardType::LEGENDARY, "legendary", "lvlLegendary"},
+};
+
+/// The waiting tiles, each with the factory that made it.
+class SpareTiles : public Object {
+public:
+    struct Spare {
+        /// Only compared: names the game that the tile belongs to.
+        const JournalCardFactory* maker;
+        Ref<JournalCard> tile;
+    };
+
+    static SpareTiles& shared() {
+        static common::system::Cache& storage =
+            common::system::Cache::cache().getStorage("game.view::JournalCardFactory-pool");
+        return storage.obtain<SpareTiles>(Value("tiles"));
+    }
+
+    std::vector<Spare> idle;
 };
 
 }
@@ -48,13 +69,53 @@ void JournalCard::showRarity(int cardType, bool visible) const {
         }
 }
 
-void JournalCard::show(const CardRecord& card, int level) {
-    setId(card.id);
-    setLevel(level);
+void JournalCard::show(const CardRecord& card, int cardLevel) {
+    id = card.id;
+    level = cardLevel;
     setCardType(card.cardType);
     setIcon(card.icon);
-    const auto withLevel = [level](const std::string& word) { return word + std::to_string(level); };
+    const auto withLevel = [cardLevel](const std::string& word) { return word + std::to_string(cardLevel); };
     ui().bindAs("level", Texts::LVL_SHORT, withLevel);
+}
+
+void openOverCurrent(WindowsManager& windows, const WindowId& id, Ref<WindowData> data) {
+    windows.open(id, std::move(data), PathWindow{windows.getCurrentId(WindowType::WINDOWS)});
+}
+
+void JournalCardFactory::describe(Describe<JournalCardFactory>& type) {
+    type.inject("kit", &JournalCardFactory::kit_).inject("windows", &JournalCardFactory::windows_);
+}
+
+JournalCardFactory::~JournalCardFactory() {
+    std::erase_if(SpareTiles::shared().idle, [this](const SpareTiles::Spare& spare) { return spare.maker == this; });
+}
+
+Ref<JournalCard> JournalCardFactory::fromPool() {
+    std::vector<SpareTiles::Spare>& idle = SpareTiles::shared().idle;
+    const auto own = std::find_if(idle.rbegin(), idle.rend(),
+                                  [this](const SpareTiles::Spare& spare) { return spare.maker == this; });
+    if (own == idle.rend()) return create();
+    Ref<JournalCard> tile = std::move(own->tile);
+    idle.erase(std::next(own).base());
+    return tile;
+}
+
+void JournalCardFactory::toPool(JournalCard& tile) {
+    SpareTiles::shared().idle.push_back({this, &tile});
+}
+
+std::size_t JournalCardFactory::size() {
+    return SpareTiles::shared().idle.size();
+}
+
+Ref<JournalCard> JournalCardFactory::create() {
+    const auto tile = make<JournalCard>(kit_->build(LayoutEmbeds::JOURNAL_CARD));
+    // Every tile does the same on a tap, whichever side it is on now, so the factory listens: it outlives the rows.
+    const auto describeCard = [windows = windows_, card = tile.get()] {
+        openOverCurrent(*windows, WindowId::INFO, make<InfoData>(card->id, card->level, false));
+    };
+    tile->addEventListener(JournalCard::OPEN, {this, describeCard});
+    return tile;
 }
 
 }

@@ -131,7 +131,7 @@ void PlayerProfileWindowMediator::onMediate() {
     wireButtons();
     for (const Ref<JournalCard>& tile : profileView().cards()) {
         const auto openCard = [this, card = tile.get()] {
-            openFromHere(WindowId::INFO, make<InfoData>(card->id(), card->level(), false));
+            openFromHere(WindowId::INFO, make<InfoData>(card->id, card->level, false));
         };
         tile->addEventListener(JournalCard::OPEN, {this, openCard});
     }
