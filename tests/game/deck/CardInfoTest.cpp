@@ -109,6 +109,22 @@ TEST_F(CardInfo, AnUpgradeIsPaidAndThenCelebrated) {
     EXPECT_THAT(player.text("deck/head/layout"), HasSubstr("Level: " + std::to_string(level + 1)));
 }
 
+TEST_F(CardInfo, TheCardsLevelIsWrittenInTheLanguageChosen) {
+    const std::string own = ": " + std::to_string(std::max(1, level));
+    const std::tuple<const char*, const char*, const char*> LANGUAGES[] = {{"ru", "Уровень", "Level"},
+                                                                           {"en", "Level", "Уровень"}};
+    const auto expectLevelIn = [&](const char* path) {
+        for (const auto& [language, word, other] : LANGUAGES) {
+            player.get<LocalizationManager>().setLanguage(language);
+            EXPECT_THAT(player.text(path), HasSubstr(word + own)) << path << " in " << language;
+            EXPECT_THAT(player.text(path), Not(HasSubstr(other))) << path << " in " << language;
+        }
+    };
+    expectLevelIn("deck/head/layout");
+    askToUpgrade();
+    expectLevelIn("info/card/level");
+}
+
 TEST_F(CardInfo, MissingGoldIsBoughtOnTheWayToTheUpgrade) {
     purse.debugSetValue(ItemType::GOLD, price - 60);
     askToUpgrade();

@@ -99,10 +99,16 @@ void CardView::setLevel(int level, int current, int total, int golds, int requir
                         bool startOver) {
     content_.show("level");
     level_->setCardType(cardType_);
-    level_->setTitle(ui().kit().localize(Texts::LVL) + ": " + std::to_string(level));
+    showLevelTitle(level);
     level_->setProgress(current, total, animate, startOver);
     requirementGolds_ = requirementGolds;
     menu_->setButtons(current < total, !inDeck_, current >= total, golds, requirementGolds);
+}
+
+void CardView::showLevelTitle(int level) {
+    shownLevel_ = level;
+    content_.bindAs("level/title", Texts::LVL,
+                    [level](const std::string& word) { return word + ": " + std::to_string(level); });
 }
 
 void CardView::setEmptyMode(bool empty) {
@@ -118,7 +124,7 @@ void CardView::copyFrom(const CardView& other) {
         if (other.content_[name].visible()) showPicture(name, other.content_.get<TextureBox>(name).texture());
     content_.show("level", other.content_["level"].visible());
     level_->setCardType(other.level_->cardType());
-    level_->setTitle(other.level_->title());
+    showLevelTitle(other.shownLevel_);
     level_->setProgress(toInt(other.level_->targetValue()), toInt(other.level_->totalValue()));
     setEmptyMode(false);
 }

@@ -79,6 +79,8 @@ public:
 private:
     void showPicture(Elements::Path path, const Ref<Texture>& texture);
     void showCost(bool visible);
+    /// In the language shown, also after a change of it.
+    void showLevelTitle(int level);
     void scaleContent(double scale);
     Juggler& clock() const;
 
@@ -86,7 +88,7 @@ private:
     Ref<LevelView> level_;
     Ref<SelectedView> menu_;
     Ref<Tween> fade_, shake_, scale_;
-    int id_ = 0, index_ = 0, cardType_ = 0, requirementGolds_ = 0;
+    int id_ = 0, index_ = 0, cardType_ = 0, requirementGolds_ = 0, shownLevel_ = 0;
     bool inDeck_, selected_ = false;
     double wantedScale_ = 1;
 };
