@@ -84,6 +84,48 @@ TEST_F(ClanWindows, RanksTheMembersInRowsThatKeepNothingOfTheLastClan) {
     EXPECT_EQ(cast<ImageBox>(player.element("icon_clan")).texture(), player.get<ClanManager>().getClanGerb(""));
 }
 
+TEST_F(ClanWindows, MedalsGoToTheFirstThreeAndAMemberLeadsBackToAWindowWithABackButton) {
+    openClan(JOLLY_GULLS);
+    const int own = player.get<UserManager>().id;
+    const auto members = [own](int count) {
+        std::string list;
+        for (int place = 1; place <= count; ++place)
+            list += formatString(R"({0}{"id": {1}, "name": "M{2}", "rating": {3}})", place > 1 ? "," : "",
+                                 place == 2 ? own : 900 + place, place, 900 - place);
+        return R"({"clanInfo": {"id": 3, "name": "Medals", "requiredRating": 0, "members": [)" + list + "]}}";
+    };
+    const auto medals = [&] {
+        std::string shown;
+        for (const char* medal : {"first", "second", "third"})
+            shown += std::to_string(player.findAll(std::string("clanInfo/scroll/") + medal).size());
+        return shown;
+    };
+    player.receive(members(3));
+    EXPECT_EQ(medals(), "111");
+    player.receive(members(5));
+    EXPECT_EQ(medals(), "111");
+    EXPECT_EQ(player.findAll("clanInfo/scroll/donatedLabel").size(), 5u);
+    EXPECT_EQ(player.text("clanInfo/scroll/donatedLabel"),
+              player.get<LocalizationManager>().localize("clan_donat_user"));
+    player.receive(members(2));
+    EXPECT_EQ(medals(), "110");
+    EXPECT_EQ(player.findAll("clanInfo/scroll/userName").size(), 2u);
+
+    EXPECT_FALSE(player.find("clanInfo/backButton"));
+    player.tap(*player.findAll("clanInfo/scroll/userName").at(1));
+    player.waitForWindow(WindowId::PLAYER_PROFILE);
+    EXPECT_EQ(lastRequest("getStats"), formatString(R"({"userId":{0}})", own));
+    player.pressBack();
+    player.waitForWindow(WindowId::CLAN_INFO);
+    EXPECT_EQ(lastRequest("clanInfo"), R"({"id":3})");
+    EXPECT_TRUE(player.find("clanInfo/backButton"));
+
+    player.play(1);
+    EXPECT_EQ(buttons(), "join ");
+    player.receive(R"({"userClanInfo": {"id": 3, "status": 1}})");
+    EXPECT_EQ(buttons(), "leave ") << "at once, before the clan is described again";
+}
+
 TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
     openClan(foundClan(player));
     EXPECT_EQ(buttons(), "leave edit ");

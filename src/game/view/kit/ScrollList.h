@@ -31,7 +31,7 @@ public:
     ScrollList(const Elements& scroll, Elements::Path box, const LayoutReference& rowLayout,
                const Listener<typename Row::Key>& onSelect)
         : RowList<Row>(scroll.box(box), [kit = Weak<ViewKit>(scroll.kit()), rowLayout,
-                                         onSelect] { return make<Row>(kit->build(rowLayout), onSelect); }),
+                                         onSelect] { return makeRow(kit->build(rowLayout), onSelect); }),
           pane_(scroll.get<ScrollPane>({})), box_(scroll.box(box)),
           culling_(ScrollerController::cullRows(*pane_, *box_)) {}
 
@@ -51,6 +51,13 @@ public:
     }
 
 private:
+    /// A row with a set-up step of its own takes it once it is made.
+    static Ref<Row> makeRow(Elements layout, const Listener<typename Row::Key>& onSelect) {
+        const Ref<Row> row = make<Row>(std::move(layout), onSelect);
+        if constexpr (requires { row->initialize(); }) row->initialize();
+        return row;
+    }
+
     Weak<ScrollPane> pane_;
     Weak<SpriteBox> box_;
     Weak<ScrollerController> culling_;

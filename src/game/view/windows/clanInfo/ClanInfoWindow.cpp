@@ -19,15 +19,22 @@ constexpr double TROPHY_GAP = 16;
 
 }
 
-void ClanInfoWindowPlaceholder::update(const ClanMember& member, int position, bool isOwn) {
-    key_ = member.id;
-    showPlace(ui(), position, isOwn);
-    ui().setText("userName", member.name);
-    ui().setText("level", member.level);
-    ui().setText("rating", member.rating);
-    ui().setText("donatedValue", member.donated);
+void ClanInfoWindowPlaceholder::initialize() const {
+    for (const Elements::Path medal : {"first", "second", "third"})
+        ui().show(medal, false);
     ui().bind("donatedLabel", Texts::CLAN_DONAT_USER);
-    ui().bind("clanName", ClanStatusType::getLocalizationKey(member.status));
+}
+
+void ClanInfoWindowPlaceholder::update(const Ref<ClanMember>& member, int clanId, int position, bool isOwn) {
+    member_ = member;
+    clanId_ = clanId;
+    key_ = member->id;
+    showPlace(ui(), position, isOwn);
+    ui().setText("userName", member->name);
+    ui().setText("level", member->level);
+    ui().setText("rating", member->rating);
+    ui().setText("donatedValue", member->donated);
+    ui().bind("clanName", ClanStatusType::getLocalizationKey(member->status));
 }
 
 void ClanInfoWindowView::onSetContent() {
@@ -63,25 +70,31 @@ void ClanInfoWindowMediator::describe(Describe<ClanInfoWindowMediator>& type) {
 void ClanInfoWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CLAN_INFO);
     setCloseButton(ui()["header/closeButton"]);
-    ClanInfoWindowView& window = clanView();
-    constexpr std::string_view TAP = TouchControllerEvent::CLICK_WITHOUT_DRAG;
-    window.backController().addEventListener(TAP, {this, &ClanInfoWindowMediator::onBack});
-    window.joinController().addEventListener(TAP, {this, [this] { request_->clanJoin(shownClanId_); }});
-    window.leaveController().addEventListener(TAP, {this, [this] { request_->clanLeave(); }});
-    window.editController().addEventListener(
-        TAP, {this, [this] { openFromHere(WindowId::CLAN_EDIT, make<ClanEditorWindowData>()); }});
-
-    fields_ = window.container();
+    fields_ = clanView().container();
     answer_ = kit_->create<AwaitedContent>(ui().root(), fields_.root());
     fields_.bind("editButton/title", Texts::CLANS_EDIT);
     const Listener<int> onMember{this, &ClanInfoWindowMediator::openProfile};
     members_ = {fields_.at("scroll"), "box", LayoutEmbeds::WINDOW_CLAN_INFO_PLACEHOLDER, onMember};
 }
 
+void ClanInfoWindowMediator::listenToButtons(bool listen) {
+    const ClanInfoWindowView& window = clanView();
+    const std::pair<TouchController*, stage::events::EventListener> taps[] = {
+        {&window.backController(), {this, &ClanInfoWindowMediator::onBack}},
+        {&window.joinController(), {this, &ClanInfoWindowMediator::onJoin}},
+        {&window.leaveController(), {this, &ClanInfoWindowMediator::onLeave}},
+        {&window.editController(), {this, &ClanInfoWindowMediator::onEdit}},
+    };
+    for (const auto& [controller, tap] : taps)
+        listen ? controller->addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, tap)
+               : controller->removeEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, tap);
+}
+
 void ClanInfoWindowMediator::onOpen() {
     requestClan();
     clans_->addEventListener(ClanEvent::CLAN_INFO, {this, &ClanInfoWindowMediator::onClanInfo});
     clans_->addEventListener(ClanEvent::CHANGE_USER_CLAN_INFO, {this, &ClanInfoWindowMediator::onUserClanInfo});
+    listenToButtons(true);
     answer_->await();
 }
 
@@ -97,6 +110,8 @@ void ClanInfoWindowMediator::onClose() {
     fields_.show("leaveButton", false);
     clans_->removeEventListener(ClanEvent::CLAN_INFO, {this, &ClanInfoWindowMediator::onClanInfo});
     clans_->removeEventListener(ClanEvent::CHANGE_USER_CLAN_INFO, {this, &ClanInfoWindowMediator::onUserClanInfo});
+    listenToButtons(false);
+    kit_->juggler().removeTweens(fields_.root());
 }
 
 void ClanInfoWindowMediator::requestClan() const {
@@ -119,6 +134,18 @@ void ClanInfoWindowMediator::onUserClanInfo() {
 void ClanInfoWindowMediator::onBack() {
     const auto asked = data<ClanInfoWindowData>();
     asked && asked->goBack ? back() : close();
+}
+
+void ClanInfoWindowMediator::onJoin() {
+    request_->clanJoin(shownClanId_);
+}
+
+void ClanInfoWindowMediator::onLeave() {
+    request_->clanLeave();
+}
+
+void ClanInfoWindowMediator::onEdit() {
+    openFromHere(WindowId::CLAN_EDIT, make<ClanEditorWindowData>());
 }
 
 void ClanInfoWindowMediator::update() {
@@ -170,8 +197,8 @@ void ClanInfoWindowMediator::updateButtons(const ClanInfo& clan, const UserClanI
 void ClanInfoWindowMediator::updateList(ClanInfo& clan) {
     sortByRating(clan.members);
     int position = 0;
-    members_.fill(clan.members, [&](auto& row, const Ref<ClanMember>& member) {
-        row.update(*member, ++position, member->id == user_->id);
+    members_.fill(clan.members, [&](ClanInfoWindowPlaceholder& row, const Ref<ClanMember>& member) {
+        row.update(member, clan.id, ++position, member->id == user_->id);
     });
     members_.stack(0);
 }
@@ -181,9 +208,11 @@ void ClanInfoWindowMediator::sortByRating(RecordList<ClanMember>& members) {
 }
 
 void ClanInfoWindowMediator::openProfile(int userId) {
-    const Ref<ClanInfo> clan = clans_->clanInfo();
-    const PathWindow wayBack{&WindowId::CLAN_INFO, make<ClanInfoWindowData>(clan ? clan->id : shownClanId_)};
-    windowsManager_->open(WindowId::PLAYER_PROFILE, make<PlayerProfileData>(userId), wayBack);
+    for (const Ref<ClanInfoWindowPlaceholder>& row : members_)
+        if (row->member()->id == userId) {
+            const PathWindow wayBack{&WindowId::CLAN_INFO, make<ClanInfoWindowData>(row->clanId())};
+            return windowsManager_->open(WindowId::PLAYER_PROFILE, make<PlayerProfileData>(userId), wayBack);
+        }
 }
 
 }

@@ -15,12 +15,23 @@ struct UserClanInfo;
 
 namespace game::view {
 
-/// A member's row. Its key is his user id.
+/// A member's row. Its key is his user id; it remembers him and the clan that it was filled for.
 class ClanInfoWindowPlaceholder : public ChoiceRow<int> {
 public:
     using ChoiceRow::ChoiceRow;
 
-    void update(const ClanMember& member, int position, bool isOwn);
+    /// Once, when it is made: no medal, and the donations' caption.
+    void initialize() const;
+    Container& content() const { return view(); }
+    /// `position` counts from 1; the player's own row is marked.
+    void update(const Ref<ClanMember>& member, int clanId, int position, bool isOwn);
+
+    const Ref<ClanMember>& member() const { return member_; }
+    int clanId() const { return clanId_; }
+
+private:
+    Ref<ClanMember> member_;
+    int clanId_ = 0;
 };
 
 /// The clan's fields by name, its emblem and its four buttons. Values stand as they are; captions are keys.
@@ -82,6 +93,10 @@ private:
     /// Highest first, in the clan manager's own list; equal ratings come in any order.
     static void sortByRating(RecordList<ClanMember>& members);
     void onBack();
+    void onJoin();
+    void onLeave();
+    void onEdit();
+    void listenToButtons(bool listen);
     void openProfile(int userId);
 
     Weak<ClanManager> clans_;
