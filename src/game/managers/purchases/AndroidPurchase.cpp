@@ -55,19 +55,21 @@ void AndroidPurchase::onStarted(Outcome outcome) {
 }
 
 void AndroidPurchase::onUserInitialized() {
-    storeIds_.clear();
-    products_.clear();
-    const auto offer = [this](int productId) {
-        if (std::count(storeIds_.begin(), storeIds_.end(), storeIdOf(productId)) == 0)
-            storeIds_.push_back(storeIdOf(productId));
-    };
-    for (const Ref<GemRecord>& pack : gems_->getByPlatformId(SocialType::ANDROID))
-        offer(pack->productId);
-    // The offer pop-up sells its paid item through the store too, so the store must know its price.
-    for (const Ref<PaidItem>& item : paidItems_->getByPlatformId(SocialType::ANDROID))
-        offer(item->id);
-    note("initialize", std::to_string(storeIds_.size()) + " products");
-    restore();
+    attempt("initialize", [this] {
+        storeIds_.clear();
+        products_.clear();
+        const auto offer = [this](int productId) {
+            if (std::count(storeIds_.begin(), storeIds_.end(), storeIdOf(productId)) == 0)
+                storeIds_.push_back(storeIdOf(productId));
+        };
+        for (const Ref<GemRecord>& pack : gems_->getByPlatformId(SocialType::ANDROID))
+            offer(pack->productId);
+        // The offer pop-up sells its paid item through the store too, so the store must know its price.
+        for (const Ref<PaidItem>& item : paidItems_->getByPlatformId(SocialType::ANDROID))
+            offer(item->id);
+        note("initialize", std::to_string(storeIds_.size()) + " products");
+        restore();
+    });
 }
 
 void AndroidPurchase::restore() {
@@ -86,7 +88,7 @@ void AndroidPurchase::runPass() {
 }
 
 std::vector<std::string> AndroidPurchase::batch() const {
-    return {pending_.begin(), pending_.begin() + std::min(pending_.size(), host::Billing::MOST_PRODUCTS_A_LOAD)};
+    return {pending_.begin(), pending_.begin() + std::min(pending_.size(), MAX_ITEM)};
 }
 
 void AndroidPurchase::loadBatch(const char* heading) {
@@ -152,7 +154,7 @@ void AndroidPurchase::adjustPurchase(const std::string& orderId, int status) {
             if (std::exchange(consumedOne, true))
                 logger_->error(originOf("adjustPurchase") + " already exist orderId:" + orderId);
             else
-                tracker_->getNotTrackedPurchases();
+                attempt("adjustPurchase", [this] { tracker_->getNotTrackedPurchases(); });
         }
     }
 }

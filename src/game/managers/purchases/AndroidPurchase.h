@@ -20,6 +20,9 @@ class AndroidPurchase : public EventDispatcher, public IPurchase {
 public:
     static void describe(Describe<AndroidPurchase>& type);
 
+    /// The most products that one load asks the store for.
+    static constexpr std::size_t MAX_ITEM = 10;
+
     AndroidPurchase(ILogger& logger, Configuration& configuration, UserManager& user);
 
     void purchase(int productId) override;
