@@ -75,6 +75,16 @@ TEST_F(Socket, ThePolicyHandshakeIsHiddenFromListeners) {
     EXPECT_EQ(peer.connections(), 2);
 }
 
+TEST_F(Socket, TheRuntimesPolicyLoadLeavesTheAnswerUnreceived) {
+    socket.loadPolicyFile = true;
+    socket.connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(host.playUntil([&] { return !peer.receive().empty(); }));
+    peer.send("<policy/>\0"s);
+    EXPECT_TRUE(hears("open ")) << heard;
+    EXPECT_FALSE(socket.policyReceived());
+    EXPECT_EQ(peer.connections(), 2);
+}
+
 TEST(KeyboardMap, RoutesExactCombinationsAndKeepsCharactersApartFromCodes) {
     tests::TestHost host;
     common::system::keyboard::KeyboardMap keys(host.window().key);
