@@ -61,6 +61,7 @@ TEST(FirstStage, ShowsAQuarterOfThePackagesLoadAndHandsOverOnceItIsWhole) {
     host.step();
     EXPECT_TRUE(client.context());
     EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "25.000%") << "the loading view goes on";
+    EXPECT_TRUE(Application::instance()->loaded());
 }
 
 TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {
