@@ -7,6 +7,7 @@
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
+#include "game/view/screens/main/ui/clans/chat/ClanChatView.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/text/TextLabel.h"
 
@@ -95,12 +96,23 @@ TEST_F(ClanChat, TwoMembersTalkAskAndDonate) {
 }
 
 TEST_F(ClanChat, KeepsTheLatestRowsAndTheNewestInSight) {
+    // A single row moves the list to its end only once that end lay the list's height or more below its top.
     replaceChat({});
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= 30; ++i) {
+        const double endBefore = list().maxVerticalScrollPosition(), before = list().verticalScrollPosition();
         receive("chatMessage", message("Sprat", std::to_string(i)));
-        EXPECT_EQ(list().verticalScrollPosition(), list().maxVerticalScrollPosition());
+        if (endBefore < ClanChatView::LIST_HEIGHT)
+            EXPECT_EQ(list().verticalScrollPosition(), before) << i;
+        else
+            EXPECT_EQ(list().verticalScrollPosition(), list().maxVerticalScrollPosition()) << i;
     }
     EXPECT_GT(list().verticalScrollPosition(), 0);
+
+    for (const auto& [aboveTheEnd, shown] : {std::pair(91.0, true), {90.0, false}}) {
+        list().setVerticalScrollPosition(list().maxVerticalScrollPosition() - aboveTheEnd);
+        player.play(0.3);
+        EXPECT_EQ(player.find("scrollDown") != nullptr, shown) << aboveTheEnd;
+    }
 
     Value::Array batch;
     for (int i = 1; i <= 60; ++i)

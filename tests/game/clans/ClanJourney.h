@@ -37,6 +37,15 @@ protected:
         return who.get<ClanManager>().userClanInfo()->id;
     }
 
+    /// Presses a button, holds it so long and lets it go.
+    static void hold(Player& who, Player::Path button, double seconds) {
+        const Point centre = Player::centreOf(who.element(button));
+        who.press(centre.x, centre.y);
+        who.play(seconds);
+        who.lift(centre.x, centre.y);
+        who.step();
+    }
+
     static void join(Player& who, int clanId) {
         who.get<ServerRequest>().clanJoin(clanId);
         waitForClan(who);

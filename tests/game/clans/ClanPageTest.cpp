@@ -4,6 +4,7 @@
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
 #include "game/view/screens/main/ui/clans/clanList/ClanListMediator.h"
+#include "game/view/screens/main/ui/clans/clanSearch/ClanSearchMediator.h"
 #include "server/world/World.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
@@ -173,6 +174,33 @@ TEST_F(ClanPage, FoundsAClanUnderAProperName) {
     look(player, "chat-empty");
 }
 
+TEST_F(ClanPage, TheFoundingFormStepsRoundAndHoldsItsTrophiesInRange) {
+    player.tap("tabMiddleBox");
+    const auto joinType = [&] { return player.text("clanTypeBox/valueLabel"); };
+    const auto typeName = [&](int type) {
+        return player.get<LocalizationManager>().localize(std::string(Texts::CLANS_TYPE) + std::to_string(type));
+    };
+    for (const auto& [button, types] :
+         {std::pair("clanTypeBox/buttonRight", std::array{1, 2, 0}), {"clanTypeBox/buttonLeft", std::array{2, 1, 0}}})
+        for (const int type : types) {
+            player.tap(button);
+            EXPECT_EQ(joinType(), typeName(type)) << button;
+        }
+
+    hold(player, "clanPointsBox/buttonRight", 6.5);
+    EXPECT_EQ(player.text("clanPointsBox/valueLabel"), "3000");
+    EXPECT_FALSE(player.element("clanPointsBox/buttonRight").saturated());
+    EXPECT_TRUE(player.element("clanPointsBox/buttonLeft").saturated());
+    player.tap("clanPointsBox/buttonRight");
+    EXPECT_EQ(player.text("clanPointsBox/valueLabel"), "3000") << "a grey button clamps again";
+
+    typeInto("inputNameBox/inputText", "  a");
+    EXPECT_TRUE(player.element("createButton").saturated());
+    player.tap("createButton");
+    EXPECT_THAT(lastRequest("clanCreate"), HasSubstr(R"("name":"  a")"));
+    EXPECT_THAT(lastRequest("clanCreate"), HasSubstr(R"("requiredRating":3000)"));
+}
+
 TEST_F(ClanPage, FoundsNothingWithoutTheGold) {
     server().editAccount(idOf(player), [](server::Account& account) { account.gold = 999; });
     player.tap("tabMiddleBox");
@@ -212,6 +240,40 @@ TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
 
     player.tap("tabLeftBox");
     EXPECT_EQ(player.findAll("spriteBox/itemBox").size(), 6u);
+}
+
+TEST_F(ClanPage, AMemberBoundThatPushesTheOtherStepsItWithItsOwnSound) {
+    const auto sounds = [] {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.ends_with("] sound_select_item"); });
+    };
+    player.tap("tabRightBox");
+    player.tap("showButtonBox");
+    tapTimes("membersBox/toCountBox/buttonLeft", 29);
+    tapTimes("membersBox/fromCountBox/buttonRight", 19);
+    EXPECT_EQ(player.text("membersBox"), "Members | 20 | to | 21");
+
+    auto before = sounds();
+    player.tap("membersBox/toCountBox/buttonRight");
+    const auto alone = sounds() - before;
+    player.tap("membersBox/toCountBox/buttonLeft");
+    before = sounds();
+    player.tap("membersBox/fromCountBox/buttonRight");
+    EXPECT_EQ(player.text("membersBox"), "Members | 21 | to | 22");
+    EXPECT_EQ(sounds() - before, alone + 1);
+
+    // The filter stays while the panel is closed, and a search closes it.
+    player.tap("hideButtonBox");
+    player.tap("showButtonBox");
+    EXPECT_EQ(player.text("membersBox"), "Members | 21 | to | 22");
+    player.tap("iCanJoinBox/joinButton");
+    player.tap("iCanJoinBox/joinButton");
+    EXPECT_EQ(player.text("iCanJoinBox/joinButton"), player.get<LocalizationManager>().localize(Texts::OFF));
+    player.tap("searchButtonBox");
+    EXPECT_THAT(lastRequest("clansSearch"), HasSubstr(R"("minMembers":21,"maxMembers":22,"minRating":0,)"
+                                                      R"("location":"world","canJoinOnly":false)"));
+    EXPECT_FALSE(player.find("advancedSearchOnBox"));
+    EXPECT_EQ(player.element("scrollContainer").y(), ClanSearchMediator::SIMPLE_Y);
 }
 
 TEST_F(ClanPage, AReusedClanRowKeepsNothingOfItsFormerClan) {

@@ -132,11 +132,7 @@ TEST_F(ClanWindows, SteppersWrapOrStopAtTheirEndsAndSendWhatTheyShow) {
               player.get<LocalizationManager>().localize("clan_type_0"));
 
     // Five repeats in 1.1 s, and the release on the button is the sixth step.
-    const Point left = Player::centreOf(player.element("clanEdit/clanPointsBox/buttonLeft"));
-    player.press(left.x, left.y);
-    player.play(1.1);
-    player.lift(left.x, left.y);
-    player.step();
+    hold(player, "clanEdit/clanPointsBox/buttonLeft", 1.1);
     EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "2400");
 
     player.tap("clanEdit/inputText");

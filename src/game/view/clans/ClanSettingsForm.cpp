@@ -12,7 +12,6 @@ namespace game::view {
 namespace {
 
 constexpr int JOIN_TYPES = 3;
-constexpr double REPEAT_SECONDS = 0.2;
 
 constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
     {"selectBadgeBox/nameLabel", Texts::CLANS_CREATE_BADGE},
@@ -31,7 +30,6 @@ void RegionField::describe(Describe<RegionField>& type) {
 RegionField::RegionField(Elements row, Elements::Path button, Elements::Path caption) : ui_(std::move(row)) {
     ui_.bind("nameLabel", Texts::CLAN_LOCATION);
     ui_.at(button).bind(caption, Texts::CLANS_LOCATIONBROWSE);
-    ui_.button(button, {this, &RegionField::choose});
 }
 
 void RegionField::setKey(const std::string& key) {
@@ -57,23 +55,15 @@ void ClanSettingsForm::describe(Describe<ClanSettingsForm>& type) {
     type.inject("windows", &ClanSettingsForm::windows_).inject("designations", &ClanSettingsForm::designations_);
 }
 
-ClanSettingsForm::ClanSettingsForm(Elements form, const ButtonOptions& buttons) : ui_(std::move(form)) {
+ClanSettingsForm::ClanSettingsForm(Elements form) : ui_(std::move(form)) {
     for (const auto& [path, key] : CAPTIONS)
         ui_.bind(path, key);
-    ui_.button("selectBadgeBox/buttonBox", {this, &ClanSettingsForm::chooseBadge});
-
     description_ = make<HintedEntry>(ui_.at("inputDescriptionBox"), Texts::CLANS_CREATE_DESCRIPTION_HOLDER);
     descriptionInput().setMultiline(true);
-
-    ui_.button("clanTypeBox/countBox/buttonLeft", {this, [this] { setJoinType(joinType_ - 1); }}, buttons);
-    ui_.button("clanTypeBox/countBox/buttonRight", {this, [this] { setJoinType(joinType_ + 1); }}, buttons);
     setJoinType(0);
 
-    ButtonOptions repeating = buttons;
-    repeating.repeatEvery = REPEAT_SECONDS;
     const Stepper::Range trophies{0, toInt(ClanManager::maxRating()), TROPHY_STEP};
-    trophies_ = make<Stepper>(ui_.at("clanPointsBox/countBox"), trophies, repeating);
-
+    trophies_ = make<Stepper>(ui_.at("clanPointsBox/countBox"), trophies);
     region_ = ui_.kit().create<RegionField>(ui_.at("selectLocationBox"), "buttonBox", "buttonLabel");
 }
 

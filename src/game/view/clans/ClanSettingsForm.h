@@ -8,8 +8,10 @@
 namespace game::view {
 
 inline constexpr int TROPHY_STEP = 100;
+/// While a button of the required trophies is held, it steps so often.
+inline constexpr double CLAN_POINTS_REPEAT_SECONDS = 0.2;
 
-/// A region's name in "valueLabel", and the button that opens the list of regions. It dispatches "change" for a choice.
+/// A region's name in "valueLabel", and the button whose owner calls `choose`. It dispatches "change" for a choice.
 class RegionField : public EventDispatcher {
 public:
     static void describe(Describe<RegionField>& type);
@@ -20,9 +22,10 @@ public:
     void setKey(const std::string& key);
     /// Call it once the regions have come from the server.
     void showName() const;
+    /// Opens the list of regions.
+    void choose();
 
 private:
-    void choose();
     void onChosen(const std::string& key);
 
     Weak<ClanManager> clans_;
@@ -38,13 +41,12 @@ struct ClanSettings {
     std::string location, description;
 };
 
-/// The five rows that the page of a new clan and the window of its settings share.
+/// The five rows of a new clan's page, whose buttons the page wires.
 class ClanSettingsForm : public Object {
 public:
     static void describe(Describe<ClanSettingsForm>& type);
 
-    /// `buttons` is how the steppers act and sound.
-    ClanSettingsForm(Elements form, const ButtonOptions& buttons);
+    explicit ClanSettingsForm(Elements form);
 
     ClanSettings settings() const;
     /// What is empty or out of range becomes what the form shows, and would send.
@@ -54,9 +56,14 @@ public:
 
     TextEntry& descriptionInput() const { return description_->input(); }
     RegionField& region() const { return *region_; }
+    Stepper& trophies() const { return *trophies_; }
+
+    /// Opens the list of badges.
+    void chooseBadge();
+    /// One down (-1) or up (+1), round from the last to the first.
+    void stepJoinType(int direction) { setJoinType(joinType_ + direction); }
 
 private:
-    void chooseBadge();
     void setBadge(const std::string& name);
     void setJoinType(int type);
 

@@ -2,9 +2,7 @@
 
 namespace game::view {
 
-Stepper::Stepper(Elements box, Range range, const ButtonOptions& buttons) : ui_(std::move(box)), range_(range) {
-    ui_.button("buttonLeft", {this, [this] { step(-1); }}, buttons);
-    ui_.button("buttonRight", {this, [this] { step(+1); }}, buttons);
+Stepper::Stepper(Elements box, Range range) : ui_(std::move(box)), range_(range) {
     setValue(range.min);
 }
 

@@ -58,13 +58,15 @@ void ChatEnterMessageMediator::onShown() {
     // The player has left the chat meanwhile.
     if (!stage_) return hide();
     input_->setFocus();
-    stage_->addEventListener(TouchEvent::TOUCH, {this, &ChatEnterMessageMediator::onStageTouch});
+    // On a desktop the input's losing the focus hides the entry.
+    if (Environment::isMobile())
+        stage_->addEventListener(TouchEvent::TOUCH, {this, &ChatEnterMessageMediator::onStageTouch});
 }
 
 void ChatEnterMessageMediator::onHidden() {
     ui_.show({}, false);
     if (!Environment::isMobile()) input_->setText("");
-    dispatchEventWith(HIDE);
+    dispatchEventAs<ClanChatEvent>(ClanChatEvent::HIDE_ENTER_MESSAGE);
 }
 
 void ChatEnterMessageMediator::onStageTouch(TouchEvent& event) {

@@ -2,6 +2,7 @@
 
 #include "game/managers/Fwd.h"
 #include "game/view/kit/Elements.h"
+#include "game/view/screens/main/ui/clans/chat/ClanChatEvent.h"
 
 namespace game::view {
 
@@ -10,8 +11,6 @@ class ChatEnterMessageMediator : public EventDispatcher {
 public:
     static void describe(Describe<ChatEnterMessageMediator>& type);
 
-    /// It has slid away.
-    static constexpr std::string_view HIDE = "hide";
     static constexpr double ANIM_TIME = 0.3;
 
     explicit ChatEnterMessageMediator(Elements entry);

@@ -26,14 +26,13 @@ void ChatFooterMediator::describe(Describe<ChatFooterMediator>& type) {
         .inject("windows", &ChatFooterMediator::windows_);
 }
 
-ChatFooterMediator::ChatFooterMediator(const Elements& footer)
-    : bar_(footer.at("container")), entry_(footer.kit().create<ChatEnterMessageMediator>(footer.at("enterMessage"))),
-      slide_(make<Tween>()) {}
-
-void ChatFooterMediator::initialize() {
+void ChatFooterMediator::initialize(const Elements& footer) {
+    entry_ = footer.kit().create<ChatEnterMessageMediator>(footer.at("enterMessage"));
+    bar_ = footer.at("container");
+    slide_ = make<Tween>();
     const auto openEntry = [this] { slideBarTo(HIDDEN_Y).onComplete({entry_.get(), &ChatEnterMessageMediator::show}); };
     bar_.button("chatMessage", {this, openEntry});
-    entry_->addEventListener(ChatEnterMessageMediator::HIDE, {this, [this] { slideBarTo(SHOWN_Y); }});
+    entry_->addEventListener(ClanChatEvent::HIDE_ENTER_MESSAGE, {this, [this] { slideBarTo(SHOWN_Y); }});
 
     bar_.bind("requestContainer/requestText", Texts::CHAT_DONATE_BUTTOM);
     bar_.button("requestContainer", {this, &ChatFooterMediator::onRequestTap});

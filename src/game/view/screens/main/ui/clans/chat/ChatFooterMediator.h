@@ -13,9 +13,8 @@ public:
 
     static constexpr double ANIM_TIME = 0.25;
 
-    explicit ChatFooterMediator(const Elements& footer);
-
-    void initialize();
+    /// Wires the footer and its entry, and follows the waits from now on.
+    void initialize(const Elements& footer);
 
 private:
     /// What keeps the player from asking for cards, and for how many seconds more.

@@ -10,12 +10,15 @@ class ClanChatInfoMediator : public Object {
 public:
     static void describe(Describe<ClanChatInfoMediator>& type);
 
-    explicit ClanChatInfoMediator(Elements header) : ui_(std::move(header)) {}
-
+    /// Finds the header's elements, and wires its buttons.
+    void setContent(const Elements& header);
+    const Elements& content() const { return ui_; }
+    /// Follows the player's clan from now on.
     void initialize();
 
 private:
     void refresh() const;
+    void showOnline() const;
     void openClan() const;
 
     Weak<ClanManager> clans_;

@@ -18,27 +18,33 @@ class ClanChatMediator : public ClanSubPage {
 public:
     static void describe(Describe<ClanChatMediator>& type);
 
-    static constexpr size_t MOST_ROWS = 51;
+    /// Past so many rows, the oldest goes as the next comes.
+    static constexpr size_t MOST_ROWS = 50;
 
     void initialize() override;
+
+    ClanChatView& view() const { return *view_; }
 
 private:
     void addMessages();
     void onMessage(ChatEvent& event);
     /// Answers whether the item has got a row.
     bool addMessage(ChatMessageBase& item);
-    void onRequestEnded(Event& event);
+    void onRemoveDonateMessage(Event& event);
     void removeDonateMessage(int senderId);
-    void remove(size_t index);
+    /// Off the list, out of both stores, and disposed.
+    void remove(const Ref<ChatMessageMediatorBase>& row);
     void clear();
 
     Weak<ChatManager> chat_;
-    Ref<ClanChatView> list_;
+    Ref<ClanChatView> view_;
     Ref<ChatMessageFabric> chatFabric_;
     Ref<ClanChatInfoMediator> header_;
     Ref<ChatFooterMediator> footer_;
-    /// Oldest first, as in the list. It owns them: a row that leaves it stops listening.
+    /// Oldest first, as in the list.
     std::vector<Ref<ChatMessageMediatorBase>> mediators_;
+    /// Each sender's one request row.
+    std::map<int, Ref<ChatMessageMediatorBase>> mediatorDonate_;
 };
 
 }

@@ -1,6 +1,5 @@
 #include "game/view/screens/main/ui/clans/chat/ClanChatView.h"
 
-#include "game/view/kit/ViewKit.h"
 #include "game/view/widgets/Scrolling.h"
 #include "stage/animation/Tween.h"
 
@@ -8,16 +7,20 @@ namespace game::view {
 
 namespace {
 
-constexpr double PADDING_TOP = 20, PADDING_BOTTOM = 200, ROW_GAP = 10;
-/// How far above its end the list must be for the indicator to show.
-constexpr double NEAR_THE_END = 90;
-constexpr double SCROLL_SECONDS = 1;
+constexpr double ROW_GAP = 10, SCROLL_SECONDS = 1;
 
 }
 
-ClanChatView::ClanChatView(const Elements& page)
-    : pane_(page.get<ScrollPane>("scrollContainer")), indicator_(page.at("footerContainer/scrollDown")),
-      fade_(make<Tween>()) {
+void ClanChatView::describe(Describe<ClanChatView>& type) {
+    type.base<EventDispatcher>().inject("kit", &ClanChatView::kit_);
+}
+
+void ClanChatView::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::CLAN_CHAT);
+    pane_ = &ui_.get<ScrollPane>("scrollContainer");
+    indicator_ = ui_.at("footerContainer/scrollDown");
+    pane_->setHeight(LIST_HEIGHT);
+    pane_->setClipContent(true);
     const auto column = make<stage::VerticalLayout>();
     column->setGap(ROW_GAP);
     column->setPaddingTop(PADDING_TOP);
@@ -30,21 +33,35 @@ ClanChatView::ClanChatView(const Elements& page)
     indicator_.button("scrollDownIcon", {this, &ClanChatView::scrollAnimEnd}, {.countDrags = true});
 }
 
-void ClanChatView::addMessage(DisplayObject& row) const {
+void ClanChatView::addMessage(DisplayObject& row, bool) {
+    endBeforeLastRow_ = pane_->maxVerticalScrollPosition();
     pane_->insert(&row);
 }
 
+void ClanChatView::removeMessage(DisplayObject& row) const {
+    row.cutFromParent();
+}
+
+void ClanChatView::clear() const {
+    pane_->viewPort().cutAll();
+}
+
+// The height is compared with the end as it stood before the new row was measured, as the list has always done: a list
+// that ends less than its own height below its top does not follow its new rows.
 void ClanChatView::scrollEnd() const {
+    if (LIST_HEIGHT > endBeforeLastRow_ || pane_->viewPort().numChildren() < 2) return;
     pane_->readjustLayout();
     pane_->setVerticalScrollPosition(pane_->maxVerticalScrollPosition());
 }
 
 void ClanChatView::scrollForceEnd() {
-    scrollEnd();
-    fade_->stop();
+    pane_->readjustLayout();
+    pane_->setVerticalScrollPosition(pane_->maxVerticalScrollPosition());
     indicatorShown_ = false;
     indicator_.root().setAlpha(0);
     indicator_.root().setTouchable(false);
+    for (const Ref<Tween>& fade : {showTween_, hideTween_})
+        if (fade) kit_->juggler().remove(fade);
 }
 
 void ClanChatView::scrollAnimEnd() const {
@@ -52,10 +69,26 @@ void ClanChatView::scrollAnimEnd() const {
 }
 
 void ClanChatView::onScroll() {
-    const bool show = pane_->maxVerticalScrollPosition() - pane_->verticalScrollPosition() > NEAR_THE_END;
-    if (std::exchange(indicatorShown_, show) == show) return;
-    indicator_.root().setTouchable(show);
-    fade_->reset(indicator_.root(), TIME_HIDE).fadeTo(show ? 1 : 0).start(indicator_.kit().juggler());
+    pane_->maxVerticalScrollPosition() - pane_->verticalScrollPosition() > NEAR_THE_END ? showIndicator()
+                                                                                        : hideIndicator();
+}
+
+void ClanChatView::showIndicator() {
+    if (indicatorShown_) return;
+    if (hideTween_) kit_->juggler().remove(hideTween_);
+    indicatorShown_ = true;
+    indicator_.root().setTouchable(true);
+    showTween_ = make<Tween>(indicator_.root(), TIME_HIDE);
+    showTween_->fadeTo(1).start(kit_->juggler());
+}
+
+void ClanChatView::hideIndicator() {
+    if (!indicatorShown_) return;
+    if (showTween_) kit_->juggler().remove(showTween_);
+    indicatorShown_ = false;
+    indicator_.root().setTouchable(false);
+    hideTween_ = make<Tween>(indicator_.root(), TIME_HIDE);
+    hideTween_->fadeTo(0).start(kit_->juggler());
 }
 
 }

@@ -27,18 +27,27 @@ void ClanCreateMediator::describe(Describe<ClanCreateMediator>& type) {
 }
 
 void ClanCreateMediator::initialize() {
-    ui_ = kit_->build(LayoutEmbeds::CLAN_CREATE);
-    const Elements box = ui_.at("headerBox");
+    view_ = kit_->create<ClanCreateView>();
+    view_->initialize();
+    ui_ = view_->content();
+    const Elements box = view_->headerBox();
     box.bind("titleBox/title1", Texts::CLANS_CREATE_HEADER1);
     box.bind("titleBox/title2", Texts::CLANS_CREATE_HEADER2);
     box.bind("inputNameBox/nameLabel", Texts::CLANS_CREATE_CLANNAME);
     box.bind("createTitle", Texts::CLANS_CREATE);
-    box.button("createButton", {this, &ClanCreateMediator::onCreateButton}, WITH_SOUND);
 
     name_ = make<HintedEntry>(box.at("inputNameBox"), Texts::CLANS_CREATE_CLANNAME_HOLDER);
-    form_ = kit_->create<ClanSettingsForm>(box, WITH_SOUND);
+    // The view wires the form's buttons, and this page answers them.
+    form_ = kit_->create<ClanSettingsForm>(box);
     holdPagerFor(name_->input());
     holdPagerFor(form_->descriptionInput());
+    view_->addEventListener(ClanCreateView::ON_SELECT_BADGE_BUTTON, {this, [this] { form_->chooseBadge(); }});
+    view_->addEventListener(ClanCreateView::ON_CLAN_TYPE_BUTTON_LEFT, {this, [this] { stepClanType(-1); }});
+    view_->addEventListener(ClanCreateView::ON_CLAN_TYPE_BUTTON_RIGHT, {this, [this] { stepClanType(+1); }});
+    view_->addEventListener(ClanCreateView::ON_CLAN_POINTS_BUTTON_LEFT, {this, [this] { stepClanPoints(-1); }});
+    view_->addEventListener(ClanCreateView::ON_CLAN_POINTS_BUTTON_RIGHT, {this, [this] { stepClanPoints(+1); }});
+    view_->addEventListener(ClanCreateView::ON_SELECT_LOCATION_BUTTON, {this, [this] { form_->region().choose(); }});
+    view_->addEventListener(ClanCreateView::ON_CREATE_BUTTON, {this, &ClanCreateMediator::onCreateButton});
 
     name_->input().addEventListener(stage::Event::CHANGE, {this, &ClanCreateMediator::showValidity});
     form_->region().addEventListener(Event::CHANGE, {this, [this] { kit_->play(Sounds::SOUND_SELECT_ITEM); }});
@@ -72,9 +81,23 @@ void ClanCreateMediator::showValidity() const {
     ui_["headerBox/createButton"].setSaturated(isNameValid());
 }
 
+void ClanCreateMediator::stepClanType(int direction) const {
+    form_->stepJoinType(direction);
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
+}
+
+// A grey button still steps: at its end of the range the value stays, and the sound plays.
+void ClanCreateMediator::stepClanPoints(int direction) const {
+    form_->trophies().step(direction);
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
+}
+
 void ClanCreateMediator::onCreateButton() {
-    if (!isNameValid()) return notifications_->error(Texts::NAME_ERROR);
-    validator_->validate(ItemType::GOLD, price(), {this, &ClanCreateMediator::send});
+    if (!isNameValid())
+        notifications_->error(Texts::NAME_ERROR);
+    else
+        validator_->validate(ItemType::GOLD, price(), {this, &ClanCreateMediator::send});
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
 void ClanCreateMediator::send() const {

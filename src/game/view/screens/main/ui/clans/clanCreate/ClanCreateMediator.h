@@ -2,6 +2,7 @@
 
 #include "game/view/clans/ClanSettingsForm.h"
 #include "game/view/screens/main/ui/clans/ClanSubPage.h"
+#include "game/view/screens/main/ui/clans/clanCreate/ClanCreateView.h"
 
 namespace game::view {
 
@@ -16,7 +17,12 @@ public:
     /// The clan page calls it on each "initialize" of the clans, once the tables it needs have come.
     void InitialazeCommandHandler() const;
 
+    ClanCreateView& view() const { return *view_; }
+
 private:
+    /// The steppers' steps, with the sound.
+    void stepClanType(int direction) const;
+    void stepClanPoints(int direction) const;
     int price() const;
     void showPrice() const;
     bool isNameValid() const;
@@ -29,6 +35,7 @@ private:
     Weak<NotificationManager> notifications_;
     Weak<ItemValidatorManager> validator_;
     Weak<ItemManager> items_;
+    Ref<ClanCreateView> view_;
     Ref<HintedEntry> name_;
     Ref<ClanSettingsForm> form_;
 };

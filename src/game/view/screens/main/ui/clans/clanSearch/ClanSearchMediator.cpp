@@ -1,14 +1,10 @@
 #include "game/view/screens/main/ui/clans/clanSearch/ClanSearchMediator.h"
 
 #include "game/managers/clans/ClanManager.h"
-#include "game/net/ServerRequest.h"
 
 namespace game::view {
 
 namespace {
-
-/// Where the results begin, under the closed panel and under the open one.
-constexpr double SIMPLE_Y = 320, ADVANCE_Y = 790;
 
 constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
     {"searchButtonBox/searchButtonLabel", Texts::CLANS_SEARCH},
@@ -28,72 +24,113 @@ void ClanSearchMediator::describe(Describe<ClanSearchMediator>& type) {
 }
 
 void ClanSearchMediator::initialize() {
-    ui_ = kit_->build(LayoutEmbeds::CLAN_SEARCH);
-    const Elements header = ui_.at("headerBox");
+    view_ = kit_->create<ClanSearchView>();
+    view_->initialize();
+    ui_ = view_->content();
+    filter_ = {.minMembers = 1,
+               .maxMembers = MEMBERS_CAP,
+               .minRating = 0,
+               .locationKey = std::string(DEFAULT_LOCATION),
+               .locationName = kit_->localize(clans_->getLocationName(std::string(DEFAULT_LOCATION))),
+               .canJoinOnly = false};
+    createRows(view_->scrollContainer(), view_->spriteBox(), true);
+
+    const Elements header = view_->headerBox(), panel = view_->advancedSearchOnBox();
+    view_->addEventListener(Event::TRIGGERED, {this, &ClanSearchMediator::search});
+    view_->addEventListener(ClanSearchView::ON_SHOW_ADVANCED, {this, [this] { onAdvanced(true); }});
+    view_->addEventListener(ClanSearchView::ON_HIDE_ADVANCED, {this, [this] { onAdvanced(false); }});
+    view_->addEventListener(ClanSearchView::ON_SELECT_LOCATION, {this, [this] { region_->choose(); }});
+    view_->addEventListener(ClanSearchView::ON_MEMBERS_FROM_LEFT, {this, &ClanSearchMediator::onMembersFromLeft});
+    view_->addEventListener(ClanSearchView::ON_MEMBERS_FROM_RIGHT, {this, &ClanSearchMediator::onMembersFromRight});
+    view_->addEventListener(ClanSearchView::ON_MEMBERS_TO_LEFT, {this, &ClanSearchMediator::onMembersToLeft});
+    view_->addEventListener(ClanSearchView::ON_MEMBERS_TO_RIGHT, {this, &ClanSearchMediator::onMembersToRight});
+    view_->addEventListener(ClanSearchView::ON_POINTS_LEFT, {this, [this] { onPoints(-1); }});
+    view_->addEventListener(ClanSearchView::ON_POINTS_RIGHT, {this, [this] { onPoints(+1); }});
+    view_->addEventListener(ClanSearchView::ON_CAN_JOIN, {this, &ClanSearchMediator::onCanJoin});
+
     for (const auto& [path, key] : CAPTIONS)
         header.bind(path, key);
     text_ = make<HintedEntry>(header.at("inputBox"), Texts::CLANS_CREATE_CLANNAME_HOLDER);
-    holdPagerFor(text_->input());
-    header.button("searchButtonBox", {this, &ClanSearchMediator::search}, WITH_SOUND);
-    header.button("advancedSearchOffBox/showButtonBox", {this, [this] { setAdvanced(true); }}, WITH_SOUND);
-
-    panel_ = header.at("advancedSearchOnBox");
-    panel_.button("hideButtonBox", {this, [this] { setAdvanced(false); }}, WITH_SOUND);
-    createFilter();
-    createRows(ui_.get<ScrollPane>("scrollContainer"), ui_.box("scrollContainer/spriteBox"), true);
-}
-
-void ClanSearchMediator::createFilter() {
-    region_ = kit_->create<RegionField>(panel_.at("selectLocationBox"), "selectButton", "selectButtonLabel");
+    panel.bind("iCanJoinBox/joinButton/joinButtonLabel", Texts::OFF);
+    region_ = kit_->create<RegionField>(panel.at("selectLocationBox"), "selectButton", "selectButtonLabel");
+    region_->addEventListener(Event::CHANGE, {this, &ClanSearchMediator::onLocation});
     region_->showName();
+    // The regions' names may come after the page is built.
     clans_->addEventListener(ClanEvent::INITIALIZE, {region_.get(), &RegionField::showName});
-
-    createMemberRange();
-    const Stepper::Range ratings{0, toInt(ClanManager::maxRating()), TROPHY_STEP};
-    minRating_ = make<Stepper>(panel_.at("clanPointsBox/fromCountBox"), ratings, WITH_SOUND);
-
-    panel_.button("iCanJoinBox/joinButton", {this, [this] { setCanJoinOnly(!canJoinOnly_); }}, WITH_SOUND);
-    setCanJoinOnly(false);
+    // Steppers without buttons of their own: they keep the value, its label and the buttons' looks.
+    minMembers_ = make<Stepper>(panel.at("membersBox/fromCountBox"), Stepper::Range{1, MEMBERS_CAP - 1});
+    maxMembers_ = make<Stepper>(panel.at("membersBox/toCountBox"), Stepper::Range{2, MEMBERS_CAP});
+    maxMembers_->setValue(MEMBERS_CAP);
+    const Stepper::Range ratings{0, toInt(ClanManager::maxRating()), POINTS_STEP};
+    minRating_ = make<Stepper>(panel.at("clanPointsBox/fromCountBox"), ratings);
+    holdPagerFor(text_->input());
 }
 
-// Each bound pushes the other ahead of it.
-void ClanSearchMediator::createMemberRange() {
-    minMembers_ = make<Stepper>(panel_.at("membersBox/fromCountBox"), Stepper::Range{1, CLAN_CAPACITY - 1}, WITH_SOUND);
-    maxMembers_ = make<Stepper>(panel_.at("membersBox/toCountBox"), Stepper::Range{2, CLAN_CAPACITY}, WITH_SOUND);
-    maxMembers_->setValue(CLAN_CAPACITY);
-    const auto pushUp = [this] { maxMembers_->setValue(std::max(maxMembers_->value(), minMembers_->value() + 1)); };
-    const auto pushDown = [this] { minMembers_->setValue(std::min(minMembers_->value(), maxMembers_->value() - 1)); };
-    minMembers_->addEventListener(Event::CHANGE, {this, pushUp});
-    maxMembers_->addEventListener(Event::CHANGE, {this, pushDown});
+void ClanSearchMediator::dispose() {
+    view_->removeEventListener(Event::TRIGGERED, {this, &ClanSearchMediator::search});
 }
 
-void ClanSearchMediator::setCanJoinOnly(bool only) {
-    canJoinOnly_ = only;
-    panel_.bind("iCanJoinBox/joinButton/joinButtonLabel", only ? Texts::ON : Texts::OFF);
-    panel_.setTexture("iCanJoinBox/joinButton/background", only ? "button_green" : "button_red");
+void ClanSearchMediator::sound() const {
+    kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
-void ClanSearchMediator::setAdvanced(bool open) {
+void ClanSearchMediator::onAdvanced(bool open) {
     advanced_ = open;
-    panel_.show({}, open);
-    ui_.show("headerBox/advancedSearchOffBox", !open);
-    pane().setY(open ? ADVANCE_Y : SIMPLE_Y);
-    pane().setHeight(view().height() - pane().y());
+    ScrollPane& list = pane();
+    list.setY(open ? ADVANCE_Y : SIMPLE_Y);
+    // The list keeps its foot where the page ends.
+    list.setHeight(ui_.root().height() - list.y());
+    sound();
 }
 
-AdvancedSearchData ClanSearchMediator::filter() const {
-    AdvancedSearchData data;
-    data.minMembers = minMembers_->value();
-    data.maxMembers = maxMembers_->value();
-    data.minRating = minRating_->value();
-    data.locationKey = region_->key();
-    data.canJoinOnly = canJoinOnly_;
-    return data;
+void ClanSearchMediator::onCanJoin() {
+    filter_.canJoinOnly = !filter_.canJoinOnly;
+    const Elements panel = view_->advancedSearchOnBox();
+    panel.bind("iCanJoinBox/joinButton/joinButtonLabel", filter_.canJoinOnly ? Texts::ON : Texts::OFF);
+    panel.setTexture("iCanJoinBox/joinButton/background", filter_.canJoinOnly ? "button_green" : "button_red");
+    sound();
+}
+
+void ClanSearchMediator::onMembersFromLeft() {
+    minMembers_->step(-1);
+    filter_.minMembers = minMembers_->value();
+    sound();
+}
+
+void ClanSearchMediator::onMembersFromRight() {
+    minMembers_->step(+1);
+    filter_.minMembers = minMembers_->value();
+    if (filter_.minMembers >= filter_.maxMembers) onMembersToRight();
+    sound();
+}
+
+void ClanSearchMediator::onMembersToLeft() {
+    maxMembers_->step(-1);
+    filter_.maxMembers = maxMembers_->value();
+    if (filter_.maxMembers <= filter_.minMembers) onMembersFromLeft();
+    sound();
+}
+
+void ClanSearchMediator::onMembersToRight() {
+    maxMembers_->step(+1);
+    filter_.maxMembers = maxMembers_->value();
+    sound();
+}
+
+void ClanSearchMediator::onPoints(int direction) {
+    minRating_->step(direction);
+    filter_.minRating = minRating_->value();
+    sound();
+}
+
+void ClanSearchMediator::onLocation() {
+    filter_.locationKey = region_->key();
+    filter_.locationName = kit_->localize(clans_->getLocationName(region_->key()));
 }
 
 void ClanSearchMediator::search() {
-    clans_->clansSearch(text_->text(), advanced_ ? std::optional(filter()) : std::nullopt);
-    setAdvanced(false);
+    clans_->clansSearch(text_->text(), advanced_ ? std::optional(filter_) : std::nullopt);
+    sound();
 }
 
 }

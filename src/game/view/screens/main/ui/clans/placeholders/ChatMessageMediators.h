@@ -3,14 +3,9 @@
 #include "game/managers/Fwd.h"
 #include "game/net/payloads/ChatPayloads.h"
 #include "game/view/kit/RowList.h"
+#include "game/view/screens/main/ui/clans/chat/ClanChatEvent.h"
 
 namespace game::view {
-
-struct ClanChatEvent : EventOf<ClanChatEvent> {
-    using EventOf::EventOf;
-    /// On a card request's row, with the sender's id, once the request is served.
-    static constexpr std::string_view REMOVE_DONATE_MESSAGE = "removeDonateMessage";
-};
 
 /// On a card request's row, when one of its buttons is tapped; no data.
 struct DonateMessageEvent : EventOf<DonateMessageEvent> {
