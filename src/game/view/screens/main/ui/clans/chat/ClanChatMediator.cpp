@@ -50,7 +50,7 @@ bool ClanChatMediator::addMessage(ChatMessageBase& item) {
         row->addEventListener(ClanChatEvent::REMOVE_DONATE_MESSAGE, {this, &ClanChatMediator::onRemoveDonateMessage});
     }
     mediators_.push_back(row);
-    view_->addMessage(row->display());
+    view_->addMessage(row->view());
     return true;
 }
 
@@ -65,7 +65,7 @@ void ClanChatMediator::removeDonateMessage(int senderId) {
 
 void ClanChatMediator::remove(const Ref<ChatMessageMediatorBase>& row) {
     const Ref<ChatMessageMediatorBase> leaving = row;
-    view_->removeMessage(leaving->display());
+    view_->removeMessage(leaving->view());
     std::erase(mediators_, leaving);
     if (const auto found = mediatorDonate_.find(leaving->requesterId());
         found != mediatorDonate_.end() && found->second == leaving)

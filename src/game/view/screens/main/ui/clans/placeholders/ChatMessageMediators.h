@@ -86,8 +86,6 @@ public:
 
     ChatMessageViewBase& view() const { return *view_; }
     void setView(const Ref<ChatMessageViewBase>& view) { view_ = view; }
-    /// Of the row, on the chat's list.
-    Container& display() const { return view_->content().root(); }
 
     /// Starts the listening. Runs once, after injection and the view.
     virtual void initialize();
