@@ -1,6 +1,5 @@
 #include "embeds/AnimationComponentsEmbeds.h"
 
-#include "game/locations/animations/Animation.h"
 #include "game/locations/animations/components/AftermathComponents.h"
 #include "game/locations/animations/components/ElixirAnimationComponent.h"
 #include "game/locations/animations/components/MissileComponents.h"
@@ -15,7 +14,8 @@ void AnimationComponentsEmbeds::describe(Describe<AnimationComponentsEmbeds>& ty
     using namespace game::locations;
     using Row = std::pair<const char*, const Class&>;
 
-    const Row alike[] = {
+    // In the order of the table that the animations are chosen from; each side of a building has a row of its own.
+    const Row rows[] = {
         {"spell_rage", classOf<RageSpellAnimationComponent>()},
         {"spell_freeze", classOf<FreezeSpellAnimationComponent>()},
         {"spell_poison", classOf<PoisonSpellAnimationComponent>()},
@@ -31,20 +31,24 @@ void AnimationComponentsEmbeds::describe(Describe<AnimationComponentsEmbeds>& ty
         {"arrows_effect", classOf<ArrowsEffectAnimationComponent>()},
         {"bullet_arrow", classOf<ArrowBulletAnimationComponent>()},
         {"mortira_bullet", classOf<BallisticBulletAnimationComponent>()},
+        {"r_voodotower_1", classOf<TeslaAnimationComponent>()},
+        {"b_voodotower_1", classOf<TeslaAnimationComponent>()},
+        {"b_cannon", classOf<CannonAnimationComponent>()},
+        {"r_cannon", classOf<CannonAnimationComponent>()},
+        {"b_pvo", classOf<PVOAnimationComponent>()},
+        {"r_pvo", classOf<PVOAnimationComponent>()},
+        {"r_voodotower_2", classOf<InfernoAnimationComponent>()},
+        {"b_voodotower_2", classOf<InfernoAnimationComponent>()},
+        {"r_tower", classOf<TowerAnimationComponent>()},
+        {"b_tower", classOf<TowerAnimationComponent>()},
+        {"b_elixir", classOf<ElixirAnimationComponent>()},
+        {"r_elixir", classOf<ElixirAnimationComponent>()},
+        {"b_kamikadze_1", classOf<KamikadzeAnimationComponent>()},
+        {"r_kamikadze_1", classOf<KamikadzeAnimationComponent>()},
         {"barrel_destruction", classOf<GoblinsBarrelDestructionAnimationComponent>()},
     };
-    const Row bySide[] = {
-        {"voodotower_1", classOf<TeslaAnimationComponent>()},    {"voodotower_2", classOf<InfernoAnimationComponent>()},
-        {"cannon", classOf<CannonAnimationComponent>()},         {"pvo", classOf<PVOAnimationComponent>()},
-        {"tower", classOf<TowerAnimationComponent>()},           {"elixir", classOf<ElixirAnimationComponent>()},
-        {"kamikadze_1", classOf<KamikadzeAnimationComponent>()},
-    };
-
-    for (const auto& [source, component] : alike)
+    for (const auto& [source, component] : rows)
         type.constant(source, &component);
-    for (const auto& [source, component] : bySide)
-        for (const bool isBottom : {true, false})
-            type.constant(SetupAnimation::getSourceName(isBottom, source).c_str(), &component);
 }
 
 }

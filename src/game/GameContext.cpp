@@ -32,15 +32,15 @@ GameContext::GameContext(GameApplication& root, NativeStage& nativeStage) {
     install<ApplicationExtension>();
     install(make<GpuStageExtension>(nativeStage, classOf<RootSprite>()));
     install(link<GpuLayers, ILayers>("layers"));
-    install<GpuStageConfiguration>();
-    install<OrientationConfiguration>();
+    install(make<GpuStageConfiguration>());
+    install(make<OrientationConfiguration>());
     install(make<FullscreenExtension>(nativeStage));
-    install<CommandConfiguration>();
-    install<GameExtensions>();
-    install<GameManagersExtensions>();
-    install<GameRecordsExtensions>();
-    install<GameConfigurations>();
-    install<integration::AdMediationExtension>();
+    install(make<CommandConfiguration>());
+    install(make<GameExtensions>());
+    install(make<GameManagersExtensions>());
+    install(make<GameRecordsExtensions>());
+    install(make<GameConfigurations>());
+    install(make<integration::AdMediationExtension>());
 }
 
 }

@@ -1,5 +1,6 @@
 #include "game/Main.h"
 
+#include "game/ClassLinker.h"
 #include "game/GameContext.h"
 #include "stage/display/Stage.h"
 
@@ -10,6 +11,7 @@ void Main::describe(Describe<Main>& type) {
 namespace game {
 
 GameInitialization::GameInitialization(GameApplication& root) : root_(root) {
+    ClassLinker::getValue();
     if (root.stage())
         start();
     else

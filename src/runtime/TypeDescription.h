@@ -65,6 +65,8 @@ struct MemberDescription {
     const Class* type = nullptr;
     const common::system::reflection::Access* access = nullptr;
     const Class* declaredBy = nullptr;
+    /// The member's namespace; none for a public member, which every member of the client is.
+    std::optional<std::string> uri;
     std::vector<ParameterDescription> parameters;
     std::vector<TagDescription> metadata;
 

@@ -34,7 +34,7 @@ TEST_F(BakerTest, RerunsOnlyTheJobWhoseSourceChanged) {
     EXPECT_EQ(readFile(data / "assets/a.tex"), "one");
     EXPECT_EQ(readFile(data / "assets/a.xml"), "three");
     EXPECT_EQ(readFile(data / "data.xml"),
-              "<data>\n  <file scale=\"1\">assets/a.tex</file>\n  <file scale=\"1\">assets/a.xml</file>\n</data>\n");
+              "<data>\n  <file scale=\"1\">assets\\a.tex</file>\n  <file scale=\"1\">assets\\a.xml</file>\n</data>\n");
 }
 
 TEST_F(BakerTest, DeletesWhatItNoLongerMakesAndNothingElse) {

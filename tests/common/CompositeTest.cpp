@@ -67,6 +67,8 @@ TEST_F(Composite, RefusalsChangeNothing) {
     EXPECT_ERROR(b->addComponent(5), ArgumentError,
                  EndsWith(", component must extend the common.composite::Component"));
     EXPECT_ERROR(b->components().addAt(*a, 2), RangeError, "Invalid child index");
+    EXPECT_ERROR(b->components().addAt(*root, 2), RangeError, "Invalid child index") << "the index is checked first";
+    EXPECT_EQ(&b->components().addAt(*c, 0), c.get()) << "a child that is there already stays where it is";
     EXPECT_ERROR(b->getComponent(classOf<Event>()), ArgumentError, HasSubstr(", type must extend the "));
     EXPECT_ERROR(b->components().swap(*a, *c), ArgumentError, "Not a child of this entity");
     EXPECT_FALSE(b->components().removeAt(7));
@@ -132,7 +134,7 @@ TEST_F(Composite, MessagesReachChildrenBeforeTheirEntity) {
     EXPECT_EQ(trace, "a R ");
 }
 
-TEST_F(Composite, BroadcastsGoInPreOrderMayNestAndEndWhenStopped) {
+TEST_F(Composite, BroadcastsGoInPreOrderMayNestAndAStopLeavesEachLaterComponentItsFirstListener) {
     for (Component* each : std::initializer_list<Component*>{root.get(), a.get(), b.get(), c.get()})
         for (const char* key : {"outer", "inner"})
             each->addEventListener(key,
@@ -140,7 +142,7 @@ TEST_F(Composite, BroadcastsGoInPreOrderMayNestAndEndWhenStopped) {
     a->addEventListener("outer", {a.get(), [&] { b->broadcastEventWith("inner"); }});
     b->addEventListener("outer", {b.get(), [](Event& event) { event.stopImmediatePropagation(); }});
     root->broadcastEventWith("outer");
-    EXPECT_EQ(trace, "oR oa iB ic oB ");
+    EXPECT_EQ(trace, "oR oa iB ic oB oc ");
 
     Event bubbling("outer", true);
     EXPECT_ERROR(root->broadcastEvent(bubbling), ArgumentError, "Broadcast of bubbling events is prohibited");

@@ -168,6 +168,35 @@ TEST(Context, ExtendsThenLinksThenProcessesInInstallOrder) {
     EXPECT_EQ(trace, "setup:Bell process:Bell ");
 }
 
+/// Both an extension and a processor, which makes it only an extension.
+struct Surveyor : Module, IProcessor {
+    static void describe(Describe<Surveyor>& type) { type.base<Module, IProcessor>(); }
+    Surveyor() : Module("surveyor") {}
+    void setup(Link&) override { trace += "surveyed "; }
+    void process(Link&) override {}
+};
+
+/// Looks at its context while the context is being initialised.
+struct Witness : Object {
+    static void describe(Describe<Witness>& type) { type.constructor<Context&>(); }
+    explicit Witness(Context& context) : sawInitialized(context.initialized()) {}
+    bool sawInitialized;
+};
+
+TEST(Context, OneClassUnderSeveralKeysIsOneObjectAndEachLinkIsProcessed) {
+    trace.clear();
+    Context context;
+    context.install(link<Bell, IBell>(), link<Bell, Bell>(), classOf<Bell>(), classOf<Inspector>(), classOf<Surveyor>(),
+                    classOf<Witness>());
+    context.initialize();
+    EXPECT_EQ(context.getObject<IBell>(), context.getObject<Bell>());
+    EXPECT_THAT(context.getBeans(classOf<Bell>()), SizeIs(3));
+    EXPECT_EQ(trace, "surveyor setup:IBell setup:Bell setup:Bell setup:Witness process:IBell process:Bell process:Bell "
+                     "process:Witness ");
+    EXPECT_FALSE(context.getObject<Witness>()->sawInitialized);
+    EXPECT_TRUE(context.initialized());
+}
+
 TEST(Context, FindsItsLinksAndOwnsTheirObjects) {
     auto parent = make<Context>();
     parent->install(link<Bell, IBell>("bell"), classOf<Rope>());

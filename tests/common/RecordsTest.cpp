@@ -39,6 +39,12 @@ struct Ledger : TypeObject {
     std::vector<double> readings;
 };
 
+struct Manifest : TypeObject {
+    static void describe(Describe<Manifest>& type) { type.base<TypeObject>().field("stamps", &Manifest::stamps); }
+
+    Value::Map stamps{{"old", 1}};
+};
+
 Ref<Cargo> cargoOf(std::string_view json) {
     return ObjectUtils::toType<Ref<Cargo>>(parseJson(json));
 }
@@ -72,6 +78,13 @@ TEST(Records, NumbersWrapAndTextsBecomeReals) {
     EXPECT_EQ(ObjectUtils::toType(untouched, nullptr), untouched);
     EXPECT_EQ(ObjectUtils::toString(ObjectUtils::toType<Ref<Ledger>>(untouched)),
               "(harbour::Ledger)\n     tally = 2\n     readings = (vec::Vector.<Number>)");
+}
+
+TEST(Records, AMapMemberGetsANewMapOfTheSameEntriesUnconverted) {
+    const Value data = parseJson(R"({"stamps":{"b":"12","a":{"count":"3"}}})");
+    const auto manifest = ObjectUtils::toType<Ref<Manifest>>(data);
+    EXPECT_EQ(toJson(Value::map(manifest->stamps)), R"({"b":"12","a":{"count":"3"}})");
+    EXPECT_THAT(ObjectUtils::toType<Ref<Manifest>>(parseJson("{}"))->stamps, IsEmpty());
 }
 
 TEST(Records, DataOfTheWrongShapeGivesEmptyValuesOrAnError) {

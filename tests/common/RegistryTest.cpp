@@ -48,6 +48,16 @@ struct Raft : Boat {
     using Boat::Boat;
 };
 
+/// Injects a field of its own under the name of one that its base injects, which would hide the base's.
+struct Ketch : Boat {
+    static void describe(Describe<Ketch>& type) {
+        type.base<Boat>().field("name", &Ketch::name).inject("oars", &Ketch::oars);
+    }
+    Ketch() : Boat(2) {}
+    int oars = 0;
+    std::string name;
+};
+
 struct Flag : NameEnum {
     static void describe(Describe<Flag>& type) { type.base<NameEnum>().constant("TWO", TWO).constant("TEN", TEN); }
     Flag(const char* name, const char* value) : NameEnum(name, value) {}
@@ -101,6 +111,40 @@ TEST(Registry, AClassThatForgetsToDescribeItselfFailsLoudly) {
     EXPECT_THAT(tests::wronglyDescribedBases(), IsEmpty());
 }
 
+TEST(Registry, RefusesAClassThatInjectsAgainWhatItsBaseInjects) {
+    // A plain field may take the place of the base's; an injected one may not.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_ERROR(classOf<Ketch>().instanceSide(), ReferenceError,
+                     "harbour::Ketch injects oars, which its base harbour::Boat injects already");
+    EXPECT_ERROR(make<Ketch>()->getType(), ReferenceError, HasSubstr("injects oars"));
+    EXPECT_THAT(names(Type::of(classOf<Galley>()).fields()), Contains("oars"));
+    EXPECT_THAT(tests::refusedDescriptions(), ElementsAre(HasSubstr("harbour::Ketch injects oars")));
+}
+
+TEST(Registry, GivesOneTypeASideWhicheverWayItIsAskedFor) {
+    const auto boat = make<Boat>(2);
+    const Type* statics = ClassType::getType(classOf<Boat>());
+    const Type& instance = ClassType::getInstanceType(classOf<Boat>());
+    EXPECT_NE(statics, &instance);
+    EXPECT_EQ(&ClassType::getInstanceType(boat), &instance);
+    EXPECT_EQ(&boat->getType(), &instance);
+    EXPECT_EQ(&ClassType::getClassType(boat), statics);
+    EXPECT_TRUE(statics->isClass() && !statics->isFactory() && statics->isStatic());
+    EXPECT_TRUE(!instance.isClass() && instance.isFactory() && !instance.isStatic());
+    EXPECT_EQ(&instance.getClassType(), statics);
+    EXPECT_EQ(&statics->getFactoryType(), &instance);
+    EXPECT_EQ(&statics->factoryReflection(), &instance);
+    EXPECT_EQ(&instance.classReflection(), statics);
+    EXPECT_EQ(&instance.constructorClass(), &classOf<Boat>());
+    EXPECT_TRUE(instance.isExtended(&classOf<IFloats>()) && !instance.isExtended(&classOf<Boat>()));
+    EXPECT_TRUE(instance.isInstanceOf(&classOf<Boat>()));
+    EXPECT_TRUE(ClassType::getType(classOf<IFloats>())->isInterface());
+    EXPECT_TRUE(ClassType::isInterface(classOf<IFloats>()) && !instance.isInterface());
+    EXPECT_FALSE(Type::of(classOf<Object>()).isInterface());
+    for (const char* name : {"int", "String", "Boolean", "Number"})
+        EXPECT_EQ(&ClassType::getDefinitionByName(name), utils::getDefinitionByName(name)) << name;
+}
+
 TEST(Registry, ClassifiesAndCastsPlainValues) {
     for (const auto& [value, name] : std::vector<std::pair<Value, std::string>>{
              {-1, "int"}, {4294967295.0, "uint"}, {2.5, "Number"}, {NaN, "Number"}, {classOf<Boat>(), "Class"}})
@@ -118,6 +162,10 @@ TEST(Reflection, ListsReadsWritesAndCallsMembers) {
     EXPECT_THAT(names(type.members()), ElementsAre("oars", "name", "crew", "size", "hands", "board"));
     EXPECT_THAT(names(type.getProperties(&Access::WRITEONLY)), ElementsAre("hands"));
     EXPECT_EQ(type.getField("oars")->getMetaData("Inject").at(0).getArgument("name").at(0).value, "left");
+    std::vector<MetaData> tags;
+    type.getField("oars")->getMetaData("Binding", tags);
+    EXPECT_THAT(type.getField("oars")->getMetaData({}, tags), SizeIs(1)) << "appends to the list it is given";
+    EXPECT_FALSE(type.getField("oars")->nameSpace());
     EXPECT_EQ(ClassType::getClassType(classOf<Boat>()).constants().at(0)->readValue(classOf<Boat>()), 7);
 
     Galley galley;
@@ -183,6 +231,19 @@ TEST(Assert, RefusesWithItsOwnTextOrTheCallers) {
     Assert::equalsClassOrSubclassOf(classOf<Boat>(), classOf<Boat>());
     Assert::implementationOf(make<Galley>(), classOf<IFloats>());
     Assert::notAbstract(Galley(), classOf<Boat>());
+}
+
+TEST(Assert, ItsErrorKindsKnowTheirOwnTypeAndKeepTheirTextAndId) {
+    const errors::AbstractMethodError plain;
+    EXPECT_STREQ(plain.what(), "Method needs to be implemented in subclass");
+    EXPECT_EQ(plain.id(), 0);
+    EXPECT_EQ(plain.getType().name(), "AbstractMethodError");
+    const errors::IllegalArgumentError argument("x", 4);
+    EXPECT_EQ(argument.id(), 4);
+    EXPECT_EQ(argument.getType().qualifiedClassName(), "common.system.errors::IllegalArgumentError");
+    EXPECT_EQ(errors::AbstractClassError().getType().qualifiedClassName(), "common.system.errors::AbstractClassError");
+    // Each derives from the general kind alone.
+    EXPECT_FALSE((std::is_base_of_v<ArgumentError, errors::IllegalArgumentError>));
 }
 
 }

@@ -1,6 +1,7 @@
 // Resource packs: a zip file, or else the bytes of one entry, on the way into the asset store and on to the screen.
 
 #include "base/Log.h"
+#include "game/modules/resources/ResourceManager.h"
 #include "game/modules/resources/ResourcePack.h"
 #include "stage/Engine.h"
 #include "stage/assets/AssetStore.h"
@@ -17,7 +18,8 @@ void fuzz(std::string_view input) {
     static auto& engine = *new stage::Engine(host);
 
     ResourcePack pack = {{"entry", std::string(input)}, {"page", stage::Bitmap(8, 8).encodePng()}};
-    if (input.starts_with("PK")) guarded([&] { pack = openResourcePack(input); });
+    std::size_t room = ResourceManager::PASS_BYTES;
+    if (input.starts_with("PK")) guarded([&] { pack = openResourcePack(input, room); });
 
     const auto assets = make<stage::AssetStore>(engine);
     for (const auto& [name, bytes] : pack)

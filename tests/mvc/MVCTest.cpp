@@ -62,6 +62,9 @@ TEST_F(Mvc, BoundMembersFollowTheirSource) {
     purse->coins = 8;
     context.getObject<binding::IBinding>()->update(*purse, "coins");
     EXPECT_THAT(context.getObject<Tally<0>>()->shown, ElementsAre(3, 3, 8));
+    binding::Chain chain{purse.get(), "coins", purse.get(), "coins"};
+    chain.dispose();
+    EXPECT_TRUE(!chain.from && chain.fromProperty.empty() && !chain.to && chain.toProperty.empty());
     EXPECT_ERROR(context.install<Tally<1>>(), ArgumentError, "ArgumentError:mvc.binding::BindingProcessor.process");
 }
 

@@ -23,6 +23,7 @@ using assets::AssetSource;
 class Assets : public tests::StageTest {
 protected:
     Assets() {
+        LayoutBuilder::addToolkitKinds();
         // The font comes before the atlas that holds its page, and the atlas before its texture.
         add("fonts/x.xml",
             R"(<font page="letters.png" size="4"><glyph id="63" width="2" height="2" advance="2"/></font>)");

@@ -17,15 +17,34 @@ bool derivesFrom(const std::type_info& type, const std::type_info& base) {
     return false;
 }
 
+/// Describes every class; `refused` gets the error of each class whose description fails.
+std::vector<const Class*> describeAll(std::vector<std::string>& refused) {
+    // Describing a class declares the classes of its members, so go on until no more turn up.
+    std::vector<const Class*> classes, described;
+    for (std::size_t done = 0; (classes = Class::all()).size() > done;)
+        for (; done < classes.size(); ++done) {
+            try {
+                classes[done]->instanceSide();
+            } catch (const std::exception& error) {
+                refused.emplace_back(error.what());
+                continue;
+            }
+            described.push_back(classes[done]);
+        }
+    return described;
+}
+
 }
 
 std::vector<const Class*> allClasses() {
-    // Describing a class declares the classes of its members, so go on until no more turn up.
-    std::vector<const Class*> classes;
-    for (std::size_t done = 0; (classes = Class::all()).size() > done;)
-        for (; done < classes.size(); ++done)
-            classes[done]->instanceSide();
-    return classes;
+    std::vector<std::string> refused;
+    return describeAll(refused);
+}
+
+std::vector<std::string> refusedDescriptions() {
+    std::vector<std::string> refused;
+    describeAll(refused);
+    return refused;
 }
 
 std::vector<std::string> wronglyDescribedBases() {

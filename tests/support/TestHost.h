@@ -43,6 +43,10 @@ struct TestHostOptions {
     bool debugger = false;
     std::string contentFolder;
     host::Parameters parameters;
+    /// The runtime's preferred languages, when they are not the profile's.
+    std::optional<std::vector<std::string>> languages;
+    /// The device's memory as it reports it, when it is not the profile's; 0 where it does not tell.
+    std::optional<int> memoryMegabytes;
     Ref<host::Page> page;
     /// A phone's store; the practice one unless this is set.
     Ref<host::Billing> billing;

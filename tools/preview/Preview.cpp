@@ -39,6 +39,7 @@ void enliven(DisplayObject& object, bool hiddenToo) {
 }
 
 Preview::Preview(host::Host& host) : engine_(make<Engine>(host)), assets_(make<AssetStore>(*engine_)) {
+    LayoutBuilder::addToolkitKinds();
     engine_->setBackground(BACKGROUND);
     engine_->fonts().addTrueType("GameFontCyrillicBold", host.files().read("embeds/fonts/GameFontCyrillicBold.ttf"));
     for (const char* folder : {"embeds/ui", "embeds/fonts", "embeds/skeleton"})

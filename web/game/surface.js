@@ -38,6 +38,11 @@ export class Surface {
     this.#focus();
   }
 
+  /** Tried on a canvas of its own, since the game's keeps the first context that it is given. */
+  get offersWebGL() {
+    return Boolean(document.createElement('canvas').getContext('webgl'));
+  }
+
   get canDraw() {
     return !this.#contextLost && !document.hidden;
   }

@@ -47,9 +47,10 @@ int ComponentCollection::indexOf(const Component& child) const {
 }
 
 Component& ComponentCollection::addAt(Component& child, int index) {
-    refuseCycle(child);
+    if (&child == &owner_) refuse(*this, notToItself("added"));
     if (index < 0 || index > count()) throw RangeError("Invalid child index");
     if (child.parent() == &owner_) return child;
+    refuseCycle(child);
 
     const Ref<Component> held = &child;
     while (const Ref<Entity> former = child.parent())

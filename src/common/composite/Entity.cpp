@@ -74,8 +74,9 @@ void Entity::broadcastEvent(events::Event& event) {
     if (event.bubbles()) throw ArgumentError("Broadcast of bubbling events is prohibited");
     const Ref<ComponentContext> scratch = ComponentContext::getInstance();
     getChildEventListeners(event.type(), scratch->componentsCollection);
+    // The stop flags stay set, so after an immediate stop each later component runs its first listener only.
     for (const Ref<Component>& listener : scratch->componentsCollection)
-        if (!event.stopsImmediatePropagation()) listener->dispatchEvent(event);
+        listener->dispatchEvent(event);
     ComponentContext::putInstance(*scratch);
 }
 

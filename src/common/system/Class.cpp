@@ -122,10 +122,20 @@ bool Class::isA(const Class& other) const {
 void Class::describe() const {
     if (described_) return;
     if (cppType_ && !describer_ && !isInterface_) throw ReferenceError(qualifiedName_ + " does not describe itself");
+    // A class that describes itself wrongly stays undescribed, so that every use of it fails alike.
+    const runtime::TypeDescription instanceSide = instanceSide_, staticsSide = staticsSide_;
     described_ = true;
-    if (!isInterface_ && !is(BuiltIn::Object)) instanceSide_.traits.bases = {&builtIn(BuiltIn::Object)};
-    reflection::ClassBuilder builder(*this);
-    if (describer_) describer_(builder);
+    try {
+        if (!isInterface_ && !is(BuiltIn::Object)) instanceSide_.traits.bases = {&builtIn(BuiltIn::Object)};
+        reflection::ClassBuilder builder(*this);
+        if (describer_) describer_(builder);
+    } catch (...) {
+        described_ = false;
+        instanceSide_ = instanceSide;
+        staticsSide_ = staticsSide;
+        factory_ = nullptr;
+        throw;
+    }
 }
 
 const runtime::TypeDescription& Class::instanceSide() const {

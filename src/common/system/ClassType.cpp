@@ -4,6 +4,10 @@ namespace common::system {
 
 using Kind = Class::BuiltIn;
 
+void ClassType::describe(Describe<ClassType>& type) {
+    type.base<TypeObject>();
+}
+
 bool ClassType::isSubclassOf(const Value& subclass, const Class& superclass) {
     return getInstanceType(subclass).isSubclassOf(&superclass);
 }

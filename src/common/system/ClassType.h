@@ -14,13 +14,16 @@ inline const Class* getDefinitionByName(std::string_view name) {
 }
 
 /// The front door of the type registry. Where a value's class is wanted, a class reference stands for itself.
-struct ClassType {
+struct ClassType : TypeObject {
+    static void describe(Describe<ClassType>& type);
+
     static constexpr std::string_view VECTOR = Class::VECTOR;
 
     static const Type& getClassType(const Value& value) { return getInstanceType(value).classType(); }
     static const Type& getInstanceType(const Value& value) { return Type::of(getAsClass(value)); }
     static bool isSubclassOf(const Value& subclass, const Class& superclass);
     static const Type* getType(const Value& value) { return Type::getType(value); }
+    using TypeObject::getType;
 
     static const Class* getDefinition(std::string_view name) { return Class::named(name); }
     static const Class* getClassByName(std::string_view className) { return Class::named(className); }

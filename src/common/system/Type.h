@@ -16,7 +16,11 @@ public:
     static const Type* getType(const Value& value);
 
     const Type& instanceType() const { return side(type(), true); }
+    const Type& getInstanceType() const { return instanceType(); }
+    const Type& factoryType() const { return instanceType(); }
+    const Type& getFactoryType() const { return instanceType(); }
     const Type& classType() const { return side(type(), false); }
+    const Type& getClassType() const { return classType(); }
 
     using Reflection::Reflection;
     using TypeObject::getType;

@@ -31,7 +31,8 @@ struct Environment {
     static double screenDPI() { return capabilities().screenDpi; }
     static int screenResolutionX() { return capabilities().screen.width; }
     static int screenResolutionY() { return capabilities().screen.height; }
-    static const std::string& language() { return languages().front(); }
+    /// Empty where the runtime names no language.
+    static std::string language() { return languages().empty() ? std::string() : languages().front(); }
     static const std::vector<std::string>& languages() { return capabilities().languages; }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/commands/GpuCommands.h"
 
+#include "game/configurations/AssetsConfiguration.h"
 #include "game/modules/assets/AssetsManager.h"
 #include "game/modules/logs/Logger.h"
 #include "game/modules/preloaders/PreloaderManager.h"
@@ -15,7 +16,8 @@ void GpuContextCommand::describe(Describe<GpuContextCommand>& type) {
         .inject("preloader", &GpuContextCommand::preloader_)
         .inject("sounds", &GpuContextCommand::sounds_)
         .inject("logger", &GpuContextCommand::logger_)
-        .inject("assetList", &GpuContextCommand::assetList_);
+        .inject("assetList", &GpuContextCommand::assetList_)
+        .inject("assetsConfiguration", &GpuContextCommand::assetsConfiguration_);
 }
 
 void GpuContextCommand::execute() {
@@ -29,7 +31,10 @@ void GpuContextCommand::execute() {
         preloader->setProgress(std::lerp(Progress::PACKAGE, Progress::ASSETS, ratio));
         if (ratio == 1) bus->dispatchEventAs<AssetEvent>(AssetEvent::LOADED);
     };
-    const auto load = [assets = assets_, onProgress] { assets->loadQueue({assets.get(), onProgress}); };
+    const auto load = [assets = assets_, configuration = assetsConfiguration_, onProgress] {
+        if (configuration) configuration->loadAll();
+        assets->loadQueue({assets.get(), onProgress});
+    };
     if (assetList_ && !assetList_->completed())
         assetList_->addEventListener(Event::COMPLETE, {assets_.get(), load});
     else

@@ -10,6 +10,10 @@ class PreloaderManager;
 class SoundManager;
 }
 
+namespace game::configurations {
+class AssetsConfiguration;
+}
+
 namespace game::commands {
 
 /// Loads the asset queue once there is something to draw on, and then dispatches `AssetEvent` "loaded".
@@ -26,6 +30,7 @@ private:
     Weak<SoundManager> sounds_;
     Weak<ILogger> logger_;
     Weak<LocalDataLoaderManager> assetList_;
+    Weak<configurations::AssetsConfiguration> assetsConfiguration_;
 };
 
 /// For work on the first drawing context; there is none.

@@ -15,6 +15,8 @@ public:
     static void describe(Describe<AssetsConfiguration>& type);
 
     void config(IContext& context) override;
+    /// Everything is in the queue once the configuration has run, so there is nothing left to add.
+    void loadAll(const Event* evt = nullptr) { static_cast<void>(evt); }
 
 private:
     void enqueue(const Class& catalogue, double scale);

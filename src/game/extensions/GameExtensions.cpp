@@ -47,7 +47,7 @@ void GameExtensions::extend(IContext& context) {
     context.install<LocationExtension>();
     context.install<ChecksumExtension>();
     context.install(make<ViewContext>(&context));
-    context.install<AssetsConfiguration>();
+    context.install(make<AssetsConfiguration>());
     context.install<ResourceExtension>();
     context.install<integration::SocialExtension>();
     context.install<FormatsExtension>();

@@ -104,13 +104,11 @@ void Location::seatPlayers() {
 }
 
 void Location::dispose() {
-    if (disposed_ || disposing_) return;
+    if (disposed_) return;
     const Ref<Location> keepAlive = this;
-    disposing_ = true;
+    disposed_ = true;
     guarded([this] { dispatchEventAs<LocationEvent>(LocationEvent::DISPOSE, false, this); });
     players_.clear();
-    disposed_ = true;
-    disposing_ = false;
 
     if (managers_) managers_->dispose();
     managers_.reset();

@@ -135,7 +135,7 @@ private:
     std::map<int, Ref<PlayerFightInfo>> players_;
     int id_ = 0, userId_ = 0, bottomPlayerId_ = 0, topPlayerId_ = 0;
     std::size_t speedIndex_ = 0;
-    bool needMirrorCoords_ = false, initialized_ = false, disposing_ = false, disposed_ = false;
+    bool needMirrorCoords_ = false, initialized_ = false, disposed_ = false;
 };
 
 }

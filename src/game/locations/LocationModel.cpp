@@ -30,7 +30,10 @@ void LocationExtension::extend(IContext& context) {
 }
 
 LocationFactory& LocationFactory::shared() {
-    return *common::system::Cache::cache().slotObject<LocationFactory>("game.locations::LocationFactory");
+    // The pool of the battle class, in the cache's storage that is named after this factory.
+    static common::system::Cache& storage =
+        common::system::Cache::cache().getStorage("game.locations::LocationFactory-pool");
+    return storage.obtain<LocationFactory>(classOf<Location>());
 }
 
 Ref<Location> LocationFactory::fromPool(IContext& context) {

@@ -10,6 +10,8 @@
 namespace host::web {
 namespace {
 
+constexpr const char* NO_WEBGL = "The game needs WebGL, and this browser offers none";
+
 Modifiers modifiersOf(const Script& event) {
     return {event["shift"].as<bool>(), event["ctrl"].as<bool>(), event["alt"].as<bool>()};
 }
@@ -28,13 +30,24 @@ KeyInput keyOf(const Script& event) {
 }
 
 CanvasWindow::CanvasWindow(Script surface) : surface_(std::move(surface)), size_(measure()) {
+    if (!surface_["offersWebGL"].as<bool>()) throw Error(NO_WEBGL);
+}
+
+bool CanvasWindow::beginDrawing() {
+    if (!hasContext_) makeContext();
+    return surface_["canDraw"].as<bool>();
+}
+
+void CanvasWindow::makeContext() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
-    attributes.alpha = attributes.depth = attributes.antialias = false;
+    attributes.alpha = attributes.depth = false;
+    attributes.antialias = antiAliasing_ > 0;
     attributes.stencil = true;
     const auto context = emscripten_webgl_create_context(("#" + std::string(Page::ELEMENT_ID)).c_str(), &attributes);
-    if (context <= 0) throw Error("The game needs WebGL, and this browser offers none");
+    if (context <= 0) throw Error(NO_WEBGL);
     emscripten_webgl_make_context_current(context);
+    hasContext_ = true;
 }
 
 void CanvasWindow::poll() {

@@ -18,21 +18,25 @@ public:
     void setTextInput(bool on) override { surface_.call<void>("setTextInput", on); }
     std::string clipboardText() const override { return textOf(surface_["pasted"]); }
 
-    /// The page's context is made once, before the game asks; a canvas keeps the context it was first given.
+    /// A canvas keeps the context that it was first given, so the level asked for before the first drawing is the one
+    /// that the page smooths its edges with; a later one is only recorded.
     void setAntiAliasing(int level) override { antiAliasing_ = level; }
     int antiAliasing() const override { return antiAliasing_; }
-    bool beginDrawing() override { return surface_["canDraw"].as<bool>(); }
+    /// Makes the context the first time.
+    bool beginDrawing() override;
     void present() override {}
     void poll() override;
 
 private:
     void handle(const Script& event);
     Size measure() const;
+    void makeContext();
 
     Script surface_;
     Size size_;
     bool fullScreen_ = false;
     int antiAliasing_ = 0;
+    bool hasContext_ = false;
 };
 
 }

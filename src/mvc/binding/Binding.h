@@ -30,6 +30,7 @@ struct Chain {
     Weak<Object> to;
     std::string toProperty;
 
+    void dispose() { *this = {}; }
     bool operator==(const Chain&) const = default;
 };
 

@@ -26,11 +26,10 @@ std::vector<const Class*> classesOf() {
     return {&classOf<Kinds>()...};
 }
 
-/// Classes are the same for the whole process, and so is this list.
+/// Classes are the same for the whole process, and so is this list. The plainest kinds are known from the start; the
+/// toolkit's join when the program registers them.
 std::vector<const Class*>& kinds() {
-    static auto list = classesOf<Container, SpriteBox, Image, ImageBox, NineSliceImage, ThreeSliceImage, TileImage,
-                                 SolidRect, TextLabel, FrameClip, ScrollPane, LayoutPanel, TextEntry, WrapLayout,
-                                 HorizontalLayout, VerticalLayout, ImageParticles>();
+    static auto list = classesOf<Container, Image, SolidRect, TextEntry>();
     return list;
 }
 
@@ -71,6 +70,13 @@ Rect threeSliceCenter(const Value& ratios) {
     throw Error(what + (" " + std::string(name)) + " not found");
 }
 
+}
+
+void LayoutBuilder::addToolkitKinds() {
+    for (const Class* kind :
+         classesOf<TextLabel, LayoutPanel, ScrollPane, ThreeSliceImage, NineSliceImage, TileImage, WrapLayout,
+                   HorizontalLayout, VerticalLayout, ImageBox, FrameClip, SpriteBox, ImageParticles>())
+        addKind(*kind);
 }
 
 void LayoutBuilder::addKind(const Class& kind) {

@@ -20,8 +20,10 @@ class LayoutBuilder final : public virtual Object {
 public:
     explicit LayoutBuilder(IAssetSource& assets) : assets_(assets) {}
 
-    /// Lets layouts name a further class by its plain name. The library's own kinds are known already.
+    /// Lets layouts name a further class by its plain name. Only the plainest kinds are known from the start.
     static void addKind(const Class& kind);
+    /// The labels, panels, slices, layouts, boxes, clips and particles of the toolkit, which a program registers once.
+    static void addToolkitKinds();
 
     /// Throws, and leaves no tree, when an asset is missing, a kind is unknown or the root is no container.
     Ref<Container> build(const Value& document) const;

@@ -1,4 +1,6 @@
+#include "common/system/ClassType.h"
 #include "common/system/errors/Errors.h"
+#include "embeds/AnimationComponentsEmbeds.h"
 #include "embeds/Catalogues.h"
 #include "extensions/particles/SParticleSystem.h"
 #include "game/csv/CSVMaps.h"
@@ -142,8 +144,16 @@ TEST_F(Components, AreChosenByNameThenByTypeThenByDefault) {
                                             {"bullet_arrow", "ArrowBulletAnimationComponent"},
                                             {"explosion_1", "DefaultEffectComponent"},
                                             {"fairy", "DefaultAnimationComponent"},
+                                            {"b_shooter_4", "DefaultAnimationComponent"},
+                                            {"b_bone_grote", "DefaultAnimationComponent"},
                                             {"unheard_of", "DefaultAnimationComponent"}})
         EXPECT_EQ(Class::of(*factory.instantiate(source)).name(), component) << source;
+    const auto& rows =
+        common::system::ClassType::getClassType(classOf<embeds::AnimationComponentsEmbeds>()).constants();
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows.front()->name(), "spell_rage");
+    EXPECT_EQ(rows[15]->name(), "r_voodotower_1") << "each row where the table has it";
+    EXPECT_EQ(rows.back()->name(), "barrel_destruction");
     EXPECT_THROW(player->get<AnimationProvider>().map("crab", classOf<Event>()),
                  common::system::errors::IllegalArgumentError);
 }

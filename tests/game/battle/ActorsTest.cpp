@@ -223,6 +223,33 @@ TEST_F(BattleActors, ANewUnitSettlesAndAPlayedCardsDialCountsDownInItsSidesColou
     }
 }
 
+TEST_F(BattleActors, ABarIsChosenByLengthSideAndWhetherItIsTheUsers) {
+    begin({.watching = true});
+    const auto& bars = get<LocationHealthBarManager>();
+    const auto classOfBar = [&](bool isUser, bool isBottom, int length) -> const std::type_info* {
+        const Ref<DefaultHealthBar> bar = bars.getInstanceBy(isUser, isBottom, length);
+        if (!bar) return nullptr;
+        const DefaultHealthBar& made = *bar;
+        const std::type_info* type = &typeid(made);
+        bar->dispose();
+        return type;
+    };
+    for (const int length : {1, 2, 3}) {
+        EXPECT_EQ(classOfBar(true, true, length), &typeid(BlueUserHealthBar)) << length;
+        EXPECT_EQ(classOfBar(false, true, length), &typeid(BlueHealthBar)) << length;
+        EXPECT_EQ(classOfBar(false, false, length), &typeid(RedHealthBar)) << length;
+        EXPECT_EQ(classOfBar(true, false, length), nullptr) << length;
+    }
+    EXPECT_EQ(classOfBar(true, true, 4), &typeid(BlueKingHealthBar));
+    EXPECT_EQ(classOfBar(false, false, 4), &typeid(RedKingHealthBar));
+    for (const int length : {0, 5})
+        EXPECT_EQ(classOfBar(false, true, length), nullptr) << length;
+
+    const LocationCard& watched = spawn(10, card::SWORDSMAN, location().bottomPlayerId(), {900, 2000});
+    const DefaultHealthBar& bar = *watched.getComponent<DefaultHealthBar>();
+    EXPECT_EQ(&typeid(bar), &typeid(BlueHealthBar)) << "a watcher owns nothing";
+}
+
 TEST_F(BattleActors, APlayedCardLandsUnderACountdown) {
     begin({.side = 1});
     act("{'actionType':'actorSpawn', 'ownerId':7, 'actorId':1, 'hp':5, 'maxHp':9, 'isUserAction':true, "
@@ -398,6 +425,10 @@ TEST_F(BattleActors, HealthBarsShowWhatMatters) {
     EXPECT_TRUE(barOf(11).root().visible());
     EXPECT_FALSE(barOf(11)["bar"].visible());
     EXPECT_THAT(barOf(11).root().position(), isNear(actor(11)->positionPixel() + Point{0, -85}));
+    const double centred = barOf(11)["icon"].x();
+    setHp(11, 99);
+    EXPECT_NE(barOf(11)["icon"].x(), centred) << "the badge goes back beside the bar";
+    EXPECT_NEAR(centred, barOf(11).root().localBounds().width / 2, 1e-6) << "alone, it stood in the bar's middle";
 
     setHp(10, 60);
     EXPECT_TRUE(barOf(10).root().visible());

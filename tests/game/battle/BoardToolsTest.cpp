@@ -241,6 +241,10 @@ TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {
         EXPECT_EQ(layer.numChildren(), before) << name;
     }
 
+    const int marks = layers().ui().numChildren();
+    debug.toggleHealth();
+    EXPECT_EQ(layers().ui().numChildren(), marks) << "the health switch changes nothing to see";
+
     debug.drawPath(10);
     const stage::DisplayObject& dots = *layers().bottom().children().back();
     EXPECT_THAT(dots.bounds().center(), isNear(actor(10)->positionPixel(), 1));

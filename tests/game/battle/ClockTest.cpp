@@ -1,8 +1,12 @@
 #include "base/Json.h"
+#include "game/Texts.h"
 #include "game/battle/ScriptedFight.h"
 #include "game/locations/fights/TowerManagers.h"
 #include "game/locations/layers/LayerManagers.h"
+#include "game/managers/arenas/ArenaManager.h"
+#include "game/managers/localization/ILocalizeProvider.h"
 #include "game/managers/screens/ScreenManager.h"
+#include "game/records/ArenaRecord.h"
 #include "game/view/kit/Elements.h"
 #include "game/view/screens/battle/BaseBattleScreen.h"
 #include "stage/display/Container.h"
@@ -218,6 +222,26 @@ TEST_F(BattleClock, ALateJoinShowsBothTimeBannersAtOnceAndExtraTimeTheHalfMinute
     passUntil(left(0));
     EXPECT_EQ(played("sound_minute_left"), 1);
     EXPECT_EQ(played("sound_second_left"), ticks) << "extra time has no countdown";
+}
+
+TEST_F(BattleClock, ASplashNamesTheTrainingOrTheArenaAndAReplayShowsOnlyItsEnd) {
+    load({.type = FightType::REPLAY, .elixir = 0});
+    EXPECT_FALSE(banners().splashScreen().visible());
+    queue(20, gift());
+    finishAt(22);
+    frame(100);
+    EXPECT_TRUE(banners().matchOverNotification().visible());
+    pass(2.5);
+    EXPECT_TRUE(showsResults()) << "a replay ends in the same window";
+
+    const auto splash = [this] { return game::Elements(&banners().splashScreen()).text("text").text(); };
+    const auto& localizer = player->get<game::ILocalizeProvider>();
+    load({.type = FightType::TRAINING});
+    EXPECT_TRUE(banners().splashScreen().visible());
+    EXPECT_EQ(splash(), localizer.localize(game::Texts::FIGHT_TRAIN));
+    load({});
+    const int arena = player->get<game::ArenaManager>().currentArenaLevel();
+    EXPECT_EQ(splash(), localizer.localize(player->get<game::ArenaRecordMap>().getByLevel(arena)->name));
 }
 
 TEST_F(BattleClock, CountsCrownsAndEndsWhereTheServerSays) {

@@ -157,6 +157,10 @@ TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
 
     setElixir(2);
     drag(BUILDING, board);
+    setElixir(3);
+    act(formatString("{'actionType':'giveElixir', 'ownerId':{0}, 'fromCard':true}", ENEMY));
+    EXPECT_TRUE(caption()["elixir"].visible()) << "the opponent's elixir is not the user's";
+    setElixir(2);
     act(formatString("{'actionType':'giveElixir', 'ownerId':{0}, 'fromCard':true}", userId()));
     EXPECT_FALSE(caption()["elixir"].visible());
     EXPECT_TRUE(get<LocationFightElixirManager>().availableTimeToSpawn())

@@ -198,9 +198,14 @@ TEST_F(BattleLifecycle, GoesBackToTheSharedPoolAsTheLastStepOfItsEnd) {
     LocationFactory& pool = LocationFactory::shared();
     const std::size_t idle = pool.size();
     std::size_t idleWhileEnding = 0;
-    holder->addEventListener(LocationEvent::DISPOSE, {this, [&] { idleWhileEnding = pool.size(); }});
+    bool disposedWhileEnding = false;
+    holder->addEventListener(LocationEvent::DISPOSE, {this, [&] {
+                                                          idleWhileEnding = pool.size();
+                                                          disposedWhileEnding = holder->disposed();
+                                                      }});
     model().dispose();
     EXPECT_EQ(idleWhileEnding, idle);
+    EXPECT_TRUE(disposedWhileEnding) << "from the start of its end";
     EXPECT_EQ(pool.size(), idle + 1);
     EXPECT_TRUE(holder->disposed());
     EXPECT_FALSE(holder->hasEventListener(LocationEvent::DISPOSE));
@@ -218,6 +223,24 @@ TEST_F(BattleLifecycle, GoesBackToTheSharedPoolAsTheLastStepOfItsEnd) {
                                                                   {this, [&] { order.push_back("screen"); }});
     load({.type = FightType::REPLAY});
     EXPECT_THAT(order, ElementsAre("removed", "screen", "complete"));
+}
+
+/// The pool is the process's; another client in the process must not find this one's battles there.
+TEST_F(BattleLifecycle, AnotherClientInTheProcessNeverTakesThisOnesBattle) {
+    begin();
+    Location& holder = location();
+    model().dispose();
+    LocationFactory& pool = LocationFactory::shared();
+    const std::size_t idle = pool.size();
+    game::IContext& other = logIn().context();
+    const Ref<Location> made = pool.fromPool(other);
+    EXPECT_NE(made.get(), &holder);
+    EXPECT_EQ(pool.size(), idle);
+    pool.toPool(*made);
+    pool.forget(other);
+    EXPECT_EQ(pool.size(), idle);
+    begin();
+    EXPECT_EQ(&location(), &holder);
 }
 
 TEST_F(BattleLifecycle, SurvivesADisconnectDuringADrag) {

@@ -2,6 +2,8 @@
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/support/DirectionSupport.h"
 #include "game/locations/support/LogicTimer.h"
+#include "game/locations/support/SortHelper.h"
+#include "stage/display/Container.h"
 
 // What needs no running battle.
 namespace tests {
@@ -86,6 +88,33 @@ TEST(DirectionSupport, TurnsTheShorterWay) {
     for (const auto& [from, to, next] :
          std::vector<std::array<int, 3>>{{12, 4, 13}, {4, 12, 3}, {15, 1, 0}, {0, 8, 15}, {2, 5, 3}, {6, 6, 6}})
         EXPECT_EQ(DirectionSupport::turnToward(from, to), next) << from << " to " << to;
+}
+
+TEST(SortHelper, PutsWhatIsLowerOnTheScreenInFront) {
+    std::vector<Ref<stage::Container>> objects;
+    for (const double y : {30, 10, 20, 10, 40, 0})
+        objects.emplace_back(make<stage::Container>())->setY(y);
+    EXPECT_EQ(SortHelper::sortDisplayObjectFunction(*objects[0], *objects[1]), 1);
+    EXPECT_EQ(SortHelper::sortDisplayObjectFunction(*objects[1], *objects[0]), -1);
+    EXPECT_EQ(SortHelper::sortDisplayObjectFunction(*objects[1], *objects[3]), -1) << "equal places keep their order";
+
+    std::vector<stage::DisplayObject*> list;
+    for (const auto& object : objects)
+        list.push_back(object.get());
+    SortHelper::quickSortDisplayObject(list);
+    std::vector<double> order;
+    for (const stage::DisplayObject* object : list)
+        order.push_back(object->y());
+    EXPECT_THAT(order, ElementsAre(0, 10, 10, 20, 30, 40));
+    std::vector<stage::DisplayObject*> one{objects[4].get()};
+    SortHelper::quickSortDisplayObject(one);
+    EXPECT_EQ(one[0], objects[4].get());
+
+    const auto layer = make<stage::Container>();
+    for (const auto& object : objects)
+        layer->insert(object);
+    layer->sortChildren(&SortHelper::before);
+    EXPECT_EQ(layer->getChildIndex(*objects[1]) + 1, layer->getChildIndex(*objects[3])) << "a stable sort";
 }
 
 TEST(FightActionQueue, FindsAndRemovesWhatStillWaits) {

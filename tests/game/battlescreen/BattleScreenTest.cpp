@@ -362,11 +362,14 @@ TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
     EXPECT_EQ(window().text("trophyContainer/trophyValue").text(), "25");
     EXPECT_EQ(window().text("rewardContainer/rewards/goldContainer/coinsContainer/goldValue").text(), "40");
     EXPECT_TRUE(heard(Sounds::MUSIC_WIN, Channel::MUSIC));
-    for (const char* language : {"en", "ru"}) {
-        player->get<LocalizationManager>().setLanguage(language);
-        EXPECT_THAT(player->problemsOnScreen(), ElementsAre());
-        player->screenshot(std::string("fight-end-") + language);
-    }
+    for (const char* language : {"en", "ru"})
+        for (const host::Size size : {host::Size{576, 1024}, {768, 1024}}) {
+            player->get<LocalizationManager>().setLanguage(language);
+            player->window().resize(size);
+            run(0.1);
+            EXPECT_THAT(player->problemsOnScreen(), ElementsAre());
+            player->screenshot(formatString("fight-end-{0}-{1}", language, size.width));
+        }
 
     player->tap(5, 5);
     EXPECT_TRUE(windows().isOpen(WindowId::FIGHT_END));

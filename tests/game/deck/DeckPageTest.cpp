@@ -67,6 +67,42 @@ protected:
     DisplayObject& floating() { return page().ui().box("selection/container").getChildAt(0); }
 };
 
+TEST_F(DeckPage, ATileShowsOneFrameItsMenuByItsCopiesAndScalesToItsLastRequest) {
+    const Ref<CardView> tile = page().header().createCard(true);
+    const Elements& face = tile->ui();
+    for (const auto& [type, frame] : {std::pair{3, "legendary"}, {2, "epic"}, {0, ""}}) {
+        tile->setCardType(type);
+        for (const char* name : {"rare", "epic", "legendary"})
+            EXPECT_EQ(face["content/" + std::string(name)].visible(), name == std::string(frame)) << type << name;
+    }
+    const Ref<Texture> picture = face.get<stage::display::TextureBox>("content/icon").texture();
+    tile->setIcon(nullptr);
+    tile->setIconGold(nullptr);
+    EXPECT_EQ(face.get<stage::display::TextureBox>("content/icon").texture(), picture);
+
+    const SelectedView& menu = tile->selectedView();
+    const auto offered = [&] {
+        std::string shown;
+        for (const auto& [button, name] :
+             {std::pair{&menu.infoButton(), "info"}, {&menu.upgradeButton(), "upgrade"}, {&menu.useButton(), "use"}})
+            if (button->parent()) shown += name;
+        return shown;
+    };
+    tile->setLevel(2, 4, 4, 10, 20);
+    EXPECT_EQ(offered(), "upgrade") << "a deck tile offers no use";
+    tile->setLevel(2, 3, 4, 10, 20);
+    EXPECT_EQ(offered(), "info");
+
+    tile->scaleUp();
+    tile->scaleDown();
+    tile->scaleUp();
+    player.play(0.3);
+    EXPECT_NEAR(tile->contentView().scale(), 1.1, 1e-9);
+    tile->scaleUp();
+    tile->resetScaleTween();
+    EXPECT_EQ(tile->contentView().scale(), 1);
+}
+
 TEST_F(DeckPage, ShowsTheDeckTheCollectionAndWhatIsStillToBeFound) {
     EXPECT_EQ(idsOf(page().header()), decks.current());
     EXPECT_EQ(int(page().opened().cards().size()), cards.openedCount() - 8);

@@ -50,6 +50,11 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     EXPECT_EQ(player.text("slot1"), "06m 39s | Tin Chest | 1");
     skip(400);
     EXPECT_EQ(player.text("slot1"), "Open!");
+    auto& language = player.get<LocalizationManager>();
+    language.setLanguage("ru");
+    EXPECT_EQ(player.text("slot1"), language.localize(game::Texts::CHEST_OPEN));
+    EXPECT_THAT(player.text("slot3"), HasSubstr(language.localize(game::Texts::CHEST_PLACE)));
+    language.setLanguage("en");
 
     openSlot("slot2");
     EXPECT_EQ(player.text("minimum"), player.get<LocalizationManager>().localize(game::Texts::CONTAINS));
@@ -150,6 +155,8 @@ TEST_F(HomeChests, TheFreeChestGivesItsTwoChargesAndThenCountsDown) {
 TEST_F(HomeChests, TheCrownChestTakesTenCrownsAndACharge) {
     edit([](server::Account& account) { account.crowns = 7; });
     EXPECT_EQ(player.text("crownChest"), "Captain's Chest | Win crowns to open | 7/10");
+    const Elements bar(&cast<Container>(player.element("crownChest/level")));
+    EXPECT_NEAR(bar["bar"].width(), 0.7 * bar["barComplete"].width(), 0.5);
     player.tap("crownChest");
     waitForText(player, "", "Win 10 crowns in battle");
 

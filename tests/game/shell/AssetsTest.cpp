@@ -103,7 +103,50 @@ TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
     for (const Ref<Texture>& texture : assets.getTextures())
         sizes += texture->name() + toText(texture->width()) + " ";
     EXPECT_EQ(sizes, "chosen4 half16 whole8 ");
+    std::vector<Ref<Texture>> kept{assets.getTexture("whole")};
+    EXPECT_THAT(static_cast<const ITextureProvider&>(assets).getTextures("h", kept), SizeIs(2)) << "appended";
+    std::vector<std::string> names{"first"};
+    EXPECT_THAT(assets.getTextureNames("ch", names), ElementsAre("first", "chosen"));
+    EXPECT_TRUE(AssetBuilderMediator(assets).getExternalData("chosen").isNone());
     EXPECT_TRUE(tests::logged("debug file ioError: gone.xml, ") && tests::logged("debug file ioError: broken.xml, "));
+}
+
+TEST_F(Assets, ThePacksOfAPassShareWhatTheyMayComeToDownloadedAndUnpacked) {
+    tests::Player& player = logIn();
+    std::string zeros = "[0", noise = "[0";
+    for (int i = 0; i < 2000; ++i) {
+        zeros += ",0";
+        noise += "," + std::to_string(i * 7919 % 1009);
+    }
+    const std::string bodies[] = {zipOf({{"pack_small", picture(2)}, {"pack_vast", picture(4)}}),
+                                  zipOf({{"pack_inflating", zeros + "]"}}), zipOf({{"pack_heavy", noise + "]"}})};
+    auto& resources = player.get<ResourceManager>();
+    // The first two fit downloaded, in any order; the heavy one alone does not, and the second does not fit unpacked.
+    resources.passBytes = bodies[0].size() + bodies[1].size() + 100;
+    ASSERT_LT(resources.passBytes, std::min(bodies[2].size(), zeros.size()));
+    // And the pixels of the small picture are all that its pictures may come to.
+    resources.passPixelBytes = 2 * 2 * 4;
+    std::array<tests::LoopbackPeer, std::size(bodies)> hosts;
+    ResourceManager::Links links;
+    for (tests::LoopbackPeer& host : hosts)
+        links.emplace_back(make<ResourceLink>())->link = host.url("/pack.zip");
+
+    resources.load(links);
+    ASSERT_TRUE(player.playUntil([&] {
+        for (std::size_t i = 0; i < hosts.size(); ++i)
+            hosts[i].answerHttp("200 OK", bodies[i]);
+        return !player.get<PreloaderManager>().opened();
+    }));
+    const auto& assets = player.get<IAssetProvider>();
+    EXPECT_NE(assets.getTexture("pack_small"), nullptr);
+    EXPECT_EQ(assets.getTexture("pack_vast"), nullptr);
+    EXPECT_EQ(assets.getObject("pack_inflating"), Value());
+    EXPECT_EQ(assets.getObject("pack_heavy"), Value());
+    EXPECT_TRUE(tests::logged("is skipped: the packs of one pass come to more than " +
+                              std::to_string(resources.passBytes) + " bytes"));
+    EXPECT_TRUE(tests::logged("is skipped: it unpacks to too much"));
+    EXPECT_TRUE(tests::logged("the picture pack_vast of the resource pack pack is skipped: the pictures of one pass "
+                              "come to more than 16 bytes"));
 }
 
 TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {

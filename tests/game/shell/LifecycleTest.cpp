@@ -1,4 +1,7 @@
+#include "game/ClassLinker.h"
 #include "game/application/Application.h"
+#include "game/managers/localization/LocalizationManager.h"
+#include "game/modules/applications/ApplicationDescription.h"
 #include "game/modules/applications/IdleManager.h"
 #include "game/modules/debugs/DebugManager.h"
 #include "game/modules/fullscreens/FullScreenManager.h"
@@ -41,6 +44,75 @@ TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
     player.play(0.2);
     EXPECT_EQ(loadingText(player), "gone");
     EXPECT_THAT(tests::wronglyDescribedBases(), IsEmpty());
+}
+
+TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {
+    tests::Player& player = logIn();
+    std::vector<std::string> first;
+    for (const Ref<common::context::Link>& link : player.context().getBeans(classOf<Object>())) {
+        if (first.size() == 12) break;
+        first.push_back(std::string(link->api()->name()) + (link->name().empty() ? "" : "/" + link->name()));
+    }
+    EXPECT_THAT(first, ElementsAre("Application/application", "GameApplication", "GameContext/gameContext",
+                                   "NativeStage/nativeStage", "PreloaderManager", "Configuration", "StageConfiguration",
+                                   "StorageManager", "ILayers/layers", "GpuStageConfiguration",
+                                   "OrientationConfiguration", "CommandConfiguration"));
+    EXPECT_FALSE(ClassLinker::getValue()) << "the toolkit's kinds were registered before the first layout";
+
+    std::vector<std::string> configured;
+    for (const Ref<common::context::Link>& link : player.context().getBeans(classOf<mvc::IConfigurable>()))
+        configured.emplace_back(Class::of(*link->instance()).name());
+    EXPECT_THAT(configured,
+                ElementsAre("StageConfiguration", "GpuStageConfiguration", "OrientationConfiguration",
+                            "CommandConfiguration", "AssetsConfiguration", "WindowsManager", "TVManager",
+                            "PreloaderConfiguration", "ConnectionConfiguration", "CSVConfiguration",
+                            "HotKeyConfiguration", "ConsoleConfiguration", "ConsoleCommandsConfiguration",
+                            "NotificationManager", "NotificationConfiguration", "BattleNotificationConfiguration",
+                            "ClanBadgeConfiguration", "AnimationConfiguration", "ChecksumConfiguration",
+                            "VKSocialService", "OKSocialService", "FBSocialService", "MailRuService",
+                            "SocialConfiguration", "SoundConfiguration", "AndroidConfiguration",
+                            "SkeletonConfiguration", "TutorialConfiguration"));
+    EXPECT_EQ(player.context().getObject<ILocalizeProvider>().get(),
+              as<ILocalizeProvider>(player.context().getObject<LocalizationManager>().get()));
+}
+
+TEST(NativeApplication, InsideAPageEveryAnswerIsEmptyAndEveryOrderIgnored) {
+    tests::TestHost page({.profile = host::Profile::Browser});
+    const Engine engine(page);
+    modules::NativeApplicationManager native;
+    EXPECT_FALSE(native.support());
+    EXPECT_FALSE(native.supportsDefaultApplication() || native.supportsDockIcon() || native.supportsMenu() ||
+                 native.supportsStartAtLogin() || native.supportsSystemTrayIcon());
+    EXPECT_FALSE(native.applicationDescriptor());
+    EXPECT_EQ(native.applicationID() + native.descriptorVersion() + native.publisherID(), "");
+    EXPECT_EQ(native.systemIdleMode(), "");
+    native.setAutoExit(true);
+    native.setExecuteInBackground(true);
+    EXPECT_FALSE(native.autoExit() || native.executeInBackground());
+    EXPECT_EQ(native.runtimePatchLevel() + native.timeSinceLastUserInput(), 0);
+    native.activate();
+    native.exit(3);
+    EXPECT_FALSE(page.exitCode());
+
+    int heard = 0;
+    const common::events::EventListener count{&native, [&] { ++heard; }};
+    native.addEventListener("exiting", count);
+    EXPECT_TRUE(native.willTrigger("exiting"));
+    Event exiting("exiting");
+    native.dispatchEvent(exiting);
+    native.removeEventListener("exiting", count);
+    EXPECT_FALSE(native.hasEventListener("exiting"));
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(NativeApplication, AnInstalledApplicationReadsItsOwnDescriptor) {
+    tests::TestHost phone;
+    const Engine engine(phone);
+    const modules::NativeApplicationManager native;
+    EXPECT_TRUE(native.support() && native.autoExit());
+    EXPECT_EQ(native.applicationID(), "app.Gullhaven");
+    EXPECT_EQ(native.descriptorVersion(), modules::GameDescription().runtimeVersion());
+    EXPECT_FALSE(native.descriptorVersion().empty());
 }
 
 TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {

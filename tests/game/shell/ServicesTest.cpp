@@ -1,3 +1,4 @@
+#include "game/application/Environment.h"
 #include "game/modules/devices/DeviceInfo.h"
 #include "game/modules/formats/Formats.h"
 #include "game/modules/states/StateDispatcher.h"
@@ -44,6 +45,14 @@ TEST_F(Services, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
     EXPECT_TRUE(storage.map("harbour").value() == "kept");
 }
 
+TEST_F(Services, ARuntimeThatNamesNoLanguageHasNoneAndFormatsPlainly) {
+    tests::TestHostOptions options;
+    options.languages.emplace();
+    tests::Player& player = logIn(options);
+    EXPECT_EQ(Environment::language(), "");
+    EXPECT_EQ(player.get<NumberFormat>().format(1234.5), "1,234.50");
+}
+
 TEST_F(Services, AStateChangeIsAnnouncedInThreeSteps) {
     auto& states = logIn().get<IStateDispatcher>();
     std::string heard;
@@ -58,6 +67,38 @@ TEST_F(Services, AStateChangeIsAnnouncedInThreeSteps) {
         states.setCurrent(state);
     EXPECT_THROW(states.setCurrent(nullptr), Error);
     EXPECT_EQ(heard, "--a --a -a -ab aab ab ");
+    EXPECT_EQ(states.previous(), a.get());
+    EXPECT_EQ(states.current(), b.get());
+}
+
+TEST_F(Services, TheStateDispatcherIsOneObjectThatKeepsItsBusToItself) {
+    tests::Player& player = logIn();
+    auto& states = player.get<StateDispatcher>();
+    EXPECT_EQ(&player.get<IStateDispatcher>(), &states);
+    EXPECT_EQ(&player.get<IStateListener>(), &states);
+    EXPECT_FALSE(as<IDispatcher>(&states));
+    states.addEventListener(Event::CHANGE, {this, [] {}});
+    EXPECT_TRUE(states.hasEventListener(Event::CHANGE));
+    EXPECT_FALSE(states.hasEventListener(StateEvent::ENTER));
+    states.removeEventListeners();
+    EXPECT_FALSE(states.hasEventListener(Event::CHANGE));
+    EXPECT_FALSE(states.any({}));
+}
+
+TEST(DeviceInfo, MeasuresTheDeviceOnceOrFallsBackOnBothValuesTogether) {
+    tests::TestHost host;
+    const Engine engine(host);
+    EXPECT_EQ(&DeviceRAMInterface::deviceRAM(), &DeviceRAMInterface::deviceRAM());
+    const AndroidDeviceInfo measured;
+    EXPECT_EQ(measured.totalMemory(), 2048);
+    EXPECT_EQ(measured.textureMaxSize(), DeviceRAMInterface::deviceRAM().getTextureMaxSize());
+
+    tests::TestHost silent({.memoryMegabytes = 0});
+    const Engine silentEngine(silent);
+    const AndroidDeviceInfo untold;
+    EXPECT_EQ(untold.totalMemory(), 1024);
+    EXPECT_EQ(untold.textureMaxSize(), 2048);
+    EXPECT_EQ(&untold.supportQuality(), &DeviceSupportQuality::NORMAL);
 }
 
 TEST(DeviceSupportQuality, IsTheHighestLevelThatTheDeviceMeets) {

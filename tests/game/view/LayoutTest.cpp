@@ -100,6 +100,39 @@ TEST_F(Placing, ColumnsRowsAndGrids) {
     EXPECT_EQ(grid.calculateHeight(cells->children(), 100), 817);
 }
 
+TEST_F(Placing, TheBoxAlignmentShiftsByTheSizesThatAreNumbersAndByThePaddings) {
+    const auto row = boxOf({NaN, NaN}, {{10, 20}, {10, 31}});
+    HorizontalLayoutSupport line(5, AlignLayout::CENTER, AlignLayout::CENTER);
+    line.validate(*row);
+    EXPECT_EQ(placesIn(*row), "(0,5.5)(15,0)") << "neither size is a number";
+    row->setContentHeight(41);
+    line.validate(*row);
+    EXPECT_EQ(placesIn(*row), "(0,10.5)(15,5)");
+    EXPECT_EQ(line.tallest(), 31);
+    EXPECT_TRUE(line.valid());
+    line.setPadding(3);
+    EXPECT_FALSE(line.valid());
+
+    const auto column = boxOf({100, 100}, {{10, 10}, {20, 10}});
+    column->getChildAt(0).setX(7);
+    VerticalLayoutSupport loose(0, AlignLayout::NONE, AlignLayout::NONE);
+    loose.validate(*column);
+    EXPECT_EQ(placesIn(*column), "(7,0)(0,10)") << "only the y positions change";
+
+    for (const Ref<DisplayObject>& child : column->children())
+        child->setIncludeInParentBounds(false);
+    LayoutSupport shift;
+    shift.setPaddingLeft(4);
+    shift.setPaddingTop(6);
+    shift.validate(*column);
+    EXPECT_EQ(placesIn(*column), "(11,6)(4,16)") << "no child counts, still the paddings";
+
+    const Elements ui(boxOf({}, {{1, 1}, {2, 2}}));
+    for (const Ref<DisplayObject>& child : ui.root().children())
+        child->setName("twin");
+    EXPECT_EQ(ui.find("twin"), &ui.root().getChildAt(0));
+}
+
 TEST_F(Placing, AListReusesItsRowsFillsInStagesAndDrawsOnlyThoseInSight) {
     auto& pane = stage.emplace<ScrollPane>();
     pane.setSize(100, 1000);
@@ -139,6 +172,40 @@ TEST_F(Placing, APagerTakesNoTouchesUntilItHasArrived) {
     EXPECT_TRUE(pager.touchable());
     EXPECT_EQ(pager.horizontalScrollPosition(), 4 * 1536);
     EXPECT_FALSE(pager.getChildAt(1).visible());
+}
+
+TEST_F(Placing, AScrollerCullsByItsWindowAndAWrapperNavigatesByPosition) {
+    for (const bool horizontal : {false, true}) {
+        auto& pane = stage.emplace<ScrollPane>();
+        pane.setSize(horizontal ? 2000 : 100, horizontal ? 100 : 2000);
+        pane.setScale(0.5);
+        for (int i = 0; i < 4; ++i)
+            pane.emplace<SpriteBox>(10, 10).setPosition(horizontal ? i * 700 : 0, horizontal ? 0 : i * 700);
+        ScrollerController culling(pane, horizontal);
+        culling.setItemSize(10, 10);
+        culling.validate();
+        EXPECT_EQ(culling.visibles(), horizontal ? 2 : 3) << "a vertical window is 2000 units, a horizontal one 1000";
+        EXPECT_EQ(culling.elements(), 4);
+        pane.cutFromParent();
+    }
+
+    auto& pane = stage.emplace<ScrollPane>();
+    pane.setSize(100, 100);
+    for (int i = 0; i < 10; ++i)
+        pane.emplace<SpriteBox>(100, 100);
+    ScrollWrapper list(pane, ScrollWrapper::VERTICAL_LAYOUT, false);
+    EXPECT_FALSE(list.enabled()) << "no culling without pages";
+    EXPECT_TRUE(list.isVertical());
+    host.step();
+    list.navigateTo(600);
+    EXPECT_FALSE(pane.touchable());
+    host.play(1.4);
+    EXPECT_FALSE(pane.touchable()) << "it takes 1.5 s";
+    host.play(0.2);
+    EXPECT_EQ(pane.verticalScrollPosition(), 600);
+    EXPECT_TRUE(pane.touchable());
+    list.navigateTo(600);
+    EXPECT_TRUE(pane.touchable()) << "already there";
 }
 
 TEST_F(Placing, TheStarsCurvesGoByTheirNames) {

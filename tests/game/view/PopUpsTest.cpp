@@ -26,6 +26,8 @@ TEST_F(FirstStart, WithoutAServerThePopUpIsReadableAndItsButtonLeadsIn) {
     EXPECT_NE(player.find("loading"), nullptr);
     player.screenshot("connection-lost");
 
+    // The button takes no click within its delay of the clock's start, which counts as its last click.
+    player.play(2);
     player.tap("connectionLost/button");
     EXPECT_EQ(player.text("notifications/text"), "Connecting...");
     EXPECT_EQ(player.find("connectionLost/button"), nullptr);
@@ -81,7 +83,8 @@ TEST_F(PopUps, BackOffersTheExitAndNeverLosesTheWayToReconnect) {
     player.pressBack();
     EXPECT_TRUE(player.isOpen(WindowId::EXIT));
     player.pressBack();
-    EXPECT_TRUE(player.isOpen(LOST));
+    EXPECT_FALSE(player.isOpen(WindowId::EXIT));
+    player.waitForWindow(LOST);
 
     player.pressBack();
     player.waitForWindow(WindowId::EXIT);

@@ -1,3 +1,4 @@
+#include "game/records/Codes.h"
 #include "game/records/LocalizationRecord.h"
 #include "game/view/ContentView.h"
 #include "game/view/ViewTest.h"
@@ -96,6 +97,46 @@ TEST_F(ViewServices, BoundTextsFollowTheLanguageAndKeepWhatItLacks) {
     EXPECT_EQ(ui.text("title").text(), "gulls: 3");
     EXPECT_EQ(ui.text("value").text(), "n");
     EXPECT_EQ(tab->title(), "Old");
+}
+
+/// Tells what its page showed when each hook ran.
+struct ProbeTab : TabView {
+    using TabView::TabView;
+
+    void onSelect() override { heard.push_back(std::string("select ") + seen()); }
+    void onUnselect() override { heard.push_back(std::string("unselect ") + seen()); }
+    const char* seen() const {
+        const ScrollPane& page = scrollContainer();
+        return page.visible() && page.touchable() ? "shown" : !page.visible() && !page.touchable() ? "hidden" : "mixed";
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(ViewServices, ATabShowsItsPageBeforeItsHookAndAButtonSwitchesOnlyOnATap) {
+    auto& page = addTarget({}).emplace<ScrollPane>();
+    const auto tab = make<ProbeTab>("players", page);
+    EXPECT_FALSE(tab->selected());
+    for (const bool selected : {true, true, false, false, true})
+        tab->setSelected(selected);
+    EXPECT_THAT(tab->heard, ElementsAre("select shown", "unselect hidden", "select shown"));
+
+    const Elements ui = sketch(addTarget({0, 0, 0, 0}), inViews<ViewKit>(), {"tab", "tab/title"});
+    const auto button = make<TabButton>("clans", ui.at("tab"));
+    ui["tab"].setX(200);
+    EXPECT_EQ(button->xSelection(), 50) << "taken where it was made";
+    int triggered = 0;
+    button->addEventListener(Event::TRIGGERED, {this, [&](Event& event) {
+                                                    EXPECT_EQ(event.data().as<TabButton>(), button);
+                                                    ++triggered;
+                                                }});
+    player.press(220, 20);
+    player.moveTo(250, 20);
+    player.lift(250, 20);
+    player.play(0.1);
+    EXPECT_EQ(triggered, 0) << "a drag of 30";
+    player.tap(230, 20);
+    EXPECT_EQ(triggered, 1);
 }
 
 TEST_F(ViewServices, EveryChangeOfTheTextsIsAnnouncedOnceHereAndOnceOnTheBus) {
@@ -236,21 +277,38 @@ TEST_F(ViewServices, TheBubbleStaysOnTheStageUntilAPressBesideIt) {
 
 TEST_F(ViewServices, AContainerHasOneSpinnerWhichCanBeCalledBackAndIsReused) {
     auto& waiting = inViews<WaitingManager>();
-    SpriteBox &first = addTarget({0, 0, 200, 200}), &second = addTarget({});
+    SpriteBox &first = addTarget({0, 0, 200, 200}), &second = addTarget({}), &third = addTarget({});
+    waiting.hideWait(first);
     waiting.showWait(first);
+    waiting.showWait(first);
+    EXPECT_EQ(first.numChildren(), 1);
     const DisplayObject* spinner = &first.getChildAt(0);
-    EXPECT_EQ(spinner->bounds().center(), (Point{100, 100}));
+    EXPECT_EQ(spinner->bounds(), (Rect{100 - 48.5 / 2, 100 - 53.0 / 2, 48.5, 53})) << "half its layout's size";
     waiting.hideWait(first);
     player.play(0.5);
     waiting.showWait(first);
     player.play(2);
-    EXPECT_EQ(first.numChildren(), 1);
+    EXPECT_EQ(first.numChildren(), 1) << "called back while it faded out";
 
+    waiting.hideWait(first);
+    player.play(0.5);
     waiting.hideWait(first);
     player.play(1.1);
     EXPECT_EQ(first.numChildren(), 0);
     waiting.showWait(second);
-    EXPECT_EQ(&second.getChildAt(0), spinner);
+    waiting.showWait(third);
+    EXPECT_EQ(&second.getChildAt(0), spinner) << "the released one is reused";
+    EXPECT_NE(&third.getChildAt(0), spinner) << "and was pooled once";
+
+    waiting.showProgress(first, 0.5);
+    const FrameClip& clip = *DisplayListUtils::getFrameClip(cast<Container>(first.getChildAt(0)), "root/progress");
+    const int shown = clip.currentFrame();
+    player.play(0.3);
+    EXPECT_NE(clip.currentFrame(), shown) << "the first call only spins";
+    waiting.showProgress(first, 0.5);
+    EXPECT_EQ(clip.currentFrame(), clip.numFrames() / 2);
+    player.play(0.3);
+    EXPECT_EQ(clip.currentFrame(), clip.numFrames() / 2);
 }
 
 TEST_F(ViewServices, ALevelBarFillsAndForgetsItsAnimationForTheNextCard) {
@@ -273,6 +331,20 @@ TEST_F(ViewServices, ALevelBarFillsAndForgetsItsAnimationForTheNextCard) {
     player.play(1);
     EXPECT_DOUBLE_EQ(ui["bar"].width(), 70);
     EXPECT_EQ(ui["icon"].scale(), 1);
+
+    level->setProgress(12, 10);
+    EXPECT_DOUBLE_EQ(ui["barComplete"].width(), 100) << "12 of 12";
+    EXPECT_TRUE(ui["iconComplete"].visible());
+    EXPECT_EQ(ui.text("value").text(), "12/10");
+    level->setProgress(5, 0);
+    EXPECT_EQ(level->progress(), 0);
+    EXPECT_DOUBLE_EQ(ui["barComplete"].width(), 0);
+
+    level->setCardType(CardType::EPIC);
+    EXPECT_TRUE(ui["epic"].visible());
+    level->setCardType(CardType::COMMON);
+    EXPECT_FALSE(ui["epic"].visible());
+    EXPECT_EQ(ui.text("title").color(), CardType::getColor(CardType::COMMON));
 }
 
 TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {

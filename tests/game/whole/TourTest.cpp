@@ -187,6 +187,7 @@ TEST_F(Wiring, WhateverAClassAsksForIsMappedInSomeContext) {
     }
     EXPECT_THAT(unmapped, IsEmpty());
     EXPECT_THAT(tests::wronglyDescribedBases(), IsEmpty());
+    EXPECT_THAT(tests::refusedDescriptions(), IsEmpty());
 }
 
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace bake {
@@ -28,11 +29,15 @@ JobResult runJob(const Job& job, const Cache& cache) {
     return {std::move(outputs), true};
 }
 
-/// Paths sort a texture before its description, which is the order that the list needs.
+/// Paths sort a texture before its description, which is the order that the list needs. The list separates folders
+/// with backslashes, which the client reads as well as slashes.
 std::string assetList(const std::map<Path, double>& scales) {
     std::string xml = "<data>\n";
-    for (const auto& [path, scale] : scales)
-        xml += fmt::format("  <file scale=\"{}\">{}</file>\n", scale, path.generic_string());
+    for (const auto& [path, scale] : scales) {
+        std::string listed = path.generic_string();
+        std::replace(listed.begin(), listed.end(), '/', '\\');
+        xml += fmt::format("  <file scale=\"{}\">{}</file>\n", scale, listed);
+    }
     return xml + "</data>\n";
 }
 

@@ -35,6 +35,11 @@ std::vector<runtime::ParameterDescription> describeParameters(ClassBuilder::Clas
     return parameters;
 }
 
+bool injects(const MemberDescription& member) {
+    return std::any_of(member.metadata.begin(), member.metadata.end(),
+                       [](const runtime::TagDescription& tag) { return tag.name == ClassBuilder::INJECT; });
+}
+
 const Access* accessOf(const runtime::Accessor& read, const runtime::Accessor& write) {
     return !write ? &Access::READONLY : read ? &Access::READWRITE : &Access::WRITEONLY;
 }
@@ -59,7 +64,9 @@ void ClassBuilder::setConstructor(Class::Factory factory, Classes parameters, st
 }
 
 MemberDescription& ClassBuilder::add(std::vector<MemberDescription>& members, const char* name, const Class* type) {
-    last_ = &(slotOf(members, name) = {.name = name, .type = type, .declaredBy = &class_});
+    MemberDescription& slot = slotOf(members, name);
+    injectedBy_ = slot.declaredBy && slot.declaredBy != &class_ && injects(slot) ? slot.declaredBy : nullptr;
+    last_ = &(slot = {.name = name, .type = type, .declaredBy = &class_});
     return *last_;
 }
 
@@ -90,6 +97,9 @@ void ClassBuilder::addConstant(const char* name, const Class* type, const Value&
 }
 
 void ClassBuilder::addTag(const char* name, const char* key, const char* value) {
+    if (last_ && injectedBy_ && std::string_view(name) == INJECT)
+        throw ReferenceError(class_.qualifiedName() + " injects " + last_->name + ", which its base " +
+                             injectedBy_->qualifiedName() + " injects already");
     runtime::TagDescription& tag = (last_ ? last_->metadata : class_.instanceSide_.traits.metadata).emplace_back();
     tag.name = name;
     if (value) tag.value.emplace_back(key ? key : "", value);

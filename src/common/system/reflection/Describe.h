@@ -88,7 +88,8 @@ struct Construction {
 template <class T>
 bool announce() {
     const Class& type = classOf<T>();
-    if constexpr (std::is_default_constructible_v<T>)
+    // Only objects are made through the registry; an error kind is described only to be named.
+    if constexpr (std::is_default_constructible_v<T> && std::is_base_of_v<Object, T>)
         type.setDefaultFactory([](Arguments) -> Ref<Object> { return make<T>(); });
     return true;
 }
@@ -137,7 +138,7 @@ public:
     /// A field that the injector fills, from the mapping of its class and, when given, of that `id`.
     template <class C, class M>
     Describe& inject(const char* name, M C::*member, const char* id = nullptr) {
-        return field(name, member).tag("Inject", "name", id);
+        return field(name, member).tag(common::system::reflection::ClassBuilder::INJECT, "name", id);
     }
 
     template <class Getter>

@@ -30,6 +30,17 @@ std::vector<MetaData> Member::getMetaData(std::string_view name) const {
     return MetaData::select(description_.metadata, name);
 }
 
+std::vector<MetaData>& Member::getMetaData(std::string_view name, std::vector<MetaData>& result) const {
+    for (MetaData& tag : getMetaData(name))
+        result.push_back(std::move(tag));
+    return result;
+}
+
+std::optional<Namespace> Member::nameSpace() const {
+    if (!description_.uri) return std::nullopt;
+    return Namespace{*description_.uri, *description_.uri};
+}
+
 bool Member::canRead() const {
     return description_.read || memberType() == MemberType::CONSTANT;
 }

@@ -25,6 +25,11 @@ private:
     std::vector<Argument> arguments_;
 };
 
+/// A namespace that a member is declared in.
+struct Namespace {
+    std::string prefix, uri;
+};
+
 struct Parameter {
     /// Counts from 1.
     int index;
@@ -47,6 +52,10 @@ public:
 
     std::vector<MetaData> metaData() const { return getMetaData({}); }
     std::vector<MetaData> getMetaData(std::string_view name) const;
+    /// Appends the tags with that name, all of them for the empty name, and returns `result`.
+    std::vector<MetaData>& getMetaData(std::string_view name, std::vector<MetaData>& result) const;
+    /// None for a public member.
+    std::optional<Namespace> nameSpace() const;
 
     bool canRead() const;
     bool canWrite() const { return bool(description_.write); }

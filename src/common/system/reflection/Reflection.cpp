@@ -1,5 +1,6 @@
 #include "common/system/reflection/Reflection.h"
 
+#include "common/system/Type.h"
 #include "runtime/RuntimeTypeInfo.h"
 
 #include <algorithm>
@@ -53,6 +54,19 @@ Reflection::Reflection(const Class& type, bool instanceSide)
     list(fields_);
     list(properties_);
     list(methods_);
+}
+
+const runtime::RuntimeTypeInfo& Reflection::domain() {
+    static const runtime::RuntimeTypeInfo registry;
+    return registry;
+}
+
+const Reflection& Reflection::classReflection() const {
+    return isStatic() ? *this : Type::of(class_).classType();
+}
+
+const Reflection& Reflection::factoryReflection() const {
+    return isStatic() ? Type::of(class_) : *this;
 }
 
 bool Reflection::isPrimitive() const {

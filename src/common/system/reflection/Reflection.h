@@ -2,6 +2,10 @@
 
 #include "common/system/reflection/Member.h"
 
+namespace runtime {
+struct RuntimeTypeInfo;
+}
+
 namespace common::system::reflection {
 
 /// The member records and flags of one side of a class. Every list that it gives is the caller's own.
@@ -12,12 +16,23 @@ public:
     Reflection(const Class& type, bool instanceSide);
 
     const Class& type() const { return class_; }
+    const Class& constructorClass() const { return class_; }
     const runtime::TypeDescription& describeType() const { return description_; }
+    const runtime::Traits& traits() const { return description_.traits; }
+    /// The registry that the description came from; there is one.
+    static const runtime::RuntimeTypeInfo& domain();
+    /// The statics side of the class, and its instance side.
+    const Reflection& classReflection() const;
+    const Reflection& factoryReflection() const;
     const std::string& qualifiedClassName() const { return class_.qualifiedName(); }
     const std::string& fullName() const { return description_.name; }
     std::string_view name() const { return class_.name(); }
     std::string_view packageName() const { return class_.packageName(); }
 
+    /// Every reflection is made from a class, so none is of an empty value.
+    bool hasInstance() const { return true; }
+    bool isNull() const { return false; }
+    bool isUndefined() const { return false; }
     bool isPrimitive() const;
     bool isArray() const { return class_.is(Class::BuiltIn::Array); }
     bool isDictionary() const { return class_.is(Class::BuiltIn::Map); }
@@ -42,13 +57,17 @@ public:
     bool isExtendedClass(const Class* type) const;
     bool isImplementedInterface(const Class* type) const;
     bool isSubclassOf(const Class* type) const { return isExtendedClass(type) || isImplementedInterface(type); }
+    bool isExtended(const Class* type) const { return isSubclassOf(type); }
     bool isInstanceOf(const Class* type) const { return type == &class_ || isSubclassOf(type); }
 
     std::vector<const Constant*> constants() const;
+    std::vector<const Constant*> getConstants() const { return constants(); }
     std::vector<const Field*> fields() const;
+    std::vector<const Field*> getFields() const { return fields(); }
     std::vector<const Property*> properties() const { return getProperties(nullptr); }
     std::vector<const Property*> getProperties(const Access* access) const;
     std::vector<const Method*> methods() const;
+    std::vector<const Method*> getMethods() const { return methods(); }
     /// The constants, then the fields, the properties and the methods.
     std::vector<const Member*> members() const { return members_; }
     std::vector<const Member*> getMembers(const MemberType* memberType) const;
@@ -62,6 +81,9 @@ public:
     std::vector<MetaData> getMetaData(std::string_view name) const;
 
     const Constructor& constructorInfo() const { return constructor_; }
+    /// Those of a function; no class of the client describes a function, so always none.
+    std::vector<Parameter> parameters() const { return {}; }
+    std::vector<Parameter> getParameters() const { return parameters(); }
 
     /// Arguments beyond the constructor's parameters are dropped; too few are an `ArgumentError`.
     Value newInstance(Arguments arguments = {}) const;

@@ -38,18 +38,27 @@ Ref<Description> withFrames(Ref<Description> description, const Node& node) {
 Ref<StatesDescription> statesOf(const Node& node, ITextureProvider& textures) {
     const auto states = make<StatesDescription>();
     for (const Node& state : node.children("state"))
-        states->addState(withAttributes(withFrames(make<StateDescription>(textures, nameOf(state)), state), state));
+        states->addState(withFrames(withAttributes(make<StateDescription>(textures, nameOf(state)), state), state));
     return states;
 }
 
+Ref<ImageDescription> imageOf(const Node& node, ITextureProvider& textures) {
+    const auto image = make<ImageDescription>(textures, textOf(node));
+    for (const pugi::xml_attribute& attribute : node.attributes())
+        image->add(attribute.name(), attribute.value());
+    return image;
+}
+
+/// Each with the attributes of its element, but for an image, which takes them as it is made.
 Ref<ElementDescription> elementOf(const Node& node, IAssetProvider& assets, IUIBuilderFactory& uiBuilder) {
     const std::string_view kind = node.name();
-    if (kind == "image") return make<ImageDescription>(assets, textOf(node));
-    if (kind == "frames") return withFrames(make<FramesDescription>(assets), node);
-    if (kind == "states") return statesOf(node, assets);
-    if (kind == "particle") return make<ParticleDescription>(assets, nameOf(node), textOf(node));
-    if (kind == "sparticle") return make<SParticleDescription>(assets, nameOf(node), textOf(node));
-    if (kind == "ui") return make<UIDescription>(uiBuilder, textOf(node));
+    if (kind == "image") return imageOf(node, assets);
+    if (kind == "frames") return withFrames(withAttributes(make<FramesDescription>(assets), node), node);
+    if (kind == "states") return withAttributes(statesOf(node, assets), node);
+    if (kind == "particle") return withAttributes(make<ParticleDescription>(assets, nameOf(node), textOf(node)), node);
+    if (kind == "sparticle")
+        return withAttributes(make<SParticleDescription>(assets, nameOf(node), textOf(node)), node);
+    if (kind == "ui") return withAttributes(make<UIDescription>(uiBuilder, textOf(node)), node);
     return nullptr;
 }
 
@@ -72,8 +81,7 @@ Ref<LayersDescription> AnimationXMLParser::parse(const stage::XmlDocument& docum
     for (const Node& node : root.children("layer")) {
         const auto layer = make<LayerDescription>(nameOf(node));
         for (const Node& child : node.children())
-            if (const Ref<ElementDescription> element = elementOf(child, *assets_, *uiBuilder_))
-                layer->add(withAttributes(element, child));
+            if (const Ref<ElementDescription> element = elementOf(child, *assets_, *uiBuilder_)) layer->add(element);
         description->add(withAttributes(layer, node));
     }
     return description;

@@ -13,6 +13,7 @@ UnitAnimation::UnitAnimation(LocationObject& locationObject, AnimationFactory& f
 
 void UnitAnimation::setup(std::string_view source) {
     walkSpeedRatio_ = DEFAULT_WALK_SPEED_RATIO;
+    setBehaviour(UnitBehaviour::IDLE, 0, true);
     Animation::setup(source);
     component()->addEventListener(Event::COMPLETE, {this, &UnitAnimation::onComplete});
     setBehaviour(UnitBehaviour::IDLE, 0, true);

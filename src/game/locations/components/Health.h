@@ -32,6 +32,8 @@ public:
     int total() const override { return total_; }
     void setTotal(int value) override { change(total_, value, false); }
     void setCurrentFromDamage(int value) override;
+    /// Nothing to do: every change redraws the bar at once.
+    void update() {}
 
 private:
     void initialize() override;

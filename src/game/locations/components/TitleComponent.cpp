@@ -37,14 +37,20 @@ void TitleComponent::initialize() {
     ui.text("title/title").setText(localizer_->localize(ghost.cardInfo().name));
     ui.text("title/level").setText(formatString("{0} {1}", localizer_->localize(Texts::LVL_SHORT), ghost.level()));
     follow(caption_, ghost.layerProvider().ui(), ABOVE_THE_GHOST);
-    listen(*elixirManager_, ElixirEvent::ADD, {this, &TitleComponent::showElixir});
+    listen(*elixirManager_, ElixirEvent::ADD, {this, &TitleComponent::onElixir});
     showElixir();
+}
+
+void TitleComponent::onElixir(const ElixirEvent& event) {
+    if (event.ownerId() == location_->bottomPlayerId()) showElixir();
 }
 
 void TitleComponent::deinitialize() {
     builder_->disposeLayout(std::exchange(caption_, nullptr));
 }
 
+/// The cost is what the hand asks for the card that is played, which for a mirror is one point more than the card it
+/// puts down: the caption would otherwise vanish while the card still cannot be paid for.
 void TitleComponent::showElixir() {
     const int player = location_->bottomPlayerId();
     const int have = elixirManager_->getElixir(player);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/locations/components/LocationObjectComponent.h"
+#include "game/locations/events/LocationEvents.h"
 
 namespace game::locations {
 
@@ -13,6 +14,7 @@ private:
     void initialize() override;
     void deinitialize() override;
     void showElixir();
+    void onElixir(const ElixirEvent& event);
 
     Weak<Location> location_;
     Weak<IUIBuilderFactory> builder_;

@@ -3,6 +3,7 @@
 #include "game/application/Environment.h"
 #include "game/locations/IBaseBattleScreenMediator.h"
 #include "game/locations/layers/LocationLayerProvider.h"
+#include "game/locations/support/SortHelper.h"
 #include "host/Host.h"
 #include "stage/display/Container.h"
 
@@ -13,7 +14,7 @@ void LocationSortManager::describe(Describe<LocationSortManager>& type) {
 }
 
 void LocationSortManager::advanceTime(double) {
-    layers_->objects().sortChildren([](const DisplayObject& a, const DisplayObject& b) { return a.y() < b.y(); });
+    layers_->objects().sortChildren(&SortHelper::before);
 }
 
 void LocationJugglerManager::describe(Describe<LocationJugglerManager>& type) {

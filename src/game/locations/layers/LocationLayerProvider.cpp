@@ -1,15 +1,13 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 
+#include "game/locations/support/ShadowFilter.h"
 #include "game/view/Content.h"
 #include "game/view/ContentView.h"
 #include "stage/display/SpriteBox.h"
-#include "stage/render/Filters.h"
 
 namespace game::locations {
 
 namespace {
-
-constexpr double SHADOW_ALPHA = 0.5;
 
 Ref<Container> canvasBox() {
     return make<SpriteBox>(Content::contentWidth, Content::contentHeight);
@@ -25,6 +23,7 @@ LocationLayerProvider::LocationLayerProvider() : box_(canvasBox()), container_(c
     box_->insert(container_);
     container_->setName("locationLayerProvider");
     container_->setTouchable(false);
+    container_->setScale(Content::contentWidth / Content::drawWidth);
 
     const auto add = [this](std::string_view name, Ref<Container> layer) {
         layer->setName(std::string(name));
@@ -37,7 +36,7 @@ LocationLayerProvider::LocationLayerProvider() : box_(canvasBox()), container_(c
     objects_ = add(LocationLayer::OBJECTS, make<Container>());
     air_ = add(LocationLayer::AIR, canvasBox());
     ui_ = add(LocationLayer::UI, canvasBox());
-    shadow_->setFilter(make<stage::render::ShadeFilter>(SHADOW_ALPHA));
+    shadow_->setFilter(make<ShadowFilter>());
 }
 
 void LocationLayerProvider::setup(ContentView* root) {

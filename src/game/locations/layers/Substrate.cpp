@@ -46,6 +46,7 @@ void LocationSubstrateManager::describe(Describe<LocationSubstrateManager>& type
 
 void LocationSubstrateManager::initialize() {
     listen(*buildings_, BuildingEvent::ADD, {this, &LocationSubstrateManager::onAdd});
+    listen(*buildings_, BuildingEvent::REMOVE, {this, &LocationSubstrateManager::onRemove});
     listen(*dragManager_, BuildingDragEvent::START_DRAG, {this, &LocationSubstrateManager::onDrag});
     listen(*dragManager_, BuildingDragEvent::STOP_DRAG, {this, &LocationSubstrateManager::onDrag});
 }
@@ -53,6 +54,10 @@ void LocationSubstrateManager::initialize() {
 void LocationSubstrateManager::onAdd(const BuildingEvent& event) {
     LocationBuilding& building = *event.building();
     building.addComponent<SubstrateComponent>()->setSize(building.size());
+}
+
+void LocationSubstrateManager::onRemove(const BuildingEvent& event) {
+    event.building()->removeComponents(classOf<SubstrateComponent>());
 }
 
 void LocationSubstrateManager::onDrag(const Event& event) {

@@ -38,6 +38,7 @@ public:
 private:
     void initialize() override;
     void onAdd(const BuildingEvent& event);
+    void onRemove(const BuildingEvent& event);
     void onDrag(const Event& event);
 
     Weak<LocationBuildingManager> buildings_;

@@ -2,6 +2,7 @@
 
 #include "game/configurations/Configuration.h"
 #include "game/locations/Location.h"
+#include "game/locations/components/Health.h"
 #include "game/locations/components/MoveComponent.h"
 #include "game/locations/components/Overlays.h"
 #include "game/locations/layers/LocationLayerProvider.h"
@@ -37,7 +38,7 @@ void toggleMark(bool& shown, const Objects& objects) {
 }
 
 void LocationDebugManager::describe(Describe<LocationDebugManager>& type) {
-    type.base<LocationManager>()
+    type.base<LocationManager, IAnimatable>()
         .inject("configuration", &LocationDebugManager::configuration_)
         .inject("logger", &LocationDebugManager::logger_)
         .inject("actorManager", &LocationDebugManager::actorManager_)
@@ -95,6 +96,8 @@ void LocationDebugManager::toggleRadius() {
 
 void LocationDebugManager::toggleHealth() {
     configuration_->showHealth = !configuration_->showHealth;
+    for (const LocationCard* actor : actorManager_->actors())
+        if (auto* health = actor->getComponent<HealthComponent>()) health->update();
 }
 
 }

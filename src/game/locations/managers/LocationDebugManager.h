@@ -1,11 +1,14 @@
 #pragma once
 
 #include "game/locations/LocationManagers.h"
+#include "stage/animation/Juggler.h"
 
 namespace game::locations {
 
 /// The overlays that the console switches. The switches are the configuration's, and so outlast the battle.
-class LocationDebugManager : public LocationManager {
+///
+/// It could run on the battle's clock, but has nothing to do there and does not join it.
+class LocationDebugManager : public LocationManager, public IAnimatable {
 public:
     static void describe(Describe<LocationDebugManager>& type);
 
@@ -15,9 +18,10 @@ public:
     void drawPath(int objectId);
     void toggleGeodata();
     void toggleRadius();
-    /// Health is shown whichever way the switch stands.
+    /// Health is shown whichever way the switch stands: each actor's health is only asked to update.
     void toggleHealth();
     void toggleObjectId();
+    void advanceTime(double) override {}
 
 private:
     void deinitialize() override;

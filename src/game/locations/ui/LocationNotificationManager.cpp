@@ -31,7 +31,6 @@ void LocationNotificationManager::describe(Describe<LocationNotificationManager>
 }
 
 void LocationNotificationManager::initialize() {
-    progress_ = {};
     listen(location(), LocationEvent::LOADED, {this, &LocationNotificationManager::onLoaded});
 }
 
@@ -39,7 +38,9 @@ void LocationNotificationManager::deinitialize() {
     banners_->clear();
 }
 
+/// A screen without banners gets no checks either: there would be nothing to write them on.
 void LocationNotificationManager::onLoaded() {
+    progress_ = {};
     display_ = screen_->notifications();
     if (!display_) return;
     listen(*fightManager_, StepEvent::POST_STEP, {this, &LocationNotificationManager::onPostStep});

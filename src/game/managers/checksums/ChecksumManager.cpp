@@ -27,12 +27,12 @@ void ChecksumManager::describe(Describe<ChecksumManager>& type) {
 
 void ChecksumManager::update(CheckSums& sum) {
     sums_ = &sum;
+    // A disk that cannot be written must not keep the player on the loading view.
+    guarded([this] { storage_->map(STORAGE_KEY).setValue(ObjectUtils::toObject(sums_)); });
     request_->localizationInfo();
     request_->baseInfo();
     userInfo_->initializeUser();
     purchaseTracker_->getNotTrackedPurchases();
-    // Last, so that a disk that cannot be written does not keep the player on the loading view.
-    storage_->map(STORAGE_KEY).setValue(ObjectUtils::toObject(sums_));
 }
 
 void ChecksumManager::load() {

@@ -39,6 +39,22 @@ std::string GameDescription::textOf(std::string_view localName) const {
 
 NativeApplicationManager::NativeApplicationManager() : host_(Environment::isDesktop() ? &currentHost() : nullptr) {}
 
+void NativeApplicationManager::addEventListener(std::string_view type, const EventListener& listener) {
+    events_->addEventListener(type, listener);
+}
+
+void NativeApplicationManager::dispatchEvent(Event& event) {
+    events_->dispatchEvent(event);
+}
+
+bool NativeApplicationManager::hasEventListener(std::string_view type, const EventListener& listener) const {
+    return events_->hasEventListener(type, listener);
+}
+
+void NativeApplicationManager::removeEventListener(std::string_view type, const EventListener& listener) {
+    events_->removeEventListener(type, listener);
+}
+
 void NativeApplicationManager::exit(int errorCode) {
     if (support()) host_->exit(errorCode);
 }

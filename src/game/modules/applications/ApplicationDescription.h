@@ -41,7 +41,15 @@ public:
     NativeApplicationManager();
 
     bool support() const { return bool(host_); }
+    // What the runtime's application class can do besides running; this runtime offers none of it.
+    bool supportsDefaultApplication() const { return false; }
+    bool supportsDockIcon() const { return false; }
+    bool supportsMenu() const { return false; }
+    bool supportsStartAtLogin() const { return false; }
+    bool supportsSystemTrayIcon() const { return false; }
     void exit(int errorCode = 0);
+    /// The window is the runtime's one window, which the system brings forward by itself.
+    void activate(const Object* nativeWindow = nullptr) const { static_cast<void>(nativeWindow); }
 
     const stage::XmlDocument* applicationDescriptor() const override;
     std::string applicationID() const override { return support() ? packaged_.applicationID() : ""; }
@@ -52,9 +60,28 @@ public:
     std::string_view systemIdleMode() const;
     void setSystemIdleMode(std::string_view mode);
 
+    // The native application's own events, which no module listens to.
+    void addEventListener(std::string_view type, const EventListener& listener);
+    void dispatchEvent(Event& event);
+    bool hasEventListener(std::string_view type, const EventListener& listener = {}) const;
+    void removeEventListener(std::string_view type, const EventListener& listener);
+    bool willTrigger(std::string_view type) const { return hasEventListener(type); }
+
+    std::string publisherID() const { return {}; }
+    int runtimePatchLevel() const { return 0; }
+    /// Milliseconds; the runtime does not count them.
+    double timeSinceLastUserInput() const { return 0; }
+    /// Whether closing the last window ends the application, as it always does where there is one.
+    bool autoExit() const { return autoExit_; }
+    void setAutoExit(bool autoExit) { autoExit_ = support() && autoExit; }
+    bool executeInBackground() const { return executeInBackground_; }
+    void setExecuteInBackground(bool inBackground) { executeInBackground_ = support() && inBackground; }
+
 private:
     Weak<host::Host> host_;
     GameDescription packaged_;
+    Ref<EventDispatcher> events_ = make<EventDispatcher>();
+    bool autoExit_ = support(), executeInBackground_ = false;
 };
 
 }

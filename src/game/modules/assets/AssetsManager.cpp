@@ -98,6 +98,13 @@ std::vector<std::string> AssetsManager::getTextureNames(std::string_view prefix)
     return store_->getTextureNames(prefix);
 }
 
+std::vector<std::string>& AssetsManager::getTextureNames(std::string_view prefix,
+                                                         std::vector<std::string>& result) const {
+    for (std::string& name : getTextureNames(prefix))
+        result.push_back(std::move(name));
+    return result;
+}
+
 Value AssetsManager::getObject(std::string_view name) const {
     return store_->getObject(name);
 }

@@ -86,6 +86,8 @@ public:
     Ref<Texture> getTexture(std::string_view name) const override;
     std::vector<Ref<Texture>> getTextures(std::string_view prefix = {}) const override;
     std::vector<std::string> getTextureNames(std::string_view prefix = {}) const;
+    /// Appends them to `result`, and returns it.
+    std::vector<std::string>& getTextureNames(std::string_view prefix, std::vector<std::string>& result) const;
     Value getObject(std::string_view name) const override;
     Ref<stage::XmlDocument> getXml(std::string_view name) const override;
     Ref<stage::sound::Sound> getSound(std::string_view name) const override;
@@ -128,6 +130,8 @@ public:
     }
     Ref<stage::XmlDocument> getXml(std::string_view name) const override { return assets_->getXml(name); }
     Value getObject(std::string_view name) const override { return assets_->getObject(name); }
+    /// Layouts take no data from outside.
+    Value getExternalData(std::string_view) const { return {}; }
 
 private:
     Weak<IAssetProvider> assets_;

@@ -14,6 +14,12 @@ public:
     virtual Ref<Texture> getTexture(std::string_view name) const = 0;
     /// In name order.
     virtual std::vector<Ref<Texture>> getTextures(std::string_view prefix = {}) const = 0;
+    /// Appends them to `result`, and returns it.
+    std::vector<Ref<Texture>>& getTextures(std::string_view prefix, std::vector<Ref<Texture>>& result) const {
+        for (Ref<Texture>& texture : getTextures(prefix))
+            result.push_back(std::move(texture));
+        return result;
+    }
 };
 
 class IAssetProvider : public virtual ITextureProvider {

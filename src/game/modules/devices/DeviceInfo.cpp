@@ -30,11 +30,16 @@ const Quality& Quality::of(int memory, int texture, int screen) {
     return has(460, 2048) ? HLOW : LOW;
 }
 
-int DeviceRAMInterface::getTotalMemory() {
+DeviceRAMInterface& DeviceRAMInterface::deviceRAM() {
+    static DeviceRAMInterface instance;
+    return instance;
+}
+
+int DeviceRAMInterface::getTotalMemory() const {
     return Environment::capabilities().memoryMegabytes;
 }
 
-int DeviceRAMInterface::getTextureMaxSize() {
+int DeviceRAMInterface::getTextureMaxSize() const {
     return Engine::current().maxTextureSize();
 }
 
@@ -43,7 +48,14 @@ void AndroidDeviceInfo::describe(Describe<AndroidDeviceInfo>& type) {
 }
 
 AndroidDeviceInfo::AndroidDeviceInfo() {
-    const int texture = DeviceRAMInterface::getTextureMaxSize(), memory = DeviceRAMInterface::getTotalMemory();
+    // A device that cannot tell, or fails to, keeps both fall-backs together.
+    int texture = 0, memory = 0;
+    try {
+        texture = DeviceRAMInterface::deviceRAM().getTextureMaxSize();
+        memory = DeviceRAMInterface::deviceRAM().getTotalMemory();
+    } catch (const std::exception&) {
+        return;
+    }
     if (texture <= 0 || memory <= 0) return;
     textureMaxSize_ = texture;
     totalMemory_ = memory;

@@ -17,10 +17,17 @@ private:
     explicit DeviceSupportQuality(int level) : Enum(level) {}
 };
 
-/// Each answer is 0 where the device does not tell.
-struct DeviceRAMInterface {
-    static int getTotalMemory();
-    static int getTextureMaxSize();
+/// What the device tells of itself. Each answer is 0 where it does not tell.
+class DeviceRAMInterface {
+public:
+    /// The one instance, made on first use.
+    static DeviceRAMInterface& deviceRAM();
+
+    int getTotalMemory() const;
+    int getTextureMaxSize() const;
+
+private:
+    DeviceRAMInterface() = default;
 };
 
 class IDeviceInfo : public virtual Object {

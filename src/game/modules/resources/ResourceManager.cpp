@@ -8,12 +8,24 @@
 #include "host/Host.h"
 #include "host/Network.h"
 #include "stage/assets/AssetStore.h"
+#include "stage/render/Bitmap.h"
 
 namespace game::modules {
 
 namespace {
 
 constexpr int PARALLEL_DOWNLOADS = 10;
+
+/// A download that is refused before it ends.
+struct Refused final : host::Download {
+    explicit Refused(std::string why) { error = std::move(why); }
+    bool poll() override { return true; }
+};
+
+std::string sizeText(std::size_t bytes) {
+    constexpr std::size_t MEBIBYTE = 1 << 20;
+    return bytes % MEBIBYTE == 0 ? std::to_string(bytes / MEBIBYTE) + " MiB" : std::to_string(bytes) + " bytes";
+}
 
 }
 
@@ -54,16 +66,24 @@ void ResourceManager::beginPass() {
     preloader_->show();
     preloader_->setProgress(Progress::ASSETS);
     progress_ = 0;
+    unpackRoom_ = passBytes;
+    pixelRoom_ = passPixelBytes;
     currentHost().polled.add({this, &ResourceManager::pollDownloads});
     pollDownloads();
 }
 
 void ResourceManager::pollDownloads() {
     int running = 0;
-    std::size_t ended = 0;
+    std::size_t ended = 0, held = 0;
     for (auto& [address, download] : downloads_) {
         if (!download && running < PARALLEL_DOWNLOADS) download = currentHost().network().fetch(address);
         if (download) download->poll() ? void(++ended) : void(++running);
+        if (download) held += download->bytes.size();
+        // The packs are taken in the order of their addresses: those that come later make way.
+        if (download && held > passBytes) {
+            held -= download->bytes.size();
+            download = std::make_unique<Refused>("the packs of one pass come to more than " + sizeText(passBytes));
+        }
     }
     const double ratio = ended == downloads_.size() ? 1 : double(ended) / double(downloads_.size());
     if (ratio == std::exchange(progress_, ratio)) return;
@@ -84,11 +104,32 @@ void ResourceManager::enqueuePack(const ResourceLink& link) {
     if (!taken) return;
     try {
         if (!taken.mapped()->error.empty()) throw Error(taken.mapped()->error);
-        for (auto& [name, bytes] : openResourcePack(taken.mapped()->bytes))
+        for (auto& [name, bytes] : openResourcePack(taken.mapped()->bytes, unpackRoom_)) {
+            if (!takePixelRoom(bytes)) {
+                Log::warning("the picture " + name + " of the resource pack " + getName(link.link) +
+                             " is skipped: the pictures of one pass come to more than " + sizeText(passPixelBytes));
+                continue;
+            }
             assets_->enqueueWithName(AssetSource::bytes(std::move(bytes)), name, {link.scale > 0 ? link.scale : 1});
+        }
     } catch (const Error& error) {
         Log::warning("the resource pack " + getName(link.link) + " is skipped: " + error.what());
     }
+}
+
+// A picture whose size cannot be read takes no room: the asset store refuses it by itself.
+bool ResourceManager::takePixelRoom(std::string_view bytes) {
+    if (!stage::render::Bitmap::isPicture(bytes) || bytes.size() < stage::render::Bitmap::HEADER_BYTES) return true;
+    std::size_t pixels = 0;
+    try {
+        const stage::render::PixelSize size = stage::render::Bitmap::measure(bytes);
+        pixels = std::size_t(size.width) * std::size_t(size.height) * sizeof(stage::render::Pixel);
+    } catch (const Error&) {
+        return true;
+    }
+    if (pixels > pixelRoom_) return false;
+    pixelRoom_ -= pixels;
+    return true;
 }
 
 void ResourceManager::onAssetProgress(double ratio) {

@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 
 #include <deque>
+#include <map>
+#include <memory>
 
 namespace host {
 class Download;
@@ -49,10 +51,20 @@ public:
     /// The base name of a path or address; an error when there is none.
     static std::string getName(const Value& source);
 
+    /// What the packs of one pass may come to, downloaded and again unpacked: the server names the packs, and they
+    /// are held in memory until the pass ends. A pack beyond it is skipped.
+    static constexpr std::size_t PASS_BYTES = 512 << 20;
+    std::size_t passBytes = PASS_BYTES;
+    /// And what their pictures may come to, decoded: a few kilobytes of a picture can stand for a gigabyte of
+    /// pixels. 64 pictures of 2048 by 2048.
+    std::size_t passPixelBytes = std::size_t(1) << 30;
+
 private:
     void beginPass();
     void pollDownloads();
     void enqueuePack(const ResourceLink& link);
+    /// False, taking nothing, when a picture would not fit in what the pass has left.
+    bool takePixelRoom(std::string_view bytes);
     void onAssetProgress(double ratio);
     void announce(IDispatcher& dispatcher, std::string_view type);
 
@@ -65,6 +77,8 @@ private:
     std::map<std::string, std::unique_ptr<host::Download>> downloads_;
     double progress_ = 0;
     bool isComplete_ = false;
+    /// Of `passBytes` and `passPixelBytes`, what the running pass has left.
+    std::size_t unpackRoom_ = 0, pixelRoom_ = 0;
 };
 
 struct ResourceExtension : ExtensionOf<ResourceExtension> {

@@ -10,8 +10,6 @@ namespace game::modules {
 
 namespace {
 
-constexpr std::size_t MOST_UNPACKED_BYTES = 512 << 20;
-
 /// Bytes in memory, behind the file operations that minizip asks for.
 struct MemoryFile {
     static MemoryFile& of(voidpf stream) { return *static_cast<MemoryFile*>(stream); }
@@ -72,7 +70,7 @@ std::string currentBytes(unzFile zip, std::size_t limit) {
 
 }
 
-ResourcePack openResourcePack(std::string_view bytes) {
+ResourcePack openResourcePack(std::string_view bytes, std::size_t& room) {
     MemoryFile file{bytes};
     zlib_filefunc_def operations = file.operations();
     const unzFile zip = unzOpen2("", &operations);
@@ -80,13 +78,14 @@ ResourcePack openResourcePack(std::string_view bytes) {
     const ScopeExit close([&] { unzClose(zip); });
 
     ResourcePack pack;
-    std::size_t room = MOST_UNPACKED_BYTES;
+    std::size_t left = room;
     for (int status = unzGoToFirstFile(zip); status != UNZ_END_OF_LIST_OF_FILE; status = unzGoToNextFile(zip)) {
         require(status == UNZ_OK);
         const std::string name = currentName(zip);
         require(!name.empty() && !pack.contains(name), "its entries' names are not distinct");
-        room -= (pack[name] = currentBytes(zip, room)).size();
+        left -= (pack[name] = currentBytes(zip, left)).size();
     }
+    room = left;
     return pack;
 }
 

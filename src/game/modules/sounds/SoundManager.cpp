@@ -15,6 +15,10 @@ void Channel::describe(Describe<Channel>& type) {
     type.base<Enum>().constant("MUSIC", MUSIC).constant("FX", FX);
 }
 
+void SoundController::describe(Describe<SoundController>& type) {
+    type.base<EventDispatcher>();
+}
+
 SoundController& SoundController::start(bool loop) {
     const bool isMusic = channel_.channel_.oneInstance;
     if (isMusic && isPlaying() && instance_->isLoop() == loop) {
@@ -101,7 +105,7 @@ void SoundChannel::setMute(bool mute) {
 }
 
 void SoundManager::describe(Describe<SoundManager>& type) {
-    type.constructor<IAssetProvider&, ILogger&, Application&>();
+    type.base<EventDispatcher>().constructor<IAssetProvider&, ILogger&, Application&>();
 }
 
 SoundManager::SoundManager(IAssetProvider& assetProvider, ILogger& logger, Application& application)

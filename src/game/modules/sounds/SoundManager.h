@@ -34,8 +34,10 @@ private:
 
 /// One id on one channel. It remembers only the instance that it started last.
 /// An id that has no sound costs an error in the log.
-class SoundController : public Object {
+class SoundController : public EventDispatcher {
 public:
+    static void describe(Describe<SoundController>& type);
+
     SoundController(SoundChannel& channel, std::string id) : channel_(channel), id_(std::move(id)) {}
 
     /// Music that is already playing goes on.
@@ -86,7 +88,7 @@ private:
 };
 
 /// All music and effects: `sounds_->fx().play(Sounds::SOUND_USE_CARD)`. It is silent while the application is inactive.
-class SoundManager : public Object {
+class SoundManager : public EventDispatcher {
 public:
     static void describe(Describe<SoundManager>& type);
 

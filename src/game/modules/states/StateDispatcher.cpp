@@ -28,17 +28,33 @@ void IStateDispatcher::describe(Describe<IStateDispatcher>& type) {
 }
 
 void StateDispatcher::describe(Describe<StateDispatcher>& type) {
-    type.base<EventDispatcher, IStateDispatcher>();
+    type.base<TypeObject, IStateDispatcher>();
+}
+
+void StateDispatcher::addEventListener(std::string_view type, const EventListener& listener) {
+    dispatcher_->addEventListener(type, listener);
+}
+
+void StateDispatcher::removeEventListener(std::string_view type, const EventListener& listener) {
+    dispatcher_->removeEventListener(type, listener);
+}
+
+void StateDispatcher::removeEventListeners(std::optional<std::string_view> type) {
+    dispatcher_->removeEventListeners(type);
+}
+
+bool StateDispatcher::hasEventListener(std::string_view type, const EventListener& listener) const {
+    return dispatcher_->hasEventListener(type, listener);
 }
 
 void StateDispatcher::setCurrent(Ref<State> state) {
     if (state == current_) return;
     common::system::Assert::notNull(state);
-    dispatchEventAs<StateEvent>(StateEvent::EXIT, false, {}, {previous_, current_, state});
+    dispatcher_->dispatchEventAs<StateEvent>(StateEvent::EXIT, false, {}, {previous_, current_, state});
     previous_ = current_;
-    dispatchEventAs<StateEvent>(StateEvent::ENTER, false, {}, {previous_, current_, state});
+    dispatcher_->dispatchEventAs<StateEvent>(StateEvent::ENTER, false, {}, {previous_, current_, state});
     current_ = state;
-    dispatchEventAs<ChangeStateEvent>(ChangeStateEvent::CHANGE, false, {}, {previous_, current_});
+    dispatcher_->dispatchEventAs<ChangeStateEvent>(ChangeStateEvent::CHANGE, false, {}, {previous_, current_});
 }
 
 bool StateDispatcher::any(std::initializer_list<Ref<State>> states) const {

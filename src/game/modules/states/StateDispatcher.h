@@ -51,9 +51,15 @@ public:
     virtual void setCurrent(Ref<State> state) = 0;
 };
 
-class StateDispatcher : public EventDispatcher, public IStateDispatcher {
+/// Announces its changes through a bus of its own, to which the listener operations go.
+class StateDispatcher : public TypeObject, public IStateDispatcher {
 public:
     static void describe(Describe<StateDispatcher>& type);
+
+    void addEventListener(std::string_view type, const EventListener& listener) override;
+    void removeEventListener(std::string_view type, const EventListener& listener) override;
+    void removeEventListeners(std::optional<std::string_view> type = {}) override;
+    bool hasEventListener(std::string_view type, const EventListener& listener = {}) const;
 
     State* previous() const override { return previous_.get(); }
     State* current() const override { return current_.get(); }
@@ -61,6 +67,7 @@ public:
     bool any(std::initializer_list<Ref<State>> states) const;
 
 private:
+    const Ref<EventDispatcher> dispatcher_ = make<EventDispatcher>();
     Ref<State> previous_, current_;
 };
 

@@ -39,13 +39,15 @@ int lineUp(const Children& children, const Axis& axis, double gap) {
     return position;
 }
 
-void alignWithLargest(const Children& children, const Axis& axis, AlignLayout align) {
-    if (align == AlignLayout::NONE) return;
+/// Answers the largest size, in whole units.
+int alignWithLargest(const Children& children, const Axis& axis, AlignLayout align) {
     int largest = 0;
     for (const Ref<DisplayObject>& child : children)
         largest = std::max(largest, toInt((*child.*axis.size)()));
-    for (const Ref<DisplayObject>& child : children)
-        (*child.*axis.moveTo)(shareOf(align, largest - (*child.*axis.size)()));
+    if (align != AlignLayout::NONE)
+        for (const Ref<DisplayObject>& child : children)
+            (*child.*axis.moveTo)(shareOf(align, largest - (*child.*axis.size)()));
+    return largest;
 }
 
 }
@@ -67,13 +69,13 @@ void LayoutSupport::validateAlign(const Children& children, const Rect& bounds, 
 
 double HorizontalLayoutSupport::place(const Children& children, double, double contentHeight) {
     lineUp(children, ACROSS, gap());
-    alignWithLargest(children, DOWN, vAlign());
+    tallest_ = alignWithLargest(children, DOWN, vAlign());
     return contentHeight;
 }
 
 double VerticalLayoutSupport::place(const Children& children, double, double contentHeight) {
     height_ = lineUp(children, DOWN, gap());
-    alignWithLargest(children, ACROSS, hAlign());
+    widest_ = alignWithLargest(children, ACROSS, hAlign());
     return contentHeight;
 }
 

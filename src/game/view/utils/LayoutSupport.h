@@ -65,8 +65,13 @@ class HorizontalLayoutSupport : public LayoutSupport {
 public:
     using LayoutSupport::LayoutSupport;
 
+    /// Of the last layout, in whole units.
+    int tallest() const { return tallest_; }
+
 private:
     double place(const Children& children, double, double contentHeight) override;
+
+    int tallest_ = 0;
 };
 
 /// A column, on whole units.
@@ -75,11 +80,14 @@ public:
     using LayoutSupport::LayoutSupport;
 
     double lastCalculatedHeight() const { return height_; }
+    /// Of the last layout, in whole units.
+    int widest() const { return widest_; }
 
 private:
     double place(const Children& children, double, double contentHeight) override;
 
     double height_ = NaN;
+    int widest_ = 0;
 };
 
 /// A wrapping grid of equal cells. The children's own sizes play no part.

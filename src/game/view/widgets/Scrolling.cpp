@@ -55,7 +55,7 @@ void ScrollerController::onScroll() {
     if (enabled) validate();
 }
 
-ScrollWrapper::ScrollWrapper(ScrollPane& container, LayoutType layoutType, bool usePage, const Padding& padding)
+ScrollWrapper::ScrollWrapper(ScrollPane& container, std::string_view layoutType, bool usePage, const Padding& padding)
     : container_(container), horizontal_(layoutType == HORIZONTAL_LAYOUT) {
     Ref<stage::ItemLayout> layout = make<stage::VerticalLayout>();
     if (horizontal_) layout = make<stage::HorizontalLayout>();
@@ -96,10 +96,10 @@ void ScrollWrapper::scrollToPage(int index, double seconds) {
     container_->scrollToPageIndex(horizontal_ ? index : -1, horizontal_ ? -1 : index, seconds);
 }
 
-PageScrollContainer::PageScrollContainer(ScrollWrapper::LayoutType layoutType, bool usePage) {
-    setPageWidth(Content::contentWidth);
-    setPageHeight(Content::contentHeight);
-    setSize(Content::contentWidth, Content::contentHeight);
+PageScrollContainer::PageScrollContainer(std::string_view layoutType, bool usePage) {
+    setPageWidth(Content::scale(Content::contentWidth));
+    setPageHeight(Content::scale(Content::contentHeight));
+    setSize(Content::scale(Content::contentWidth), Content::scale(Content::contentHeight));
     wrapper_ = make<ScrollWrapper>(*this, layoutType, usePage);
 }
 

@@ -17,6 +17,8 @@ public:
     /// Whether it runs by itself at every scroll.
     bool enabled = false;
     bool isHorizontal;
+    bool isVertical() const { return !isHorizontal; }
+    void setIsVertical(bool vertical) { isHorizontal = !vertical; }
     int itemWidth = 0, itemHeight = 0;
     /// Measures each item, instead of taking the sizes above.
     bool isDynamicSize = false;
@@ -45,20 +47,51 @@ private:
 /// Makes a pager, or a list along one axis, of a scroll pane. The pane takes no touches while it is navigating.
 class ScrollWrapper : public Object {
 public:
-    enum LayoutType { HORIZONTAL_LAYOUT, VERTICAL_LAYOUT };
+    /// Any other text is a vertical layout.
+    static constexpr std::string_view HORIZONTAL_LAYOUT = "horizontalLayout", VERTICAL_LAYOUT = "verticalLayout";
     struct Padding {
         double left, top, right, bottom;
     };
 
-    ScrollWrapper(ScrollPane& container, LayoutType layoutType, bool usePage = true, const Padding& padding = {});
+    ScrollWrapper(ScrollPane& container, std::string_view layoutType, bool usePage = true, const Padding& padding = {});
 
+    /// Animated, 0.4 s a page of distance.
     void navigateToPage(int index);
+    /// Animated, in 1.5 s.
     void navigateTo(double position);
     /// At once.
     void goToPage(int index);
 
     ScrollPane& container() const { return *container_; }
     ScrollerController& controller() const { return *controller_; }
+    DisplayObject& getChildAt(int index) const { return container_->getChildAt(index); }
+    int numChildren() const { return container_->numChildren(); }
+    void invalidate() const { container_->invalidate(); }
+
+    // The culling's.
+    double threshold() const { return controller_->threshold; }
+    void setThreshold(double threshold) { controller_->threshold = threshold; }
+    bool enabled() const { return controller_->enabled; }
+    void setEnabled(bool enabled) { controller_->enabled = enabled; }
+    bool isDynamicSize() const { return controller_->isDynamicSize; }
+    void setIsDynamicSize(bool dynamic) { controller_->isDynamicSize = dynamic; }
+    bool isHorizontal() const { return controller_->isHorizontal; }
+    void setIsHorizontal(bool horizontal) { controller_->isHorizontal = horizontal; }
+    bool isVertical() const { return controller_->isVertical(); }
+    void setIsVertical(bool vertical) { controller_->setIsVertical(vertical); }
+    int itemWidth() const { return controller_->itemWidth; }
+    void setItemWidth(double width) { controller_->itemWidth = toInt(width); }
+    int itemHeight() const { return controller_->itemHeight; }
+    void setItemHeight(double height) { controller_->itemHeight = toInt(height); }
+    int itemsCount() const { return controller_->itemsCount(); }
+
+    // The pane's.
+    ScrollPane::AutoSizeMode autoSizeMode() const { return container_->autoSizeMode(); }
+    void setAutoSizeMode(ScrollPane::AutoSizeMode mode) { container_->setAutoSizeMode(mode); }
+    bool autoHideBackground() const { return container_->autoHideBackground(); }
+    void setAutoHideBackground(bool hide) { container_->setAutoHideBackground(hide); }
+    bool clipContent() const { return container_->clipContent(); }
+    void setClipContent(bool clip) { container_->setClipContent(clip); }
 
 private:
     int pageIndex() const;
@@ -72,7 +105,10 @@ private:
 /// A pager whose pages are each the whole canvas.
 class PageScrollContainer : public ScrollPane {
 public:
-    explicit PageScrollContainer(ScrollWrapper::LayoutType layoutType, bool usePage = true);
+    static constexpr std::string_view HORIZONTAL_LAYOUT = ScrollWrapper::HORIZONTAL_LAYOUT,
+                                      VERTICAL_LAYOUT = ScrollWrapper::VERTICAL_LAYOUT;
+
+    explicit PageScrollContainer(std::string_view layoutType, bool usePage = true);
 
     void navigateToPage(int index) { wrapper_->navigateToPage(index); }
     void navigateTo(double position) { wrapper_->navigateTo(position); }

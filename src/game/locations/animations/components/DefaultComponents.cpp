@@ -23,8 +23,12 @@ void LayeredAnimationComponent::initialize() {
     }
     layers_ = layerFactory().getLayers(key_);
     if (layers_.empty()) layers_ = layersFromTextures();
-    showLayers(layers_);
+    initializeLayers();
     locationObject().addEventListener(LocationObjectEvent::MOVE, {this, &LayeredAnimationComponent::onMove});
+}
+
+void LayeredAnimationComponent::initializeLayers() {
+    showLayers(layers_);
 }
 
 LayerSet LayeredAnimationComponent::layersFromTextures() const {
@@ -104,6 +108,10 @@ void DefaultAnimationComponent::describe(Describe<DefaultAnimationComponent>& ty
 void DefaultAnimationComponent::initialize() {
     LayeredAnimationComponent::initialize();
     LayeredAnimationComponent::onMove();
+}
+
+void DefaultAnimationComponent::initializeLayers() {
+    LayeredAnimationComponent::initializeLayers();
     for (const Ref<LayerViewer>& layer : layers())
         layer->addEventListener(stage::Event::COMPLETE, {this, &DefaultAnimationComponent::onLayerComplete});
 }
@@ -117,9 +125,13 @@ void DefaultAnimationComponent::deinitialize() {
 void DefaultAnimationComponent::setState(std::string_view newState, bool startOver, double timeScale) {
     if (newState == state()) return;
     AnimationComponent::setState(newState, startOver, timeScale);
+    updateState(startOver);
+}
+
+void DefaultAnimationComponent::updateState(bool startOver) {
     for (const Ref<LayerViewer>& layer : layers())
         layer->setState(state(), startOver);
-    setTimeScale(timeScale);
+    setTimeScale(timeScale());
 }
 
 void DefaultAnimationComponent::onLayerComplete() {
@@ -130,11 +142,18 @@ void DefaultEffectComponent::describe(Describe<DefaultEffectComponent>& type) {
     type.base<LayeredAnimationComponent>();
 }
 
-void DefaultEffectComponent::initialize() {
-    LayeredAnimationComponent::initialize();
-    for (const Ref<LayerViewer>& layer : layers())
-        for (FrameClip* clip : layer->clips())
-            clip->addEventListener(stage::Event::COMPLETE, {this, &DefaultEffectComponent::onStateComplete});
+void DefaultEffectComponent::initializeLayers() {
+    LayeredAnimationComponent::initializeLayers();
+    for (const Ref<LayerViewer>& layer : layers()) {
+        listenClipComplete(*layer);
+        layer->stop();
+        layer->play();
+    }
+}
+
+void DefaultEffectComponent::listenClipComplete(LayerViewer& layer) {
+    for (FrameClip* clip : layer.clips())
+        clip->addEventListener(stage::Event::COMPLETE, {this, &DefaultEffectComponent::onStateComplete});
 }
 
 void DefaultEffectComponent::deinitialize() {
@@ -146,13 +165,6 @@ void DefaultEffectComponent::deinitialize() {
 
 void DefaultEffectComponent::onStateComplete() {
     dispatchEventWith(Event::COMPLETE);
-}
-
-Tween& DefaultEffectComponent::fadeAway(double seconds, stage::animation::Easing easing) {
-    removeTweens();
-    return tween(*this, seconds, easing)
-        .drive(1, 0, {this, &DefaultEffectComponent::setAlpha})
-        .onComplete({this, [this] { dispatchEventWith(Event::COMPLETE); }});
 }
 
 }

@@ -22,6 +22,8 @@ public:
 protected:
     void initialize() override;
     void deinitialize() override;
+    /// Shows each layer of the set on its battle layer and on the clock, at the component's alpha.
+    virtual void initializeLayers();
     /// Puts each layer that is not flagged "notMove" where the object is.
     virtual void onMove();
 
@@ -58,8 +60,13 @@ public:
     void setState(std::string_view newState, bool startOver = false, double timeScale = 1) override;
 
 protected:
+    /// Also places the layers, since the object may not move again for a while.
     void initialize() override;
     void deinitialize() override;
+    /// And relays each layer's "complete".
+    void initializeLayers() override;
+    /// Gives every layer the component's state and time scale.
+    void updateState(bool startOver);
 
 private:
     void onLayerComplete();
@@ -71,13 +78,13 @@ public:
     static void describe(Describe<DefaultEffectComponent>& type);
 
 protected:
-    void initialize() override;
     void deinitialize() override;
     bool isOneShot() const override { return true; }
+    /// Each layer also starts again from its first frame, whatever its last use left.
+    void initializeLayers() override;
+    /// Relays the end of each frame clip of the layer; a subclass may listen to nothing.
+    virtual void listenClipComplete(LayerViewer& layer);
     virtual void onStateComplete();
-
-    /// Fades from full opacity, in place of any earlier fade, and then dispatches "complete".
-    Tween& fadeAway(double seconds, stage::animation::Easing easing);
 };
 
 }

@@ -15,13 +15,6 @@ constexpr double PULSE_TIME = 1;
 constexpr double PULSE_ALPHA = 0.5;
 constexpr double PULSE_SCALE = 0.95;
 
-constexpr std::string_view SPELL_RAGE_CIRCLE = "spell_rage_circle", SPELL_RAGE_BORDER = "spell_rage_border",
-                           SPELL_RAGE_TARGETS = "spell_rage_targets";
-constexpr std::string_view SPELL_POISON_CIRCLE = "spell_poison_circle", SPELL_POISON_BORDER = "spell_poison_border";
-constexpr std::string_view SPELL_FREEZE_CIRCLE = "spell_freeze_circle";
-/// Poison's bubbles come from the same emitter as the snow.
-constexpr std::string_view SPELL_FREEZE_PARTICLE = "spell_freeze_particle";
-
 }
 
 void DefaultSpellAnimationComponent::describe(Describe<DefaultSpellAnimationComponent>& type) {
@@ -54,6 +47,11 @@ void DefaultSpellAnimationComponent::setRadius(double radius) {
 
 void DefaultSpellAnimationComponent::setAnimationRadius(double radius) {
     animationRadius_ = radius;
+    updateLayerRadius();
+}
+
+void DefaultSpellAnimationComponent::updateLayerRadius() {
+    const double radius = animationRadius_;
     for (const auto& [layer, width] : scaled_) {
         layer->setScaleX(LocationConstants::UNIT_WIDTH * radius * 2 / width);
         layer->setScaleY(layer->scaleX() * LocationConstants::UNIT_ASPECT_RATION);
@@ -105,6 +103,12 @@ void RageSpellAnimationComponent::initialize() {
 
 void WeatherSpellAnimationComponent::describe(Describe<WeatherSpellAnimationComponent>& type) {
     type.base<DefaultSpellAnimationComponent>();
+}
+
+void WeatherSpellAnimationComponent::initialize() {
+    DefaultSpellAnimationComponent::initialize();
+    if (auto* particles = findElement<stage::ImageParticles>(LocationLayer::AIR, SPELL_FREEZE_PARTICLE))
+        particles->start();
 }
 
 void WeatherSpellAnimationComponent::hideAnimation() {

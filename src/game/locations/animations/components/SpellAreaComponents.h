@@ -27,13 +27,17 @@ public:
 protected:
     void initialize() override;
     void deinitialize() override;
+    /// From invisible and small to the radius, springing.
+    void showAnimation();
+    /// Back to small and invisible, springing.
     virtual void hideAnimation();
+    /// Sizes every layer but those flagged "noScale" to the radius drawn now, as an ellipse of the board.
+    void updateLayerRadius();
 
     /// Fades and shrinks an image of the ground layer a little, there and back, for as long as the spell lasts.
     void pulse(std::string_view imageName, double alpha, double scale = 1);
 
 private:
-    void showAnimation();
     void animateTo(double alpha);
 
     struct ScaledLayer {
@@ -53,6 +57,10 @@ class RageSpellAnimationComponent : public DefaultSpellAnimationComponent {
 public:
     static void describe(Describe<RageSpellAnimationComponent>& type);
 
+    // Images of the ground layer.
+    static constexpr std::string_view SPELL_RAGE_CIRCLE = "spell_rage_circle", SPELL_RAGE_BORDER = "spell_rage_border",
+                                      SPELL_RAGE_TARGETS = "spell_rage_targets";
+
 protected:
     void initialize() override;
 };
@@ -62,13 +70,20 @@ class WeatherSpellAnimationComponent : public DefaultSpellAnimationComponent {
 public:
     static void describe(Describe<WeatherSpellAnimationComponent>& type);
 
+    /// The emitter of the air layer; poison's bubbles bear the name of the snow's.
+    static constexpr std::string_view SPELL_FREEZE_PARTICLE = "spell_freeze_particle";
+
 protected:
+    /// Starts the particles.
+    void initialize() override;
     void hideAnimation() override;
 };
 
 class FreezeSpellAnimationComponent : public WeatherSpellAnimationComponent {
 public:
     static void describe(Describe<FreezeSpellAnimationComponent>& type);
+
+    static constexpr std::string_view SPELL_FREEZE_CIRCLE = "spell_freeze_circle";
 
 protected:
     void initialize() override;
@@ -77,6 +92,9 @@ protected:
 class PoisonSpellAnimationComponent : public WeatherSpellAnimationComponent {
 public:
     static void describe(Describe<PoisonSpellAnimationComponent>& type);
+
+    static constexpr std::string_view SPELL_POISON_CIRCLE = "spell_poison_circle",
+                                      SPELL_POISON_BORDER = "spell_poison_border";
 
 protected:
     void initialize() override;

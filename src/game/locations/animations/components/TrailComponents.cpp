@@ -59,7 +59,7 @@ void RocketAnimationComponent::describe(Describe<RocketAnimationComponent>& type
     type.base<TrailAnimationComponent>();
 }
 
-RocketAnimationComponent::RocketAnimationComponent() : TrailAnimationComponent("spell_rocket", LocationLayer::AIR) {}
+RocketAnimationComponent::RocketAnimationComponent() : TrailAnimationComponent(SPELL_ROCKET, LocationLayer::AIR) {}
 
 void RocketAnimationComponent::initialize() {
     TrailAnimationComponent::initialize();
@@ -87,7 +87,7 @@ void DragonBulletAnimationComponent::describe(Describe<DragonBulletAnimationComp
 }
 
 DragonBulletAnimationComponent::DragonBulletAnimationComponent()
-    : TrailAnimationComponent("dragon_bullet", LocationLayer::OBJECTS) {}
+    : TrailAnimationComponent(DRAGON_BULLET, LocationLayer::OBJECTS) {}
 
 void DragonBulletAnimationComponent::onMove() {
     TrailAnimationComponent::onMove();
@@ -100,13 +100,13 @@ void SednaBulletAnimationComponent::describe(Describe<SednaBulletAnimationCompon
 }
 
 SednaBulletAnimationComponent::SednaBulletAnimationComponent()
-    : TrailAnimationComponent("sedna_bullet", LocationLayer::OBJECTS) {}
+    : TrailAnimationComponent(SEDNA_BULLET, LocationLayer::OBJECTS) {}
 
 void FireBallAnimationComponent::describe(Describe<FireBallAnimationComponent>& type) {
     type.base<TrailAnimationComponent>();
 }
 
 FireBallAnimationComponent::FireBallAnimationComponent()
-    : TrailAnimationComponent("spell_fire_ball_project", LocationLayer::AIR) {}
+    : TrailAnimationComponent(SPELL_FIRE_BALL, LocationLayer::AIR) {}
 
 }

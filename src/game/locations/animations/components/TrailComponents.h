@@ -10,6 +10,9 @@ class TrailAnimationComponent : public LayeredAnimationComponent {
 public:
     static void describe(Describe<TrailAnimationComponent>& type);
 
+    /// On the layers that stay put while their emitters follow the object.
+    static constexpr std::string_view FLAG_NOT_MOVE = AnimationFlag::NOT_MOVE;
+
     void stop() override { stopLayers(); }
 
 protected:
@@ -33,6 +36,8 @@ class RocketAnimationComponent : public TrailAnimationComponent {
 public:
     static void describe(Describe<RocketAnimationComponent>& type);
 
+    static constexpr std::string_view SPELL_ROCKET = "spell_rocket";
+
     RocketAnimationComponent();
 
     void ratio(double) override;
@@ -51,6 +56,8 @@ class DragonBulletAnimationComponent : public TrailAnimationComponent {
 public:
     static void describe(Describe<DragonBulletAnimationComponent>& type);
 
+    static constexpr std::string_view DRAGON_BULLET = "dragon_bullet";
+
     DragonBulletAnimationComponent();
 
 protected:
@@ -61,12 +68,17 @@ class SednaBulletAnimationComponent : public TrailAnimationComponent {
 public:
     static void describe(Describe<SednaBulletAnimationComponent>& type);
 
+    static constexpr std::string_view SEDNA_BULLET = "sedna_bullet";
+
     SednaBulletAnimationComponent();
 };
 
 class FireBallAnimationComponent : public TrailAnimationComponent {
 public:
     static void describe(Describe<FireBallAnimationComponent>& type);
+
+    /// The particle project that it plays.
+    static constexpr std::string_view SPELL_FIRE_BALL = "spell_fire_ball_project";
 
     FireBallAnimationComponent();
 

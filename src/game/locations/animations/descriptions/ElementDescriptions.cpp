@@ -103,10 +103,13 @@ SParticleDescription::SParticleDescription(IAssetProvider& assets, std::string n
       name_(std::move(name)), texturePrefix_(std::move(texturePrefix)) {}
 
 Ref<DisplayObject> SParticleDescription::build() {
+    if (emitters_.empty()) emitters_.push_back({name_, emitterNamed(*assets_, name_)});
     const auto project = make<stage::ParticleProject>();
-    project->addEmitter(name_, *emitterNamed(*assets_, name_), assets_->getTextures(texturePrefix_));
+    for (const Emitter& emitter : emitters_)
+        project->addEmitter(emitter.id, *emitter.description, assets_->getTextures(texturePrefix_));
     const auto system = make<SParticleSystem>();
     system->setProject(project);
+    system->start();
     return system;
 }
 

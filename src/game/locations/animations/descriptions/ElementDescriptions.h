@@ -2,6 +2,7 @@
 
 #include "game/locations/animations/LayerViewer.h"
 #include "game/locations/animations/descriptions/MemberParser.h"
+#include "stage/assets/XmlDocument.h"
 
 namespace game::modules {
 class IAssetProvider;
@@ -41,6 +42,9 @@ private:
 class ImageDescription : public ElementDescription {
 public:
     ImageDescription(ITextureProvider& textures, std::string textureName);
+
+    /// Records one attribute of the element.
+    void add(std::string_view name, std::string_view value) { addProperty(name, value); }
 
 private:
     Ref<DisplayObject> build() override;
@@ -104,16 +108,24 @@ private:
     std::string name_, textureName_;
 };
 
-/// A project of one emitter, whose particles step through all textures with the prefix.
+/// A project of one emitter, whose particles step through all textures with the prefix. Each system gets a project
+/// of its own.
 class SParticleDescription : public ElementDescription {
 public:
     SParticleDescription(IAssetProvider& assets, std::string name, std::string texturePrefix);
 
 private:
+    struct Emitter {
+        std::string id;
+        Ref<stage::XmlDocument> description;
+    };
+
     Ref<DisplayObject> build() override;
 
     Weak<IAssetProvider> assets_;
     std::string name_, texturePrefix_;
+    /// Read on the first use: the one emitter, under the description's name.
+    std::vector<Emitter> emitters_;
 };
 
 class UIDescription : public ElementDescription {

@@ -46,7 +46,7 @@ void DamageEffectComponent::describe(Describe<DamageEffectComponent>& type) {
 }
 
 void DamageEffectComponent::initialize() {
-    images_ = getElements(std::move(images_));
+    images_ = getElements();
     join(*juggler_);
 }
 

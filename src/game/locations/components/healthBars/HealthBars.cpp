@@ -11,14 +11,19 @@
 
 namespace game::locations {
 
-namespace {
-
-constexpr double PULSE_TIME = 0.3, PULSE_ALPHA = 0.3;
-
-}
-
 void DefaultHealthBar::describe(Describe<DefaultHealthBar>& type) {
     type.base<LocationObjectComponent>();
+}
+
+void DefaultHealthBar::initialize() {
+    LocationCard& card = locationCard();
+    offset_ = card.cardInfo().healthBarOffset;
+    listen(card, LocationObjectEvent::MOVE, {this, &DefaultHealthBar::place});
+    listen(card, LocationObjectEvent::CHANGE, {this, &DefaultHealthBar::place});
+}
+
+void DefaultHealthBar::place() {
+    if (content_) content_->setPosition(locationObject().positionPixel() + Point{0, offset_});
 }
 
 void UnitHealthBar::describe(Describe<UnitHealthBar>& type) {
@@ -27,39 +32,50 @@ void UnitHealthBar::describe(Describe<UnitHealthBar>& type) {
         .inject("builder", &UnitHealthBar::builder_);
 }
 
-void UnitHealthBar::initialize() {
+/// Each instance measures its own tree once, as it is laid out.
+void UnitHealthBar::build() {
     content_ = builder_->createByLayout(layout_);
     const Elements ui(content_);
     icon_ = ui["icon"];
     light_ = ui["icon/light"];
+    level_ = &ui.text("icon/level");
     bar_ = ui["bar"];
     fill_ = ui["bar/bar"];
     value_ = ui.find<TextLabel>("bar/value");
     iconX_ = icon_->x();
     fullWidth_ = fill_->width();
+    contentWidth_ = content_->localBounds().width;
+}
 
-    const LocationCard& card = locationCard();
-    ui.text("icon/level").setText(std::to_string(card.level()));
-    follow(content_, card.layerProvider().ui(), {0, double(card.cardInfo().healthBarOffset)});
+void UnitHealthBar::initialize() {
+    if (!content_) build();
+    DefaultHealthBar::initialize();
+    show(content_, locationCard().layerProvider().ui());
+    showLevel();
+    // A reused bar starts from its whole length.
     setProgress(0, 0, false);
 }
 
 void UnitHealthBar::deinitialize() {
-    // The next bar to get this tree measures it.
-    icon_->setX(iconX_);
-    fill_->setWidth(fullWidth_);
     light_->setAlpha(0);
-    builder_->disposeLayout(std::exchange(content_, nullptr));
+    pulseLeft_ = 0;
+}
+
+void UnitHealthBar::showLevel() {
+    level_->setText(std::to_string(locationCard().level()));
 }
 
 void UnitHealthBar::setProgress(int current, int total, bool isDamage) {
-    const bool hurt = current < total;
-    const bool showsBar = hurt || atFullHealth_ == AtFullHealth::Everything;
-    content_->setVisible(hurt || atFullHealth_ != AtFullHealth::Nothing);
+    const int shown = std::min(current, total);
+    const bool showsBar = shown != total || atFullHealth_ == AtFullHealth::Everything;
+    fill_->setWidth(total > 0 ? fullWidth_ * std::max(shown, 0) / total : fullWidth_);
     bar_->setVisible(showsBar);
-    icon_->setX(showsBar ? iconX_ : content_->localBounds().width / 2);
-    fill_->setWidth(hurt && total > 0 ? fullWidth_ * std::max(current, 0) / total : fullWidth_);
-    if (value_) value_->setText(std::to_string(current));
+    icon_->setX(showsBar ? iconX_ : contentWidth_ / 2);
+    content_->setVisible(atFullHealth_ != AtFullHealth::Nothing || current < total);
+    if (value_) {
+        showLevel();
+        value_->setText(std::to_string(current));
+    }
 
     if (!showsBar || !isDamage) return;
     pulseLeft_ = PULSE_TIME;
@@ -68,6 +84,7 @@ void UnitHealthBar::setProgress(int current, int total, bool isDamage) {
 
 void UnitHealthBar::advanceTime(double time) {
     pulseLeft_ = std::max(0.0, pulseLeft_ - time);
+    // The same as |sin(pi (PULSE_TIME - left) / PULSE_TIME)|, and exactly 0 at the end.
     light_->setAlpha(std::sin(Math2::PI * pulseLeft_ / PULSE_TIME) * PULSE_ALPHA);
     if (pulseLeft_ == 0) leaveClock();
 }

@@ -6,12 +6,27 @@
 
 namespace game::locations {
 
+/// Stands over its object, by the card's offset, from the object's first move or change after it was added.
 class DefaultHealthBar : public LocationObjectComponent {
 public:
     static void describe(Describe<DefaultHealthBar>& type);
 
-    virtual void setProgress(int current, int total, bool isDamage) = 0;
-    virtual Container& content() const = 0;
+    /// Draws nothing here.
+    virtual void setProgress(int /*current*/, int /*total*/, bool /*isDamage*/) {}
+    /// None until a bar builds it.
+    Container& content() const { return *content_; }
+
+protected:
+    void initialize() override;
+
+    /// Built once, on the first use of the instance, and kept through its reuse.
+    Ref<Container> content_;
+
+private:
+    void place();
+
+    /// Canvas units down from the object.
+    double offset_ = 0;
 };
 
 /// A badge with the card's level, and a bar beside it. The badge lights up at each hit.
@@ -19,8 +34,9 @@ class UnitHealthBar : public DefaultHealthBar, public IAnimatable {
 public:
     static void describe(Describe<UnitHealthBar>& type);
 
+    static constexpr double PULSE_TIME = 0.3, PULSE_ALPHA = 0.3;
+
     void setProgress(int current, int total, bool isDamage) override;
-    Container& content() const override { return *content_; }
     void advanceTime(double time) override;
 
 protected:
@@ -32,18 +48,20 @@ protected:
 private:
     void initialize() override;
     void deinitialize() override;
+    void build();
+    void showLevel();
 
     const EmbeddedFile layout_;
     const AtFullHealth atFullHealth_;
     Weak<Juggler> juggler_;
     Weak<IUIBuilderFactory> builder_;
 
-    Ref<Container> content_;
     Weak<DisplayObject> icon_, light_, bar_, fill_;
+    Weak<TextLabel> level_;
     /// Only in the towers' bars.
     Weak<TextLabel> value_;
     // As they are laid out.
-    double iconX_ = 0, fullWidth_ = 0;
+    double iconX_ = 0, fullWidth_ = 0, contentWidth_ = 0;
     double pulseLeft_ = 0;
 };
 

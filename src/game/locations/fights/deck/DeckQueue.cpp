@@ -65,8 +65,10 @@ void DeckQueue::dequeue(int cardId) {
     const auto slot = slotOf(cardId);
     if (!slot) return;
     DeckCard& card = deck_[*slot];
-    queue_.push_back({card.cardId, card.level});
-    card = {queue_.front().cardId, queue_.front().level, ++index_, std::exchange(lag_, oneCardLagTime_)};
+    queue_.emplace_back(card.cardId, card.level);
+    card = queue_.front();
+    card.index = ++index_;
+    card.lag = std::exchange(lag_, oneCardLagTime_);
     queue_.erase(queue_.begin());
 }
 

@@ -5,11 +5,13 @@
 namespace game::locations {
 
 struct DeckCard {
-    int cardId = 0, level = 0;
+    DeckCard(int cardId, int level) : cardId(cardId), level(level) {}
+
     /// Of the cards that wait in the hand, the one with the lowest becomes usable first.
     int index = std::numeric_limits<int>::max();
     /// Seconds until it is usable.
     double lag = 0;
+    int cardId, level;
     /// The user has played it, and the server has not yet answered.
     bool lock = false;
 };

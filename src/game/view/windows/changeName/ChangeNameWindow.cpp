@@ -3,6 +3,7 @@
 #include "game/managers/user/UserManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "game/view/touch/TouchController.h"
 #include "stage/controls/TextEntry.h"
 
 namespace game::view {
@@ -14,6 +15,17 @@ constexpr uint32_t TEXT_COLOR = 0xFEDEA1;
 
 }
 
+TextEntry& ChangeNameView::textInput() const {
+    return ui().get<TextEntry>("textInput");
+}
+
+void ChangeNameView::onSetContent() {
+    buttonController_ = TouchController::attach(button(), {.useScale = true});
+    ui().kit().toolTips().bind(button());
+    // Neither capitals nor corrections are made for the player: there is no soft keyboard to make them.
+    textInput().format() = {"default", FONT_SIZE, TEXT_COLOR, Align::Center};
+}
+
 void ChangeNameMediator::describe(Describe<ChangeNameMediator>& type) {
     type.base<WindowMediator>()
         .inject("user", &ChangeNameMediator::user_)
@@ -23,20 +35,24 @@ void ChangeNameMediator::describe(Describe<ChangeNameMediator>& type) {
 
 void ChangeNameMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CHANGE_NAME);
-    ui().button("button", {this, &ChangeNameMediator::onConfirm});
-    input().format() = {"default", FONT_SIZE, TEXT_COLOR, Align::Center};
 }
 
 void ChangeNameMediator::onOpen() {
+    nameView().buttonController().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                                   {this, &ChangeNameMediator::onConfirm});
     ui().bind("title", Texts::NAME_UP);
     ui().bind("description", Texts::NAME_TEXT);
     ui().bind("button/title", Texts::YES);
-    input().setText(user_->userName());
+    nameView().textInput().setText(user_->userName());
+}
+
+void ChangeNameMediator::onClose() {
+    nameView().buttonController().removeEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                                      {this, &ChangeNameMediator::onConfirm});
 }
 
 void ChangeNameMediator::onConfirm() {
-    if (closed()) return;
-    const std::string name = StringUtil::trim(input().text());
+    const std::string name = StringUtil::trim(nameView().textInput().text());
     if (name.empty()) return notifications_->error(Texts::NAME_ERROR);
     if (name != user_->name()) {
         request_->changeName(name);
@@ -44,10 +60,6 @@ void ChangeNameMediator::onConfirm() {
         user_->canChangeName = false;
     }
     back();
-}
-
-TextEntry& ChangeNameMediator::input() const {
-    return ui().get<TextEntry>("textInput");
 }
 
 }

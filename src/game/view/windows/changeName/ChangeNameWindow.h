@@ -7,7 +7,22 @@ namespace game::view {
 
 class NotificationManager;
 
-using ChangeNameView = WindowView;
+/// The name's one-line input in the game's colour, over a line of explanation, and the confirm button.
+class ChangeNameView : public WindowView {
+public:
+    using WindowView::WindowView;
+
+    TextEntry& textInput() const;
+    TextLabel& description() const { return ui().text("description"); }
+    DisplayObject& button() const { return ui()["button"]; }
+    TouchController& buttonController() const { return *buttonController_; }
+
+protected:
+    void onSetContent() override;
+
+private:
+    Weak<TouchController> buttonController_;
+};
 
 /// Lets the player choose a name, which he may do once.
 class ChangeNameMediator : public WindowMediator {
@@ -17,8 +32,9 @@ public:
 private:
     void onMediate() override;
     void onOpen() override;
+    void onClose() override;
     void onConfirm();
-    TextEntry& input() const;
+    ChangeNameView& nameView() const { return view<ChangeNameView>(); }
 
     Weak<UserManager> user_;
     Weak<ServerRequest> request_;

@@ -30,8 +30,11 @@ void ConnectionLostWindowView::showButton(double fadeSeconds) {
 
 void ConnectionLostWindowView::pulseDots() {
     const Container& dots = ui().box("points");
-    for (int i = 0; i < dots.numChildren(); ++i)
-        juggler().tween(dots.getChildAt(i), DOT_SECONDS).fadeTo(1).repeat(Tween::FOREVER, true).delay(i * DOT_LAG);
+    for (int i = 0; i < dots.numChildren(); ++i) {
+        DisplayObject& dot = dots.getChildAt(i);
+        dot.setAlpha(0);
+        juggler().tween(dot, DOT_SECONDS).fadeTo(1).repeat(Tween::FOREVER, true).delay(i * DOT_LAG);
+    }
 }
 
 void ConnectionLostWindowMediator::describe(Describe<ConnectionLostWindowMediator>& type) {

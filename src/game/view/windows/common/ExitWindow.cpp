@@ -26,7 +26,7 @@ void ExitWindowView::onSetContent() {
 }
 
 void ExitWindowView::onSwipe(TouchControllerEvent& swipe) {
-    const double now = currentHost().clock().now();
+    const double now = std::floor(currentHost().clock().now());
     if (now - std::exchange(lastSwipeMilliseconds_, now) >= QUICK_MILLISECONDS || ++quickSwipes_ < QUICK_SWIPES) return;
     quickSwipes_ = 0;
     dispatchEventWith(swipe.swipeX() == 1 ? SWIPE_CONSOLE : SWIPE_LOG);

@@ -7,6 +7,7 @@
 #include "game/records/CardRecord.h"
 #include "game/view/clans/ClanLooks.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/playerProfile/PlayerProfileData.h"
@@ -41,17 +42,50 @@ void CombatUserMediator::describe(Describe<CombatUserMediator>& type) {
 
 CombatUserMediator::CombatUserMediator(Elements side)
     : ui_(std::move(side)), tiles_(ui_.box("container"), [this] { return createTile(); }) {
-    ui_.button("name", {this, &CombatUserMediator::openProfile});
+    nameTouch_ = ui_.button("name", {this, &CombatUserMediator::openProfile});
 }
 
 void CombatUserMediator::show(const CombatUser& user, bool hasProfile) {
     id = user.id;
     crown = user.crown;
-    ui_.setText("name", user.name).setTouchable(hasProfile);
-    ui_.setText("rating", user.rating);
-    user.clanInfo ? ui_.setText("clanName", user.clanInfo->name) : ui_.bind("clanName", Texts::NO_CLAN);
+    setName(user.name);
+    nameView().setTouchable(hasProfile);
+    setRating(user.rating);
+    user.clanInfo ? setClanName(user.clanInfo->name) : void(ui_.bind("clanName", Texts::NO_CLAN));
     showEmblem(ui_, "clanIcon", user.clanInfo ? user.clanInfo->icon : "");
-    showCards(user);
+    setCards(user.cards);
+}
+
+std::string CombatUserMediator::name() const {
+    return ui_.text("name").text();
+}
+
+void CombatUserMediator::setName(const std::string& name) const {
+    ui_.setText("name", name);
+}
+
+std::string CombatUserMediator::rating() const {
+    return ui_.text("rating").text();
+}
+
+void CombatUserMediator::setRating(int rating) const {
+    ui_.setText("rating", rating);
+}
+
+std::string CombatUserMediator::clanName() const {
+    return ui_.text("clanName").text();
+}
+
+void CombatUserMediator::setClanName(const std::string& name) const {
+    ui_.setText("clanName", name);
+}
+
+void CombatUserMediator::setClanIcon(std::string_view texture) const {
+    if (!texture.empty()) ui_.setTexture("clanIcon", texture);
+}
+
+TextLabel& CombatUserMediator::nameView() const {
+    return ui_.text("name");
 }
 
 void CombatUserMediator::showOwn(const CombatUser& user) {
@@ -59,9 +93,9 @@ void CombatUserMediator::showOwn(const CombatUser& user) {
     ui_.bind("name", Texts::YOU);
 }
 
-void CombatUserMediator::showCards(const CombatUser& user) {
+void CombatUserMediator::setCards(const RecordList<Card>& cards) {
     size_t count = 0;
-    for (const Ref<Card>& card : user.cards)
+    for (const Ref<Card>& card : cards)
         if (const Ref<CardRecord> record = cardRecords_->getById(card->id))
             tiles_.obtain(count++).show(*record, card->level);
     tiles_.truncate(count);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
+#include "game/records/Record.h"
 #include "game/view/windows/journal/JournalCard.h"
 
 namespace game::net {
 struct Combat;
 struct CombatUser;
+struct Card;
 }
 
 namespace game::view {
@@ -21,16 +23,29 @@ public:
     /// Under the name "You".
     void showOwn(const CombatUser& user);
 
+    std::string name() const;
+    void setName(const std::string& name) const;
+    std::string rating() const;
+    void setRating(int rating) const;
+    std::string clanName() const;
+    void setClanName(const std::string& name) const;
+    /// A name without a picture leaves the badge there is.
+    void setClanIcon(std::string_view texture) const;
+    TextLabel& nameView() const;
+    TouchController& nameTouch() const { return *nameTouch_; }
+    /// Refills the tiles, leaving out the cards that have no record, and wraps them in the box.
+    void setCards(const RecordList<Card>& cards);
+
     int id = -1, crown = 0;
 
 private:
-    void showCards(const CombatUser& user);
     Ref<JournalCard> createTile();
     void openProfile() const;
 
     Weak<CardRecordMap> cardRecords_;
     Weak<WindowsManager> windows_;
     Elements ui_;
+    Weak<TouchController> nameTouch_;
     RowList<JournalCard> tiles_;
 };
 
@@ -43,6 +58,7 @@ public:
     /// Once, after injection.
     void initialize();
     Container& view() const { return ui_.root(); }
+    Container& content() const { return view(); }
 
     /// One of the player's own fights, with him on the left.
     void update(const Combat& combat);

@@ -13,6 +13,8 @@ public:
 
     explicit PostPlaceholderMediator(Elements layout);
 
+    Container& content() const { return view(); }
+
     /// `arrivedAt` is by the `TimerManager`'s clock.
     void update(const Ref<ClanInvitation>& invitation, double arrivedAt);
     /// From the next tick on, the age is written at every tick.

@@ -22,18 +22,39 @@ constexpr struct {
 
 JournalCard::JournalCard(Elements container) : ListRow(std::move(container)) {
     ui().button({}, {this, [this] { dispatchEventWith(OPEN, false, this); }});
+    setDefault();
+}
+
+void JournalCard::setDefault() {
+    cardType_ = CardType::COMMON;
+    for (const auto& rarity : RARITIES)
+        showRarity(rarity.cardType, false);
+    ui().text("level").setColor(CardType::getColor(CardType::COMMON));
+}
+
+void JournalCard::setCardType(int cardType) {
+    if (cardType == cardType_) return;
+    showRarity(cardType_, false);
+    cardType_ = cardType;
+    showRarity(cardType_, true);
+    ui().text("level").setColor(CardType::getColor(cardType_));
+}
+
+void JournalCard::showRarity(int cardType, bool visible) const {
+    for (const auto& rarity : RARITIES)
+        if (rarity.cardType == cardType) {
+            ui().show(rarity.frame, visible);
+            ui().show(rarity.badge, visible);
+        }
 }
 
 void JournalCard::show(const CardRecord& card, int level) {
-    id_ = card.id;
-    level_ = level;
-    ui().show("icon", ui().setTexture("icon", card.icon));
-    for (const auto& rarity : RARITIES) {
-        ui().show(rarity.frame, rarity.cardType == card.cardType);
-        ui().show(rarity.badge, rarity.cardType == card.cardType);
-    }
+    setId(card.id);
+    setLevel(level);
+    setCardType(card.cardType);
+    setIcon(card.icon);
     const auto withLevel = [level](const std::string& word) { return word + std::to_string(level); };
-    ui().bindAs("level", Texts::LVL_SHORT, withLevel).setColor(CardType::getColor(card.cardType));
+    ui().bindAs("level", Texts::LVL_SHORT, withLevel);
 }
 
 }

@@ -2,19 +2,22 @@
 
 #include "game/managers/user/UserManager.h"
 #include "game/records/LocalizationRecord.h"
+#include "game/view/widgets/Scrolling.h"
+#include "stage/controls/ScrollPane.h"
 
 namespace game::view {
 
-namespace {
-
-constexpr double ROW_GAP = 20;
-
+void LanguageWindowView::onSetContent() {
+    scrollController_ = ScrollerController::cullRows(scroll(), box());
 }
 
-void LanguageWindowPlaceholder::update(const LocalizationRecord& language, bool selected) {
-    key_ = language.language;
-    ui().bind("text", language.name);
-    ui().show("selection", selected);
+void LanguageWindowView::layout() const {
+    stackRows(box(), LAYOUT_GAP);
+    scrollController_->validate();
+}
+
+LanguageWindowPlaceholder::LanguageWindowPlaceholder(Elements container) : ListRow(std::move(container)) {
+    ui().button({}, {this, [this] { dispatchEventWith(Event::SELECT, false, languageKey_); }});
 }
 
 void LanguageWindowMediator::describe(Describe<LanguageWindowMediator>& type) {
@@ -25,24 +28,29 @@ void LanguageWindowMediator::describe(Describe<LanguageWindowMediator>& type) {
 
 void LanguageWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CLAN_LOCATIONS);
-    setCloseButton(ui()["header/closeButton"]);
+    setCloseButton(languageView().closeButton());
     // Written once: it keeps the language of the first opening.
     view().setTitle(localize(Texts::SELECT_LANGUAGE));
-    rows_ = {ui().at("scroll"),
-             "box",
-             LayoutEmbeds::WINDOW_SELECT_LANGUAGE_PLACEHOLDER,
-             {this, &LanguageWindowMediator::onSelect}};
+    rows_ = {languageView().box(), [this] {
+                 const auto row =
+                     make<LanguageWindowPlaceholder>(createByLayout(LayoutEmbeds::WINDOW_SELECT_LANGUAGE_PLACEHOLDER));
+                 row->addEventListener(Event::SELECT, {this, &LanguageWindowMediator::onSelect});
+                 return row;
+             }};
 }
 
 void LanguageWindowMediator::onOpen() {
-    rows_.fill(languages_->collection(), [this](auto& row, const Ref<LocalizationRecord>& offered) {
-        row.update(*offered, user_->settings().language() == offered->language);
-    });
-    rows_.stack(ROW_GAP);
+    rows_.fill(languages_->collection(),
+               [this](LanguageWindowPlaceholder& row, const Ref<LocalizationRecord>& offered) {
+                   row.setText(offered->name);
+                   row.setLanguageKey(offered->language);
+                   row.setSelected(user_->settings().language() == offered->language);
+               });
+    languageView().layout();
 }
 
-void LanguageWindowMediator::onSelect(const std::string& language) {
-    user_->settings().setLanguage(language);
+void LanguageWindowMediator::onSelect(Event& event) {
+    user_->settings().setLanguage(event.data().toString());
     back();
 }
 

@@ -5,13 +5,19 @@
 #include "game/modules/logs/Logger.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/kit/Ambience.h"
+#include "game/view/touch/TouchController.h"
 
 namespace game::view {
 
-namespace {
+void OfferWindowView::onSetContent() {
+    ui().kit().toolTips().bind(buyButton());
+    buyController_ = TouchController::attach(buyButton(), {.useScale = true});
+}
 
-constexpr double ICON_GAP = 10;
-
+void OfferWindowView::setPriceText(int gems) const {
+    const TextLabel& amount = ui().setText("card/price", gems);
+    const double width = amount.textBounds().width;
+    ui()["card/icon"].setX(amount.x() + width + toInt((amount.width() - width) / 2) + ICON_GAP);
 }
 
 void OfferWindowMediator::describe(Describe<OfferWindowMediator>& type) {
@@ -26,9 +32,8 @@ void OfferWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::OFFER_POPUP);
     checkout_ = kit_->create<Checkout>();
     runWhileOnStage(ui()["card/particle"], view(), *juggler_);
-    ui().bind("header/title", Texts::ACTION_UP);
-    ui().bind("buyButton/buyLabel", Texts::ACTION_BUY);
-    ui().button("buyButton", {this, &OfferWindowMediator::onBuy});
+    offerView().buyController().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
+                                                 {this, &OfferWindowMediator::onBuy});
 }
 
 void OfferWindowMediator::onOpen() {
@@ -58,23 +63,21 @@ bool OfferWindowMediator::isRunning() const {
 void OfferWindowMediator::fill() {
     if (!canShow()) return close();
     const Checkout::Product pack = *product();
-    const std::string saving = " " + std::to_string(offers_->economy()) + "%";
-    ui().bindAs("description/text", Texts::ACTION_TEXT_430,
-                [saving](const std::string& text) { return text + saving; });
+    OfferWindowView& window = offerView();
+    kit_->localization().bind(window.headerTitle(), Texts::ACTION_UP);
+    // The saving is read again whenever the text is.
+    kit_->localization().bind(window.description(), Texts::ACTION_TEXT_430, {}, [this](const std::string& text) {
+        return text + " " + std::to_string(offers_->economy()) + "%";
+    });
     ui().setText("card/saving", formatString("-{0}%", offers_->economy()));
-    ui().setText("buyButton/valueLabel", checkout_->awaitsPrices() ? "" : checkout_->priceText(pack));
-    setGems(pack.gems);
-}
-
-void OfferWindowMediator::setGems(int gems) const {
-    const TextLabel& amount = ui().setText("card/price", gems);
-    const double width = amount.textBounds().width;
-    ui()["card/icon"].setX(amount.x() + width + toInt((amount.width() - width) / 2) + ICON_GAP);
+    window.setPriceText(pack.gems);
+    kit_->localization().bind(window.buyLabel(), Texts::ACTION_BUY);
+    window.setBuyButtonPrice(checkout_->awaitsPrices() ? "" : checkout_->priceText(pack));
 }
 
 void OfferWindowMediator::onTick() {
     if (!isRunning()) return close();
-    ui().text("header/timer").setText(timer_->formatWith(offers_->remainingTime()));
+    offerView().setTimerText(timer_->formatWith(offers_->remainingTime()));
 }
 
 void OfferWindowMediator::onBuy() {

@@ -5,7 +5,33 @@
 
 namespace game::view {
 
-using OfferWindowView = WindowView;
+/// The header with its countdown, the gems with their icon, the saving, and the buy button with the price.
+class OfferWindowView : public WindowView {
+public:
+    /// Between the end of the centred number and the gem icon.
+    static constexpr double ICON_GAP = 10;
+
+    using WindowView::WindowView;
+
+    DisplayObject& closeButton() const { return ui()["closeButton"]; }
+    DisplayObject& buyButton() const { return ui()["buyButton"]; }
+    TouchController& buyController() const { return *buyController_; }
+    // The fields that take bound texts.
+    TextLabel& headerTitle() const { return ui().text("header/title"); }
+    TextLabel& description() const { return ui().text("description/text"); }
+    TextLabel& buyLabel() const { return ui().text("buyButton/buyLabel"); }
+
+    void setTimerText(const std::string& text) const { ui().setText("header/timer", text); }
+    /// The gems, with the icon moved to just after the number.
+    void setPriceText(int gems) const;
+    void setBuyButtonPrice(const std::string& price) const { ui().setText("buyButton/valueLabel", price); }
+
+protected:
+    void onSetContent() override;
+
+private:
+    Weak<TouchController> buyController_;
+};
 
 /// Advertises the discounted gem pack. It closes itself when the offer ends, or sells something unknown.
 class OfferWindowMediator : public WindowMediator {
@@ -21,7 +47,7 @@ private:
     bool isRunning() const;
     bool canShow() const { return isRunning() && product(); }
     void fill();
-    void setGems(int gems) const;
+    OfferWindowView& offerView() const { return view<OfferWindowView>(); }
     void onTick();
     void onBuy();
 

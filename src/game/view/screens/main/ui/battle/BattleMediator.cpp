@@ -37,18 +37,21 @@ constexpr struct {
 
 }
 
-TrainingBoxMediator::TrainingBoxMediator(Elements container) : ui_(std::move(container)) {
+TrainingBoxMediator::TrainingBoxMediator(Elements container) : ui_(std::move(container)) {}
+
+void TrainingBoxMediator::updateData(int trainingCountWin, int trainingCountMax) const {
     ui_.bind("title", Texts::TRAINING_PROGRESS_TITLE_0);
     ui_.bind("line1", Texts::TRAINING_PROGRESS_LINE1_0);
     ui_.bind("line2", Texts::TRAINING_PROGRESS_LINE2_0);
+    setProgressValue(trainingCountWin, trainingCountMax);
 }
 
-void TrainingBoxMediator::updateData(int trainingCountWin, int trainingCountMax) const {
+void TrainingBoxMediator::setProgressValue(int value, int valueMax) const {
     const Elements bar = ui_.at("progressBox");
-    const double width = bar["progressBackground"].width() * std::max(0, trainingCountWin) / trainingCountMax;
-    bar["progress"].setWidth(width);
-    bar["progressGlow"].setWidth(width);
-    bar.setText("progressValue", outOf(trainingCountWin, trainingCountMax));
+    const double share = value > 0 ? double(value) / valueMax : 0;
+    bar["progress"].setWidth(bar["progressBackground"].width() * share);
+    bar["progressGlow"].setWidth(bar["progressBackground"].width() * share);
+    bar.setText("progressValue", outOf(value, valueMax));
 }
 
 void BattleMediator::describe(Describe<BattleMediator>& type) {
@@ -103,9 +106,9 @@ void BattleMediator::wireButtons() {
                 {.toolTip = Texts::ARENA});
     const auto explainTrophies = [this] {
         bubbles_->show(ui()["ratingContainer"], kit_->localize(Texts::TROPHIES_HELP));
+        kit_->play(Sounds::SOUND_SELECT_ITEM);
     };
-    ui().button("ratingContainer", {this, explainTrophies},
-                {.sound = Sounds::SOUND_SELECT_ITEM, .toolTip = Texts::TROPHIES});
+    ui().button("ratingContainer", {this, explainTrophies}, {.toolTip = Texts::TROPHIES});
 
     ui().show("fullScreenButton", !Environment::isMobile());
     ui().button("fullScreenButton", {this, [] {}}, {.toolTip = Texts::FULLSCREEN});

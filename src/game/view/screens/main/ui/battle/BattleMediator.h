@@ -32,6 +32,8 @@ public:
 
     void setVisible(bool visible) const { ui_.show({}, visible); }
     void updateData(int trainingCountWin, int trainingCountMax) const;
+    /// The bar is that share of its background, and empty for no win.
+    void setProgressValue(int value, int valueMax) const;
 
 private:
     Elements ui_;

@@ -11,12 +11,11 @@ namespace game::view {
 
 namespace {
 
-constexpr double PULSE_SECONDS = 1.5;
 constexpr Point PULSE_SCALE{1.05, 0.95};
 constexpr double REST_SECONDS = 1.5, RISE_SECONDS = 0.5, FALL_SECONDS = 0.58;
 
-/// The charge that is ready first.
-constexpr int FIRST_CHARGE = 1;
+/// The charge that is ready first, and the other.
+constexpr int FIRST_CHARGE = 1, LAST_CHARGE = 0;
 
 /// By charge.
 constexpr struct {
@@ -25,6 +24,18 @@ constexpr struct {
 } FREE_CHESTS[] = {{"chest1", {0.5, -54, {0.52, 0.58}}}, {"chest2", {0, -60, {0.65, 0.75}}}};
 constexpr ChestBounce::Hop CROWN_HOP{1.1, -104, {0.85, 1.01}};
 
+}
+
+CrownLevel::CrownLevel(Elements container) : ui_(std::move(container)), fullWidth_(ui_["barComplete"].width()) {}
+
+void CrownLevel::setValue(int value) {
+    value_ = std::min(value, total_);
+    const double width = total_ > 0 ? fullWidth_ * value_ / total_ : 0;
+    ui_["bar"].setWidth(width);
+    ui_["barGlow"].setWidth(width);
+    ui_.show("barComplete", value_ == total_);
+    ui_.show("bar", value_ < total_);
+    ui_.setText("value", outOf(value_, total_));
 }
 
 ChestBounce::ChestBounce(DisplayObject& chest, const Hop& hop, Juggler& clock)
@@ -69,7 +80,7 @@ void TimedChestBox::showComplete(bool complete) {
     DisplayObject& background = ui_["background"];
     background.setScale(1);
     if (!complete) return pulse_->stop();
-    pulse_->reset(background, PULSE_SECONDS).scaleXTo(PULSE_SCALE.x).scaleYTo(PULSE_SCALE.y);
+    pulse_->reset(background, ANIMATION_TIME).scaleXTo(PULSE_SCALE.x).scaleYTo(PULSE_SCALE.y);
     pulse_->repeat(Tween::FOREVER, true).start(kit_->juggler());
 }
 
@@ -115,7 +126,8 @@ void FreeChestsMediator::update() {
 }
 
 double FreeChestsMediator::secondsLeft() const {
-    return chests_->getTime(FIRST_CHARGE);
+    const double first = chests_->getTime(FIRST_CHARGE);
+    return first > 0 ? first : chests_->getTime(LAST_CHARGE);
 }
 
 void FreeChestsMediator::onClick() {
@@ -131,14 +143,15 @@ void CrownChestMediator::describe(Describe<CrownChestMediator>& type) {
 void CrownChestMediator::initialize(Container& container) {
     build(container, LayoutEmbeds::CHEST_BOX_CROWN, Texts::CHEST_CROWN);
     ui_.bind("open", Texts::OPEN);
+    level_ = make<CrownLevel>(ui_.at("level"));
     bounce_ = make<ChestBounce>(ui_["chest"], CROWN_HOP, kit_->juggler());
     crowns_->addEventListener(Event::CHANGE, {this, &CrownChestMediator::onChange});
     setStars(crowns_->current());
 }
 
+// The last crown before the total comes from the manager, so that the box is complete only when the chest is.
 void CrownChestMediator::addStar() {
-    const bool isLast = shownCrowns_ >= crowns_->total() - 1;
-    setStars(isLast ? crowns_->current() : std::min(shownCrowns_ + 1, crowns_->current()));
+    setStars(shownCrowns_ < crowns_->total() - 1 ? shownCrowns_ + 1 : crowns_->current());
 }
 
 void CrownChestMediator::setStars(int value) {
@@ -147,25 +160,15 @@ void CrownChestMediator::setStars(int value) {
     showComplete(complete);
     setCountingDown(!complete && !charged);
     ui_.bind("toOpen", charged ? Texts::CHEST_TO_OPEN : Texts::NEXT_IN).setVisible(!complete);
-    ui_.show("level", !complete && charged);
+    level_->setVisible(!complete && charged);
     ui_.show("star", !complete && charged);
-    showLevel();
+    level_->setTotal(crowns_->total());
+    level_->setValue(std::max(shownCrowns_, 0));
     bounce_->setBouncing(complete && crowns_->available());
 }
 
 void CrownChestMediator::onChange() {
     setStars(screens_->anyScreen(ScreenId::BATTLE, ScreenId::ENEMY_SEARCH) ? shownCrowns_ : crowns_->current());
-}
-
-void CrownChestMediator::showLevel() const {
-    const Elements level = ui_.at("level");
-    const int total = crowns_->total(), value = std::clamp(shownCrowns_, 0, total);
-    const double width = level["barComplete"].width() * value / total;
-    level["bar"].setWidth(width);
-    level["barGlow"].setWidth(width);
-    level.show("bar", value < total);
-    level.show("barComplete", value == total);
-    level.setText("value", outOf(value, total));
 }
 
 double CrownChestMediator::secondsLeft() const {

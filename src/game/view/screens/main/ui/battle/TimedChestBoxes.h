@@ -35,10 +35,32 @@ private:
     Ref<Tween> tween_ = make<Tween>();
 };
 
+/// The crown chest's bar of crowns won, out of the total.
+class CrownLevel : public Object {
+public:
+    explicit CrownLevel(Elements container);
+
+    int total() const { return total_; }
+    void setTotal(int total) { total_ = total; }
+    int value() const { return value_; }
+    /// At most the total, where the bar is complete.
+    void setValue(int value);
+    bool visible() const { return ui_.root().visible(); }
+    void setVisible(bool visible) const { ui_.root().setVisible(visible); }
+
+private:
+    Elements ui_;
+    double fullWidth_;
+    int total_ = 1, value_ = 0;
+};
+
 /// One big button that counts down, and pulses once its chest is there.
 class TimedChestBox : public Object {
 public:
     static void describe(Describe<TimedChestBox>& type);
+
+    /// Of one run of the pulse, in seconds.
+    static constexpr double ANIMATION_TIME = 1.5;
 
     void setVisible(bool visible) const { container_->setVisible(visible); }
     Container& content() const { return ui_.root(); }
@@ -95,12 +117,12 @@ public:
 
 private:
     void onChange();
-    void showLevel() const;
     double secondsLeft() const override;
     void onClick() override;
 
     Weak<CrownChestManager> crowns_;
     Weak<ScreenManager> screens_;
+    Ref<CrownLevel> level_;
     Ref<ChestBounce> bounce_;
     int shownCrowns_ = 0;
 };

@@ -59,6 +59,7 @@ void CardView::setId(int id) {
 }
 
 void CardView::setCardType(int cardType) {
+    if (cardType == cardType_) return;
     cardType_ = cardType;
     showRarityFrame(content_, cardType);
 }
@@ -123,12 +124,12 @@ void CardView::copyFrom(const CardView& other) {
 }
 
 void CardView::select() {
-    selected_ = true;
+    if (std::exchange(selected_, true)) return;
     menu_->select();
 }
 
 void CardView::unselect() {
-    selected_ = false;
+    if (!std::exchange(selected_, false)) return;
     menu_->unselect();
 }
 
@@ -152,7 +153,7 @@ void CardView::resetScaleTween() {
     contentView().setScale(wantedScale_ = 1);
 }
 
-void CardView::startShake() {
+void CardView::startShake(int) {
     contentView().setRotation(SHAKE_FROM);
     shake_->reset(contentView(), SHAKE_SECONDS + SHAKE_SPREAD * currentHost().random())
         .rotateTo(SHAKE_TO)

@@ -56,18 +56,24 @@ public:
     void copyFrom(const CardView& other);
 
     bool selected() const { return selected_; }
+    // Each acts only on a change.
     void select();
     void unselect();
 
     /// Fades in, column by column.
     void animate();
     void show() { view().setVisible(true); }
-    void hide() { view().setVisible(false); }
+    CardView& hide() {
+        view().setVisible(false);
+        return *this;
+    }
+    void setPosition(const Point& point) { view().setPosition(point); }
 
     void scaleUp();
     void scaleDown() { scaleContent(1); }
     void resetScaleTween();
-    void startShake();
+    /// Every tile swings alike, whatever its place.
+    void startShake(int index = 0);
     void stopShake();
 
 private:

@@ -149,10 +149,12 @@ void DeckSwap::drag(const Touch& touch) {
     }
 }
 
+// The page stays locked while the card flies, but the pager is free again as soon as the finger is up.
 void DeckSwap::drop(const Touch& touch) {
     CardView* target = touch.isCancelled() ? nullptr : dropTarget_.get();
     forgetFinger();
     target ? swapTo(*target) : floatHome();
+    page_->mainScreen().unlock();
 }
 
 void DeckSwap::tap(const Touch& touch) {
