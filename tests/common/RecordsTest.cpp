@@ -117,11 +117,12 @@ TEST(CSV, ReadsRecordsAndSkipsRowsOfAnotherWidth) {
 }
 
 TEST(CSV, ATypedListTakesEveryRowAndOtherPlainTargetsAreRefused) {
-    CSV table("a;b\nint;int\n1;2;3\n", "\n", ";", *Class::named("vec::Vector.<int>"));
-    ASSERT_EQ(table.count(), 2);
-    table.moveNext();
-    EXPECT_EQ(toJson(table.current()), "[1,2,3]");
-    for (const char* refused : {"Object", "Array", "int"})
+    CSV table("a;b\nint;int\n1;2;3\nnull;;0x1F;-1.7\n", "\n", ";", *Class::named("vec::Vector.<int>"));
+    std::vector<std::string> lists;
+    while (table.moveNext())
+        lists.push_back(toJson(table.current()));
+    EXPECT_THAT(lists, ElementsAre("[1,2,3]", "[0,0,31,-1]", "[0]")) << "the last line feed gives a list of its own";
+    for (const char* refused : {"Object", "Array", "int", "Dictionary", "vec::Vector.<Array>"})
         EXPECT_THROW(CSV("a\nint", "\n", ";", *Class::named(refused)), ArgumentError) << refused;
 }
 

@@ -75,7 +75,17 @@ TEST_F(Socket, ThePolicyHandshakeIsHiddenFromListeners) {
     EXPECT_EQ(peer.connections(), 2);
 }
 
-TEST(KeyboardMap, RoutesExactCombinationsAndKeepsCharactersApartFromCodes) {
+TEST_F(Socket, TheRuntimesPolicyLoadLeavesTheAnswerUnreceived) {
+    socket.loadPolicyFile = true;
+    socket.connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(host.playUntil([&] { return !peer.receive().empty(); }));
+    peer.send("<policy/>\0"s);
+    EXPECT_TRUE(hears("open ")) << heard;
+    EXPECT_FALSE(socket.policyReceived());
+    EXPECT_EQ(peer.connections(), 2);
+}
+
+TEST(KeyboardMap, RoutesExactCombinationsAndLetLowKeyCodesShareTheDigitsEntries) {
     tests::TestHost host;
     common::system::keyboard::KeyboardMap keys(host.window().key);
     std::string heard;
@@ -84,9 +94,15 @@ TEST(KeyboardMap, RoutesExactCombinationsAndKeepsCharactersApartFromCodes) {
     keys.map("9").keyDown.add({&keys, [&] { heard += "nine "; }});
     host.pressKey('R', {}, 'r');
     host.pressKey('R', {.shift = true, .ctrl = true}, 'r');
-    host.pressKey(host::key::TAB);
     host.pressKey('R', {.ctrl = true}, 'r');
     EXPECT_EQ(heard, "character code ");
+
+    heard.clear();
+    EXPECT_EQ(&keys.map(host::key::TAB), &keys.map("9")) << "the key text of code 9 is that of the digit";
+    host.pressKey(host::key::TAB);
+    host.pressKey('9', {}, '9');
+    host.pressKey('9', {.shift = true}, '(');
+    EXPECT_EQ(heard, "nine nine ");
 
     for (const Value& refused : {Value(""), Value("ab"), Value(0), Value(nullptr)})
         EXPECT_ERROR(keys.map(refused), ArgumentError, "common.system.keyboard::KeyboardMap, argument error");

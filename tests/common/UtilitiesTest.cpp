@@ -23,6 +23,11 @@ TEST(StringUtil, EditsTexts) {
         {S::insert("abc", "X", -5), "Xabc"},
         {S::removeCharsAt("abcdef", 2, 2, "-"), "ab-ef"},
         {S::removeCharsAt("abc", 5, 1, "X"), "abcX"},
+        {S::removeCharsAt("abcdef", 4, 5), "abcd"},
+        {S::trimRight("a \f"), "a"},
+        {S::format("{1}", "a"), "{1}"},
+        {S::padLeft("7", 3), "  7"},
+        {S::formatTime(13), "00:13"},
         {S::paddingLeft("7", 3, "ab"), "abab7"},
         {S::reverse("юг"), "гю"},
         {S::escapeHTML("<&>"), "&lt;&amp;&gt;"},
@@ -58,6 +63,7 @@ TEST(StringUtil, Splits) {
     EXPECT_THAT(S::split("a, ,b,", ",", S::NO_LIMIT, 14), ElementsAre("a", "b"));
     EXPECT_THAT(S::split("a,b,c", ",", 2), ElementsAre("a", "b"));
     EXPECT_THAT(S::split("", ","), ElementsAre(""));
+    EXPECT_THAT(S::split("", ",", S::NO_LIMIT, SplitFlags::REMOVE_EMPTY), testing::IsEmpty());
 }
 
 TEST(StringBuilder, ChangesItsTextInPlace) {
@@ -70,6 +76,9 @@ TEST(StringBuilder, ChangesItsTextInPlace) {
     EXPECT_EQ(after("abcd", [](auto& b) { b.removeRange(1, 3); }), "bc");
     EXPECT_EQ(after("abcd", [](auto& b) { b.removeCount(-2); }), "cd");
     EXPECT_EQ(after("abcbc", [](auto& b) { b.removeAt("bc"); }), "abc");
+    EXPECT_EQ(after("abcbc", [](auto& b) { b.removeAt("bc", 0, true); }), "a");
+    EXPECT_EQ(after("abcd", [](auto& b) { b.removeCount(1, 2); }), "bc");
+    EXPECT_EQ(StringBuilder("abcb").search("b"), 1);
     EXPECT_EQ(after("7", [](auto& b) { b.paddingLeft(3, "ab"); }), "aa7");
     EXPECT_EQ(StringBuilder("abcb").searchLast("B"), 3);
     EXPECT_EQ(StringBuilder("{0}+{1}", 1, 2).text(), "1+2");
@@ -81,6 +90,7 @@ TEST(Collections, AnEnumeratorStaysOnItsLastElement) {
     EXPECT_TRUE(pair.moveNext() && pair.moveNext() && !pair.moveNext());
     EXPECT_EQ(pair.current(), "b");
     pair.reset();
+    EXPECT_EQ(pair.current(), nullptr);
     EXPECT_TRUE(pair.moveNext());
 }
 

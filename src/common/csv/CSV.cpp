@@ -56,8 +56,12 @@ Value readLists(const std::vector<Row>& rows, const Type& type) {
     Value lists = Value::array();
     for (std::size_t r = HEADER_ROWS; r < rows.size(); ++r) {
         Value list = type.newInstance();
-        for (const std::string& cell : rows[r])
-            list.push(ClassType::cast(cell, type.vectorElementType()));
+        const Class& element = *type.vectorElementType();
+        for (const std::string& cell : rows[r]) {
+            // A typed list holds no null where its elements are numbers: "null" becomes 0 there.
+            const Value value = ClassType::cast(cell, &element);
+            list.push(ClassType::toPrimitive(value, element).value_or(value));
+        }
         lists.push(list);
     }
     return lists;

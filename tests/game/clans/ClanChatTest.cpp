@@ -7,7 +7,9 @@
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
+#include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/clans/chat/ClanChatView.h"
+#include "game/view/screens/main/ui/clans/placeholders/ChatMessageFabric.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/text/TextLabel.h"
 
@@ -145,13 +147,58 @@ TEST_F(ClanChat, ShowsWhatOthersWroteAsPlainTextInsideItsBox) {
     look(player, "chat-odd");
 }
 
+TEST_F(ClanChat, EachNoticeHasItsEntryAndAMessageItsAgeAndSender) {
+    const auto fabric = player.get<ViewContext>().getObject<ViewKit>()->create<ChatMessageFabric>();
+    const std::tuple<int, const char*, const char*, bool> entries[] = {
+        {1, "ChatJoinMediator", "chat_clan_join", false},
+        {2, "ChatJoinByInviteMediator", "chat_clan_invite", true},
+        {3, "ChatJoinAcceptMediator", "chat_clan_accept", true},
+        {4, "ChatLeaveMediator", "chat_clan_exit", false},
+        {5, "ChatKickMediator", "chat_clan_kick", true},
+        {7, "ChatPromoteMediator", "chat_clan_promote", true},
+        {8, "ChatDemotedMediator", "chat_clan_demote", true},
+        {9, "ChatDemotedBySystemMediator", "chat_clan_autodemot", false},
+        {10, "ChatPromotedToLeaderMediator", "chat_clan_autopromote", false},
+    };
+    for (const auto& [type, mediator, key, namesAnother] : entries) {
+        const ChatEntity* entry = fabric->entryOf(type);
+        ASSERT_TRUE(entry) << type;
+        EXPECT_EQ(entry->mediator, mediator);
+        EXPECT_EQ(entry->textKey, key);
+        EXPECT_EQ(entry->namesAnother, namesAnother) << type;
+    }
+    EXPECT_FALSE(fabric->entryOf(0) || fabric->entryOf(6));
+
+    // Two minutes old or less shows no age; a moment later it does. The player's own name follows the language.
+    const Value me = Value::map().set("id", idOf(player)).set("name", "Me").set("status", 4);
+    replaceChat({message("Sprat", "Theirs", 0), Value::map().set("sender", me).set("text", "Mine").set("time", 119)});
+    EXPECT_EQ(player.findAll("scrollContainer/time").size(), 0u);
+    player.play(1.5);
+    EXPECT_EQ(player.findAll("scrollContainer/time").size(), 1u);
+    const auto names = [&] {
+        std::string shown;
+        for (const DisplayObject* name : player.findAll("scrollContainer/userName"))
+            shown += cast<TextLabel>(*name).text() + ";";
+        return shown;
+    };
+    EXPECT_EQ(names(), "You;Sprat;") << "oldest first";
+    player.get<LocalizationManager>().setLanguage("ru");
+    player.step();
+    EXPECT_EQ(names(), "Вы;Sprat;");
+    player.get<LocalizationManager>().setLanguage("en");
+}
+
 TEST_F(ClanChat, ARequestHasOneRowForAsLongAsItIsOpen) {
     replaceChat({});
     const int card = hold(CardType::COMMON, 5);
     const Value served = request(8, card, 2).set("donates", parseJson(R"([{"id": 9, "count": 2}])"));
-    for (const Value& unfit : {request(8, 9999, 4), request(8, card, 0), served})
+    for (const Value& unfit : {request(8, 9999, 4), request(8, card, 0)})
         receive("clanCardsRequest", unfit);
     EXPECT_EQ(list().numChildren(), 0);
+    // One served already asks to go before the chat listens, and stays until the next word on donations.
+    receive("clanCardsRequest", served);
+    EXPECT_EQ(list().numChildren(), 1);
+    EXPECT_EQ(player.text("donateValue"), "2/2");
 
     receive("clanCardsRequest", request(8, card, 9));
     receive("clanCardsRequest", request(8, card, 2));

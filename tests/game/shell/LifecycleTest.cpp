@@ -46,6 +46,24 @@ TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
     EXPECT_THAT(tests::wronglyDescribedBases(), IsEmpty());
 }
 
+TEST(FirstStage, ShowsAQuarterOfThePackagesLoadAndHandsOverOnceItIsWhole) {
+    tests::TestHost host({.contentFolder = GULLHAVEN_DATA_DIR});
+    game::Client client(host, Settings::forLocalServer(1));
+    const auto loading = [&] { return as<Container>(client.engine().nativeStage().getChildByName("loading")); };
+    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "0.000%");
+    client.setPackageProgress(0.5);
+    host.play(0.1);
+    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "12.500%");
+    EXPECT_DOUBLE_EQ(loading()->getChildByName("bar")->width(), 421 * 0.125);
+    EXPECT_FALSE(client.context()) << "the main program waits for the whole package";
+
+    client.setPackageProgress(1);
+    host.step();
+    EXPECT_TRUE(client.context());
+    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "25.000%") << "the loading view goes on";
+    EXPECT_TRUE(Application::instance()->loaded());
+}
+
 TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {
     tests::Player& player = logIn();
     std::vector<std::string> first;
@@ -170,6 +188,7 @@ TEST_F(Lifecycle, ComingBackInTimeReconnectsAndStayingAwayExits) {
     }
     EXPECT_EQ(rates, "5 60 5 60 60 60 ");
     EXPECT_TRUE(player.playUntil([&] { return requests("userAuth").size() == 2; }));
+    EXPECT_FALSE(player.get<PreloaderManager>().opened()) << "a later connect logs in without the loading view";
 
     player.get<Configuration>().ignoreExit = true;
     player.window().activeChanged(false);

@@ -113,6 +113,12 @@ TEST_F(Placing, TheBoxAlignmentShiftsByTheSizesThatAreNumbersAndByThePaddings) {
     line.setPadding(3);
     EXPECT_FALSE(line.valid());
 
+    const auto odd = boxOf({100, 100}, {{10, 10}, {10, 10}});
+    for (const Ref<DisplayObject>& child : odd->children())
+        child->setY(7);
+    HorizontalLayoutSupport(5, AlignLayout::TOP, "middle").validate(*odd);
+    EXPECT_EQ(placesIn(*odd), "(0,7)(15,7)") << "names of the other axis, or of none, count as none";
+
     const auto column = boxOf({100, 100}, {{10, 10}, {20, 10}});
     column->getChildAt(0).setX(7);
     VerticalLayoutSupport loose(0, AlignLayout::NONE, AlignLayout::NONE);

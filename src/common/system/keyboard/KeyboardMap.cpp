@@ -31,12 +31,12 @@ KeySource& KeyboardMap::map(const Value& charOrKeyCode, bool ctrlKey, bool altKe
     if (isCharacter ? textLength(charOrKeyCode.text()) != 1 : charOrKeyCode.toInt() == 0)
         throw ArgumentError(classOf<KeyboardMap>().qualifiedName() + ", argument error");
     const host::Modifiers held{.shift = shiftKey, .ctrl = ctrlKey, .alt = altKey};
-    return (isCharacter ? byCharacter_ : byCode_)[keyText(held, charOrKeyCode.toString())];
+    return sources_[keyText(held, charOrKeyCode.toString())];
 }
 
 void KeyboardMap::onKey(const host::KeyInput& key) {
-    if (key.character) deliver(byCharacter_, toUtf8(std::u32string(1, key.character)), key);
-    deliver(byCode_, std::to_string(key.code), key);
+    deliver(sources_, toUtf8(std::u32string(1, key.character)), key);
+    deliver(sources_, std::to_string(key.code), key);
 }
 
 }

@@ -14,7 +14,8 @@ struct KeySource {
 };
 
 /// Routes a window's keys to the listeners of exact combinations. A press that matches both by its character and by
-/// its key code reaches both entries, the character's first.
+/// its key code reaches both entries, the character's first. Characters and key codes share one set of entries, so
+/// the digit 9 and key code 9 (Tab) reach the same one.
 class KeyboardMap : public TypeObject {
 public:
     static void describe(Describe<KeyboardMap>& type);
@@ -27,7 +28,7 @@ public:
 private:
     void onKey(const host::KeyInput& key);
 
-    std::map<std::string, KeySource> byCharacter_, byCode_;
+    std::map<std::string, KeySource> sources_;
 };
 
 }

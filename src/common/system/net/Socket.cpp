@@ -13,7 +13,10 @@ void Socket::describe(Describe<Socket>& type) {
     type.base<TypeObject, IDisposable>()
         .property("host", &Socket::host)
         .property("port", &Socket::port)
-        .property("connected", &Socket::connected);
+        .property("connected", &Socket::connected)
+        .property("policyReceived", &Socket::policyReceived)
+        .field("loadPolicyFile", &Socket::loadPolicyFile)
+        .field("processPolicy", &Socket::processPolicy);
 }
 
 Socket::Socket(host::Host& machine, const std::string& host, int port) : machine_(machine), port_(port) {
@@ -27,7 +30,7 @@ void Socket::connect(const std::string& host, int port) {
     host_ = host;
     port_ = port;
     awaitingPolicy_ = processPolicy || loadPolicyFile;
-    if (awaitingPolicy_) policyReceived_ = false;
+    if (processPolicy) policyReceived_ = false;
     openLink();
 }
 
@@ -94,7 +97,8 @@ void Socket::onBytes(const std::string& bytes) {
         received_ += bytes;
         dataArrived(int(bytes.size()));
     } else if (bytes.find('\0') != std::string::npos) {
-        policyReceived_ = true;
+        // Only the socket's own handshake receives the answer; the runtime's policy load keeps it to itself.
+        if (processPolicy) policyReceived_ = true;
         awaitingPolicy_ = false;
         openLink();
     }

@@ -6,14 +6,31 @@ namespace {
 
 using Children = LayoutSupport::Children;
 
-/// How much of the spare room comes before the thing aligned.
-double shareOf(AlignLayout align, double spare) {
-    return align == AlignLayout::CENTER ? spare / 2 : align == AlignLayout::RIGHT ? spare : 0;
+/// Where an alignment puts a thing along one axis; a name of the other axis, or none at all, is `None`.
+enum class Place { None, Start, Middle, End };
+
+Place across(std::string_view align) {
+    return align == AlignLayout::LEFT     ? Place::Start
+           : align == AlignLayout::CENTER ? Place::Middle
+           : align == AlignLayout::RIGHT  ? Place::End
+                                          : Place::None;
 }
 
-double shift(AlignLayout align, double room, double taken, double before, double after) {
-    if (align == AlignLayout::NONE || std::isnan(room)) return 0;
-    return before + shareOf(align, room - taken - before - after);
+Place down(std::string_view align) {
+    return align == AlignLayout::TOP      ? Place::Start
+           : align == AlignLayout::CENTER ? Place::Middle
+           : align == AlignLayout::BOTTOM ? Place::End
+                                          : Place::None;
+}
+
+/// How much of the spare room comes before the thing aligned.
+double shareOf(Place place, double spare) {
+    return place == Place::Middle ? spare / 2 : place == Place::End ? spare : 0;
+}
+
+double shift(Place place, double room, double taken, double before, double after) {
+    if (place == Place::None || std::isnan(room)) return 0;
+    return before + shareOf(place, room - taken - before - after);
 }
 
 Rect boundsOf(const Children& children) {
@@ -40,13 +57,13 @@ int lineUp(const Children& children, const Axis& axis, double gap) {
 }
 
 /// Answers the largest size, in whole units.
-int alignWithLargest(const Children& children, const Axis& axis, AlignLayout align) {
+int alignWithLargest(const Children& children, const Axis& axis, Place place) {
     int largest = 0;
     for (const Ref<DisplayObject>& child : children)
         largest = std::max(largest, toInt((*child.*axis.size)()));
-    if (align != AlignLayout::NONE)
+    if (place != Place::None)
         for (const Ref<DisplayObject>& child : children)
-            (*child.*axis.moveTo)(shareOf(align, largest - (*child.*axis.size)()));
+            (*child.*axis.moveTo)(shareOf(place, largest - (*child.*axis.size)()));
     return largest;
 }
 
@@ -54,28 +71,28 @@ int alignWithLargest(const Children& children, const Axis& axis, AlignLayout ali
 
 void LayoutSupport::validate(const Children& children, double contentWidth, double contentHeight) {
     const double height = place(children, contentWidth, contentHeight);
-    if (hAlign_ != AlignLayout::NONE || vAlign_ != AlignLayout::NONE)
+    if (across(hAlign_) != Place::None || down(vAlign_) != Place::None)
         validateAlign(children, boundsOf(children), contentWidth, height);
     valid_ = true;
 }
 
 void LayoutSupport::validateAlign(const Children& children, const Rect& bounds, double contentWidth,
                                   double contentHeight) const {
-    const Point offset{shift(hAlign_, contentWidth, bounds.width, before_.x, after_.x),
-                       shift(vAlign_, contentHeight, bounds.height, before_.y, after_.y)};
+    const Point offset{shift(across(hAlign_), contentWidth, bounds.width, before_.x, after_.x),
+                       shift(down(vAlign_), contentHeight, bounds.height, before_.y, after_.y)};
     for (const Ref<DisplayObject>& child : children)
         child->setPosition(child->position() + offset);
 }
 
 double HorizontalLayoutSupport::place(const Children& children, double, double contentHeight) {
     lineUp(children, ACROSS, gap());
-    tallest_ = alignWithLargest(children, DOWN, vAlign());
+    tallest_ = alignWithLargest(children, DOWN, down(vAlign()));
     return contentHeight;
 }
 
 double VerticalLayoutSupport::place(const Children& children, double, double contentHeight) {
     height_ = lineUp(children, DOWN, gap());
-    widest_ = alignWithLargest(children, ACROSS, hAlign());
+    widest_ = alignWithLargest(children, ACROSS, across(hAlign()));
     return contentHeight;
 }
 

@@ -6,15 +6,20 @@
 // Place a list of children in a box when asked to. They only ever change positions.
 namespace game::view {
 
-enum class AlignLayout { NONE, LEFT, CENTER, RIGHT, TOP = LEFT, BOTTOM = RIGHT };
+/// The alignments by name: "left", "center", "right" and "none" across, "top", "center", "bottom" and "none" down. Any
+/// other text counts as "none".
+struct AlignLayout {
+    static constexpr std::string_view LEFT = "left", CENTER = "center", RIGHT = "right", NONE = "none", TOP = "top",
+                                      BOTTOM = "bottom";
+};
 
 /// By itself it only shifts a group that starts at the origin to the box's alignment and paddings.
 class LayoutSupport {
 public:
     using Children = Container::Children;
 
-    explicit LayoutSupport(double gap = 0, AlignLayout hAlign = AlignLayout::LEFT,
-                           AlignLayout vAlign = AlignLayout::TOP)
+    explicit LayoutSupport(double gap = 0, std::string_view hAlign = AlignLayout::LEFT,
+                           std::string_view vAlign = AlignLayout::TOP)
         : gap_(gap), hAlign_(hAlign), vAlign_(vAlign) {}
     virtual ~LayoutSupport() = default;
 
@@ -27,16 +32,16 @@ public:
     void invalidate() { valid_ = false; }
 
     double gap() const { return gap_; }
-    AlignLayout hAlign() const { return hAlign_; }
-    AlignLayout vAlign() const { return vAlign_; }
+    const std::string& hAlign() const { return hAlign_; }
+    const std::string& vAlign() const { return vAlign_; }
     double paddingLeft() const { return before_.x; }
     double paddingTop() const { return before_.y; }
     double paddingRight() const { return after_.x; }
     double paddingBottom() const { return after_.y; }
 
     void setGap(double gap) { change(gap_, gap); }
-    void setHAlign(AlignLayout align) { change(hAlign_, align); }
-    void setVAlign(AlignLayout align) { change(vAlign_, align); }
+    void setHAlign(std::string_view align) { change(hAlign_, std::string(align)); }
+    void setVAlign(std::string_view align) { change(vAlign_, std::string(align)); }
     void setPaddingLeft(double padding) { change(before_.x, padding); }
     void setPaddingTop(double padding) { change(before_.y, padding); }
     void setPaddingRight(double padding) { change(after_.x, padding); }
@@ -55,7 +60,7 @@ private:
     }
 
     double gap_;
-    AlignLayout hAlign_, vAlign_;
+    std::string hAlign_, vAlign_;
     Point before_, after_;
     bool valid_ = false;
 };
@@ -93,8 +98,8 @@ private:
 /// A wrapping grid of equal cells. The children's own sizes play no part.
 class FlowLayoutSupport : public LayoutSupport {
 public:
-    FlowLayoutSupport(double cellWidth, double cellHeight, double gap = 0, AlignLayout hAlign = AlignLayout::LEFT,
-                      AlignLayout vAlign = AlignLayout::TOP)
+    FlowLayoutSupport(double cellWidth, double cellHeight, double gap = 0, std::string_view hAlign = AlignLayout::LEFT,
+                      std::string_view vAlign = AlignLayout::TOP)
         : LayoutSupport(gap, hAlign, vAlign), itemWidth(cellWidth), itemHeight(cellHeight), hGap(gap), vGap(gap) {}
 
     double calculateHeight(const Children& children, double contentWidth) const;

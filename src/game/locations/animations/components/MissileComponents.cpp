@@ -87,8 +87,10 @@ void ArrowBulletAnimationComponent::collectArrows(const LayerViewer& layer) {
         arrows_.push_back({element.get(), isShadow(layer), {}});
 }
 
+/// Each tick sets the rotation back to 0 before `fromTo` turns the arrows along the flight.
 void ArrowBulletAnimationComponent::ratio(double value) {
     for (const Arrow& arrow : arrows_) {
+        arrow.element->setRotation(0);
         arrow.element->setScaleY(0.2 + 0.6 * heightAt(value));
         arrow.element->setAlpha(fadedByHeight(value));
     }
@@ -107,6 +109,7 @@ void ArrowAnimationComponent::collectArrows(const LayerViewer& layer) {
 void ArrowAnimationComponent::ratio(double value) {
     for (const Arrow& arrow : arrows_) {
         arrow.element->setPosition(arrow.drift * value);
+        arrow.element->setRotation(0);
         arrow.element->setScaleY(thrownScale(value));
         arrow.element->setAlpha(arrow.isShadow ? fadedByHeight(value) : 0.5 + 0.5 * heightAt(value));
     }

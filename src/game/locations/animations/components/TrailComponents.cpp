@@ -21,6 +21,17 @@ void moveEmitter(DisplayObject* system, double x, double y) {
     }
 }
 
+/// Without the particles of a former use, and emitting; or, with `emitting` false, stopped and emptied.
+void restartEmitter(DisplayObject* system, bool emitting) {
+    if (auto* project = as<SParticleSystem>(system)) {
+        project->stop(true);
+        if (emitting) project->start();
+    } else if (auto* simple = as<stage::ImageParticles>(system)) {
+        simple->stop(true);
+        if (emitting) simple->start();
+    }
+}
+
 }
 
 void TrailAnimationComponent::describe(Describe<TrailAnimationComponent>& type) {
@@ -31,6 +42,8 @@ void TrailAnimationComponent::initialize() {
     LayeredAnimationComponent::initialize();
     upper_ = pinEmitter(upperLayer_);
     shadow_ = pinEmitter(LocationLayer::SHADOW);
+    restartEmitter(upper_, true);
+    restartEmitter(shadow_, true);
 }
 
 DisplayObject* TrailAnimationComponent::pinEmitter(std::string_view layerName) {
@@ -44,6 +57,10 @@ DisplayObject* TrailAnimationComponent::pinEmitter(std::string_view layerName) {
 }
 
 void TrailAnimationComponent::deinitialize() {
+    for (const Ref<LayerViewer>& layer : layers())
+        layer->removeFlag(FLAG_NOT_MOVE);
+    restartEmitter(upper_, false);
+    restartEmitter(shadow_, false);
     upper_ = shadow_ = nullptr;
     LayeredAnimationComponent::deinitialize();
 }

@@ -1,5 +1,6 @@
 #include "game/view/screens/main/ui/clans/chat/ClanChatView.h"
 
+#include "game/view/screens/main/ui/clans/placeholders/ChatMessageMediators.h"
 #include "game/view/widgets/Scrolling.h"
 #include "stage/animation/Tween.h"
 
@@ -33,13 +34,14 @@ void ClanChatView::initialize() {
     indicator_.button("scrollDownIcon", {this, &ClanChatView::scrollAnimEnd}, {.countDrags = true});
 }
 
-void ClanChatView::addMessage(DisplayObject& row, bool) {
+void ClanChatView::addMessage(ChatMessageViewBase& row, bool animate) {
     endBeforeLastRow_ = pane_->maxVerticalScrollPosition();
-    pane_->insert(&row);
+    pane_->insert(&row.content().root());
+    if (animate) row.show();
 }
 
-void ClanChatView::removeMessage(DisplayObject& row) const {
-    row.cutFromParent();
+void ClanChatView::removeMessage(ChatMessageViewBase& row) const {
+    row.content().root().cutFromParent();
 }
 
 void ClanChatView::clear() const {

@@ -4,6 +4,8 @@
 
 namespace game::view {
 
+class ChatMessageViewBase;
+
 /// The chat's page: the header, the scrolling list of rows, the footer, and the indicator that leads back to the
 /// list's end.
 class ClanChatView : public EventDispatcher {
@@ -24,9 +26,9 @@ public:
     Elements footer() const { return ui_.at("footerContainer"); }
     bool isIndicatorShown() const { return indicatorShown_; }
 
-    /// As the last row. No kind of row animates its coming.
-    void addMessage(DisplayObject& row, bool animate = true);
-    void removeMessage(DisplayObject& row) const;
+    /// As the last row, which then shows itself unless told not to.
+    void addMessage(ChatMessageViewBase& row, bool animate = true);
+    void removeMessage(ChatMessageViewBase& row) const;
     void clear() const;
     /// After one new row: to the new end, unless the list was short before it.
     void scrollEnd() const;

@@ -1,20 +1,18 @@
 #include "game/view/screens/main/ui/clans/placeholders/ChatMessageMediators.h"
 
 #include "base/Unicode.h"
+#include "game/Texts.h"
 #include "game/managers/chat/ChatManager.h"
+#include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/timers/TimerManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/records/Codes.h"
-#include "game/view/kit/ViewKit.h"
 #include "stage/display/SpriteBox.h"
 #include "stage/text/TextLabel.h"
 
 namespace game::view {
 
 namespace {
-
-constexpr double ABOVE_THE_TEXT = 57, BELOW_THE_TEXT = 65;
-constexpr double SECONDS_A_MINUTE = 60;
 
 /// In one pass, so that braces in a name stay part of the name.
 std::string insertNames(std::string_view text, const std::vector<std::string>& names) {
@@ -30,63 +28,102 @@ std::string insertNames(std::string_view text, const std::vector<std::string>& n
 
 }
 
+void ChatMessageView::initialize() {
+    DisplayObject* own = content().find("background");
+    background_ = own ? own : &content()["backContainer/background"];
+}
+
+void ChatMessageView::setText(std::string_view value) const {
+    TextLabel& message = content().setText("message", value);
+    const double height = ABOVE_THE_TEXT + message.height() + BELOW_THE_TEXT;
+    background_->setHeight(height);
+    content()["time"].setY(height);
+    content().box({}).setContentHeight(height);
+}
+
+void ChatMessageView::setTimeVisible(bool value) const {
+    if (timeVisible() != value) content().show("time", value);
+}
+
 void ChatMessageMediatorBase::describe(Describe<ChatMessageMediatorBase>& type) {
     type.base<EventDispatcher>()
+        .inject("localization", &ChatMessageMediatorBase::localization_)
+        .inject("timer", &ChatMessageMediatorBase::timer_)
         .inject("user", &ChatMessageMediatorBase::user_)
-        .inject("chat", &ChatMessageMediatorBase::chat_)
-        .inject("timer", &ChatMessageMediatorBase::timer_);
+        .inject("chat", &ChatMessageMediatorBase::chat_);
 }
 
-void ChatMessageMediatorBase::showSender(Elements::Path path, int userId, const std::string& name) const {
-    userId == user_->id ? ui().bind(path, Texts::YOU) : ui().setText(path, name);
+void ChatMessageMediatorBase::initialize() {
+    localization_->addEventListener(LocalizationEvent::CHANGE, {this, &ChatMessageMediatorBase::localizationHandler});
 }
 
-void ChatMessageMediatorBase::followAge(const ChatMessageBase& item) {
-    sentAt_ = item.time;
-    ui().show("time", false);
-    timer_->addEventListener(TimerEvent::TICK, {this, &ChatMessageMediatorBase::updateTime});
-    updateTime();
+void ChatMessageMediatorBase::dispose() {
+    localization_->removeEventListener(LocalizationEvent::CHANGE,
+                                       {this, &ChatMessageMediatorBase::localizationHandler});
+    EventDispatcher::dispose();
 }
 
-void ChatMessageMediatorBase::updateTime() {
-    const double age = timer_->time() - sentAt_;
-    const int minutes = toInt(age / SECONDS_A_MINUTE);
-    if (age <= MIN_TIME || std::exchange(shownMinutes_, minutes) == minutes) return;
-    const auto withAge = [timer = timer_, age](const std::string& ago) {
-        return timer->formatWith(age, true, true, false) + " " + ago;
-    };
-    ui().kit().localization().bind(ui().text("time"), Texts::AGO, {}, withAge);
-    ui().show("time");
+std::string ChatMessageMediatorBase::localize(std::string_view key) const {
+    return localization_->localize(key);
+}
+
+double ChatMessageMediatorBase::age() const {
+    return timer_->time() - message_->getTime();
 }
 
 void ChatMessageMediator::describe(Describe<ChatMessageMediator>& type) {
     type.base<ChatMessageMediatorBase>();
 }
 
-void ChatMessageMediator::initialize() {
-    const ShortPlayerClanInfo& sender = *message_->sender;
-    showSender("userName", sender.id, sender.name);
-    ui().bind("clanStatus", ClanStatusType::getLocalizationKey(sender.status));
-    if (const int limit = chat_->maxMessageLength(); limit > 0) message_->text = textSlice(message_->text, 0, limit);
-    ui().setText("message", message_->text);
-    fitBubble();
-    followAge(*message_);
+bool ChatMessageMediator::isOwn() const {
+    return message().sender && message().sender->id == user_->id;
 }
 
-void ChatMessageMediator::fitBubble() const {
-    const double height = ABOVE_THE_TEXT + ui()["message"].height() + BELOW_THE_TEXT;
-    ui()[ui().find("background") ? "background" : "backContainer/background"].setHeight(height);
-    ui()["time"].setY(height);
-    ui().box({}).setContentHeight(height);
+void ChatMessageMediator::setContent(ChatMessageBase& item) {
+    ChatMessageMediatorBase::setContent(item);
+    localizationHandler();
+    if (!isOwn()) messageView().setUserName(message().sender ? message().sender->name : std::string());
+    if (const int limit = chat_->maxMessageLength(); limit > 0) message().text = textSlice(message().text, 0, limit);
+    messageView().setText(message().text);
+    timer_->addEventListener(TimerEvent::TICK, {this, &ChatMessageMediator::updateTime});
+}
+
+void ChatMessageMediator::dispose() {
+    timer_->removeEventListener(TimerEvent::TICK, {this, &ChatMessageMediator::updateTime});
+    ChatMessageMediatorBase::dispose();
+}
+
+// Other members' names stay as they are.
+void ChatMessageMediator::localizationHandler() {
+    if (isOwn()) messageView().setUserName(localize(Texts::YOU));
+    agoText_ = " " + localize(Texts::AGO);
+    updateTime();
+    const int status = message().sender ? message().sender->status : -1;
+    messageView().setClanStatus(localize(ClanStatusType::getLocalizationKey(status)));
+}
+
+void ChatMessageMediator::updateTime() const {
+    const double seconds = age();
+    messageView().setTimeVisible(seconds > MIN_TIME);
+    if (seconds > MIN_TIME) messageView().setTime(timer_->formatWith(seconds, true, true, false) + agoText_);
 }
 
 void ChatNoticeMediator::describe(Describe<ChatNoticeMediator>& type) {
     type.base<ChatMessageMediatorBase>();
 }
 
-void ChatNoticeMediator::initialize() {
-    const auto withNames = [names = names_](const std::string& text) { return insertNames(text, names); };
-    ui().kit().localization().bind(ui().text("message"), textKey_, {}, withNames);
+void ChatNoticeMediator::setContent(ChatMessageBase& item) {
+    ChatMessageMediatorBase::setContent(item);
+    localizationHandler();
+}
+
+void ChatNoticeMediator::localizationHandler() {
+    const auto& notice = cast<ChatSystemMessage>(*message_);
+    std::vector names{notice.userName};
+    if (namesAnother_) names.push_back(notice.anotherUserName);
+    const std::string text = insertNames(localize(textKey_), names);
+    if (auto* join = as<ChatJoinView>(&view())) join->setText(text);
+    if (auto* leave = as<ChatLeaveView>(&view())) leave->setText(text);
 }
 
 }
