@@ -94,7 +94,7 @@ TEST_F(Views, TheViewsAreInstalledInTheirOrderAndTheirClockRunsOnTheGames) {
     EXPECT_THAT(order,
                 ElementsAre("Juggler", "InitializeManager", "JugglerConfiguration", "ScreenViewConfiguration",
                             "MainScreenConfiguration", "ToolTipManager", "ToolTipConfiguration", "ToolTipManager",
-                            "BubbleConfiguration", "BubbleManager", "WaitingManager", "ViewKit"));
+                            "BubbleConfiguration", "BubbleManager", "WaitingManager", "ViewKit", "JournalCardFactory"));
 
     const Ref<Juggler> ui = views.getObject<Juggler>();
     EXPECT_NE(ui, &player.get<Juggler>());
