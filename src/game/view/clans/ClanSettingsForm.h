@@ -11,6 +11,17 @@ inline constexpr int TROPHY_STEP = 100;
 /// While a button of the required trophies is held, it steps so often.
 inline constexpr double CLAN_POINTS_REPEAT_SECONDS = 0.2;
 
+/// What the buttons of a clan's settings dispatch, in the founding form and in the edit window alike.
+struct ClanSettingsEvents {
+    static constexpr std::string_view ON_SELECT_BADGE_BUTTON = "onSelectBadgeButton",
+                                      ON_CLAN_TYPE_BUTTON_LEFT = "onClanTypeButtonLeft",
+                                      ON_CLAN_TYPE_BUTTON_RIGHT = "onClanTypeButtonRight",
+                                      ON_CLAN_POINTS_BUTTON_LEFT = "onClanPointsButtonLeft",
+                                      ON_CLAN_POINTS_BUTTON_RIGHT = "onClanPointsButtonRight",
+                                      ON_SELECT_LOCATION_BUTTON = "onSelectLocationButton",
+                                      ON_CREATE_BUTTON = "onCreateButton";
+};
+
 /// A region's name in "valueLabel", and the button whose owner calls `choose`. It dispatches "change" for a choice.
 class RegionField : public EventDispatcher {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
+#include "game/view/clans/ClanSettingsForm.h"
 #include "game/view/windows/WindowMediator.h"
 
 namespace game::view {
@@ -12,17 +13,10 @@ public:
 };
 
 /// The five rows of a clan's settings. Each button tells the mediator of its click, drags included.
-class ClanEditWindowView : public WindowView {
+class ClanEditWindowView : public WindowView, public ClanSettingsEvents {
 public:
-    static constexpr std::string_view ON_SELECT_BADGE_BUTTON = "onSelectBadgeButton",
-                                      ON_CLAN_TYPE_BUTTON_LEFT = "onClanTypeButtonLeft",
-                                      ON_CLAN_TYPE_BUTTON_RIGHT = "onClanTypeButtonRight",
-                                      ON_CLAN_POINTS_BUTTON_LEFT = "onClanPointsButtonLeft",
-                                      ON_CLAN_POINTS_BUTTON_RIGHT = "onClanPointsButtonRight",
-                                      ON_SELECT_LOCATION_BUTTON = "onSelectLocationButton",
-                                      ON_CREATE_BUTTON = "onCreateButton";
     /// How often a held trophies button steps again, first after the press.
-    static constexpr double POINTS_REPEAT_DELAY = 0.2;
+    static constexpr double POINTS_REPEAT_DELAY = CLAN_POINTS_REPEAT_SECONDS;
 
     using WindowView::WindowView;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/view/clans/ClanSettingsForm.h"
 #include "game/view/kit/ViewKit.h"
 #include "stage/controls/TextEntry.h"
 
@@ -7,17 +8,9 @@ namespace game::view {
 
 /// The form that founds a clan. Its elements are named after their paths in the layout, under "headerBox". A click on
 /// a button dispatches its event, without data.
-class ClanCreateView : public EventDispatcher {
+class ClanCreateView : public EventDispatcher, public ClanSettingsEvents {
 public:
     static void describe(Describe<ClanCreateView>& type);
-
-    static constexpr std::string_view ON_SELECT_BADGE_BUTTON = "onSelectBadgeButton",
-                                      ON_CLAN_TYPE_BUTTON_LEFT = "onClanTypeButtonLeft",
-                                      ON_CLAN_TYPE_BUTTON_RIGHT = "onClanTypeButtonRight",
-                                      ON_CLAN_POINTS_BUTTON_LEFT = "onClanPointsButtonLeft",
-                                      ON_CLAN_POINTS_BUTTON_RIGHT = "onClanPointsButtonRight",
-                                      ON_SELECT_LOCATION_BUTTON = "onSelectLocationButton",
-                                      ON_CREATE_BUTTON = "onCreateButton";
 
     /// Builds the layout and wires its buttons. Runs once, after injection.
     void initialize();
