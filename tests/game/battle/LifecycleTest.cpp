@@ -239,8 +239,15 @@ TEST_F(BattleLifecycle, AnotherClientInTheProcessNeverTakesThisOnesBattle) {
     pool.toPool(*made);
     pool.forget(other);
     EXPECT_EQ(pool.size(), idle);
+
+    const Ref<Location> taken = pool.fromPool(player->context());
+    const Ref<Location> spare = pool.fromPool(player->context());
+    EXPECT_EQ(taken.get(), &holder);
+    EXPECT_NE(spare.get(), &holder) << "none was idle, so one is made";
+    pool.toPool(*spare);
+    pool.toPool(*taken);
     begin();
-    EXPECT_EQ(&location(), &holder);
+    EXPECT_EQ(&location(), &holder) << "of two idle ones, the one given back last";
 }
 
 TEST_F(BattleLifecycle, SurvivesADisconnectDuringADrag) {
