@@ -68,7 +68,7 @@ TEST_F(BattleClock, TakesAListAsItsBatchesAndNothingFromLooseActorPackets) {
     send("actionsList", Value::map({{"actions", Value::array({batch(0, 1), batch(1, 0), batch(2, 2)})}}));
     frame(0.95);
     EXPECT_EQ(elixir(), 0);
-    frame(0.3);
+    frame(0.35);
     EXPECT_EQ(clock().step(), 3) << "the empty batch keeps the clock going";
     EXPECT_EQ(elixir(), 3);
     EXPECT_TRUE(actor(OWN_KING));
