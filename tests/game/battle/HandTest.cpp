@@ -203,7 +203,12 @@ TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     // The card that the mirror in the hand was about to repeat is refused.
     const Point board = onCell({12.6, 20.6});
     drag(MIRROR, board);
+    auto& elixirs = get<LocationFightElixirManager>();
+    int mirrorDuringRefund = 0;
+    elixirs.addEventListener(ElixirEvent::ADD,
+                             {this, [&] { mirrorDuringRefund = elixirs.getNeedElixirByCard(userId(), card::MIRROR); }});
     refuse(card::FIRE_BALL);
+    EXPECT_EQ(mirrorDuringRefund, 4 + 1) << "the refund comes before the play leaves the log";
     player->moveTo(board.x + 1, board.y);
     player->lift(board.x + 1, board.y);
     EXPECT_EQ(elixir(), 20 - 3 - 4);
