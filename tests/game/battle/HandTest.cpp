@@ -135,6 +135,9 @@ TEST_F(BattleHand, TheHandRestsWhileTheBattleStandsButADragUnderWayGoesOn) {
     player->moveTo(board.x + 80, board.y);
     player->lift(board.x + 80, board.y);
     EXPECT_EQ(sent("useCard").size(), 1u) << "the drag that was under way";
+    EXPECT_TRUE(tries(SPELL)) << "the end of a drag takes to the hand again, whatever the scale";
+    location().setTimeScale(1);
+    location().setTimeScale(0);
     EXPECT_FALSE(tries(SPELL));
     location().setTimeScale(1);
     EXPECT_TRUE(tries(SPELL));
