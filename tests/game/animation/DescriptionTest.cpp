@@ -95,6 +95,10 @@ TEST_F(Descriptions, LayersComeInDocumentOrderAndStrangersAreSkipped) {
     EXPECT_EQ(layers[2]->id(), "top");
     EXPECT_EQ(layers[2]->scaleY(), 0.8);
     EXPECT_FALSE(layers[2]->isFlag(AnimationFlag::NO_SCALE));
+
+    const auto element = make<ImageDescription>(library, "b1");
+    EXPECT_THROW(description->layers()[0]->add(element), RangeError) << "closed once it has been drawn";
+    EXPECT_EQ(description->instantiate()[0]->getElements().size(), 2u);
 }
 
 TEST_F(Descriptions, AttributesAreConvertedForTheirMembers) {
