@@ -189,6 +189,14 @@ TEST_F(Descriptions, OnlyAOneShotStateCompletesOncePerRun) {
     EXPECT_EQ(body.current()->currentFrame(), 0);
     layer->advanceTime(0.4);
     EXPECT_THAT(events.take(), ElementsAre("objects:complete"));
+
+    const auto blow = build(R"(<states><state name="a0" fps="10" loop="false"><frames>b</frames></state></states>)");
+    events.watch(*blow, {stage::Event::COMPLETE});
+    blow->advanceTime(0.45);
+    EXPECT_THAT(events.take(), ElementsAre()) << "the layer heeds its clips from its first state on";
+    blow->setState("unknown");
+    blow->advanceTime(0.4);
+    EXPECT_THAT(events.take(), ElementsAre("objects:complete"));
 }
 
 TEST_F(Descriptions, HeightLiftsThePictureAndNotThePlaceInTheSort) {

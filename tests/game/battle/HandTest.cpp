@@ -222,6 +222,29 @@ TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     EXPECT_THAT(ghosts(), IsEmpty());
 }
 
+/// A ghost stands still, and the unit that lands after it takes over its figure from the pool.
+TEST_F(BattleHand, AUnitThatTakesOverItsGhostsFigureStandsAlive) {
+    const auto figure = [](const LocationObject& object) -> const LayerViewer& {
+        for (const Ref<LayerViewer>& layer : object.animation().component()->layers())
+            if (layer->layerName() == LocationLayer::OBJECTS && !layer->states().empty()) return *layer;
+        throw std::invalid_argument("it has no figure");
+    };
+    begin();
+    drop(UNIT, onCell({5, 20}));
+    ASSERT_EQ(ghosts().size(), 1u);
+    const LayerViewer& standing = figure(*ghosts()[0]);
+    EXPECT_FALSE(standing.states()[0]->current()->isPlaying());
+    confirm(card::SWORDSMAN);
+
+    const LocationCard& landed = spawn(30, card::SWORDSMAN, userId(), {500, 2000});
+    ASSERT_EQ(&figure(landed), &standing) << "the same figure, from the pool";
+    EXPECT_EQ(standing.state(), "i8");
+    const game::FrameClip& idle = *standing.states()[0]->current();
+    EXPECT_TRUE(idle.isPlaying()) << "the ghost's stillness stays with the ghost";
+    pass(0.5);
+    EXPECT_EQ(idle.currentFrame(), 1) << "two frames at 2.5 a second";
+}
+
 TEST_F(BattleHand, GhostsCountTheirIdsDownAndSnapAsTheirKindMay) {
     begin();
     auto& build = get<LocationBuildManager>();
