@@ -1,6 +1,8 @@
 #include "game/ClassLinker.h"
+#include "game/Settings.h"
 #include "game/application/Application.h"
 #include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/user/UserManager.h"
 #include "game/modules/applications/ApplicationDescription.h"
 #include "game/modules/applications/IdleManager.h"
 #include "game/modules/debugs/DebugManager.h"
@@ -8,7 +10,9 @@
 #include "game/modules/logs/Logger.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/preloaders/PreloaderManager.h"
+#include "game/modules/resources/ResourceManager.h"
 #include "game/modules/sounds/SoundManager.h"
+#include "game/view/ViewContext.h"
 #include "game/view/preloader/PreloaderView.h"
 #include "journeys/support/ScriptedServer.h"
 #include "stage/display/SolidRect.h"
@@ -161,6 +165,26 @@ TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
     EXPECT_EQ(loadingText(player), "gone");
 }
 
+TEST_F(Lifecycle, TheEndpointIsProductionsFromTheStartAndEarlyLossesEachOpenThePopUpOnceTheViewsAreUp) {
+    startServer();
+    tests::Player& player = startClient();
+    const auto& settings = player.get<Configuration>();
+    ASSERT_FALSE(player.get<ViewContext>().initialized());
+    EXPECT_FALSE(player.get<ISocketConnection>().connected());
+    EXPECT_EQ(settings.host + ":" + toText(settings.port),
+              settings.productionHost + ":" + toText(settings.productionPort));
+    EXPECT_EQ(Settings().productionPort, 443);
+    EXPECT_THAT(settings.developerId, testing::MatchesRegex("[0-9][0-9]?[0-9]?"));
+    EXPECT_FALSE(settings.forseExitFromFight) << "the phone's runtime is no debugging stand-alone player";
+
+    int closes = 0;
+    player.get<IEventDispatcher>().addEventListener(NetEvent::CLOSE, {this, [&] { ++closes; }});
+    for (const std::string_view loss : {Event::IO_ERROR, Event::IO_ERROR})
+        dynamic_cast<EventDispatcher&>(player.get<ISocketConnection>()).dispatchEventWith(loss);
+    EXPECT_EQ(closes, 2) << "each loss tells the bus at once";
+    EXPECT_TRUE(player.playUntil([&] { return player.isOpen(WindowId::CONNECTION_LOST); }));
+}
+
 TEST_F(Lifecycle, ACloseWaitsForEveryDependency) {
     struct Slow : EventDispatcher, IPreloaderDependency {
         bool dependencyReady() const override { return ready; }
@@ -292,6 +316,26 @@ TEST_F(Lifecycle, TheLoggerWritesToTheConsoleAndTheDebugOutput) {
     logger.alert("urgent");
     EXPECT_EQ(console, "0plain<0>3grave2urgent");
     EXPECT_TRUE(tests::logged("Info:    plain") && tests::logged("Fatal:   urgent"));
+}
+
+using LoadingView = tests::ScriptedServer;
+
+TEST_F(LoadingView, AskedToCloseByTheResourcesAndThenByTheConnectionClosesOnceWithTheUserInfo) {
+    connect();
+    auto& preloader = player->get<PreloaderManager>();
+    int closes = 0;
+    const common::events::EventListener count{&preloader, [&] { ++closes; }};
+    preloader.addEventListener(Event::CLOSE, count);
+    EXPECT_TRUE(player->get<ResourceManager>().isComplete()) << "the resources were complete before the connect";
+    EXPECT_TRUE(player->get<ViewContext>().initialized());
+    player->play(0.5);
+    EXPECT_TRUE(preloader.opened()) << "both asked, and the user info holds it";
+    EXPECT_EQ(closes, 0);
+
+    send(R"({"userInfo":{"id":7,"name":"Finn"}})");
+    EXPECT_FALSE(preloader.opened());
+    send(R"({"userInfo":{"id":7,"name":"Finn"}})");
+    EXPECT_EQ(closes, 1) << "a later user info finds no handler left to close it again";
 }
 
 struct Sound : tests::ScriptedServer {
