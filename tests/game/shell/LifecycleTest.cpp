@@ -282,6 +282,10 @@ TEST_F(Lifecycle, TheStageSmoothsEdgesAndShowsADebuggingRuntimeItsFrameRate) {
     EXPECT_EQ(replaced, 1);
     player.play(0.1);
     EXPECT_GT(player.engine().screenshot().width(), 0);
+    const auto starts = std::count_if(tests::logLines().begin(), tests::logLines().end(), [](const std::string& line) {
+        return line.find("[play] sound_start_game") != std::string::npos;
+    });
+    EXPECT_EQ(starts, 2) << "one for each client: a new context starts neither the sound nor the loading again";
 }
 
 TEST_F(Lifecycle, CtrlRReconnects) {
@@ -296,10 +300,46 @@ TEST_F(Lifecycle, AClickInsideABoundButtonTogglesFullScreen) {
     button.emplace<SolidRect>(50, 50);
     auto& manager = player.get<FullScreenManager>();
     manager.bind(button);
+    manager.bind(player.engine().stage());
     for (const auto& [x, expected] : {std::pair(60, false), std::pair(10, true), std::pair(10, false)}) {
         player.tap(x, 10);
         player.play(0.1);
         EXPECT_EQ(manager.fullScreen(), expected);
+    }
+
+    auto& application = player.get<GameApplication>();
+    application.setFullScreen(true);
+    EXPECT_FALSE(application.fullScreen()) << "the flag waits for the window's word";
+    application.setFullScreen(true);
+    player.play(0.1);
+    EXPECT_TRUE(application.fullScreen());
+
+    // The press, click and lift of the frame in which the player accepts full screen do not switch it back.
+    player.window().fullScreenChanged(true);
+    player.press(10, 10);
+    player.lift(10, 10);
+    EXPECT_TRUE(manager.fullScreen());
+    player.play(0.1);
+    player.tap(10, 10);
+    player.play(0.1);
+    EXPECT_FALSE(manager.fullScreen()) << "the lock lasts one frame";
+}
+
+TEST_F(Lifecycle, APhonesStageHearsOfEachResizeOnceMoreAtTheNextFrame) {
+    startServer();
+    // Two resizes in one frame: each at once, and on a phone one more for both after the frame.
+    for (const auto& [profile, heard] : {std::pair(host::Profile::Phone, 3), std::pair(host::Profile::Desktop, 2)}) {
+        tests::Player& player = startClient({.profile = profile});
+        player.play(0.1);
+        int resizes = 0;
+        player.engine().stage().addEventListener(stage::Event::RESIZE, {this, [&](stage::Event&) { ++resizes; }});
+        player.window().resize({300, 400});
+        player.window().resize({320, 400});
+        EXPECT_EQ(resizes, 2);
+        player.step();
+        player.step();
+        EXPECT_EQ(resizes, heard);
+        EXPECT_EQ(player.engine().stage().stageWidth(), 320);
     }
 }
 
