@@ -1,9 +1,11 @@
 #include "game/ClassLinker.h"
 #include "game/Settings.h"
 #include "game/application/Application.h"
+#include "game/managers/auth/AuthManager.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/modules/applications/ApplicationDescription.h"
+#include "game/modules/applications/ApplicationManager.h"
 #include "game/modules/applications/IdleManager.h"
 #include "game/modules/debugs/DebugManager.h"
 #include "game/modules/fullscreens/FullScreenManager.h"
@@ -96,6 +98,16 @@ TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {
                             "SkeletonConfiguration", "TutorialConfiguration"));
     EXPECT_EQ(player.context().getObject<ILocalizeProvider>().get(),
               as<ILocalizeProvider>(player.context().getObject<LocalizationManager>().get()));
+
+    // Installed twice, or by an extension that runs twice, and still one object.
+    for (const Class* type : {&classOf<AuthManager>(), &classOf<ApplicationManager>(), &classOf<IdleManager>(),
+                              &classOf<IApplicationDescription>()}) {
+        std::vector<const Object*> instances;
+        for (const Ref<common::context::Link>& link : player.context().getBeans(*type))
+            instances.push_back(link->instance());
+        EXPECT_THAT(instances, testing::SizeIs(testing::Ge(2))) << type->name();
+        EXPECT_THAT(instances, testing::Each(instances.front())) << type->name();
+    }
 }
 
 TEST(NativeApplication, InsideAPageEveryAnswerIsEmptyAndEveryOrderIgnored) {
