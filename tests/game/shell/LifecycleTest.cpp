@@ -3,6 +3,7 @@
 #include "game/application/Application.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/screens/ScreenManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/modules/applications/ApplicationDescription.h"
 #include "game/modules/applications/ApplicationManager.h"
@@ -195,6 +196,18 @@ TEST_F(Lifecycle, TheEndpointIsProductionsFromTheStartAndEarlyLossesEachOpenTheP
         dynamic_cast<EventDispatcher&>(player.get<ISocketConnection>()).dispatchEventWith(loss);
     EXPECT_EQ(closes, 2) << "each loss tells the bus at once";
     EXPECT_TRUE(player.playUntil([&] { return player.isOpen(WindowId::CONNECTION_LOST); }));
+}
+
+TEST_F(Lifecycle, APagesPortIsTheNumberOfItsLeadingDigits) {
+    for (const auto& [given, port] : {std::pair("-5", 0), std::pair(" 7", 0), std::pair("", 0), std::pair("1x2", 1)}) {
+        const tests::ExpectedError refused("127.0.0.1", true);
+        tests::Player& page =
+            startClient({.profile = host::Profile::Browser, .parameters = {{"host", "127.0.0.1"}, {"port", given}}});
+        const auto& settings = page.get<Configuration>();
+        EXPECT_TRUE(page.playUntil([&] { return settings.isBrowser; }));
+        EXPECT_EQ(settings.port, port) << given;
+        stopClient(page);
+    }
 }
 
 TEST_F(Lifecycle, ACloseWaitsForEveryDependency) {
@@ -424,6 +437,22 @@ TEST_F(Sound, MusicCrossFadesAndIsNeverStartedTwice) {
     EXPECT_EQ(volumesAfter(0.1), "- 1.0 0.0 ");
     player->window().activeChanged(false);
     EXPECT_EQ(volumesAfter(0.1), "- 0.0 0.0 ");
+}
+
+TEST_F(Sound, EachRequestForAScreenPlaysThatScreensCue) {
+    const auto plays = [] {
+        std::string heard;
+        for (const std::string& line : tests::logLines())
+            if (const size_t at = line.find("SoundChannel][play] "); at != std::string::npos)
+                heard += line.substr(at + 20) + " ";
+        return heard;
+    };
+    const std::string before = plays();
+    for (const char* screen :
+         {"battle", "battle", "battleReplay", "selectLocation", "enemySearch", "chest", "openCard"})
+        player->get<IDispatcher>().dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, screen);
+    EXPECT_EQ(plays().substr(before.size()), "sound_battle_start sound_battle_start sound_battle_start ");
+    EXPECT_EQ(volumesAfter(0.1), "1.0 1.0 1.0 ") << "the other screens leave what plays";
 }
 
 TEST_F(Sound, AQueuedSoundFollowsAnEndButNotAStop) {
