@@ -214,15 +214,37 @@ TEST_F(Lifecycle, ACloseWaitsForEveryDependency) {
     struct Slow : EventDispatcher, IPreloaderDependency {
         bool dependencyReady() const override { return ready; }
         bool ready = false;
-    } slow;
+    } slow, late;
     auto& preloader = logIn().get<PreloaderManager>();
+    int opens = 0, closes = 0;
+    const common::events::EventListener open{&preloader, [&] { ++opens; }}, close{&preloader, [&] { ++closes; }};
+    preloader.addEventListener(Event::OPEN, open);
+    preloader.addEventListener(Event::CLOSE, close);
+    preloader.close();
+    preloader.close();
+    EXPECT_EQ(closes, 2) << "every close that finds all ready closes again";
+
     preloader.addCloseDependency(slow);
     preloader.show();
+    preloader.show();
+    EXPECT_EQ(opens, 1);
+    preloader.close();
     preloader.close();
     EXPECT_TRUE(preloader.opened());
+
+    // One added while the close waits is asked by the next close, but not heard before it.
+    preloader.addCloseDependency(late);
+    slow.ready = late.ready = true;
+    late.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
+    EXPECT_TRUE(preloader.opened());
+    slow.ready = false;
+    slow.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
     slow.ready = true;
     slow.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
     EXPECT_FALSE(preloader.opened());
+    EXPECT_EQ(closes, 3);
+    late.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
+    EXPECT_EQ(closes, 3) << "a close removes its handler from every dependency";
 }
 
 TEST_F(Lifecycle, ComingBackInTimeReconnectsAndStayingAwayExits) {
