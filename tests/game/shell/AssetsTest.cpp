@@ -110,8 +110,12 @@ TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
     AssetsManager assets;
     Logger logger;
     LocalDataLoaderManager loader(assets, logger);
-    host.step();
-    ASSERT_TRUE(loader.completed());
+    EXPECT_TRUE(tests::logged("debug file load: data.xml")) << "it asks for the list at once";
+    EXPECT_FALSE(loader.completed());
+    ASSERT_TRUE(host.playUntil([&] { return loader.completed(); }));
+    for (const char* note :
+         {"debug file ioError: gone.xml, ", "debug file loaded: broken.xml", "debug file ioError: broken.xml, "})
+        EXPECT_TRUE(tests::logged(note)) << note;
 
     assets.addAsset("chosen", AssetProvider({2}).setPath(AssetPath("none")
                                                              .addPath("art/half.png", [] { return true; })
