@@ -173,6 +173,20 @@ TEST_F(Assets, ThePacksOfAPassShareWhatTheyMayComeToDownloadedAndUnpacked) {
                               "come to more than 16 bytes"));
 }
 
+TEST_F(Assets, APassWithoutPacksRunsThroughAtOnce) {
+    tests::Player& player = logIn();
+    auto& resources = player.get<ResourceManager>();
+    const auto& preloader = player.get<PreloaderManager>();
+    std::string heard;
+    for (const std::string_view type : {ResourceEvent::PROGRESS, ResourceEvent::LOADED, ResourceEvent::COMPLETE})
+        resources.addEventListener(type, {this, [&](const Event& event) {
+                                              heard +=
+                                                  std::string(event.type()) + " " + toText(preloader.progress()) + " ";
+                                          }});
+    resources.load({});
+    EXPECT_EQ(heard, "progress 0.75 loaded 0.75 complete 0.98 ");
+}
+
 TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {
     tests::Player& player = logIn();
     const std::string local = player.dataFolder().write("pack.zip", zipOf({{"pack_local", picture(2)}}));
@@ -216,6 +230,7 @@ TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {
         {"pack.a%20b", "pack.a b"},           {"sky.tex-2", "sky"}, {"back\\ground_1.PNG", "ground_1"}};
     for (const auto& [source, name] : names)
         EXPECT_EQ(ResourceManager::getName(source), name) << source;
+    EXPECT_ERROR(ResourceManager::getName(Value(7)), ArgumentError, "Cannot extract names for objects of type 'int'");
 }
 
 }
