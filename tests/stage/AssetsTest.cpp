@@ -129,7 +129,10 @@ TEST_F(Assets, LayoutsSetPropertiesInTheirOrder) {
         {"cls": "ScrollPane", "params": {"width": 30, "height": 5, "layout": {"cls": "WrapLayout", "params": {"gap": 3}}}, "children": [
             {"cls": "FrameClip", "params": {"name": "clip"}, "constructorParams": [{"cls": "TextureList", "value": "walk"}]},
             {"cls": "ThreeSliceImage", "constructorParams": [{"cls": "ThreeSliceTextures", "textureName": "walk_2", "scaleRatio": [0.25, 0.5]}]}]},
-        {"cls": "ImageBox", "constructorParams": [{"value": "no texture"}], "params": {"mode": null, "width": 9}})");
+        {"cls": "ImageBox", "constructorParams": [{"value": "no texture"}], "params": {"mode": null, "width": 9}},
+        {"cls": "NineSliceImage", "params": {"width": 40, "height": 20},
+         "constructorParams": [{"cls": "NineSliceTextures", "textureName": "walk_2", "scaleRatio": [0, 0, 1, 1]}],
+         "tweenData": {"time": 0.5, "properties": {"alpha": 0, "x": 30, "repeatCount": 0, "reverse": true}}})");
 
     const auto& image = cast<Image>(root->getChildAt(0));
     EXPECT_EQ(image.bounds(), (Rect{-13, 0, 8, 16}));
@@ -141,6 +144,12 @@ TEST_F(Assets, LayoutsSetPropertiesInTheirOrder) {
     EXPECT_EQ(cast<FrameClip>(*pane.getChildByName("clip")).numFrames(), 2);
     EXPECT_EQ(pane.maxVerticalScrollPosition(), 10 + 3 + 8 - 5);
     EXPECT_EQ(root->getChildAt(4).width(), 9);
+
+    // A pulse in the file is no tween on the stage; and the root begins where its leftmost child does.
+    host.play(0.3);
+    EXPECT_EQ(root->getChildAt(5).bounds(), (Rect{0, 0, 40, 20}));
+    EXPECT_EQ(root->getChildAt(5).alpha(), 1);
+    EXPECT_EQ(root->bounds().x, -13);
 }
 
 TEST_F(Assets, EveryKindOfTheToolkitIsBuiltByNameAndPlacesItsItems) {
