@@ -461,6 +461,20 @@ TEST_F(Sound, MusicCrossFadesAndIsNeverStartedTwice) {
     EXPECT_EQ(volumesAfter(0.1), "- 0.0 0.0 ");
 }
 
+TEST_F(Sound, ALoopServesNoQueueAndASecondPlayLeavesTheFirstAlone) {
+    sounds().fx().playLoop(Sounds::SOUND_SMILE).enqueue(Sounds::SOUND_RETURN);
+    EXPECT_EQ(volumesAfter(0.1), "1.0 ");
+    player->audio().voices[0]->playing = false;
+    EXPECT_EQ(volumesAfter(0.1), "- ") << "a loop that ends serves nothing";
+
+    sounds().fx().play(Sounds::SOUND_USE_CARD);
+    player->play(0.1);
+    sounds().fx().play(Sounds::SOUND_USE_CARD);
+    player->play(0.1);
+    sounds().fx().stop(Sounds::SOUND_USE_CARD);
+    EXPECT_EQ(volumesAfter(0.1), "- 1.0 - ") << "the controller stops only the one it started last";
+}
+
 TEST_F(Sound, EachRequestForAScreenPlaysThatScreensCue) {
     const auto plays = [] {
         std::string heard;
