@@ -274,6 +274,17 @@ TEST_F(Lifecycle, ComingBackInTimeReconnectsAndStayingAwayExits) {
     EXPECT_FALSE(player.get<ISocketConnection>().connected());
 }
 
+TEST_F(Lifecycle, ASecondDeactivationStartsTheExitTimerAgain) {
+    tests::Player& player = logIn();
+    player.window().activeChanged(false);
+    player.step(15'000);
+    player.window().activeChanged(false);
+    player.step(15'000);
+    EXPECT_FALSE(player.exitCode()) << "twenty seconds from the second";
+    player.step(5'100);
+    EXPECT_EQ(player.exitCode(), 0);
+}
+
 TEST_F(Lifecycle, TheScreenMaySleepThirtySecondsAfterTheLastTouch) {
     tests::Player& player = logIn();
     player.step(20'000);
