@@ -298,6 +298,22 @@ TEST_F(Lifecycle, TheScreenMaySleepThirtySecondsAfterTheLastTouch) {
     EXPECT_TRUE(player.get<IdleManager>().isKeepAwake());
 }
 
+TEST_F(Lifecycle, TheDeveloperWindowIsDueOnADesktopOutsideAPageWhileItIsAllowed) {
+    startServer();
+    for (const auto& [profile, due] :
+         {std::pair(host::Profile::Phone, false), {host::Profile::Desktop, true}, {host::Profile::Browser, false}}) {
+        tests::Player& player = startClient({.profile = profile});
+        const auto& debug = player.get<DebugManager>();
+        auto& settings = player.get<Configuration>();
+        EXPECT_EQ(debug.needOpenDebugWindow(), due);
+        settings.isMobileEmulation = true;
+        EXPECT_EQ(debug.needOpenDebugWindow(), profile != host::Profile::Browser) << "a phone as a computer";
+        settings.openStartWindow = false;
+        EXPECT_FALSE(debug.needOpenDebugWindow());
+        stopClient(player);
+    }
+}
+
 TEST_F(Lifecycle, ADesktopClientLeavesConnectingToTheDeveloper) {
     startServer();
     tests::Player& player = startClient({.profile = host::Profile::Desktop});
@@ -348,6 +364,9 @@ TEST_F(Lifecycle, TheStageSmoothsEdgesAndShowsADebuggingRuntimeItsFrameRate) {
 
 TEST_F(Lifecycle, CtrlRReconnects) {
     tests::Player& player = logIn();
+    player.pressKey('R', {.shift = true, .ctrl = true}, 'R');
+    player.play(0.5);
+    EXPECT_EQ(requests("userAuth").size(), 1u) << "only Ctrl alone";
     player.pressKey('R', {.ctrl = true}, 'r');
     EXPECT_TRUE(player.playUntil([&] { return requests("userAuth").size() == 2; }));
 }
