@@ -55,6 +55,16 @@ TEST_F(Placing, TheCanvasFillsTheHeightAndIsCentred) {
     EXPECT_EQ(screen.getChildAt(0).bounds(), (Rect{0, 0, 720, 1280}));
     EXPECT_EQ(screen.header()->x(), 23);
 
+    // A scaled background is centred only along the axes asked for.
+    ContentView scene;
+    scene.scaleBackground = scene.backgroundHAlign = true;
+    const auto wide = make<SpriteBox>(2000, 2048);
+    wide->setY(7);
+    scene.setBackground(wide);
+    scene.setWidth(720);
+    scene.setHeight(1280);
+    EXPECT_EQ(wide->bounds(), (Rect{-265, 7, 1250, 1280}));
+
     const auto &fitted = stage.emplace<TutorialView>(), &loose = stage.emplace<TutorialView>(nullptr, false);
     host.window().resize({720, 1280});
     host.step();
