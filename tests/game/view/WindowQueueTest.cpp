@@ -164,6 +164,8 @@ TEST_F(WindowQueue, AWindowThatReopensItselfStepsBackToItsFormerData) {
 
 TEST_F(WindowQueue, AWindowThatTheOtherLayerClosedStaysCurrentThereUntilItsLayerMovesOn) {
     windows.open(TOP);
+    windows.open(PROFILE);
+    windows.open(PROFILE);
     windows.open(WindowId::EXIT, nullptr, *windows.getWindow(TOP));
     EXPECT_EQ(shown(), "");
     EXPECT_TRUE(windows.isOpen(TOP));
@@ -174,6 +176,8 @@ TEST_F(WindowQueue, AWindowThatTheOtherLayerClosedStaysCurrentThereUntilItsLayer
     windows.open(INFO);
     EXPECT_EQ(shown(), "info");
     EXPECT_THAT(events, ElementsAre("closed top", "opened info"));
+    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS))
+        << "settling the stale window dropped the head stack, and the fresh window the next";
 
     // The pop-up layer's way back reopens "top" on that layer.
     windows.back(WindowId::EXIT);
@@ -197,6 +201,12 @@ TEST_F(WindowQueue, AWindowThatClosesOrFailsWhileOpeningDoesNotHoldItsLayer) {
     EXPECT_FALSE(windows.hasQueue(WindowType::WINDOWS));
     EXPECT_THAT(events, ElementsAre("closed playerProfile"));
     windows.open(INFO);
+    EXPECT_EQ(shown(), "info");
+
+    // The way back is recorded once the window has opened, so one that left while opening leaves it behind.
+    openFromCurrent(PROFILE, make<Errand>([](WindowMediator& self) { self.close(); }));
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(windows.backByType(WindowType::WINDOWS));
     EXPECT_EQ(shown(), "info");
 }
 
