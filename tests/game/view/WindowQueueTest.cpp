@@ -1,9 +1,11 @@
 #include "common/system/Enum.h"
 #include "common/system/errors/Errors.h"
 #include "game/managers/windows/WindowLayerController.h"
+#include "game/view/Content.h"
 #include "game/view/ViewTest.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/WindowsConfiguration.h"
+#include "stage/display/Stage.h"
 
 namespace tests {
 
@@ -232,6 +234,41 @@ TEST_F(WindowQueue, BackTakesThePopUpFirstAndCloseAllEmptiesBothLayers) {
     EXPECT_THAT(events, ElementsAre("closedAll"));
     EXPECT_FALSE(windows.backByType(WindowType::WINDOWS));
     EXPECT_EQ(player.find("exit"), nullptr);
+}
+
+TEST_F(WindowQueue, AWindowPopsInAtEachOpeningButNotAtAResize) {
+    const auto closeSounds = [] {
+        const auto& lines = logLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.ends_with("[play] sound_close_popup"); });
+    };
+    const auto panel = [&]() -> DisplayObject& { return *windows.getWindow(TOP)->content(); };
+    const auto fitted = [&] { return Content::heightFit(player.engine().stage().stageHeight()); };
+    const auto poppingIn = [&] {
+        return panel().alpha() == 0 && panel().scale() == fitted() * WindowView::ANIMATION_SCALE;
+    };
+    windows.open(TOP, make<Errand>([](WindowMediator& self) { self.setCloseByBackground(false); }));
+    EXPECT_TRUE(poppingIn());
+    player.play(WindowView::ANIMATION_TIME);
+    EXPECT_EQ(panel().alpha(), 1);
+    EXPECT_EQ(panel().scale(), fitted());
+
+    player.tap(10, 10);
+    player.tap("top/closeButton");
+    EXPECT_EQ(shown(), "top") << "neither the backdrop nor the close button steps back";
+    player.window().resize({600, 900});
+    player.play(0.1);
+    EXPECT_EQ(panel().alpha(), 1);
+    EXPECT_EQ(panel().scale(), fitted());
+
+    windows.getWindow(TOP)->setCloseByBackground(true);
+    openFromCurrent(PROFILE);
+    const auto closed = closeSounds();
+    windows.close(TOP);
+    EXPECT_EQ(closeSounds(), closed) << "a closed window does nothing";
+    windows.back(PROFILE);
+    EXPECT_EQ(shown(), "top");
+    EXPECT_TRUE(poppingIn()) << "a window reopened from the queue pops in again";
 }
 
 TEST_F(WindowQueue, AWindowStaysCentredWholeAndTouchableThroughAResize) {
