@@ -284,6 +284,12 @@ TEST_F(ViewServices, AContainerHasOneSpinnerWhichCanBeCalledBackAndIsReused) {
     EXPECT_EQ(first.numChildren(), 1);
     const DisplayObject* spinner = &first.getChildAt(0);
     EXPECT_EQ(spinner->bounds(), (Rect{100 - 48.5 / 2, 100 - 53.0 / 2, 48.5, 53})) << "half its layout's size";
+    // A window's root is scaled by the canvas; the spinner stands in the middle of what it shows.
+    SpriteBox& scaled = addTarget({0, 0, 200, 200});
+    scaled.setScale(0.5);
+    waiting.showWait(scaled);
+    EXPECT_EQ(scaled.getChildAt(0).bounds().center(), (Point{100, 100}));
+    waiting.hideWait(scaled);
     waiting.hideWait(first);
     player.play(0.5);
     waiting.showWait(first);
