@@ -82,7 +82,11 @@ TEST_F(Placing, ALookupTellsAnOptionalElementFromABrokenLayout) {
     const Elements ui(boxOf({}, {{}}));
     ui.root().getChildAt(0).setName("a");
     ui.box("a").emplace<Image>().setName("b");
-    EXPECT_NE(DisplayListUtils::getImage(ui.root(), "a/b"), nullptr);
+    ui.root().emplace<SpriteBox>().setName("a");
+    EXPECT_NE(DisplayListUtils::getImage(ui.root(), "a/b"), nullptr) << "of two alike, the lower";
+    const std::string_view names[] = {"a", "b"};
+    EXPECT_EQ(DisplayListUtils::getByNamePath(ui.root(), names), DisplayListUtils::getByName(ui.root(), "a/b"));
+    EXPECT_EQ(DisplayListUtils::getByNamePath(ui.root(), {}), nullptr);
     EXPECT_EQ(ui.find("a/c"), nullptr);
     EXPECT_THROW(ui.get("a/c"), ReferenceError);
     EXPECT_THROW(ui.find("c/b"), ReferenceError);
