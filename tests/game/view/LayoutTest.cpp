@@ -209,6 +209,27 @@ TEST_F(Placing, AScrollerCullsByItsWindowAndAWrapperNavigatesByPosition) {
         pane.cutFromParent();
     }
 
+    // Both ends of the window count, and the threshold moves the window towards the start.
+    auto& rows = stage.emplace<ScrollPane>();
+    rows.setSize(100, 1000);
+    for (const double y : {0, 300, 350, 600, 900, 1200, 1500, 1650, 1800})
+        rows.emplace<SpriteBox>(100, 300).setY(y);
+    rows.setVerticalScrollPosition(650);
+    ScrollerController culling(rows, false);
+    culling.setItemSize(100, 300);
+    const auto shown = [&] {
+        std::string seen;
+        for (const Ref<DisplayObject>& row : rows.children())
+            seen += row->visible() ? '+' : '-';
+        return seen;
+    };
+    for (const auto& [threshold, expected] : {std::pair(0.0, "--++++++-"), std::pair(50.0, "-++++++--")}) {
+        culling.threshold = threshold;
+        culling.validate();
+        EXPECT_EQ(shown(), expected) << threshold;
+    }
+    rows.cutFromParent();
+
     auto& pane = stage.emplace<ScrollPane>();
     pane.setSize(100, 100);
     for (int i = 0; i < 10; ++i)
