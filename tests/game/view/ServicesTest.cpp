@@ -331,6 +331,23 @@ TEST_F(ViewServices, ALevelBarFillsAndForgetsItsAnimationForTheNextCard) {
     EXPECT_DOUBLE_EQ(ui["barComplete"].width(), 100);
     EXPECT_FALSE(ui["bar"].visible());
 
+    // The bar passes its target before it settles, while the icon pulses out and back twice.
+    level->setAddProgress(3, 4, 10, true);
+    EXPECT_EQ(ui.text("value").text(), "3/10");
+    player.play(0.25);
+    EXPECT_NEAR(ui["icon"].scale(), 1.5, 0.05);
+    player.play(0.25);
+    EXPECT_NEAR(ui["icon"].scale(), 1, 0.05);
+    double highest = 0;
+    for (int i = 0; i < 10; ++i) {
+        player.play(0.05);
+        highest = std::max(highest, level->currentValue());
+    }
+    EXPECT_GT(highest, 7);
+    player.play(0.5);
+    EXPECT_EQ(level->currentValue(), 7);
+    EXPECT_EQ(ui["icon"].scale(), 1);
+
     level->setProgress(1, 2, true, true);
     player.play(0.1);
     level->setProgress(7, 10);
@@ -375,6 +392,7 @@ TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {
 
     panel->setButtons(true, false, false, 0, 0);
     EXPECT_EQ(ui["buttons"].height(), 40);
+    EXPECT_EQ(ui.text(upgrade + "/layout/layout/title").color(), 0xFFFFFFu) << "a price within the gold held";
 }
 
 TEST_F(ViewServices, AMouseBringsAGlowAndATooltipThatStaysOnTheStage) {
