@@ -392,7 +392,8 @@ TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {
 
     panel->setButtons(true, false, false, 0, 0);
     EXPECT_EQ(ui["buttons"].height(), 40);
-    EXPECT_EQ(ui.text(upgrade + "/layout/layout/title").color(), 0xFFFFFFu) << "a price within the gold held";
+    EXPECT_EQ(DisplayListUtils::getTextField(panel->upgradeButton(), "layout/layout/title")->color(), 0xFFFFFFu)
+        << "a price within the gold held";
 }
 
 TEST_F(ViewServices, AMouseBringsAGlowAndATooltipThatStaysOnTheStage) {
