@@ -107,6 +107,7 @@ TEST_F(TV, TheArrowsGoRoundTheArenasOneAnswerAtATime) {
 TEST_F(TV, OneArenasListIsNeverShownUnderAnothersName) {
     receive("rating", R"({"quantity":300})");
     receive("rating", R"({"quantity":600})");
+    EXPECT_EQ(tv().arenaName(), "reef") << "named at once, while the list of the first arena is awaited";
     forget();
     receive("TVBattles", R"({"combats":[]})");
     EXPECT_EQ(takeEvents(), "");
