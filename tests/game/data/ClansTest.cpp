@@ -40,6 +40,9 @@ TEST_F(Clan, AgesGrowWithTheClock) {
     EXPECT_NEAR(get<TimerManager>().time() - clan.getAddedTimeForInvite(5), 50, 1e-6);
     EXPECT_NEAR(get<UserManager>().timeFromLastCardsRequest(), 50, 1e-6);
 
+    receive("userClanInfo", R"({"id":4})");
+    EXPECT_TRUE(std::isnan(clan.timeFromJoinClan())) << "a record without its join time";
+
     forget();
     clan.removeInvitation(*clan.invitationsCollection().front());
     EXPECT_THAT(clan.invitationsCollection(), IsEmpty());
