@@ -20,6 +20,13 @@ TEST_F(Clan, EveryEmblemIsListedAndHasItsPicture) {
     ASSERT_THAT(list, SizeIs(123));
     EXPECT_EQ(list[62]->name() + " " + list[63]->name(), "badge_63 flag_1");
     EXPECT_EQ(get<ClanBadgeManager>().getByType(*BadgeTypes::getEnum<BadgeTypes>("flag_60")), list.back());
+    const BadgeTypes& flag7 = *BadgeTypes::getEnum<BadgeTypes>("flag_7");
+    const auto unconfigured = make<ClanBadgeManager>();
+    EXPECT_EQ(unconfigured->getByType(flag7), nullptr);
+    unconfigured->map(flag7);
+    unconfigured->map(flag7);
+    EXPECT_EQ(unconfigured->getByType(flag7), &flag7);
+    EXPECT_THAT(unconfigured->list(), SizeIs(2)) << "listed as often as it is registered";
 
     const Ref<Texture> fallback = get<ClanManager>().getClanGerb("");
     ASSERT_TRUE(fallback);
