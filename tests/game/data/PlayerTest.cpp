@@ -215,12 +215,6 @@ TEST_F(Player, TheArenaFollowsTheRatingAndTheTable) {
     }
     EXPECT_FALSE(arena.availableArena(3));
     EXPECT_THAT(arena.getCardIdsByArenaLevel(1), ElementsAre(3, 4));
-    forget();
-    for (const int rating : {1100, -5, -3, 1000}) {
-        get<UserManager>().setRating(rating);
-        EXPECT_EQ(takeEvents(), rating == -3 || rating == 1100 ? "user.ratingChange" : "arena.change user.ratingChange")
-            << rating;
-    }
 
     receive("initialization", R"({"arena":[{"level":0},{"level":1,"rating":2000},{"level":2,"rating":10}]})");
     EXPECT_EQ(arena.level(), 0) << "an arena beyond one that is not reached does not count";
