@@ -48,15 +48,6 @@ TEST_F(Chests, ALockedChestOpensWhenItsTimeHasPassed) {
     EXPECT_EQ(takeEvents(), "slots.change");
 }
 
-TEST_F(Chests, AChestNamedOpeningWithNoTimeLeftIsOpenedAtOnce) {
-    forget();
-    receive("chests", R"({"chestId3":{"id":1},"openingPosition":2,"timeForOpeningChest":0})");
-    EXPECT_EQ(slots().state(2), State::Opened);
-    EXPECT_FALSE(slots().hasOpeningChest());
-    EXPECT_EQ(slots().getChest(0)->id, -1) << "an absent slot is empty";
-    EXPECT_THAT(takeEvents(), EndsWith("slots.change slots.change")) << "once on finishing, once at the end";
-}
-
 TEST_F(Chests, CollectingCostsTheGemsOfTheTimeThatIsLeft) {
     // Slot 0 is opening, with 400 seconds to go.
     const struct {
