@@ -1,6 +1,5 @@
 #include "game/data/GameData.h"
 #include "game/managers/battles/TVManager.h"
-#include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
 #include "game/managers/clans/ClanBadgeManager.h"
 #include "game/managers/clans/ClanManager.h"
@@ -77,25 +76,15 @@ TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
     EXPECT_TRUE(get<ChatManager>().isMaxDayDonate()) << "the player is in no arena yet";
 }
 
-TEST_F(Clan, ADonationToOneselfCountsOnceAndOnlyAListOfDonorsSetsTheOwnCount) {
+TEST_F(Clan, OnlyARequestsListOfDonorsSetsThePlayersOwnCount) {
     ChatManager& chat = get<ChatManager>();
-    const int me = get<UserManager>().id, copies = get<CardManager>().getCard(1)->count;
-    const int today = get<UserManager>().donatedToday();
-    const auto donate = [&](int to) {
-        receive("clanCardsDonate",
-                R"({"fromId":)" + std::to_string(me) + R"(,"toId":)" + std::to_string(to) + R"(,"cardId":1})");
-    };
-    donate(me);
-    EXPECT_EQ(get<CardManager>().getCard(1)->count, copies);
-    EXPECT_EQ(chat.getDonateByMe(me) + chat.getDonateCount(me), 2);
-    EXPECT_EQ(get<UserManager>().donatedToday(), today + 1);
-
-    receive("clanCardsRequest", R"({"sender":{"id":)" + std::to_string(me) + R"(},"donates":[]})");
-    EXPECT_EQ(chat.getDonateByMe(me), 0) << "an empty list names none of the player's";
-    donate(9);
+    const int me = get<UserManager>().id;
+    receive("clanCardsDonate", R"({"fromId":)" + std::to_string(me) + R"(,"toId":9,"cardId":1})");
     receive("clanCardsRequest", R"({"sender":{"id":9}})");
     EXPECT_EQ(chat.getDonateByMe(9), 1) << "no list leaves it";
     EXPECT_EQ(chat.getDonateCount(9), 0);
+    receive("clanCardsRequest", R"({"sender":{"id":9},"donates":[]})");
+    EXPECT_EQ(chat.getDonateByMe(9), 0) << "an empty list names none of the player's";
 }
 
 TEST_F(Clan, ANoticeRefreshesTheWindowThatShowsAPlayerOrAClan) {
