@@ -19,6 +19,13 @@ TEST_F(Clan, EveryEmblemIsListedAndHasItsPicture) {
     ASSERT_THAT(list, SizeIs(123));
     EXPECT_EQ(list[62]->name() + " " + list[63]->name(), "badge_63 flag_1");
     EXPECT_EQ(get<ClanBadgeManager>().getByType(*BadgeTypes::getEnum<BadgeTypes>("flag_60")), list.back());
+    const BadgeTypes& flag7 = *BadgeTypes::getEnum<BadgeTypes>("flag_7");
+    const auto unconfigured = make<ClanBadgeManager>();
+    EXPECT_EQ(unconfigured->getByType(flag7), nullptr);
+    unconfigured->map(flag7);
+    unconfigured->map(flag7);
+    EXPECT_EQ(unconfigured->getByType(flag7), &flag7);
+    EXPECT_THAT(unconfigured->list(), SizeIs(2)) << "listed as often as it is registered";
 
     const Ref<Texture> fallback = get<ClanManager>().getClanGerb("");
     ASSERT_TRUE(fallback);
@@ -38,6 +45,9 @@ TEST_F(Clan, AgesGrowWithTheClock) {
     EXPECT_NEAR(clan.timeFromJoinClan(), 60, 1e-6);
     EXPECT_NEAR(get<TimerManager>().time() - clan.getAddedTimeForInvite(5), 50, 1e-6);
     EXPECT_NEAR(get<UserManager>().timeFromLastCardsRequest(), 50, 1e-6);
+
+    receive("userClanInfo", R"({"id":4})");
+    EXPECT_TRUE(std::isnan(clan.timeFromJoinClan())) << "a record without its join time";
 
     forget();
     clan.removeInvitation(*clan.invitationsCollection().front());
@@ -64,6 +74,17 @@ TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
     receive("clanCardsRequest", R"({"sender":{"id":8},"donates":[]})");
     EXPECT_EQ(get<ChatManager>().getDonateByMe(8), 0);
     EXPECT_TRUE(get<ChatManager>().isMaxDayDonate()) << "the player is in no arena yet";
+}
+
+TEST_F(Clan, OnlyARequestsListOfDonorsSetsThePlayersOwnCount) {
+    ChatManager& chat = get<ChatManager>();
+    const int me = get<UserManager>().id;
+    receive("clanCardsDonate", R"({"fromId":)" + std::to_string(me) + R"(,"toId":9,"cardId":1})");
+    receive("clanCardsRequest", R"({"sender":{"id":9}})");
+    EXPECT_EQ(chat.getDonateByMe(9), 1) << "no list leaves it";
+    EXPECT_EQ(chat.getDonateCount(9), 0);
+    receive("clanCardsRequest", R"({"sender":{"id":9},"donates":[]})");
+    EXPECT_EQ(chat.getDonateByMe(9), 0) << "an empty list names none of the player's";
 }
 
 TEST_F(Clan, ANoticeRefreshesTheWindowThatShowsAPlayerOrAClan) {
@@ -107,6 +128,7 @@ TEST_F(TV, TheArrowsGoRoundTheArenasOneAnswerAtATime) {
 TEST_F(TV, OneArenasListIsNeverShownUnderAnothersName) {
     receive("rating", R"({"quantity":300})");
     receive("rating", R"({"quantity":600})");
+    EXPECT_EQ(tv().arenaName(), "reef") << "named at once, while the list of the first arena is awaited";
     forget();
     receive("TVBattles", R"({"combats":[]})");
     EXPECT_EQ(takeEvents(), "");
