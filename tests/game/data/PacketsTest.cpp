@@ -259,7 +259,7 @@ TEST_F(Packets, TheyCanComeInAnyOrder) {
             receive(row.packet, row.payload);
             readEverything();
         }
-        EXPECT_EQ(get<ArenaManager>().level(), 1);
+        EXPECT_EQ(get<ArenaManager>().currentArenaLevel(), 1);
         EXPECT_FALSE(get<PreloaderManager>().opened());
         stopClient(*player);
         peer.hangUp();

@@ -217,7 +217,10 @@ TEST_F(Player, TheArenaFollowsTheRatingAndTheTable) {
     EXPECT_THAT(arena.getCardIdsByArenaLevel(1), ElementsAre(3, 4));
 
     receive("initialization", R"({"arena":[{"level":0},{"level":1,"rating":2000},{"level":2,"rating":10}]})");
-    EXPECT_EQ(arena.level(), 0) << "an arena beyond one that is not reached does not count";
+    EXPECT_EQ(arena.currentArenaLevel(), 0) << "an arena beyond one that is not reached does not count";
+    EXPECT_EQ(arena.level(), 2) << "a new table counts from the next rating";
+    get<UserManager>().setRating(1001);
+    EXPECT_EQ(arena.level(), 0);
 }
 
 TEST_F(Player, AnAchievementShowsTheLevelThatIsNextToClaim) {
