@@ -272,8 +272,11 @@ TEST_F(Packets, TheLoadingViewWaitsForTheProfile) {
     player->play(1);
     EXPECT_TRUE(get<PreloaderManager>().opened());
     EXPECT_FALSE(user().trainingMode());
+    EXPECT_FALSE(user().initialized() || user().dependencyReady());
+    EXPECT_EQ(user().rating(), -1);
     receive("userInfo", "{}");
     EXPECT_FALSE(get<PreloaderManager>().opened());
+    EXPECT_TRUE(user().dependencyReady());
 }
 
 TEST_F(Packets, TheDataVersionsSurviveARestartAndTheDataIsAskedForAllTheSame) {

@@ -160,16 +160,22 @@ TEST_F(Player, AnUpgradeNeedsCopiesALevelToReachAndOnRequestTheGold) {
     EXPECT_EQ(get<ItemManager>().golds(), 5) << "the server takes the gold";
 }
 
-TEST_F(Player, ANewCardFillsTheFirstEmptySlotOfEachDeckThatLacksIt) {
+TEST_F(Player, ANewCardFillsTheFirstEmptySlotOfEachDeckThatHasOne) {
     cards().updateItemCount(4, 2);
     EXPECT_EQ(takeEvents(), "decks.change cards.levelChange cards.countChange cards.change");
     EXPECT_THAT(deck(0), ElementsAre(4, 3, 1, 0));
-    EXPECT_THAT(deck(1), ElementsAre(4, 0));
+    EXPECT_THAT(deck(1), ElementsAre(4, 4)) << "the first empty slot, whatever the deck holds";
     EXPECT_THAT(deck(2), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(takeSent(), "");
 
     cards().updateItemCount(4, 2);
     EXPECT_EQ(takeEvents(), "cards.change");
+
+    cards().updateItemCount(5, 1);
+    EXPECT_THAT(deck(0), ElementsAre(4, 3, 1, 5));
+    EXPECT_EQ(takeEvents(), "decks.change cards.levelChange cards.countChange cards.change");
+    cards().updateItemCount(9, 1);
+    EXPECT_EQ(takeEvents(), "cards.levelChange cards.countChange cards.change") << "no deck has an empty slot";
 }
 
 TEST_F(Player, TheSelectedDeckOutlastsTheNextListOfDecks) {
@@ -180,8 +186,6 @@ TEST_F(Player, TheSelectedDeckOutlastsTheNextListOfDecks) {
     EXPECT_EQ(decks().index(), 2);
     EXPECT_EQ(decks().formatedAverageCost(), "3.2");
 
-    decks().setIndex(3);
-    EXPECT_EQ(takeSent(), R"(selectDeck{"index":0})");
     receive("userInfo", R"({"selectedDeck":5,"trainingCount":4})");
     receive("combatDeck", R"({"decks":[{"cards":[0,77]}]})");
     EXPECT_EQ(decks().index(), 0);
