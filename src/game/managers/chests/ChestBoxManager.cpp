@@ -55,14 +55,14 @@ double ChestBoxManager::remainingTime() const {
 }
 
 void ChestBoxManager::openChest(int position) {
+    // The slot views and the slot's window only offer a tap on a slot that holds a chest.
     const Ref<ChestBoxItem> chest = getChest(position);
-    const Ref<ChestRecord> record = records_->getById(chest->id);
-    if (!record) return;
     if (chest->opened) return collect(position);
     if (position == openingPosition_) return completeOpening(position);
-    if (hasOpeningChest()) return buyTime(position, record->time);
+    const ChestRecord& record = *records_->getById(chest->id);
+    if (hasOpeningChest()) return buyTime(position, record.time);
 
-    startOpen(position, record->time);
+    startOpen(position, record.time);
     request_->startOpen(position);
     dispatchEventWith(Event::CHANGE);
 }
