@@ -43,6 +43,19 @@ TEST_F(Clan, AgesGrowWithTheClock) {
     clan.removeInvitation(*clan.invitationsCollection().front());
     EXPECT_THAT(clan.invitationsCollection(), IsEmpty());
     EXPECT_EQ(takeEvents(), "");
+    const double invitedAt = clan.getAddedTimeForInvite(5);
+    receive("clanRemoveInvitations", R"({"id":-1})");
+    EXPECT_EQ(clan.getAddedTimeForInvite(5), invitedAt) << "arrival times stay for the run";
+}
+
+TEST_F(Clan, ARegionIsFoundByEitherHalfElseTheArgumentComesBack) {
+    ClanManager& clan = get<ClanManager>();
+    EXPECT_EQ(clan.getLocationKey("region_north"), "north");
+    EXPECT_EQ(clan.getLocationName("south"), "south");
+    EXPECT_EQ(clan.getLocationKey("nowhere"), "nowhere");
+    receive("initialization", "{}");
+    EXPECT_EQ(clan.getLocationName("north"), "north") << "no regions held";
+    EXPECT_EQ(ClanManager::maxRating(), 3000);
 }
 
 TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
