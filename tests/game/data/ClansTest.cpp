@@ -1,5 +1,6 @@
 #include "game/data/GameData.h"
 #include "game/managers/battles/TVManager.h"
+#include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
 #include "game/managers/clans/ClanBadgeManager.h"
 #include "game/managers/clans/ClanManager.h"
@@ -77,6 +78,15 @@ TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
     receive("clanCardsRequest", R"({"sender":{"id":8},"donates":[]})");
     EXPECT_EQ(get<ChatManager>().getDonateByMe(8), 0);
     EXPECT_TRUE(get<ChatManager>().isMaxDayDonate()) << "the player is in no arena yet";
+}
+
+TEST_F(Clan, ACardThatThePlayerGivesHimselfCountsOnceEverywhereAndStaysHis) {
+    ChatManager& chat = get<ChatManager>();
+    get<CardManager>().updateItemCount(1, 5);
+    receive("clanCardsDonate", R"({"fromId":7,"toId":7,"cardId":1})");
+    EXPECT_EQ(get<CardManager>().getCard(1)->count, 5);
+    EXPECT_THAT(std::tuple(chat.getDonateByMe(7), chat.getDonateCount(7), get<UserManager>().donatedToday()),
+                FieldsAre(1, 1, 1));
 }
 
 TEST_F(Clan, ANoticeRefreshesTheWindowThatShowsAPlayerOrAClan) {
