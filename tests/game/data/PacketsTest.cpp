@@ -109,6 +109,7 @@ struct Packets : tests::BareGameData {
             {"top", R"({"ratingType":2,"users":[{"userId":4}]})", "top.local_users_chage", "", STATE(top().localTopUser()->at(0)->userId), "[4]"},
             {"top", R"({"ratingType":3,"users":[]})", "top.local_clans_chage", "", STATE(top().localTopClan().has_value()), "[false]"},
             {"top", R"({"ratingType":4,"clans":[]})", "top.change", "", STATE(top().topClan()->size()), "[1]"},
+            {"top", R"({"ratingType":1,"users":[{"userId":5}]})", "top.clans_chage", "", STATE(top().topClan().has_value()), "[false]"},
             {"TVBattles", R"({"combats":[{"id":5,"users":[{"crown":3,"cards":[{"id":1,"level":4}]},{}]}]})", "tv.change", "",
              STATE(get<TVManager>().arenaName(), get<TVManager>().getTVBattles()->combats.at(0)->users.at(0)->cards.at(0)->level), R"(["pier",4])"},
             {"tvBattles", R"({"combats":[{"id":6},{"id":7}]})", "", "", STATE(get<TVManager>().getTVBattles()->combats.size()), "[1]"},
