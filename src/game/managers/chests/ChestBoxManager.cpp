@@ -20,8 +20,10 @@ ChestBoxManager::ChestBoxManager(TimerManager& timer, ItemManager& items, ItemVa
         slot = make<ChestBoxItem>();
 }
 
-void ChestBoxManager::update(int position, double timeForOpeningChest, const Slots& chests) {
-    slots_ = chests;
+void ChestBoxManager::update(int position, double timeForOpeningChest, const Ref<ChestBoxItem>& chestId1,
+                             const Ref<ChestBoxItem>& chestId2, const Ref<ChestBoxItem>& chestId3,
+                             const Ref<ChestBoxItem>& chestId4) {
+    slots_ = {chestId1, chestId2, chestId3, chestId4};
     for (Ref<ChestBoxItem>& slot : slots_) {
         if (slot && slot->id > 0) continue;
         slot = make<ChestBoxItem>();
