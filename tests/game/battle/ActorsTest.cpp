@@ -15,6 +15,7 @@
 #include "game/locations/managers/LocationEffectManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/mediators/LocationEffect.h"
+#include "game/locations/support/CardSounds.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
 #include "stage/display/FrameClip.h"
@@ -415,6 +416,15 @@ TEST_F(BattleActors, WalkersShareOneLoopOfSteps) {
     setHp(11, 0);
     pass(1.5);
     EXPECT_EQ(loops(), music);
+}
+
+TEST_F(BattleActors, ACardWithoutARowOfSoundsWalksInSilence) {
+    begin();
+    ASSERT_FALSE(player->get<game::CardSoundCSVMap>().getById(card::MIRROR));
+    const long music = loops();
+    get<CardSounds>().startWalking(card::MIRROR);
+    EXPECT_EQ(loops(), music);
+    get<CardSounds>().stopWalking(card::MIRROR);
 }
 
 TEST_F(BattleActors, HealthBarsShowWhatMatters) {

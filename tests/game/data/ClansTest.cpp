@@ -1,5 +1,6 @@
 #include "game/data/GameData.h"
 #include "game/managers/battles/TVManager.h"
+#include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
 #include "game/managers/clans/ClanBadgeManager.h"
 #include "game/managers/clans/ClanManager.h"
@@ -53,6 +54,19 @@ TEST_F(Clan, AgesGrowWithTheClock) {
     clan.removeInvitation(*clan.invitationsCollection().front());
     EXPECT_THAT(clan.invitationsCollection(), IsEmpty());
     EXPECT_EQ(takeEvents(), "");
+    const double invitedAt = clan.getAddedTimeForInvite(5);
+    receive("clanRemoveInvitations", R"({"id":-1})");
+    EXPECT_EQ(clan.getAddedTimeForInvite(5), invitedAt) << "arrival times stay for the run";
+}
+
+TEST_F(Clan, ARegionIsFoundByEitherHalfElseTheArgumentComesBack) {
+    ClanManager& clan = get<ClanManager>();
+    EXPECT_EQ(clan.getLocationKey("region_north"), "north");
+    EXPECT_EQ(clan.getLocationName("south"), "south");
+    EXPECT_EQ(clan.getLocationKey("nowhere"), "nowhere");
+    receive("initialization", "{}");
+    EXPECT_EQ(clan.getLocationName("north"), "north") << "no regions held";
+    EXPECT_EQ(ClanManager::maxRating(), 3000);
 }
 
 TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
@@ -85,6 +99,15 @@ TEST_F(Clan, OnlyARequestsListOfDonorsSetsThePlayersOwnCount) {
     EXPECT_EQ(chat.getDonateCount(9), 0);
     receive("clanCardsRequest", R"({"sender":{"id":9},"donates":[]})");
     EXPECT_EQ(chat.getDonateByMe(9), 0) << "an empty list names none of the player's";
+}
+
+TEST_F(Clan, ACardThatThePlayerGivesHimselfCountsOnceEverywhereAndStaysHis) {
+    ChatManager& chat = get<ChatManager>();
+    get<CardManager>().updateItemCount(1, 5);
+    receive("clanCardsDonate", R"({"fromId":7,"toId":7,"cardId":1})");
+    EXPECT_EQ(get<CardManager>().getCard(1)->count, 5);
+    EXPECT_THAT(std::tuple(chat.getDonateByMe(7), chat.getDonateCount(7), get<UserManager>().donatedToday()),
+                FieldsAre(1, 1, 1));
 }
 
 TEST_F(Clan, ANoticeRefreshesTheWindowThatShowsAPlayerOrAClan) {
