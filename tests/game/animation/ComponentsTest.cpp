@@ -386,14 +386,12 @@ TEST_F(Components, ATrailIsEmittedAtTheShotAndStaysBehind) {
     EXPECT_EQ(flame.emitterX(), rocket.x());
     EXPECT_EQ(flame.emitterY(), rocket.y() - 120);
     EXPECT_EQ(element<stage::ImageParticles>(rocket, "shadow", "spell_rocket").emitterY(), rocket.y());
-    const DisplayObject& body = *rocket.animation().component()->layers().back()->getElement("rocket");
-    rocket.animation().ratio(0.1);
+    for (const Ref<LayerViewer>& each : rocket.animation().component()->layers())
+        EXPECT_TRUE(each->isFlag(AnimationFlag::NOT_MOVE)) << "nothing but its trail, which stays where it was made";
     rocket.setPositionFloat({10, 16});
-    rocket.animation().ratio(0.2);
-    EXPECT_NEAR(body.rotation(), Math2::PI / 2, NEAR);
+    EXPECT_EQ(flame.emitterX(), rocket.x());
     run(0.1);
     rocket.animation().pause();
-    EXPECT_EQ(body.alpha(), 0);
     EXPECT_FALSE(flame.isEmitting());
     EXPECT_FALSE(flame.particles().empty());
 
