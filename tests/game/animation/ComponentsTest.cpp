@@ -26,6 +26,7 @@
 #include "journeys/support/StagedFight.h"
 #include "stage/display/FrameClip.h"
 #include "stage/particles/ImageParticles.h"
+#include "stage/particles/ParticleProject.h"
 #include "support/TestLog.h"
 
 namespace {
@@ -398,7 +399,16 @@ TEST_F(Components, ATrailIsEmittedAtTheShotAndStaysBehind) {
     LocationObject& fireBall = bare("spell_fire_ball");
     fireBall.setZ(150);
     using Project = ::extensions::particles::SParticleSystem;
-    EXPECT_EQ(element<Project>(fireBall, "air", "spell_fire_ball_project").emitterY(), fireBall.y() - 150);
+    const auto& fire = element<Project>(fireBall, "air", "spell_fire_ball_project");
+    EXPECT_EQ(fire.emitterY(), fireBall.y() - 150);
+    EXPECT_EQ(element<Project>(fireBall, "shadow", "spell_fire_ball_project").emitterY(), fireBall.y());
+    fireBall.animation().pause();
+    const auto flames = [&fire] { return fire.getProject()->findEmitter("spell_fire_ball_project")->particles(); };
+    run(0.2);
+    ASSERT_FALSE(flames().empty());
+    const double lastBorn = flames().back().age();
+    run(0.1);
+    EXPECT_LT(flames().back().age(), lastBorn) << "where it landed, it burns on";
 
     LocationObject &dragon = bare("dragon_bullet"), &sedna = bare("sedna_bullet");
     EXPECT_EQ(layer(dragon, "objects").y(), dragon.y());
@@ -428,6 +438,16 @@ TEST_F(Components, ProjectilesTakeTheirShapeFromTheirProgress) {
     EXPECT_EQ(element<FrameClip>(barrel, "objects", "barrel").currentFrame(), 40);
     barrel.animation().ratio(1);
     EXPECT_NEAR(element(barrel, "shadow", "barrel").scale(), 0.4, NEAR);
+
+    LocationObject& bomb = bare("spell_bomb");
+    bomb.animation().ratio(0.5);
+    for (const auto& [layerName, clipName] : {std::pair("shadow", "spell_bomb"), {"air", "bomb"}, {"air", "spark"}}) {
+        SCOPED_TRACE(clipName);
+        const auto& clip = element<FrameClip>(bomb, layerName, clipName);
+        EXPECT_EQ(clip.currentFrame(), (clip.numFrames() - 1) / 2);
+        EXPECT_NEAR(clip.scale(), 1, NEAR);
+        EXPECT_NEAR(clip.alpha(), layerName == std::string("shadow") ? 0.5 : 1, NEAR);
+    }
 
     LocationObject& shell = bare("mortira_bullet");
     const auto bullet = player->get<BulletCSVMap>().getBy("mortira_bullet");
