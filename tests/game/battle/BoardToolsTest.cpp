@@ -8,6 +8,7 @@
 #include "game/locations/managers/LocationTouchManager.h"
 #include "game/records/CardRecord.h"
 #include "stage/display/Container.h"
+#include "stage/text/TextLabel.h"
 
 namespace tests {
 namespace {
@@ -240,6 +241,18 @@ TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {
         (debug.*toggle)();
         EXPECT_EQ(layer.numChildren(), before) << name;
     }
+
+    // Each actor's id stands over it, also when its label comes back from the pool.
+    debug.toggleObjectId();
+    const auto idOf10 = [this]() -> const stage::DisplayObject* {
+        for (const auto& child : layers().ui().children())
+            if (const auto* label = as<stage::TextLabel>(child.get()); label && label->text() == "10") return label;
+        return nullptr;
+    };
+    ASSERT_TRUE(idOf10());
+    EXPECT_EQ(idOf10()->position(), actor(10)->positionPixel());
+    debug.toggleObjectId();
+    EXPECT_FALSE(idOf10());
 
     const int marks = layers().ui().numChildren();
     debug.toggleHealth();

@@ -112,14 +112,15 @@ void GeodataComponent::initialize() {
 }
 
 void ObjectIdComponent::describe(Describe<ObjectIdComponent>& type) {
-    type.base<LocationObjectComponent>();
+    type.base<LocationObjectComponent>().inject("layerProvider", &ObjectIdComponent::layerProvider_);
 }
 
+ObjectIdComponent::ObjectIdComponent() : text_(make<TextLabel>(300, 50, "", Fonts::GameFont46Stroke, 46, 0xFFFFFF)) {}
+
 void ObjectIdComponent::initialize() {
-    const LocationObject& object = locationObject();
-    const auto label = make<TextLabel>(300, 50, std::to_string(object.id()), Fonts::GameFont46Stroke, 46, 0xFFFFFF);
-    label->alignPivot();
-    follow(label, object.layerProvider().ui());
+    text_->setText(std::to_string(locationObject().id()));
+    text_->alignPivot();
+    follow(text_, layerProvider_->ui());
 }
 
 }

@@ -87,12 +87,19 @@ private:
     void initialize() override;
 };
 
+/// The object's id over it, for the console's id display.
 class ObjectIdComponent : public LocationObjectComponent {
 public:
     static void describe(Describe<ObjectIdComponent>& type);
 
+    ObjectIdComponent();
+
 private:
     void initialize() override;
+
+    Weak<LocationLayerProvider> layerProvider_;
+    /// Made empty with the component; each use writes its object's id.
+    Ref<TextLabel> text_;
 };
 
 }
