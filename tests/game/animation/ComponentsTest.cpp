@@ -18,6 +18,7 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/mediators/LocationEffect.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"
@@ -488,6 +489,21 @@ TEST_F(Components, LightningTakesItsThreeStrikesInTurnAndEndsWithEach) {
     EXPECT_EQ(strikes[3], strikes[0]);
     strikes.pop_back();
     EXPECT_THAT(strikes, UnorderedElementsAre("1", "2", "3"));
+}
+
+TEST_F(Components, AnAttackShowsTheEffectOfItsCardIfItHasOne) {
+    auto& effects = location().get<LocationEffectManager>();
+    const LocationCard &mortar = put("mortira", TOP, {4, 10}), &fighter = put("fighter_1", TOP, {9, 20});
+    run(1);
+    const std::size_t before = effects.collection().size();
+    effects.attack(fighter);
+    EXPECT_EQ(effects.collection().size(), before) << "a card without an attack effect shows nothing";
+    effects.attack(mortar);
+    ASSERT_EQ(effects.collection().size(), before + 1);
+    const LocationEffect& blast = *effects.collection().back();
+    EXPECT_EQ(blast.animation().component()->source(), player->get<CardCSVMap>().getByName("mortira")->attackEffect);
+    EXPECT_EQ(blast.positionFloat(), mortar.positionFloat());
+    EXPECT_FALSE(blast.isBottom());
 }
 
 TEST_F(Components, AKamikazeGoesUpInAnExplosion) {
