@@ -83,8 +83,15 @@ class GeodataComponent : public LocationObjectComponent {
 public:
     static void describe(Describe<GeodataComponent>& type);
 
+    GeodataComponent();
+
 private:
     void initialize() override;
+
+    Weak<LocationLayerProvider> layerProvider_;
+    /// Holds the one square, which each use scales to its object's size.
+    Ref<Container> container_;
+    Weak<DisplayObject> square_;
 };
 
 /// The object's id over it, for the console's id display.
