@@ -261,6 +261,10 @@ TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {
     debug.drawPath(10);
     const stage::DisplayObject& dots = *layers().bottom().children().back();
     EXPECT_THAT(dots.bounds().center(), isNear(actor(10)->positionPixel(), 1));
+    const int drawn = layers().bottom().numChildren();
+    debug.drawPath(10);
+    EXPECT_EQ(layers().bottom().numChildren(), drawn) << "a unit's path is drawn again in its one shape";
+    EXPECT_THAT(dots.bounds().center(), isNear(actor(10)->positionPixel(), 1));
     debug.drawPath(99);
     EXPECT_TRUE(dots.bounds().isEmpty());
     EXPECT_TRUE(logged("unit not found"));
