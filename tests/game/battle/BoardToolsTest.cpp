@@ -242,6 +242,14 @@ TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {
         EXPECT_EQ(layer.numChildren(), before) << name;
     }
 
+    // With the switch on, a unit that comes later shows its disc from the start.
+    debug.toggleRadius();
+    const int discs = layers().air().numChildren();
+    spawn(11, card::SWORDSMAN, ENEMY, {500, 900});
+    EXPECT_EQ(layers().air().numChildren(), discs + 1);
+    debug.toggleRadius();
+    EXPECT_EQ(layers().air().numChildren(), discs - 7);
+
     // Each actor's id stands over it, also when its label comes back from the pool.
     debug.toggleObjectId();
     const auto idOf10 = [this]() -> const stage::DisplayObject* {
