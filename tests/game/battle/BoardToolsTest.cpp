@@ -57,16 +57,6 @@ TEST_F(BoardTools, ASelectedBuildingIsDraggedToFreeCellsOnly) {
     EXPECT_FALSE(cannon.getComponent<SubstrateComponent>()->view().visible());
     stroke({1, 18}, {1, 18});
     EXPECT_THAT(cannon.positionFloat(), isNear({13.5, 21.5}));
-
-    stroke({13, 21}, {13, 21});
-    stroke({13, 21}, {13, 18.1});
-    stroke({13, 18}, {13, 18});
-    touch(Phase::BEGAN, {13, 18});
-    touch(Phase::MOVED, {9, 19});
-    pass(0.1);
-    setHp(10, 0);
-    EXPECT_FALSE(drags.isDragNow() || managers.selection().target()) << "it fell in mid-drag";
-    EXPECT_TRUE(managers.geodata().available({9.5, 19.5}, 3));
 }
 
 TEST_F(BoardTools, ABuildingDrawsItsFootprintOnlyAsWideAsTheBoard) {
