@@ -170,6 +170,15 @@ TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
         << "a card's point leaves the countdown alone";
 }
 
+TEST_F(BattleHand, AMirrorsCaptionAsksWhatTheMirrorCosts) {
+    begin();
+    drop(UNIT, onCell({2.6, 20.6}));
+    setElixir(3);
+    drag(MIRROR, onCell({6.6, 20.6}));
+    EXPECT_EQ(caption().text("elixir/value").text(), "3/4");
+    EXPECT_TRUE(caption()["elixir"].visible()) << "one point more than the card that it repeats";
+}
+
 TEST_F(BattleHand, AFullBarSoundsOnceEachTimeItFills) {
     begin();
     pass(1);
