@@ -1,6 +1,7 @@
 #include "game/view/screens/battle/BattleScreen.h"
 #include "game/configurations/Configuration.h"
 #include "game/locations/LocationModel.h"
+#include "game/locations/fights/TowerManagers.h"
 #include "game/locations/fights/info/FightInfo.h"
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/screens/ScreenManager.h"
@@ -129,6 +130,8 @@ TEST_F(BattleScreens, ACrownSoundsWhenItIsWonAndNotWhenABattleLoads) {
     EXPECT_EQ(hud().text("right/userStars").text(), "1");
     EXPECT_EQ(hud().text("right/enemyStars").text(), "0");
     EXPECT_TRUE(heard(Sounds::SOUND_GET_STAR));
+    location().get<LocationStarsManager>().dispatchEventWith(Event::CHANGE);
+    EXPECT_FALSE(heard(Sounds::SOUND_GET_STAR)) << "the counts are as they were";
 
     stageFight();
     EXPECT_EQ(hud().text("right/userStars").text(), "0");
@@ -484,6 +487,8 @@ TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(requests("stopFight").empty());
+    run(5);
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
 
     stageLongReplay();
     EXPECT_EQ(buttons.text("speedButton/title").text(), "x1");
