@@ -277,11 +277,12 @@ TEST_F(Hand, FadesInOnceAfterEachResetAndTakesNoTouchesUntilThen) {
     EXPECT_EQ(hand().view().alpha(), 0);
     EXPECT_FALSE(hud()["elixir/elixirFull"].visible());
 
+    EXPECT_TRUE(hand().view().touchable()) << "hidden, but untouchable only once it fades in";
     for (const double alpha : {0.5, 1.0, 1.0}) {
-        EXPECT_EQ(hand().view().touchable(), hand().view().alpha() == 1);
         hand().updateCard(0, 1, 1);
         hand().advanceTime(0.5);
         EXPECT_EQ(hand().view().alpha(), alpha);
+        EXPECT_EQ(hand().view().touchable(), alpha == 1);
     }
 }
 

@@ -81,7 +81,6 @@ void DeckItemView::setActive(bool active) {
 
 void DeckItemView::activeProgress(double needElixir, double availableElixir) {
     const double fill = availableElixir < needElixir ? availableElixir / needElixir : 1;
-    if (std::exchange(fill_, fill) == fill) return;
     pie_.clear();
     if (fill > 0) pie_.fillPolygon(pieOver(iconHidden_.bounds(), fill), 0xFFFFFF);
 }
