@@ -78,6 +78,17 @@ TEST_F(BattlePage, ALongSearchOffersTraining) {
     player.play(0.9);
     EXPECT_EQ(player.text("enemySearch/time"), "00s");
     EXPECT_EQ(offer.alpha(), 0);
+
+    // A search left while its offer fades in does not show it, dead, at the start of the next.
+    while (player.text("enemySearch/time") != "30s")
+        player.step(100);
+    player.play(0.3);
+    player.get<ScreenManager>().showScreen(ScreenId::MAIN);
+    player.play(0.4);
+    player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
+    player.play(0.9);
+    EXPECT_EQ(player.text("enemySearch/time"), "00s");
+    EXPECT_EQ(offer.alpha(), 0);
 }
 
 TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
