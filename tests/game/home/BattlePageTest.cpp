@@ -2,6 +2,7 @@
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/net/ServerRequest.h"
+#include "game/records/ArenaRecord.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
 
@@ -168,6 +169,19 @@ TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
     EXPECT_NEAR(topOf("arena3"), 0, 1);
     EXPECT_EQ(player.text("arena3/myArenaTitle"), "Your arena");
     look(player, "arenas");
+    auto& language = player.get<LocalizationManager>();
+    language.setLanguage("ru");
+    EXPECT_EQ(player.text("arena3/arenaNumberText"), language.localize(Texts::ARENA) + " 3") << "a row in one language";
+    language.setLanguage("en");
+    // Four cards a row, 334 units high and 5 apart.
+    const Elements list = cast<ContentView>(*player.get<ScreenManager>().activeScreen()).ui().at("scrollContainer/box");
+    for (const Ref<ArenaRecord>& arena : player.get<ArenaRecordMap>().collection()) {
+        const int cards = int(player.get<ArenaManager>().getCardIdsByArenaLevel(arena->level).size());
+        const int rows = (cards + 3) / 4;
+        EXPECT_EQ(list["arena" + std::to_string(arena->level) + "/cardContainer"].height(),
+                  rows * 334 + std::max(rows - 1, 0) * 5)
+            << arena->level;
+    }
 
     player.tap(*player.findAll("arena3/cardContainer/root").front());
     player.waitForWindow(WindowId::INFO);
