@@ -3,6 +3,8 @@
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/records/ArenaRecord.h"
+#include "game/view/ViewContext.h"
+#include "game/view/kit/ViewKit.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
 
@@ -145,9 +147,17 @@ TEST_F(BattlePage, InTrainingItsProgressTakesThePlaceOfTheChests) {
 }
 
 TEST_F(BattlePage, ThePanelShowsAClanByItsOwnNameAndEachButtonOpensItsWindow) {
+    const auto flag = [&] { return cast<ImageBox>(player.element("battle/clanIcon")).texture(); };
+    const ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
     EXPECT_EQ(player.text("battle/clanName"), "No clan");
+    EXPECT_EQ(flag(), kit.texture("icon_clan_gerb"));
     player.receive(R"({"userClanInfo": {"id": 3, "name": "victory", "icon": "badge_9"}})");
     EXPECT_EQ(player.text("battle/clanName"), "victory");
+    EXPECT_EQ(flag(), kit.texture("badge_9"));
+    player.receive(R"({"userClanInfo": {"id": 3, "name": "victory", "icon": "badge_of_a_later_version"}})");
+    EXPECT_EQ(flag(), kit.texture("badge_9")) << "a flag that the build lacks leaves the one there is";
+    player.receive(R"({"userClanInfo": {"id": 3, "name": "victory", "icon": ""}})");
+    EXPECT_EQ(flag(), kit.texture("icon_clan_gerb"));
     EXPECT_FALSE(player.find("fullScreenButton"));
     player.tap("ratingContainer");
     player.element("bubble");
