@@ -1,8 +1,11 @@
 #include "game/Sounds.h"
 #include "game/Texts.h"
 #include "game/home/HomeJourney.h"
+#include "game/managers/chests/ChestBoxManager.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/records/ShopRecords.h"
 #include "game/view/kit/Elements.h"
 #include "stage/text/TextLabel.h"
 
@@ -54,6 +57,10 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     language.setLanguage("ru");
     EXPECT_EQ(player.text("slot1"), language.localize(game::Texts::CHEST_OPEN));
     EXPECT_THAT(player.text("slot3"), HasSubstr(language.localize(game::Texts::CHEST_PLACE)));
+    EXPECT_EQ(player.text("slot0/closed/time"),
+              player.get<TimerManager>().formatWith(
+                  player.get<ChestRecordMap>().getById(player.get<ChestBoxManager>().getChest(0)->id)->time))
+        << "the letters of a locked chest's time are the language's too";
     language.setLanguage("en");
 
     openSlot("slot2");
