@@ -162,6 +162,11 @@ TEST_F(HomeChests, TheFreeChestGivesItsTwoChargesAndThenCountsDown) {
 TEST_F(HomeChests, TheCrownChestTakesTenCrownsAndACharge) {
     edit([](server::Account& account) { account.crowns = 7; });
     EXPECT_EQ(player.text("crownChest"), "Captain's Chest | Win crowns to open | 7/10");
+    auto& language = player.get<LocalizationManager>();
+    language.setLanguage("ru");
+    EXPECT_EQ(player.text("crownChest/toOpen"), language.localize(game::Texts::CHEST_TO_OPEN))
+        << "the line keeps its meaning in another language";
+    language.setLanguage("en");
     const Elements bar(&cast<Container>(player.element("crownChest/level")));
     EXPECT_NEAR(bar["bar"].width(), 0.7 * bar["barComplete"].width(), 0.5);
     player.tap("crownChest");
