@@ -205,5 +205,25 @@ TEST_F(Touching, ADragThatAListScrollsIsNoClickAndTheNextTapIsATap) {
     EXPECT_EQ(heard, "upWithoutDrag up click");
 }
 
+TEST_F(Touching, AScrollIsAClickOnlyForWhatDidNotMoveWithIt) {
+    auto& pane = stage.emplace<stage::ScrollPane>();
+    pane.setSize(300, 300);
+    auto& row = pane.emplace<SolidRect>(300, 1000, 0);
+    std::string onRow, onStage;
+    const auto listen = [&](TouchController& controller, std::string& heard) {
+        controller.addEventListener(Touched::CLICK, {this, [&heard] { heard += "click "; }});
+    };
+    listen(TouchController::attach(row), onRow);
+    TouchController onTheStage(stage, {.clickDelay = 0});
+    listen(onTheStage, onStage);
+
+    host.step(100);
+    host.drag(100, 250, 100, 50, 0.3);
+    host.play(3);
+    host.tap(100, 100);
+    EXPECT_EQ(onRow, "click ") << "the scroll carried the row along under the finger";
+    EXPECT_EQ(onStage, "click click ");
+}
+
 }
 }
