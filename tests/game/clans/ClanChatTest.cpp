@@ -98,17 +98,23 @@ TEST_F(ClanChat, TwoMembersTalkAskAndDonate) {
 }
 
 TEST_F(ClanChat, KeepsTheLatestRowsAndTheNewestInSight) {
-    // A single row moves the list to its end only once that end lay the list's height or more below its top.
+    // A single row takes a reader who stood at the end to the new end. One who stood higher is taken there only once
+    // the end lay the list's height or more below its top.
     replaceChat({});
+    int stayed = 0, followedWhileShort = 0;
     for (int i = 1; i <= 30; ++i) {
-        const double endBefore = list().maxVerticalScrollPosition(), before = list().verticalScrollPosition();
+        const double endBefore = list().maxVerticalScrollPosition();
+        const bool atTheEnd = i % 2 == 1 || endBefore < 100;
+        list().setVerticalScrollPosition(atTheEnd ? endBefore : endBefore - 100);
+        const double before = list().verticalScrollPosition();
         receive("chatMessage", message("Sprat", std::to_string(i)));
-        if (endBefore < ClanChatView::LIST_HEIGHT)
-            EXPECT_EQ(list().verticalScrollPosition(), before) << i;
-        else
-            EXPECT_EQ(list().verticalScrollPosition(), list().maxVerticalScrollPosition()) << i;
+        const bool follows = atTheEnd || endBefore >= ClanChatView::LIST_HEIGHT;
+        EXPECT_EQ(list().verticalScrollPosition(), follows ? list().maxVerticalScrollPosition() : before) << i;
+        stayed += !follows;
+        followedWhileShort += atTheEnd && endBefore > 0 && endBefore < ClanChatView::LIST_HEIGHT;
     }
-    EXPECT_GT(list().verticalScrollPosition(), 0);
+    EXPECT_GT(stayed, 0);
+    EXPECT_GT(followedWhileShort, 0);
 
     for (const auto& [aboveTheEnd, shown] : {std::pair(91.0, true), {90.0, false}}) {
         list().setVerticalScrollPosition(list().maxVerticalScrollPosition() - aboveTheEnd);
