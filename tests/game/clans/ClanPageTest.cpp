@@ -292,6 +292,13 @@ TEST_F(ClanPage, AMemberBoundThatPushesTheOtherStepsItWithItsOwnSound) {
                                                       R"("location":"world","canJoinOnly":false)"));
     EXPECT_FALSE(player.find("advancedSearchOnBox"));
     EXPECT_EQ(player.element("scrollContainer").y(), ClanSearchMediator::SIMPLE_Y);
+
+    // The lower bound stops at 49, having pushed the upper one to 50 on its way.
+    player.tap("showButtonBox");
+    tapTimes("membersBox/fromCountBox/buttonRight", 30);
+    EXPECT_EQ(player.text("membersBox"), "Members | 49 | to | 50");
+    EXPECT_FALSE(player.element("membersBox/fromCountBox/buttonRight").saturated());
+    EXPECT_FALSE(player.element("membersBox/toCountBox/buttonRight").saturated());
 }
 
 TEST_F(ClanPage, AReusedClanRowKeepsNothingOfItsFormerClan) {
