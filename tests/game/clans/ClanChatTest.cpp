@@ -11,6 +11,7 @@
 #include "game/view/screens/main/ui/clans/chat/ClanChatView.h"
 #include "game/view/screens/main/ui/clans/placeholders/ChatMessageFabric.h"
 #include "stage/controls/ScrollPane.h"
+#include "stage/controls/TextEntry.h"
 #include "stage/text/TextLabel.h"
 
 namespace tests {
@@ -138,6 +139,23 @@ TEST_F(ClanChat, KeepsTheLatestRowsAndTheNewestInSight) {
     player.play(1.3);
     EXPECT_TRUE(player.findText("60"));
     EXPECT_FALSE(player.find("scrollDown"));
+}
+
+TEST_F(ClanChat, AMessageBetweenTheListsShowsOnceAndALongOneGoesOutCut) {
+    // The first list clears the chat, a message comes on its own, and the last list holds that message too.
+    receive("chatMessages", Value::map().set("items", Value::arrayOf(Value::Array{message("Sprat", "Listed", 5)})));
+    receive("chatMessage", message("Sprat", "Between"));
+    player.receive(R"({"chatSystemMessages": {"items": []}, "clanCardsRequests": {"items": []}})");
+    player.step();
+    EXPECT_EQ(list().numChildren(), 2);
+
+    const int limit = player.get<ChatManager>().maxMessageLength();
+    ASSERT_GT(limit, 0);
+    player.tap("chatMessage");
+    player.play(0.7);
+    cast<TextEntry>(player.element("enterMessage/textInput")).setText(std::string(limit, 'a') + "b");
+    player.pressKey(host::key::ENTER);
+    EXPECT_EQ(lastRequest("clanChatMessage"), R"({"text":")" + std::string(limit, 'a') + R"("})");
 }
 
 TEST_F(ClanChat, ShowsWhatOthersWroteAsPlainTextInsideItsBox) {

@@ -32,7 +32,11 @@ void ChatFooterMediator::initialize(const Elements& footer) {
     slide_ = make<Tween>();
     const auto openEntry = [this] { slideBarTo(HIDDEN_Y).onComplete({entry_.get(), &ChatEnterMessageMediator::show}); };
     bar_.button("chatMessage", {this, openEntry});
-    entry_->addEventListener(ClanChatEvent::HIDE_ENTER_MESSAGE, {this, [this] { slideBarTo(SHOWN_Y); }});
+    const auto showBar = [this] {
+        bar_.root().setY(HIDDEN_Y);
+        slideBarTo(SHOWN_Y);
+    };
+    entry_->addEventListener(ClanChatEvent::HIDE_ENTER_MESSAGE, {this, showBar});
 
     bar_.bind("requestContainer/requestText", Texts::CHAT_DONATE_BUTTOM);
     bar_.button("requestContainer", {this, &ChatFooterMediator::onRequestTap});
