@@ -149,8 +149,13 @@ TEST_F(ClanChat, AMessageBetweenTheListsShowsOnceAndALongOneGoesOutCut) {
     player.step();
     EXPECT_EQ(list().numChildren(), 2);
 
+    // A message one character too long shows cut, and the store keeps it so.
     const int limit = player.get<ChatManager>().maxMessageLength();
     ASSERT_GT(limit, 0);
+    receive("chatMessage", message("Sprat", std::string(limit, 'w') + "W"));
+    EXPECT_TRUE(player.findText(std::string(limit, 'w')));
+    EXPECT_EQ(cast<ChatMessage>(*player.get<ChatManager>().getMessages().back()).text, std::string(limit, 'w'));
+
     player.tap("chatMessage");
     player.play(0.7);
     cast<TextEntry>(player.element("enterMessage/textInput")).setText(std::string(limit, 'a') + "b");
