@@ -235,6 +235,11 @@ TEST_F(ClanChat, ARequestHasOneRowForAsLongAsItIsOpen) {
     const Value gift = Value::map().set("fromId", 9).set("toId", 8).set("cardId", card);
     receive("clanCardsDonate", gift);
     EXPECT_EQ(player.text("donateValue"), "1/2");
+    const double full = player.get<ViewContext>()
+                            .getObject<ViewKit>()
+                            ->build(LayoutEmbeds::CHAT_DONATE_PLACEHOLDER)["progress"]
+                            .width();
+    EXPECT_NEAR(player.element("progress").width(), full / 2, 0.5);
     receive("clanCardsDonate", gift);
     EXPECT_EQ(list().numChildren(), 0);
 
@@ -258,6 +263,8 @@ TEST_F(ClanChat, SaysWhyACardCannotBeGiven) {
         receive("clanCardsRequest", request(one.senderId, hold(one.cardType, one.copies), 4));
         player.get<UserManager>().setDonatedToday(one.givenToday);
         EXPECT_FALSE(player.element("donateContainer").saturated()) << one.refusal;
+        EXPECT_EQ(player.text("haveValue"), std::to_string(one.copies));
+        EXPECT_EQ(player.text("name"), one.senderId == idOf(player) ? "You" : "Winkle");
         player.tap("donateContainer");
         EXPECT_TRUE(shows(one.refusal)) << one.refusal;
     }
