@@ -3,10 +3,12 @@
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
+#include "game/managers/timers/TimerManager.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
+#include "game/records/DesignationRecord.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/clans/chat/ClanChatView.h"
 #include "game/view/screens/main/ui/clans/placeholders/ChatMessageFabric.h"
@@ -291,6 +293,40 @@ TEST_F(ClanChat, ANewArenasLimitCountsAtOnceAndShowsAtTheNextChange) {
     player.tap("donateContainer");
     player.play(0.3);
     EXPECT_EQ(lastRequest("clanCardsDonate"), R"({"userId":8})") << "a tap reads the new limit";
+}
+
+TEST_F(ClanChat, TheRequestButtonCountsItsWaitDownAndIsReadyWithoutOne) {
+    auto& designations = player.get<DesignationRecordMap>();
+    const auto setWaits = [&](const char* first, const char* between) {
+        RecordList<DesignationRecord> list;
+        for (const Ref<DesignationRecord>& one : designations.collection()) {
+            const char* value = one->key == DesignationKey::TIME_IN_CLAN_FOR_FIRST_CARDS_REQUEST ? first
+                                : one->key == DesignationKey::TIME_BETWEEN_CARDS_REQUESTS        ? between
+                                                                                                 : one->value.c_str();
+            if (!value) continue;
+            one->value = value;
+            list.push_back(one);
+        }
+        designations.parse(list);
+        player.get<UserManager>().setTimeFromLastCardsRequest(0);
+        player.step();
+    };
+    // Joined 10 s ago, with a minute to wait: 51 s to go, counted as a whole second is begun.
+    step((9.95 - player.get<ClanManager>().timeFromJoinClan()) * 1000);
+    setWaits("60", "30");
+    EXPECT_FALSE(player.element("requestContainer").saturated());
+    const double since = player.get<ClanManager>().timeFromJoinClan();
+    ASSERT_NEAR(since, 10, 0.1);
+    EXPECT_EQ(player.text("timeValue"), player.get<TimerManager>().formatWith(61 - since));
+    EXPECT_THAT(player.text("timeValue"), HasSubstr("51"));
+    player.tap("requestContainer");
+    EXPECT_TRUE(shows("chat_donate_error5")) << "the first wait is looked at first";
+
+    setWaits(nullptr, nullptr);
+    EXPECT_TRUE(player.element("requestContainer").saturated());
+    EXPECT_FALSE(player.find("requestTimeContainer"));
+    player.tap("requestContainer");
+    player.waitForWindow(WindowId::SELECT_CARD_DONATE);
 }
 
 TEST_F(ClanChat, AMouseCanRestOnTheSendButton) {
