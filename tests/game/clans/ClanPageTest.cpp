@@ -1,6 +1,7 @@
 #include "game/clans/ClanJourney.h"
 #include "game/managers/clans/ClanManager.h"
 #include "game/managers/items/ItemManager.h"
+#include "game/records/DesignationRecord.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
@@ -196,8 +197,15 @@ TEST_F(ClanPage, TheFoundingFormStepsRoundAndHoldsItsTrophiesInRange) {
     player.tap("clanPointsBox/buttonRight");
     EXPECT_EQ(player.text("clanPointsBox/valueLabel"), "3000") << "a grey button clamps again";
 
-    // A name written as the hint reads is no name.
+    // The lengths are the server's.
     auto& name = cast<TextEntry>(player.element("inputNameBox/inputText"));
+    const auto& designations = player.get<DesignationRecordMap>();
+    ASSERT_GT(designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME), 0);
+    EXPECT_EQ(name.maxChars(), designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
+    EXPECT_EQ(cast<TextEntry>(player.element("inputDescriptionBox/inputText")).maxChars(),
+              designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
+
+    // A name written as the hint reads is no name.
     name.setText(player.get<LocalizationManager>().localize(Texts::CLANS_CREATE_CLANNAME_HOLDER));
     EXPECT_FALSE(player.element("createButton").saturated());
     player.tap("createButton");

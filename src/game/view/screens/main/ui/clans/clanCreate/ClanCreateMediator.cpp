@@ -59,8 +59,9 @@ void ClanCreateMediator::initialize() {
 }
 
 void ClanCreateMediator::InitialazeCommandHandler() const {
-    name_->input().setMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
-    form_->applyGameData();
+    view_->setTextNameMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
+    view_->setTextDescriptionMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
+    form_->region().showName();
     showPrice();
 }
 
