@@ -166,10 +166,10 @@ TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
     waitForText(player, "clanTypeValue", "Closed");
 }
 
-TEST_F(ClanWindows, SteppersWrapOrStopAtTheirEndsAndSendWhatTheyShow) {
+TEST_F(ClanWindows, SteppersWrapOrStopAtTheirEndsAndAStoredValueAboveTheMostIsShownAsStored) {
     player.receive(R"({"clanInfo": {"id": 9, "type": 2, "requiredRating": 5000}})");
     open(player, WindowId::CLAN_EDIT);
-    EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "3000") << "above the most, the value is cut";
+    EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "5000") << "shown as stored, held as cut";
     EXPECT_FALSE(player.element("clanEdit/clanPointsBox/buttonRight").saturated());
     EXPECT_TRUE(player.element("clanEdit/clanPointsBox/buttonLeft").saturated());
     player.tap("clanEdit/clanPointsBox/buttonRight");
