@@ -151,6 +151,36 @@ TEST_F(Portals, VK) {
     EXPECT_EQ(firstName(), "Ann");
 }
 
+TEST_F(Portals, VKOffersThePageFunctionsThatItsBuildMayCall) {
+    enter("1");
+    auto& vk = player->get<VKSocialService>();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { VKSocialService::CheckIsInMenu(); }, "gameGetUserSettings[]"},
+        {[&] { vk.setSize(800, 600); }, "gameSetSize[800,600]"},
+        {[&] { vk.showInviteBox(); }, "gameInviteFriend[]"},
+        {[&] { vk.getAppUsers(); }, "gameGetAppUsers[]"},
+        {[&] { vk.getBalance(); }, "getBalance[]"},
+        {[&] { vk.checkIsGroupMember(); }, "gameCheckIsMember[]"},
+        {[&] { vk.GetDeals(); }, "VK.api('leads.getActive', {}, onDealsResult)[]"},
+        {[&] { vk.showDeals(); }, "VK.callMethod('showOrderBox', {type: 'offers', currency: 1})[]"},
+        {[&] { vk.showDiscount("bonus", 10); }, "VK.callMethod('showOrderBox', {type: 'offers', currency: 1})[]"},
+    };
+    for (const auto& [operation, call] : cases) {
+        operation();
+        EXPECT_EQ(page->calls.back(), call);
+    }
+    player->play(0.1);
+    EXPECT_FALSE(player->get<GameApplication>().fullScreen()) << "the discount's order box is to be seen";
+    EXPECT_THAT(page->scripts, AllOf(HasSubstr("function gameSetSize(width, height)"), HasSubstr("height + 6 + 36")));
+
+    page->answer("onGetBalance", "[5]");
+    EXPECT_EQ(page->calls.back(), R"(console.log["onGetBalance ",5])");
+    page->answer("onGetAppUsers", R"([{"response":[3,4]}])");
+    EXPECT_THAT(page->calls, testing::IsSupersetOf({R"(console.log["list[i] ",3])", R"(console.log["list[i] ",4])"}));
+    page->answer("onGetAppUsers", "[{}]");
+    EXPECT_EQ(page->calls.back(), R"(console.log["[integration.vk.VKSocialService][onGetAppUsers] list == null"])");
+}
+
 TEST_F(Portals, WithoutAStoreTheShopSellsInThePortalsCurrency) {
     enter("1");
     const auto checkout = player->get<ViewContext>().getObject<ViewKit>()->create<Checkout>();
