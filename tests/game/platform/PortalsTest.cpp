@@ -265,6 +265,32 @@ TEST_F(Portals, OK) {
     page->answer("okConnected", "[]");
     page->answer("okCallback", R"(["showConfirmation","ok","second seal"])");
     EXPECT_EQ(service.publishRequest()["resig"], "second seal");
+    EXPECT_THAT(page->calls, Contains(R"(console.log["showPayment 5 OKов resourseCount: 30"])"));
+
+    const std::pair<std::string_view, const char*> outcomes[] = {
+        {R"(["showPayment","ok",null])", "пользователь подтвердил оплату"},
+        {R"(["showPayment","cancel",null])", "пользователь отклонил оплату"},
+        {R"(["showInvite","ok",null])", "пользователь пригласил друзей"},
+        {R"(["showInvite","cancel",null])", "пользователь не пригласил друзей"},
+    };
+    for (const auto& [event, line] : outcomes) {
+        page->answer("okCallback", event);
+        EXPECT_EQ(page->calls.back(), formatString(R"(console.log["{0}"])", line));
+    }
+
+    const std::pair<std::function<void()>, std::string> offered[] = {
+        {[&] { service.showInviteBox(); }, "okClient.showInvite"},
+        {[&] { service.checkIsGroupMember(); }, R"(console.log["OKSocialService.CheckIsGroupMember"])"},
+        {[&] { service.setSize(800, 600); }, "gameSetSize[800,600]"},
+        {[&] { service.getBalance(); }, "getBalance[]"},
+        {[&] { service.shareWithFriends(); }, R"(okClient.showConfirmation["stream.publish",)"},
+    };
+    for (const auto& [operation, call] : offered) {
+        operation();
+        EXPECT_THAT(page->calls.back(), StartsWith(call));
+    }
+    EXPECT_THAT(page->calls, Contains(R"(console.log["ShareWithFriends"])"));
+    EXPECT_THAT(page->calls, Contains(AllOf(StartsWith("okClient.showInvite"), HasSubstr("direct"))));
 }
 
 TEST_F(Portals, OKWritesTheStepsThatThePageRefusesToItsConsole) {
