@@ -213,6 +213,32 @@ TEST_F(Portals, MailRu) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
         return page->scripts.find("\"text\":\"" + line + "\"") != std::string::npos;
     })) << "a line of the build's settings is posted";
+
+    auto& mailRu = player->get<MailRuService>();
+    const std::pair<std::function<void()>, const char*> offered[] = {
+        {[&] { mailRu.setSize(800, 600); }, "gameSetSize[800,600]"},
+        {[&] { mailRu.showInviteBox(); }, "gameInviteFriend[]"},
+        {[&] { mailRu.getAppUsers(); }, "gameGetAppUsers[]"},
+        {[&] { mailRu.getBalance(); }, "getBalance[]"},
+    };
+    for (const auto& [operation, call] : offered) {
+        operation();
+        EXPECT_EQ(page->calls.back(), call);
+    }
+    const std::tuple<const char*, std::string_view, const char*> answers[] = {
+        {"gameInviteStatus", R"([{"status":"opened"}])", R"(console.log[{"status":"opened"}])"},
+        {"paymentDialogStatus", R"([{"status":"closed"}])", R"(console.log[[{"status":"closed"}]])"},
+        {"incomingPayment", R"([1,2])", R"(console.log[[1,2]])"},
+        {"onGetAppUsers", R"([{}])",
+         R"(console.log["[integration.mailru.MailRuService][onGetAppUsers] list == null"])"},
+    };
+    for (const auto& [callback, answer, line] : answers) {
+        page->answer(callback, answer);
+        EXPECT_EQ(page->calls.back(), line) << callback;
+    }
+    EXPECT_THAT(page->calls,
+                testing::IsSupersetOf({R"(console.log["MailRuService.onInviteStaus"])",
+                                       R"(console.log["ShowHideDialog"])", R"(console.log["onIncomingPayment"])"}));
 }
 
 TEST_F(Portals, Facebook) {
