@@ -73,6 +73,11 @@ TEST_F(BattleHand, ATapSelectsAndASecondTouchPutsDown) {
     player->drag(slot.x, slot.y, slot.x + 10, slot.y - 10, 0);
     EXPECT_EQ(hand().selectedIndex(), UNIT);
     pass(0.5);
+    // The press shrank the card; after the release it rests raised, where the selection put it.
+    IHandCard& picked = hand().card(UNIT);
+    EXPECT_EQ(picked.display().y(), picked.currentInitY());
+    EXPECT_LT(picked.currentInitY(), picked.initY());
+    EXPECT_EQ(picked.display().scale(), 1);
     EXPECT_EQ(get<LocationTowerGeodataManager>().overlay().alpha(), 1);
     pressDigit('3');
     EXPECT_EQ(deck().selected(), SPELL);
@@ -168,6 +173,15 @@ TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
     EXPECT_FALSE(caption()["elixir"].visible());
     EXPECT_TRUE(get<LocationFightElixirManager>().availableTimeToSpawn())
         << "a card's point leaves the countdown alone";
+}
+
+TEST_F(BattleHand, AMirrorsCaptionAsksWhatTheMirrorCosts) {
+    begin();
+    drop(UNIT, onCell({2.6, 20.6}));
+    setElixir(3);
+    drag(MIRROR, onCell({6.6, 20.6}));
+    EXPECT_EQ(caption().text("elixir/value").text(), "3/4");
+    EXPECT_TRUE(caption()["elixir"].visible()) << "one point more than the card that it repeats";
 }
 
 TEST_F(BattleHand, AFullBarSoundsOnceEachTimeItFills) {
