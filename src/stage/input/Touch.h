@@ -36,6 +36,8 @@ public:
     /// Lets nested scrollers agree on which of them follows the finger: only the first to ask gets true.
     bool claim(const Object& claimant);
     bool isClaimed() const { return bool(claimant_); }
+    /// Null while none has claimed it, or once that one is gone.
+    const Object* claimant() const { return claimant_.get(); }
 
 private:
     friend class TouchRouter;

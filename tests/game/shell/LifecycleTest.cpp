@@ -167,6 +167,17 @@ TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
     EXPECT_EQ(loadingText(player), "50.000%");
     EXPECT_DOUBLE_EQ(view.getChildByName("bar")->width(), 210.5);
     EXPECT_EQ(view.getChildByName("text")->x(), 167);
+    // The picture covers the stage, and the stage's edge cuts off what overflows.
+    player.window().resize({2000, 600});
+    player.play(0.05);
+    EXPECT_DOUBLE_EQ(view.width(), 2000);
+    EXPECT_DOUBLE_EQ(view.y(), (600 - view.height()) / 2);
+    EXPECT_LT(view.y(), 0);
+    player.window().resize({400, 1600});
+    player.play(0.05);
+    EXPECT_DOUBLE_EQ(view.height(), 1600);
+    EXPECT_DOUBLE_EQ(view.x(), (400 - view.width()) / 2);
+    EXPECT_LT(view.x(), 0);
 
     preloader.close();
     view.close();
