@@ -36,6 +36,8 @@ protected:
         choose(collectionTile(index), "buttonUse");
         player.play(0.3);
         EXPECT_TRUE(page().swap().selected());
+        EXPECT_EQ(page().scrollContainer().verticalScrollPolicy(), ScrollPane::Policy::Off);
+        EXPECT_EQ(page().scrollContainer().verticalScrollPosition(), 0);
         return id;
     }
 
