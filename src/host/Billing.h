@@ -20,6 +20,8 @@ public:
         /// With its currency, as the store writes it.
         std::string price;
         std::string title;
+        /// A stand-in store's, which takes no money: it quotes no price, and the game names it in its own words.
+        bool practice = false;
     };
 
     /// A product that was paid for and is not yet consumed.

@@ -57,7 +57,7 @@ void PracticeStore::load(const std::vector<std::string>& productIds, Answer answ
 
 std::optional<Billing::Product> PracticeStore::product(const std::string&) const {
     // It takes no money, so it quotes no sum that would read as a price.
-    return Product{"Practice", "Practice purchase"};
+    return Product{.price = "", .title = "", .practice = true};
 }
 
 std::optional<Billing::Order> PracticeStore::order(const std::string& productId) const {

@@ -15,6 +15,7 @@
 #include "game/locations/managers/LocationEffectManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/mediators/LocationEffect.h"
+#include "game/locations/support/CardSounds.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
 #include "stage/display/FrameClip.h"
@@ -370,12 +371,12 @@ TEST_F(BattleActors, AUnitWalksSmoothlyAndTurnsByNotches) {
     begin({.side = 1});
     LocationUnit& walker = unit(10, card::SWORDSMAN, userId(), {850, 2950});
     MoveComponent& move = walker.move();
-    act(moveOf(10, {850, 2950}));
+    act(moveOf(10, {850, 2950}, ", 'angle':270"));
     act(moveOf(10, {850, 2900}, ", 'angle':90"));
     EXPECT_THAT(walker.positionFloat(), isNear({9.5, 3}));
     EXPECT_EQ(walker.animation().state(), "w9") << "one notch from up to down";
-    act(moveOf(10, {850, 2850}));
-    EXPECT_EQ(walker.animation().state(), "w9") << "no angle, no turn";
+    act(moveOf(10, {850, 2850}, ", 'angle':247.5"));
+    EXPECT_EQ(walker.animation().state(), "w9") << "it faces that way already";
     move.advanceTime(0.15);
     EXPECT_EQ(walker.animation().state(), "i9");
 
@@ -396,6 +397,14 @@ TEST_F(BattleActors, AUnitWalksSmoothlyAndTurnsByNotches) {
     EXPECT_THAT(walker.positionFloat(), isNear({10, 5}));
     EXPECT_EQ(walker.animation().walkSpeedRatio(), 0.5);
     EXPECT_EQ(walker.animation().attackSpeedRatio(), 1.4);
+
+    {
+        const ExpectedError noHeading("");
+        act(moveOf(10, {800, 2600}));
+        EXPECT_EQ(noHeading.count(), 1);
+    }
+    ASSERT_FALSE(move.path().empty());
+    EXPECT_THAT(Point(move.path().back()), isNear({10, 5})) << "a move without a heading is refused";
 }
 
 TEST_F(BattleActors, AWalkOutlastsItsLastPointByTwoStepsAndAShoveNeitherTurnsNorWalks) {
@@ -444,6 +453,15 @@ TEST_F(BattleActors, WalkersShareOneLoopOfSteps) {
     setHp(11, 0);
     pass(1.5);
     EXPECT_EQ(loops(), music);
+}
+
+TEST_F(BattleActors, ACardWithoutARowOfSoundsWalksInSilence) {
+    begin();
+    ASSERT_FALSE(player->get<game::CardSoundCSVMap>().getById(card::MIRROR));
+    const long music = loops();
+    get<CardSounds>().startWalking(card::MIRROR);
+    EXPECT_EQ(loops(), music);
+    get<CardSounds>().stopWalking(card::MIRROR);
 }
 
 TEST_F(BattleActors, HealthBarsShowWhatMatters) {

@@ -211,7 +211,7 @@ TEST(LocationTouch, ComesFromItsPoolAndGoesBackEmpty) {
 TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {
     begin();
     spawn(10, card::SWORDSMAN, ENEMY, {900, 900});
-    act("{'actionType':'actorMove', 'objectId':10, 'coords':{'x':900, 'y':910}}");
+    act("{'actionType':'actorMove', 'objectId':10, 'angle':90, 'coords':{'x':900, 'y':910}}");
     auto& debug = get<LocationDebugManager>();
     debug.toggleGeodata();
 

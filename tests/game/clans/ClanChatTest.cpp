@@ -3,14 +3,17 @@
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
+#include "game/managers/timers/TimerManager.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
+#include "game/records/DesignationRecord.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/clans/chat/ClanChatView.h"
 #include "game/view/screens/main/ui/clans/placeholders/ChatMessageFabric.h"
 #include "stage/controls/ScrollPane.h"
+#include "stage/controls/TextEntry.h"
 #include "stage/text/TextLabel.h"
 
 namespace tests {
@@ -98,17 +101,23 @@ TEST_F(ClanChat, TwoMembersTalkAskAndDonate) {
 }
 
 TEST_F(ClanChat, KeepsTheLatestRowsAndTheNewestInSight) {
-    // A single row moves the list to its end only once that end lay the list's height or more below its top.
+    // A single row takes a reader who stood at the end to the new end. One who stood higher is taken there only once
+    // the end lay the list's height or more below its top.
     replaceChat({});
+    int stayed = 0, followedWhileShort = 0;
     for (int i = 1; i <= 30; ++i) {
-        const double endBefore = list().maxVerticalScrollPosition(), before = list().verticalScrollPosition();
+        const double endBefore = list().maxVerticalScrollPosition();
+        const bool atTheEnd = i % 2 == 1 || endBefore < 100;
+        list().setVerticalScrollPosition(atTheEnd ? endBefore : endBefore - 100);
+        const double before = list().verticalScrollPosition();
         receive("chatMessage", message("Sprat", std::to_string(i)));
-        if (endBefore < ClanChatView::LIST_HEIGHT)
-            EXPECT_EQ(list().verticalScrollPosition(), before) << i;
-        else
-            EXPECT_EQ(list().verticalScrollPosition(), list().maxVerticalScrollPosition()) << i;
+        const bool follows = atTheEnd || endBefore >= ClanChatView::LIST_HEIGHT;
+        EXPECT_EQ(list().verticalScrollPosition(), follows ? list().maxVerticalScrollPosition() : before) << i;
+        stayed += !follows;
+        followedWhileShort += atTheEnd && endBefore > 0 && endBefore < ClanChatView::LIST_HEIGHT;
     }
-    EXPECT_GT(list().verticalScrollPosition(), 0);
+    EXPECT_GT(stayed, 0);
+    EXPECT_GT(followedWhileShort, 0);
 
     for (const auto& [aboveTheEnd, shown] : {std::pair(91.0, true), {90.0, false}}) {
         list().setVerticalScrollPosition(list().maxVerticalScrollPosition() - aboveTheEnd);
@@ -132,6 +141,28 @@ TEST_F(ClanChat, KeepsTheLatestRowsAndTheNewestInSight) {
     player.play(1.3);
     EXPECT_TRUE(player.findText("60"));
     EXPECT_FALSE(player.find("scrollDown"));
+}
+
+TEST_F(ClanChat, AMessageBetweenTheListsShowsOnceAndALongOneGoesOutCut) {
+    // The first list clears the chat, a message comes on its own, and the last list holds that message too.
+    receive("chatMessages", Value::map().set("items", Value::arrayOf(Value::Array{message("Sprat", "Listed", 5)})));
+    receive("chatMessage", message("Sprat", "Between"));
+    player.receive(R"({"chatSystemMessages": {"items": []}, "clanCardsRequests": {"items": []}})");
+    player.step();
+    EXPECT_EQ(list().numChildren(), 2);
+
+    // A message one character too long shows cut, and the store keeps it so.
+    const int limit = player.get<ChatManager>().maxMessageLength();
+    ASSERT_GT(limit, 0);
+    receive("chatMessage", message("Sprat", std::string(limit, 'w') + "W"));
+    EXPECT_TRUE(player.findText(std::string(limit, 'w')));
+    EXPECT_EQ(cast<ChatMessage>(*player.get<ChatManager>().getMessages().back()).text, std::string(limit, 'w'));
+
+    player.tap("chatMessage");
+    player.play(0.7);
+    cast<TextEntry>(player.element("enterMessage/textInput")).setText(std::string(limit, 'a') + "b");
+    player.pressKey(host::key::ENTER);
+    EXPECT_EQ(lastRequest("clanChatMessage"), R"({"text":")" + std::string(limit, 'a') + R"("})");
 }
 
 TEST_F(ClanChat, ShowsWhatOthersWroteAsPlainTextInsideItsBox) {
@@ -206,6 +237,11 @@ TEST_F(ClanChat, ARequestHasOneRowForAsLongAsItIsOpen) {
     const Value gift = Value::map().set("fromId", 9).set("toId", 8).set("cardId", card);
     receive("clanCardsDonate", gift);
     EXPECT_EQ(player.text("donateValue"), "1/2");
+    const double full = player.get<ViewContext>()
+                            .getObject<ViewKit>()
+                            ->build(LayoutEmbeds::CHAT_DONATE_PLACEHOLDER)["progress"]
+                            .width();
+    EXPECT_NEAR(player.element("progress").width(), full / 2, 0.5);
     receive("clanCardsDonate", gift);
     EXPECT_EQ(list().numChildren(), 0);
 
@@ -229,6 +265,8 @@ TEST_F(ClanChat, SaysWhyACardCannotBeGiven) {
         receive("clanCardsRequest", request(one.senderId, hold(one.cardType, one.copies), 4));
         player.get<UserManager>().setDonatedToday(one.givenToday);
         EXPECT_FALSE(player.element("donateContainer").saturated()) << one.refusal;
+        EXPECT_EQ(player.text("haveValue"), std::to_string(one.copies));
+        EXPECT_EQ(player.text("name"), one.senderId == idOf(player) ? "You" : "Winkle");
         player.tap("donateContainer");
         EXPECT_TRUE(shows(one.refusal)) << one.refusal;
     }
@@ -255,6 +293,40 @@ TEST_F(ClanChat, ANewArenasLimitCountsAtOnceAndShowsAtTheNextChange) {
     player.tap("donateContainer");
     player.play(0.3);
     EXPECT_EQ(lastRequest("clanCardsDonate"), R"({"userId":8})") << "a tap reads the new limit";
+}
+
+TEST_F(ClanChat, TheRequestButtonCountsItsWaitDownAndIsReadyWithoutOne) {
+    auto& designations = player.get<DesignationRecordMap>();
+    const auto setWaits = [&](const char* first, const char* between) {
+        RecordList<DesignationRecord> list;
+        for (const Ref<DesignationRecord>& one : designations.collection()) {
+            const char* value = one->key == DesignationKey::TIME_IN_CLAN_FOR_FIRST_CARDS_REQUEST ? first
+                                : one->key == DesignationKey::TIME_BETWEEN_CARDS_REQUESTS        ? between
+                                                                                                 : one->value.c_str();
+            if (!value) continue;
+            one->value = value;
+            list.push_back(one);
+        }
+        designations.parse(list);
+        player.get<UserManager>().setTimeFromLastCardsRequest(0);
+        player.step();
+    };
+    // Joined 10 s ago, with a minute to wait: 51 s to go, counted as a whole second is begun.
+    step((9.95 - player.get<ClanManager>().timeFromJoinClan()) * 1000);
+    setWaits("60", "30");
+    EXPECT_FALSE(player.element("requestContainer").saturated());
+    const double since = player.get<ClanManager>().timeFromJoinClan();
+    ASSERT_NEAR(since, 10, 0.1);
+    EXPECT_EQ(player.text("timeValue"), player.get<TimerManager>().formatWith(61 - since));
+    EXPECT_THAT(player.text("timeValue"), HasSubstr("51"));
+    player.tap("requestContainer");
+    EXPECT_TRUE(shows("chat_donate_error5")) << "the first wait is looked at first";
+
+    setWaits(nullptr, nullptr);
+    EXPECT_TRUE(player.element("requestContainer").saturated());
+    EXPECT_FALSE(player.find("requestTimeContainer"));
+    player.tap("requestContainer");
+    player.waitForWindow(WindowId::SELECT_CARD_DONATE);
 }
 
 TEST_F(ClanChat, AMouseCanRestOnTheSendButton) {

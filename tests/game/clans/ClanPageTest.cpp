@@ -1,11 +1,14 @@
 #include "game/clans/ClanJourney.h"
 #include "game/managers/clans/ClanManager.h"
+#include "game/managers/items/ItemManager.h"
+#include "game/records/DesignationRecord.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
 #include "game/view/screens/main/ui/clans/clanList/ClanListMediator.h"
 #include "game/view/screens/main/ui/clans/clanSearch/ClanSearchMediator.h"
 #include "server/world/World.h"
+#include "stage/controls/TextEntry.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
 #include "support/TestLog.h"
@@ -194,6 +197,22 @@ TEST_F(ClanPage, TheFoundingFormStepsRoundAndHoldsItsTrophiesInRange) {
     player.tap("clanPointsBox/buttonRight");
     EXPECT_EQ(player.text("clanPointsBox/valueLabel"), "3000") << "a grey button clamps again";
 
+    // The lengths are the server's.
+    auto& name = cast<TextEntry>(player.element("inputNameBox/inputText"));
+    const auto& designations = player.get<DesignationRecordMap>();
+    ASSERT_GT(designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME), 0);
+    EXPECT_EQ(name.maxChars(), designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
+    EXPECT_EQ(cast<TextEntry>(player.element("inputDescriptionBox/inputText")).maxChars(),
+              designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
+
+    // A name written as the hint reads is no name.
+    name.setText(player.get<LocalizationManager>().localize(Texts::CLANS_CREATE_CLANNAME_HOLDER));
+    EXPECT_FALSE(player.element("createButton").saturated());
+    player.tap("createButton");
+    EXPECT_TRUE(player.findText(player.get<LocalizationManager>().localize(Texts::NAME_ERROR)));
+    EXPECT_EQ(lastRequest("clanCreate"), "none");
+    name.setText("");
+
     typeInto("inputNameBox/inputText", "  a");
     EXPECT_TRUE(player.element("createButton").saturated());
     player.tap("createButton");
@@ -201,13 +220,20 @@ TEST_F(ClanPage, TheFoundingFormStepsRoundAndHoldsItsTrophiesInRange) {
     EXPECT_THAT(lastRequest("clanCreate"), HasSubstr(R"("requiredRating":3000)"));
 }
 
-TEST_F(ClanPage, FoundsNothingWithoutTheGold) {
+TEST_F(ClanPage, FoundsNothingWithoutTheGoldAndAtOnceWithJustEnough) {
     server().editAccount(idOf(player), [](server::Account& account) { account.gold = 999; });
     player.tap("tabMiddleBox");
     typeInto("inputNameBox/inputText", "Paupers");
     player.tap("createButton");
     EXPECT_EQ(cast<TextLabel>(player.element("createButton/title")).color(), 0xFF0000u);
     EXPECT_EQ(lastRequest("clanCreate"), "none");
+
+    player.get<WindowsManager>().close(WindowId::BUY_ITEM);
+    player.play(0.6);
+    player.get<ItemManager>().update({make<ItemCount>(ItemType::GOLD, 1000)});
+    EXPECT_EQ(cast<TextLabel>(player.element("createButton/title")).color(), 0xFFFFFFu);
+    player.tap("createButton");
+    EXPECT_THAT(lastRequest("clanCreate"), HasSubstr(R"("name":"Paupers")"));
 }
 
 TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
@@ -274,6 +300,13 @@ TEST_F(ClanPage, AMemberBoundThatPushesTheOtherStepsItWithItsOwnSound) {
                                                       R"("location":"world","canJoinOnly":false)"));
     EXPECT_FALSE(player.find("advancedSearchOnBox"));
     EXPECT_EQ(player.element("scrollContainer").y(), ClanSearchMediator::SIMPLE_Y);
+
+    // The lower bound stops at 49, having pushed the upper one to 50 on its way.
+    player.tap("showButtonBox");
+    tapTimes("membersBox/fromCountBox/buttonRight", 30);
+    EXPECT_EQ(player.text("membersBox"), "Members | 49 | to | 50");
+    EXPECT_FALSE(player.element("membersBox/fromCountBox/buttonRight").saturated());
+    EXPECT_FALSE(player.element("membersBox/toCountBox/buttonRight").saturated());
 }
 
 TEST_F(ClanPage, AReusedClanRowKeepsNothingOfItsFormerClan) {

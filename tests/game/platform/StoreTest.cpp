@@ -1,9 +1,12 @@
 #include "host/Store.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/purchases/IPurchase.h"
+#include "game/managers/shop/ShopManager.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/records/Codes.h"
 #include "game/records/ShopRecords.h"
+#include "game/view/ViewContext.h"
+#include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "host/Billing.h"
 #include "journeys/support/Journey.h"
 
@@ -197,6 +200,30 @@ TEST_F(ScriptedStore, ProductsLoadTenAtATimeAndALoginDuringAPassIsRefused) {
     EXPECT_EQ(billing->loads[1].size(), 10u);
     EXPECT_EQ(billing->loads[2].size(), 10u);
     EXPECT_EQ(billing->loads[2].front(), "buy_item_111");
+}
+
+TEST_F(ScriptedStore, GemPacksShowTheirPortalPriceUntilTheStoreHasToldItsOwn) {
+    start();
+    const auto prices = [&] {
+        std::string shown;
+        const view::Elements packs = client->get<view::ViewContext>().load<view::ShopMediator>()->view().ui().at(
+            "scrollContainer/gems/container");
+        for (const Ref<DisplayObject>& tile : packs.root().children())
+            shown += view::Elements(&cast<Container>(*tile)).text("priceContainer/price/priceText").text() + "|";
+        return shown;
+    };
+    // Outside a portal its currency has no word.
+    std::string portal;
+    for (const int id : client->get<ShopManager>().gems())
+        portal += std::to_string(client->get<GemRecordMap>().getById(id)->price) + " |";
+    EXPECT_EQ(prices(), portal);
+    EXPECT_THAT(prices(), testing::StartsWith("1 |5 |"));
+
+    billing->answer();
+    std::string store;
+    for (std::size_t i = 0; i < client->get<ShopManager>().gems().size(); ++i)
+        store += "1,99 €|";
+    EXPECT_EQ(prices(), store);
 }
 
 TEST_F(ScriptedStore, AFailedLoadWaitsForTheNextPass) {

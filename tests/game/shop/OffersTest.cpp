@@ -64,7 +64,12 @@ struct Portal : ISocialService {
 TEST_F(Offers, ThePriceIsInThePortalsCurrencyAndElseTheStores) {
     // No portal has a word for it here, and the button pays the store: its price stands there.
     offerBundle(60, R"({"id": 7, "count": 1})");
-    EXPECT_EQ(section("action").text("price").text(), player.get<IPurchase>().getPrice(8));
+    EXPECT_EQ(section("action").text("price").text(), "Practice");
+    // The practice store's word is ours, and follows the language as the gem packs' prices do.
+    player.get<LocalizationManager>().setLanguage("ru");
+    EXPECT_EQ(section("action").text("price").text(), "Пробная");
+    EXPECT_EQ(priceOn(tile("gems", 0)).text(), "Пробная");
+    player.get<LocalizationManager>().setLanguage("en");
 
     auto& portals = player.get<SocialManager>();
     ISocialService* const before = portals.current();

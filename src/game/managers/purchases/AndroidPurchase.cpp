@@ -1,6 +1,8 @@
 #include "game/managers/purchases/AndroidPurchase.h"
 
+#include "game/Texts.h"
 #include "game/application/Environment.h"
+#include "game/managers/localization/ILocalizeProvider.h"
 #include "game/managers/purchases/PurchaseExtension.h"
 #include "game/managers/user/UserManager.h"
 #include "game/modules/logs/Logger.h"
@@ -38,7 +40,8 @@ void AndroidPurchase::describe(Describe<AndroidPurchase>& type) {
         .inject("tracker", &AndroidPurchase::tracker_)
         .inject("request", &AndroidPurchase::request_)
         .inject("gems", &AndroidPurchase::gems_)
-        .inject("paidItems", &AndroidPurchase::paidItems_);
+        .inject("paidItems", &AndroidPurchase::paidItems_)
+        .inject("localize", &AndroidPurchase::localize_);
 }
 
 AndroidPurchase::AndroidPurchase(ILogger& logger, Configuration& configuration, UserManager& user)
@@ -173,12 +176,14 @@ std::optional<host::Billing::Product> AndroidPurchase::getProduct(int productId)
 
 std::optional<std::string> AndroidPurchase::getPrice(int productId) const {
     const auto product = getProduct(productId);
-    return product ? std::optional(product->price) : std::nullopt;
+    if (!product) return std::nullopt;
+    return product->practice ? localize_->localize(Texts::PRACTICE_PRICE) : product->price;
 }
 
 std::optional<std::string> AndroidPurchase::getName(int productId) const {
     const auto product = getProduct(productId);
-    return product ? std::optional(product->title) : std::nullopt;
+    if (!product) return std::nullopt;
+    return product->practice ? localize_->localize(Texts::PRACTICE_PURCHASE) : product->title;
 }
 
 void AndroidPurchase::note(const char* operation, const std::string& text) const {

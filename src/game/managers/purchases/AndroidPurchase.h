@@ -59,6 +59,7 @@ private:
     Weak<ServerRequest> request_;
     Weak<GemRecordMap> gems_;
     Weak<PaidItemsRecordMap> paidItems_;
+    Weak<ILocalizeProvider> localize_;
     Ref<host::Billing> billing_;
 
     std::vector<std::string> storeIds_;

@@ -2,7 +2,6 @@
 
 #include "game/managers/clans/ClanManager.h"
 #include "game/managers/windows/WindowsManager.h"
-#include "game/records/DesignationRecord.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/windows/clanPickers/ClanPickerData.h"
 #include "stage/controls/TextEntry.h"
@@ -52,7 +51,7 @@ void RegionField::onChosen(const std::string& key) {
 }
 
 void ClanSettingsForm::describe(Describe<ClanSettingsForm>& type) {
-    type.inject("windows", &ClanSettingsForm::windows_).inject("designations", &ClanSettingsForm::designations_);
+    type.inject("windows", &ClanSettingsForm::windows_);
 }
 
 ClanSettingsForm::ClanSettingsForm(Elements form) : ui_(std::move(form)) {
@@ -77,11 +76,6 @@ void ClanSettingsForm::setSettings(const ClanSettings& settings) {
     trophies_->setValue(settings.requiredRating);
     region_->setKey(settings.location);
     descriptionInput().setText(settings.description);
-}
-
-void ClanSettingsForm::applyGameData() const {
-    descriptionInput().setMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
-    region_->showName();
 }
 
 void ClanSettingsForm::chooseBadge() {

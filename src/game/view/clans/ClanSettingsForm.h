@@ -62,8 +62,6 @@ public:
     ClanSettings settings() const;
     /// What is empty or out of range becomes what the form shows, and would send.
     void setSettings(const ClanSettings& settings);
-    /// Takes the limit of the description, and the region's name, from the server's tables.
-    void applyGameData() const;
 
     TextEntry& descriptionInput() const { return description_->input(); }
     RegionField& region() const { return *region_; }
@@ -79,7 +77,6 @@ private:
     void setJoinType(int type);
 
     Weak<WindowsManager> windows_;
-    Weak<DesignationRecordMap> designations_;
     Elements ui_;
     Ref<HintedEntry> description_;
     Ref<Stepper> trophies_;

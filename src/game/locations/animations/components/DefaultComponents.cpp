@@ -105,11 +105,6 @@ void DefaultAnimationComponent::describe(Describe<DefaultAnimationComponent>& ty
     type.base<LayeredAnimationComponent>();
 }
 
-void DefaultAnimationComponent::initialize() {
-    LayeredAnimationComponent::initialize();
-    LayeredAnimationComponent::onMove();
-}
-
 void DefaultAnimationComponent::initializeLayers() {
     LayeredAnimationComponent::initializeLayers();
     for (const Ref<LayerViewer>& layer : layers())

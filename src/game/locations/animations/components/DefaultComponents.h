@@ -62,8 +62,6 @@ public:
     void setState(std::string_view newState, bool startOver = false, double timeScale = 1) override;
 
 protected:
-    /// Also places the layers, since the object may not move again for a while.
-    void initialize() override;
     void deinitialize() override;
     /// And relays each layer's "complete".
     void initializeLayers() override;

@@ -57,9 +57,10 @@ void ShopMediator::mediate(Object& target) {
 
 void ShopMediator::natigateTo(const ShopTabId& id) const {
     ScrollPane& pane = scroll_->container();
+    // Lays out what changed since the last frame, so that the section's place is the one it has now. The pane
+    // stops at its end by itself.
     pane.readjustLayout();
-    const double position = std::min(sectionOf(id).contentScrollPosition(), pane.maxVerticalScrollPosition());
-    pane.scrollToPosition(0, position, SCROLL_SECONDS);
+    pane.scrollToPosition(0, sectionOf(id).contentScrollPosition(), SCROLL_SECONDS);
 }
 
 const ShopCategory& ShopMediator::sectionOf(const ShopTabId& id) const {

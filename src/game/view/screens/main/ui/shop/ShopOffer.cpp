@@ -36,6 +36,8 @@ void ShopOffer::initialize() {
     ui_.button("button", {this, [this] { checkout_->buy(product()); }});
     offers_->addEventListener(Event::CHANGE, {this, &ShopOffer::update});
     checkout_->watchPrices({this, &ShopOffer::fillPrice});
+    // A store's price may be one of our own words.
+    ui_.kit().localization().addEventListener(LocalizationEvent::CHANGE, {this, &ShopOffer::fillPrice});
     update();
 }
 

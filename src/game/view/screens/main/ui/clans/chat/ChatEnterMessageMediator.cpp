@@ -44,7 +44,6 @@ void ChatEnterMessageMediator::show() {
 
 void ChatEnterMessageMediator::hide() {
     if (!std::exchange(open_, false)) return;
-    if (stage_) stage_->removeEventListener(TouchEvent::TOUCH, {this, &ChatEnterMessageMediator::onStageTouch});
     input_->clearFocus();
     slideTo(HIDDEN_Y, {this, &ChatEnterMessageMediator::onHidden});
 }
@@ -65,6 +64,7 @@ void ChatEnterMessageMediator::onShown() {
 
 void ChatEnterMessageMediator::onHidden() {
     ui_.show({}, false);
+    if (stage_) stage_->removeEventListener(TouchEvent::TOUCH, {this, &ChatEnterMessageMediator::onStageTouch});
     if (!Environment::isMobile()) input_->setText("");
     dispatchEventAs<ClanChatEvent>(ClanChatEvent::HIDE_ENTER_MESSAGE);
 }

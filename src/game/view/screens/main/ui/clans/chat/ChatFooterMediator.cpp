@@ -32,7 +32,11 @@ void ChatFooterMediator::initialize(const Elements& footer) {
     slide_ = make<Tween>();
     const auto openEntry = [this] { slideBarTo(HIDDEN_Y).onComplete({entry_.get(), &ChatEnterMessageMediator::show}); };
     bar_.button("chatMessage", {this, openEntry});
-    entry_->addEventListener(ClanChatEvent::HIDE_ENTER_MESSAGE, {this, [this] { slideBarTo(SHOWN_Y); }});
+    const auto showBar = [this] {
+        bar_.root().setY(HIDDEN_Y);
+        slideBarTo(SHOWN_Y);
+    };
+    entry_->addEventListener(ClanChatEvent::HIDE_ENTER_MESSAGE, {this, showBar});
 
     bar_.bind("requestContainer/requestText", Texts::CHAT_DONATE_BUTTOM);
     bar_.button("requestContainer", {this, &ChatFooterMediator::onRequestTap});
@@ -41,26 +45,29 @@ void ChatFooterMediator::initialize(const Elements& footer) {
     validateRequestButton();
 }
 
-std::optional<ChatFooterMediator::Wait> ChatFooterMediator::currentWait() const {
-    const double asNewcomer =
-        designations_->getGlobal(DesignationKey::TIME_IN_CLAN_FOR_FIRST_CARDS_REQUEST) - clans_->timeFromJoinClan();
-    if (clans_->userClanInfo() && asNewcomer > 0) return Wait{Texts::CHAT_DONATE_ERROR5, asNewcomer};
+std::optional<ChatFooterMediator::Wait> ChatFooterMediator::currentWait(bool byTheLook) const {
+    const double asNewcomer = timeInClanForFirstCardsRequest_ - clans_->timeFromJoinClan();
+    if ((!byTheLook || clans_->userClanInfo()) && asNewcomer > 0) return Wait{Texts::CHAT_DONATE_ERROR5, asNewcomer};
 
-    const double afterLast =
-        designations_->getGlobal(DesignationKey::TIME_BETWEEN_CARDS_REQUESTS) - user_->timeFromLastCardsRequest();
+    const double afterLast = timeBetweenCardsRequest_ - user_->timeFromLastCardsRequest();
     if (afterLast > 0) return Wait{Texts::CHAT_DONATE_ERROR6, afterLast};
     return std::nullopt;
 }
 
-// It is also the countdown's tick.
 void ChatFooterMediator::validateRequestButton() {
-    const std::optional<Wait> wait = currentWait();
-    bar_["requestContainer"].setSaturated(!wait);
-    bar_.show("requestTimeContainer", wait.has_value());
+    timeInClanForFirstCardsRequest_ = designations_->getGlobal(DesignationKey::TIME_IN_CLAN_FOR_FIRST_CARDS_REQUEST);
+    timeBetweenCardsRequest_ = designations_->getGlobal(DesignationKey::TIME_BETWEEN_CARDS_REQUESTS);
+    const bool waits = currentWait(true).has_value();
+    bar_["requestContainer"].setSaturated(!waits);
+    bar_.show("requestTimeContainer", waits);
+    const EventListener onTick{this, &ChatFooterMediator::onTick};
+    waits ? timer_->addEventListener(TimerEvent::TICK, onTick) : timer_->removeEventListener(TimerEvent::TICK, onTick);
+}
 
-    const EventListener onTick{this, &ChatFooterMediator::validateRequestButton};
-    if (!wait) return timer_->removeEventListener(TimerEvent::TICK, onTick);
-    timer_->addEventListener(TimerEvent::TICK, onTick);
+// The countdown, while the button waits: its end looks at the button again.
+void ChatFooterMediator::onTick() {
+    const std::optional<Wait> wait = currentWait();
+    if (!wait) return validateRequestButton();
     bar_.setText("requestTimeContainer/timeValue", timer_->formatWith(wait->seconds + 1));
 }
 

@@ -23,8 +23,11 @@ private:
         double seconds;
     };
 
-    std::optional<Wait> currentWait() const;
+    /// By the waits that the last `validateRequestButton` read. The button's look counts the first wait only while the
+    /// player's clan record is there.
+    std::optional<Wait> currentWait(bool byTheLook = false) const;
     void validateRequestButton();
+    void onTick();
     void onRequestTap() const;
     Tween& slideBarTo(double y) const;
 
@@ -37,6 +40,8 @@ private:
     Elements bar_;
     Ref<ChatEnterMessageMediator> entry_;
     Ref<Tween> slide_;
+    /// In whole seconds, from the server's designations.
+    int timeInClanForFirstCardsRequest_ = 0, timeBetweenCardsRequest_ = 0;
 };
 
 }

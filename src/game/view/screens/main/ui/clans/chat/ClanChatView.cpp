@@ -9,6 +9,8 @@ namespace game::view {
 namespace {
 
 constexpr double ROW_GAP = 10, SCROLL_SECONDS = 1;
+/// A reader this close to the end stands at it.
+constexpr double AT_THE_END = 1;
 
 }
 
@@ -36,6 +38,7 @@ void ClanChatView::initialize() {
 
 void ClanChatView::addMessage(ChatMessageViewBase& row, bool animate) {
     endBeforeLastRow_ = pane_->maxVerticalScrollPosition();
+    atTheEndBeforeLastRow_ = pane_->verticalScrollPosition() >= endBeforeLastRow_ - AT_THE_END;
     pane_->insert(&row.content().root());
     if (animate) row.show();
 }
@@ -49,9 +52,11 @@ void ClanChatView::clear() const {
 }
 
 // The height is compared with the end as it stood before the new row was measured, as the list has always done: a list
-// that ends less than its own height below its top does not follow its new rows.
+// that ends less than its own height below its top does not follow its new rows. A reader who stood at the end is
+// followed all the same, or a new message, one's own too, would come unseen below the list's edge.
 void ClanChatView::scrollEnd() const {
-    if (LIST_HEIGHT > endBeforeLastRow_ || pane_->viewPort().numChildren() < 2) return;
+    const bool stays = LIST_HEIGHT > endBeforeLastRow_ || pane_->viewPort().numChildren() < 2;
+    if (stays && !atTheEndBeforeLastRow_) return;
     pane_->readjustLayout();
     pane_->setVerticalScrollPosition(pane_->maxVerticalScrollPosition());
 }

@@ -30,7 +30,7 @@ public:
     void addMessage(ChatMessageViewBase& row, bool animate = true);
     void removeMessage(ChatMessageViewBase& row) const;
     void clear() const;
-    /// After one new row: to the new end, unless the list was short before it.
+    /// After one new row: to the new end, unless the list was short before it and its reader stood above its end.
     void scrollEnd() const;
     /// After a batch: to the end, and the indicator goes at once.
     void scrollForceEnd();
@@ -47,8 +47,9 @@ private:
     Weak<ScrollPane> pane_;
     Ref<Tween> showTween_, hideTween_;
     bool indicatorShown_ = false;
-    /// The list's end before the last row came.
+    /// The list's end before the last row came, and whether the reader stood there.
     double endBeforeLastRow_ = 0;
+    bool atTheEndBeforeLastRow_ = true;
 };
 
 }

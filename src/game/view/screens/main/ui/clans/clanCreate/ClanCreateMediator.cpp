@@ -49,7 +49,8 @@ void ClanCreateMediator::initialize() {
     view_->addEventListener(ClanCreateView::ON_SELECT_LOCATION_BUTTON, {this, [this] { form_->region().choose(); }});
     view_->addEventListener(ClanCreateView::ON_CREATE_BUTTON, {this, &ClanCreateMediator::onCreateButton});
 
-    name_->input().addEventListener(stage::Event::CHANGE, {this, &ClanCreateMediator::showValidity});
+    for (TextEntry* input : {&name_->input(), &form_->descriptionInput()})
+        input->addEventListener(stage::Event::CHANGE, {this, &ClanCreateMediator::showValidity});
     form_->region().addEventListener(Event::CHANGE, {this, [this] { kit_->play(Sounds::SOUND_SELECT_ITEM); }});
     items_->addEventListener(ItemManagerEvent::CHANGE, {this, &ClanCreateMediator::showPrice});
     // The tables may have come before the page was built.
@@ -58,8 +59,9 @@ void ClanCreateMediator::initialize() {
 }
 
 void ClanCreateMediator::InitialazeCommandHandler() const {
-    name_->input().setMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
-    form_->applyGameData();
+    view_->setTextNameMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
+    view_->setTextDescriptionMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
+    form_->region().showName();
     showPrice();
 }
 

@@ -52,6 +52,9 @@ public:
         headerBox().setTexture("selectBadgeBox/icon_clan_gerb", texture);
     }
     void setCreateButtonValue(std::string_view value) const { headerBox().setText("createButton/title", value); }
+    /// 0 sets no limit.
+    void setTextNameMaxChars(int count) const { inputNameBoxInputText().setMaxChars(count); }
+    void setTextDescriptionMaxChars(int count) const { inputDescriptionBoxInputText().setMaxChars(count); }
 
 private:
     DisplayObject& element(Elements::Path path) const { return headerBox()[path]; }

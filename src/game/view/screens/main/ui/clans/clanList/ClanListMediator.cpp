@@ -71,7 +71,6 @@ void ClanRowsPage::updateContent(const RecordList<ClansListItem>& list) {
     box_->setContentHeight(layout_.lastCalculatedHeight());
     pane_->readjustLayout();
     culling_->validate();
-    pane_->setVerticalScrollPosition(0);
 }
 
 void ClanRowsPage::onSelect(Event& event) const {
