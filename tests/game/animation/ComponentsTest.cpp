@@ -460,10 +460,11 @@ TEST_F(Components, ProjectilesTakeTheirShapeFromTheirProgress) {
 
 TEST_F(Components, EffectsEndByThemselves) {
     const auto& effects = location().get<LocationEffectManager>().collection();
-    // The second explosion comes from the pool, and must play its whole length again.
+    // The second explosion comes from the pool, and must play its whole length again. The barrel's last clip ends at
+    // 0.5 s, and its fade, running since the first one ended, counts that frame: 1 + (p - 1)^3 with p = 0.1 - 1/60.
     for (const auto& [source, lasts, faint] : {std::tuple("explosion_1", 0.5, 1.0),
                                                {"explosion_1", 0.5, 1.0},
-                                               {"barrel_destruction", 1.5, 0.27},
+                                               {"barrel_destruction", 1.5, 0.23},
                                                {"arrows_effect", 5, 0.1}}) {
         SCOPED_TRACE(source);
         const LocationObject& effect = bare(source);

@@ -53,21 +53,19 @@ void GoblinsBarrelDestructionAnimationComponent::initialize() {
 
 void GoblinsBarrelDestructionAnimationComponent::deinitialize() {
     juggler().remove(this);
-    restarted_ = false;
     DefaultEffectComponent::deinitialize();
 }
 
-/// Each clip that ends starts the fade again from full opacity.
+/// Each clip that ends starts the fade again from full opacity. The clips are on the clock before the fade, so a fade
+/// that was already running counts the very tick in which a clip ends.
 void GoblinsBarrelDestructionAnimationComponent::onStateComplete() {
     fadeLeft_ = FADE_TIME;
-    restarted_ = true;
     setAlpha(1);
     juggler().add(this);
 }
 
 /// A cubic ease-out of what is left of the fade: bright for most of it, and gone quickly at its end.
 void GoblinsBarrelDestructionAnimationComponent::advanceTime(double time) {
-    if (std::exchange(restarted_, false)) return;
     fadeLeft_ -= time;
     const double left = std::max(0.0, fadeLeft_) / FADE_TIME;
     setAlpha(1 + (left - 1) * (left - 1) * (left - 1));

@@ -43,8 +43,6 @@ protected:
 
 private:
     double fadeLeft_ = 0;
-    /// A clip has just ended, in this very tick of the clock: the fade begins with the next one.
-    bool restarted_ = false;
 };
 
 class KamikadzeAnimationComponent : public DefaultAnimationComponent {
