@@ -30,6 +30,8 @@ struct Capabilities {
     /// Two-letter codes, the favourite first. Never empty.
     std::vector<std::string> languages{"en"};
     int memoryMegabytes = 2048;
+    /// Whether the system can show a dialog of its own.
+    bool alerts = true;
 
     static Capabilities of(Profile profile);
 };

@@ -66,7 +66,7 @@ std::string VKSocialService::getCurrencyPrefix(int amount) const {
     return currencyWord(amount, {localize(Texts::VOTE1), localize(Texts::VOTE), localize(Texts::VOTES)});
 }
 
-void VKSocialService::showDiscount() {
+void VKSocialService::showDiscount(const Value&, const Value&) {
     if (!External::available()) return;
     showDeals();
     leaveFullScreen();

@@ -26,7 +26,8 @@ public:
     void checkIsGroupMember() { External::call("gameCheckIsMember"); }
     void GetDeals() { External::call("VK.api('leads.getActive', {}, onDealsResult)"); }
     void showDeals() { External::call("VK.callMethod('showOrderBox', {type: 'offers', currency: 1})"); }
-    void showDiscount();
+    /// The offers' order box, whatever the discount.
+    void showDiscount(const Value& type, const Value& value);
     void wallPost(const std::string& message) { post(message, "() => {}"); }
     void shareWithFriends();
 

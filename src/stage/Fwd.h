@@ -13,8 +13,10 @@ class Engine;
 namespace animation { class IAnimatable; class Juggler; class Tween; namespace easing {} }
 namespace assets { class AssetStore; class ByteBuffer; class TextureAtlas; class XmlDocument; }
 namespace controls {
-class Control; class HorizontalLayout; class ItemLayout; class LayoutPanel; class ScreenNavigator; class ScrollPane;
-class TextEntry; class VerticalLayout; class WrapLayout;
+class AnchorLayout; class AnchorLayoutData; class Control; class HorizontalLayout;
+class HorizontalSpinnerLayout; class ItemLayout; class Label; class LayoutPanel; class Panel; class ScreenNavigator;
+class ScrollPane; class TextEntry; class VerticalLayout; class VerticalSpinnerLayout; class WaterfallLayout;
+class WrapLayout;
 }
 namespace display {
 class Container; class DisplayObject; class FrameClip; class Image; class ImageBox; class NativeStage;
@@ -26,7 +28,7 @@ class ThreeSliceImage; class TileImage;
 namespace events { class Event; class EventDispatcher; class KeyboardEvent; class MouseEvent; }
 namespace input { class Keyboard; class Touch; class TouchEvent; class TouchRouter; enum class TouchPhase; }
 namespace layout { class IAssetSource; class LayoutBuilder; }
-namespace particles { class ImageParticles; class ParticlePlayer; class ParticleProject; }
+namespace particles { class ImageParticles; class ParticlePlayer; class ParticleProject; class SimpleEmitterSystem; }
 namespace render {
 class Bitmap; class Filter; class GlowFilter; class Painter; class ShadeFilter; class Texture;
 // NOLINTNEXTLINE(bugprone-forward-declaration-namespace): an atlas page, no kin of the host's web page

@@ -1,12 +1,16 @@
 #include "base/Json.h"
 #include "stage/assets/AssetStore.h"
 #include "stage/assets/XmlDocument.h"
+#include "stage/controls/Button.h"
+#include "stage/controls/Label.h"
+#include "stage/controls/Panel.h"
 #include "stage/controls/ScrollPane.h"
+#include "stage/display/Button.h"
 #include "stage/display/FrameClip.h"
 #include "stage/display/SpriteBox.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/layout/LayoutBuilder.h"
-#include "stage/particles/ImageParticles.h"
+#include "stage/particles/SimpleEmitterSystem.h"
 #include "stage/skeleton/Armature.h"
 #include "stage/text/FontLibrary.h"
 #include "stage/text/TextLabel.h"
@@ -125,7 +129,10 @@ TEST_F(Assets, LayoutsSetPropertiesInTheirOrder) {
         {"cls": "ScrollPane", "params": {"width": 30, "height": 5, "layout": {"cls": "WrapLayout", "params": {"gap": 3}}}, "children": [
             {"cls": "FrameClip", "params": {"name": "clip"}, "constructorParams": [{"cls": "TextureList", "value": "walk"}]},
             {"cls": "ThreeSliceImage", "constructorParams": [{"cls": "ThreeSliceTextures", "textureName": "walk_2", "scaleRatio": [0.25, 0.5]}]}]},
-        {"cls": "ImageBox", "constructorParams": [{"value": "no texture"}], "params": {"mode": null, "width": 9}})");
+        {"cls": "ImageBox", "constructorParams": [{"value": "no texture"}], "params": {"mode": null, "width": 9}},
+        {"cls": "NineSliceImage", "params": {"width": 40, "height": 20},
+         "constructorParams": [{"cls": "NineSliceTextures", "textureName": "walk_2", "scaleRatio": [0, 0, 1, 1]}],
+         "tweenData": {"time": 0.5, "properties": {"alpha": 0, "x": 30, "repeatCount": 0, "reverse": true}}})");
 
     const auto& image = cast<Image>(root->getChildAt(0));
     EXPECT_EQ(image.bounds(), (Rect{-13, 0, 8, 16}));
@@ -137,6 +144,78 @@ TEST_F(Assets, LayoutsSetPropertiesInTheirOrder) {
     EXPECT_EQ(cast<FrameClip>(*pane.getChildByName("clip")).numFrames(), 2);
     EXPECT_EQ(pane.maxVerticalScrollPosition(), 10 + 3 + 8 - 5);
     EXPECT_EQ(root->getChildAt(4).width(), 9);
+
+    // A pulse in the file is no tween on the stage; and the root begins where its leftmost child does.
+    host.play(0.3);
+    EXPECT_EQ(root->getChildAt(5).bounds(), (Rect{0, 0, 40, 20}));
+    EXPECT_EQ(root->getChildAt(5).alpha(), 1);
+    EXPECT_EQ(root->bounds().x, -13);
+}
+
+TEST_F(Assets, EveryKindOfTheToolkitIsBuiltByNameAndPlacesItsItems) {
+    load();
+    const auto rect = [](double width, double height, const std::string& params) {
+        return R"({"cls": "SolidRect", "constructorParams": [{"value": )" + std::to_string(width) + R"(}, {"value": )" +
+               std::to_string(height) + R"(}], "params": {)" + params + "}}";
+    };
+    const auto anchors = [](const std::string& params) {
+        return R"("layoutData": {"cls": "AnchorLayoutData", "params": {)" + params + "}}";
+    };
+    const auto panel = [](const std::string& layout, const std::string& size, const std::string& children) {
+        return R"({"cls": "LayoutPanel", "params": {)" + size + R"("layout": )" + layout + R"(}, "children": [)" +
+               children + "]}";
+    };
+    const Ref<Container> root = build(
+        panel(R"({"cls": "AnchorLayout"})", R"("width": 100, "height": 60, )",
+              rect(10, 10, anchors(R"("right": 5, "bottom": 5)")) + "," +
+                  rect(10, 10, anchors(R"("left": 10, "right": 10, "verticalCenter": 0)")) + "," +
+                  rect(10, 10, R"("x": 3, "y": 4)")) +
+        "," +
+        panel(R"({"cls": "HorizontalSpinnerLayout", "params": {"selectedIndex": -1}})",
+              R"("width": 100, "height": 30, )", rect(20, 10, "") + "," + rect(20, 10, "") + "," + rect(20, 10, "")) +
+        "," +
+        panel(R"({"cls": "WaterfallLayout", "params": {"gap": 5}})", R"("width": 70, )",
+              rect(20, 30, "") + "," + rect(20, 10, "") + "," + rect(20, 10, "") + "," + rect(20, 10, "")) +
+        R"(,
+        {"cls": "Panel", "params": {"layout": {"cls": "VerticalLayout"}, "backgroundSkin": )" +
+        rect(50, 50, "") + R"(}, "children": [
+            {"cls": "Label", "params": {"text": "abc", "fontName": "letters", "fontSize": 8}}]},
+        {"cls": "Button", "params": {"label": "abc", "padding": 0, "defaultSkin": )" +
+        rect(40, 20, "") + R"(}},
+        {"cls": "stage.display::Button", "constructorParams": [{"cls": "TextureRef", "textureName": "walk_2"}, {"value": "go"}]},
+        {"cls": "SimpleEmitterSystem", "constructorParams": [{"cls": "TextureRef", "textureName": "walk_1"}],
+         "params": {"emissionRate": 4, "lifespan": 2}},)" +
+        panel(R"({"cls": "VerticalSpinnerLayout"})", R"("width": 30, "height": 100, )",
+              rect(10, 20, "") + "," + rect(10, 20, "")));
+
+    const auto positions = [&](int index) {
+        std::vector<Point> placed;
+        const auto& parent = cast<Container>(root->getChildAt(index));
+        parent.bounds();
+        for (const Ref<DisplayObject>& child : parent.children())
+            placed.push_back(child->position());
+        return placed;
+    };
+    EXPECT_THAT(positions(0), ElementsAre(Point{85, 45}, Point{10, 25}, Point{3, 4}));
+    EXPECT_EQ(cast<Container>(root->getChildAt(0)).getChildAt(1).width(), 80);
+    EXPECT_THAT(positions(1), ElementsAre(Point{60, 10}, Point{20, 10}, Point{40, 10}));
+    EXPECT_THAT(positions(2), ElementsAre(Point{0, 0}, Point{25, 0}, Point{50, 0}, Point{25, 15}));
+    EXPECT_EQ(root->getChildAt(2).height(), 30);
+
+    const auto& labelled = cast<controls::Panel>(root->getChildAt(3));
+    labelled.bounds();
+    EXPECT_EQ(cast<controls::Label>(labelled.getChildAt(1)).textField().text(), "abc");
+    EXPECT_EQ(labelled.backgroundSkin()->bounds(), labelled.bounds());
+    EXPECT_EQ(labelled.width(), 12);
+    EXPECT_EQ(cast<controls::Button>(root->getChildAt(4)).bounds(), (Rect{0, 0, 40, 20}));
+    const auto& pressable = cast<display::Button>(root->getChildAt(5));
+    EXPECT_EQ(pressable.text(), "go");
+    EXPECT_EQ(pressable.bounds(), (Rect{0, 0, 8, 8}));
+    auto& emitter = cast<particles::SimpleEmitterSystem>(root->getChildAt(6));
+    emitter.start();
+    emitter.advanceTime(1);
+    EXPECT_EQ(emitter.particles().size(), 4u);
+    EXPECT_THAT(positions(7), ElementsAre(Point{10, 40}, Point{10, 60}));
 }
 
 TEST_F(Assets, ALayoutFailsAsAWholeAndSaysWhy) {

@@ -1,9 +1,12 @@
+#include "stage/controls/Button.h"
 #include "stage/controls/ScreenNavigator.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/controls/TextEntry.h"
+#include "stage/display/Button.h"
 #include "stage/display/SolidRect.h"
 #include "stage/display/SpriteBox.h"
 #include "stage/events/InputEvents.h"
+#include "stage/render/Texture.h"
 #include "support/StageTest.h"
 
 namespace stage {
@@ -45,6 +48,51 @@ TEST_F(Controls, PanelsLayOutAndFollowTheirChildren) {
     first.setContentWidth(20);
     host.step();
     EXPECT_EQ(third.position(), (Point{45, 5}));
+}
+
+TEST_F(Controls, BothButtonsCountOnlyAPressThatEndsOverThem) {
+    auto& toolkit = stage.emplace<controls::Button>();
+    toolkit.setDefaultSkin(make<SolidRect>(10, 10, 0xFF0000u));
+    toolkit.setDownSkin(make<SolidRect>(10, 10, 0x00FF00u));
+    toolkit.setSize(100, 50);
+    auto& framework = stage.emplace<display::Button>(Texture::fromBitmap({100, 50, {0, 0, 255, 255}}), "go");
+    framework.setY(100);
+    events.watch(toolkit, {Event::TRIGGERED});
+    events.watch(framework, {Event::TRIGGERED});
+
+    host.step();
+    EXPECT_THAT(tests::colorAt(engine.screenshot(), 50, 25), tests::IsColor(0xFF0000));
+    for (const double top : {0, 100}) {
+        host.press(50, top + 25);
+        host.step();
+        EXPECT_THAT(tests::colorAt(engine.screenshot(), 50, 25), tests::IsColor(top ? 0xFF0000 : 0x00FF00));
+        host.moveTo(50, top + 80);
+        host.moveTo(50, top + 30);
+        host.lift(50, top + 30);
+        host.press(50, top + 25);
+        host.moveTo(150, top + 25);
+        host.lift(150, top + 25);
+        host.press(150, top + 25);
+        host.moveTo(50, top + 25);
+        host.lift(50, top + 25);
+    }
+    EXPECT_THAT(events.take(), ElementsAre("triggered", "triggered"));
+
+    // Shrunk about its middle while it is down, and faded, and deaf, while it is not enabled.
+    host.press(50, 125);
+    EXPECT_TRUE(framework.isDown());
+    const Rect shrunk = framework.getChildAt(0).bounds();
+    for (const auto& [side, expected] :
+         {std::pair{shrunk.x, 5.0}, {shrunk.y, 2.5}, {shrunk.width, 90.0}, {shrunk.height, 45.0}})
+        EXPECT_NEAR(side, expected, 1e-9);
+    host.lift(50, 125);
+    EXPECT_THAT(events.take(), ElementsAre("triggered"));
+    toolkit.setIsEnabled(false);
+    framework.setEnabled(false);
+    host.tap(50, 25);
+    host.tap(50, 125);
+    EXPECT_THAT(events.take(), IsEmpty());
+    EXPECT_EQ(framework.getChildAt(0).alpha(), display::Button::ALPHA_WHEN_DISABLED);
 }
 
 TEST_F(Controls, AListFollowsTheFingerGlidesAndSpringsBack) {

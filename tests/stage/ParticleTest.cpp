@@ -1,5 +1,6 @@
 #include "stage/particles/ImageParticles.h"
 #include "stage/particles/ParticleProject.h"
+#include "stage/particles/SimpleEmitterSystem.h"
 #include "support/StageTest.h"
 
 #include <filesystem>
@@ -161,6 +162,36 @@ TEST_F(Particles, AFaultyConfigurationSaysWhatIsWrong) {
         EXPECT_THAT([&] { started(fault[0], fault[1]); },
                     testing::ThrowsMessage<SyntaxError>(testing::HasSubstr(fault[2])));
     EXPECT_THROW(make<ImageParticles>(emitterXml("rate='1'", "<life value='1'/>"), nullptr), ArgumentError);
+}
+
+TEST_F(Particles, ASimpleSystemIsSetUpByItsPropertiesAndRefusesALifeOfNoTime) {
+    auto& system = stage.emplace<SimpleEmitterSystem>(square({0, 0, 255, 255}));
+    system.setPosition(100, 100);
+    EXPECT_EQ(system.startSize(), 10);
+    system.setEndSize(30);
+    system.setStartColor(0x0000FF);
+    system.setEndColor(0x0000FF);
+    system.setSpeed(40);
+    system.start(0.2);
+    system.advanceTime(0.2);
+    // Ten a second, for a fifth of a second, each going straight up.
+    ASSERT_EQ(system.particles().size(), 2u);
+    system.advanceTime(0.4);
+    const Particle& oldest = system.particles()[0];
+    EXPECT_NEAR(oldest.position.y, -40 * oldest.currentTime, 1e-6);
+    EXPECT_NEAR(oldest.position.x, 0, 1e-6);
+    EXPECT_NEAR(oldest.scale * 10, 10 + 20 * oldest.age(), 1e-6);
+    EXPECT_THAT(colorAt(engine.screenshot(), 100, 100 + toInt(oldest.position.y)), IsColor(0x0000FF));
+    system.advanceTime(1);
+    EXPECT_TRUE(system.particles().empty());
+
+    EXPECT_THROW(system.setLifespan(0), ArgumentError);
+    system.setLifespanVariance(0.5);
+    EXPECT_THROW(system.setLifespan(0.5), ArgumentError);
+    EXPECT_THROW(system.setLifespanVariance(-1), ArgumentError);
+    EXPECT_THROW(system.setCapacity(0), ArgumentError);
+    EXPECT_EQ(system.lifespan(), SimpleEmitterSystem::LIFESPAN);
+    EXPECT_THROW(make<SimpleEmitterSystem>(nullptr), ArgumentError);
 }
 
 TEST_F(Particles, TheBattlesEmittersAllEmit) {

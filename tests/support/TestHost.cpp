@@ -38,6 +38,7 @@ host::HostParts partsFor(const TestHostOptions& options) {
     parts.window = std::make_unique<host::sdl::OffscreenWindow>(options.size);
     host::Capabilities capabilities = host::Capabilities::of(options.profile);
     capabilities.isDebugger = options.debugger;
+    capabilities.alerts = options.alerts;
     if (options.languages) capabilities.languages = *options.languages;
     if (options.memoryMegabytes) capabilities.memoryMegabytes = *options.memoryMegabytes;
     parts.system = std::make_unique<RecordingSystem>(std::move(capabilities), options.parameters);

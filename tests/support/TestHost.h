@@ -47,6 +47,8 @@ struct TestHostOptions {
     std::optional<std::vector<std::string>> languages;
     /// The device's memory as it reports it, when it is not the profile's; 0 where it does not tell.
     std::optional<int> memoryMegabytes;
+    /// Whether the system shows its own dialogs.
+    bool alerts = true;
     Ref<host::Page> page;
     /// A phone's store; the practice one unless this is set.
     Ref<host::Billing> billing;

@@ -12,6 +12,16 @@
 
 namespace game::commands {
 
+namespace {
+
+/// The whole number that the text's leading decimal digits make, or 0 without any: no sign, no blank.
+int leadingNumber(const std::string& text) {
+    const std::string digits = text.substr(0, text.find_first_not_of("0123456789"));
+    return digits.empty() ? 0 : toInt(parseInt(digits, 10));
+}
+
+}
+
 void ResourceStartLoadCommand::describe(Describe<ResourceStartLoadCommand>& type) {
     type.base<ICommand>().inject("resources", &ResourceStartLoadCommand::resources_);
 }
@@ -52,9 +62,9 @@ void ConnectToServerCommand::execute() {
     connection_->addEventListener(NetEvent::CONNECT, {auth_.get(), logIn});
 
     if (debug_->needOpenDebugWindow()) {
+        debug_->openStartWindow();
         configuration_->isBrowser = false;
         configuration_->isDeveloper = true;
-        debug_->openStartWindow();
         return;
     }
     if (!Environment::isMobile() || configuration_->isMobileEmulation)
@@ -66,7 +76,7 @@ void ConnectToServerCommand::connect() {
     preloader_->show();
     if (configuration_->isBrowser) {
         configuration_->host = application_->parameter("host").value_or("");
-        configuration_->port = toInt(parseInt(application_->parameter("port").value_or(""), 10));
+        configuration_->port = leadingNumber(application_->parameter("port").value_or(""));
     }
     connection_->connect(configuration_->host, configuration_->port);
 }

@@ -51,11 +51,13 @@ Location::Location(IContext& root)
 }
 
 void Location::load(FightInfo& info, IBaseBattleScreenMediator& screen) {
+    for (const Ref<PlayerFightInfo>& player : info.players)
+        players_[player->ownerId] = player;
+    setDefaultSpeed();
+    clock_->resume();
     info_ = &info;
     id_ = info.id;
     seatPlayers();
-    setDefaultSpeed();
-    clock_->resume();
 
     IInjector& injector = context_->injector();
     injector.mapBorrowed<Location>(*this);
@@ -91,8 +93,6 @@ void Location::load(FightInfo& info, IBaseBattleScreenMediator& screen) {
 
 void Location::seatPlayers() {
     userId_ = userManager_->id;
-    for (const Ref<PlayerFightInfo>& player : info_->players)
-        players_[player->ownerId] = player;
     const PlayerFightInfo* user = getPlayer(userId_);
     needMirrorCoords_ = user && user->side != FightSide::BOTTOM;
 

@@ -109,6 +109,7 @@ public:
     void setDefaultSpeed();
 
 private:
+    /// Whether the board is turned round, and who is drawn at the bottom and at the top.
     void seatPlayers();
 
     Weak<Juggler> juggler_;

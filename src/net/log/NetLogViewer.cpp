@@ -78,6 +78,8 @@ NetLogWindow::NetLogWindow()
     title_.setFontName(embeds::TTFEmbeds::GameFontCyrillicBold());
     title_.setFontSize(16);
     title_.setHAlign(game::Align::Left);
+    // In the plain face: the stage's fonts have no other.
+    txt_.setFontSize(10);
     dataGrid_.clicked.add({this, [this](int row) { reveal(fields_.at(row), txt_, *container_); }});
 }
 

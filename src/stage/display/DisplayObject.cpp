@@ -34,6 +34,7 @@ void DisplayObject::describe(Describe<DisplayObject>& type) {
         .property("saturated", &D::saturated, &D::setSaturated)
         .property("includeInParentBounds", &D::includeInParentBounds, &D::setIncludeInParentBounds)
         .property("includeInLayout", &D::includeInLayout, &D::setIncludeInLayout)
+        .property("layoutData", &D::layoutData, &D::setLayoutData)
         .method("alignPivot", &D::alignPivot);
 }
 
@@ -88,6 +89,10 @@ void DisplayObject::setIncludeInParentBounds(bool include) {
 
 void DisplayObject::setIncludeInLayout(bool include) {
     if (std::exchange(includeInLayout_, include) != include) announceResize();
+}
+
+void DisplayObject::setLayoutData(Ref<Object> data) {
+    if (std::exchange(layoutData_, std::move(data)) != layoutData_) announceResize();
 }
 
 void DisplayObject::setMask(Ref<DisplayObject> mask) {

@@ -75,6 +75,9 @@ public:
     /// False takes no room in a `LayoutPanel` or `ScrollPane`, and stays where it is put.
     bool includeInLayout() const { return includeInLayout_; }
     void setIncludeInLayout(bool include);
+    /// What its parent's layout reads about it, such as its anchors; null for nothing.
+    const Ref<Object>& layoutData() const { return layoutData_; }
+    void setLayoutData(Ref<Object> data);
 
     Filter* filter() const { return filter_.get(); }
     void setFilter(Ref<Filter> filter) { filter_ = std::move(filter); }
@@ -156,6 +159,7 @@ private:
     int maskUsers_ = 0;
     Ref<Filter> filter_;
     Ref<DisplayObject> mask_;
+    Ref<Object> layoutData_;
 
     double rotation_ = 0, skewX_ = 0, skewY_ = 0;
     /// Cleared by the parent when it lets go, or ends.

@@ -45,4 +45,16 @@ bool TouchEvent::interactsWith(const DisplayObject& object) const {
     });
 }
 
+std::optional<PressChange> followPress(const TouchEvent& event, const DisplayObject& object, bool down) {
+    const Touch* touch = event.getTouch(object);
+    if (!touch) return std::nullopt;
+    const bool over = object.localBounds().contains(touch->getLocation(object));
+    switch (touch->phase()) {
+    case TouchPhase::Began: return PressChange{true, false};
+    case TouchPhase::Moved: return PressChange{over, false};
+    case TouchPhase::Ended: return PressChange{false, down && over && !touch->isCancelled() && !touch->isClaimed()};
+    default: return std::nullopt;
+    }
+}
+
 }

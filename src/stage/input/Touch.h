@@ -36,6 +36,8 @@ public:
     /// Lets nested scrollers agree on which of them follows the finger: only the first to ask gets true.
     bool claim(const Object& claimant);
     bool isClaimed() const { return bool(claimant_); }
+    /// Null while none has claimed it, or once that one is gone.
+    const Object* claimant() const { return claimant_.get(); }
 
 private:
     friend class TouchRouter;
@@ -77,5 +79,17 @@ private:
     bool shiftKey_;
     bool ctrlKey_;
 };
+
+/// How a touch changes an object that is pressed like a button.
+struct PressChange {
+    /// Whether the finger that began on it is over it.
+    bool down = false;
+    /// Whether that finger has just lifted over it, with the object down, so that the press counts.
+    bool pressed = false;
+};
+
+/// Follows the touches of the event that concern an object pressed like a button, which is `down` so far; nothing
+/// when none does. A cancelled touch, or one that a scroller claimed, presses nothing.
+std::optional<PressChange> followPress(const TouchEvent& event, const DisplayObject& object, bool down);
 
 }

@@ -2,13 +2,18 @@
 
 #include "common/system/Type.h"
 #include "stage/assets/XmlDocument.h"
+#include "stage/controls/AnchorLayout.h"
+#include "stage/controls/Button.h"
+#include "stage/controls/Label.h"
+#include "stage/controls/Panel.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/controls/TextEntry.h"
+#include "stage/display/Button.h"
 #include "stage/display/FrameClip.h"
 #include "stage/display/SolidRect.h"
 #include "stage/display/SpriteBox.h"
 #include "stage/display/TextureBoxes.h"
-#include "stage/particles/ImageParticles.h"
+#include "stage/particles/SimpleEmitterSystem.h"
 #include "stage/text/TextLabel.h"
 
 #include <algorithm>
@@ -29,11 +34,14 @@ std::vector<const Class*> classesOf() {
 /// Classes are the same for the whole process, and so is this list. The plainest kinds are known from the start; the
 /// toolkit's join when the program registers them.
 std::vector<const Class*>& kinds() {
-    static auto list = classesOf<Container, Image, SolidRect, TextEntry>();
+    static auto list = classesOf<Container, Image, SolidRect, TextEntry, TextLabel>();
     return list;
 }
 
+/// By its qualified name, or by its plain name; of two kinds with one plain name, that one is the first registered.
 const Class& kindNamed(std::string_view name) {
+    for (const Class* kind : kinds())
+        if (kind->qualifiedName() == name) return *kind;
     for (const Class* kind : kinds())
         if (kind->name() == name) return *kind;
     throw ReferenceError("Unknown element kind " + std::string(name));
@@ -73,10 +81,18 @@ Rect threeSliceCenter(const Value& ratios) {
 }
 
 void LayoutBuilder::addToolkitKinds() {
-    for (const Class* kind :
-         classesOf<TextLabel, LayoutPanel, ScrollPane, ThreeSliceImage, NineSliceImage, TileImage, WrapLayout,
-                   HorizontalLayout, VerticalLayout, ImageBox, FrameClip, SpriteBox, ImageParticles>())
-        addKind(*kind);
+    using namespace controls;
+    // The controls and their layouts (an anchored item carries its anchors), then the display's own kinds, then the
+    // particles. The controls' button comes first, so that it is the one a plain "Button" names.
+    const auto toolkit =
+        classesOf<Label, Panel, controls::Button, LayoutPanel, ScrollPane, ThreeSliceImage, NineSliceImage, TileImage,
+                  AnchorLayout, AnchorLayoutData, WrapLayout, HorizontalLayout, HorizontalSpinnerLayout, VerticalLayout,
+                  VerticalSpinnerLayout, WaterfallLayout>();
+    const auto framework = classesOf<display::Button, ImageBox, FrameClip, SpriteBox>();
+    const auto emitters = classesOf<particles::SimpleEmitterSystem, ImageParticles>();
+    for (const auto* list : {&toolkit, &framework, &emitters})
+        for (const Class* kind : *list)
+            addKind(*kind);
 }
 
 void LayoutBuilder::addKind(const Class& kind) {

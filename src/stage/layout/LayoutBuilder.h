@@ -22,7 +22,7 @@ public:
 
     /// Lets layouts name a further class by its plain name. Only the plainest kinds are known from the start.
     static void addKind(const Class& kind);
-    /// The labels, panels, slices, layouts, boxes, clips and particles of the toolkit, which a program registers once.
+    /// The controls, slices, item layouts, buttons, boxes, clips and particle systems, which a program registers once.
     static void addToolkitKinds();
 
     /// Throws, and leaves no tree, when an asset is missing, a kind is unknown or the root is no container.

@@ -36,7 +36,9 @@ Point pointInArea(const EmitterConfig& config) {
 }
 
 Emitter::Emitter(const XmlDocument& config, Textures textures)
-    : config_(EmitterConfig::read(config)), textures_(std::move(textures)) {
+    : Emitter(EmitterConfig::read(config), std::move(textures)) {}
+
+Emitter::Emitter(EmitterConfig config, Textures textures) : config_(std::move(config)), textures_(std::move(textures)) {
     if (textures_.empty() || std::any_of(textures_.begin(), textures_.end(), [](const auto& one) { return !one; }))
         throw ArgumentError("An emitter needs a texture");
 }

@@ -36,6 +36,7 @@ public:
 
     /// A particle steps through the textures over its life.
     Emitter(const XmlDocument& config, Textures textures);
+    Emitter(EmitterConfig config, Textures textures);
 
     EmitterConfig& config() { return config_; }
     const EmitterConfig& config() const { return config_; }

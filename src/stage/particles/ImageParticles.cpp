@@ -16,6 +16,9 @@ void ImageParticles::describe(Describe<ImageParticles>& type) {
 ImageParticles::ImageParticles(Ref<XmlDocument> config, Ref<Texture> texture)
     : emitter_(*config, {std::move(texture)}) {}
 
+ImageParticles::ImageParticles(EmitterConfig config, Ref<Texture> texture)
+    : emitter_(std::move(config), {std::move(texture)}) {}
+
 void ImageParticles::stop(bool clearParticles) {
     emissionLeft_ = 0;
     if (clearParticles) clear();

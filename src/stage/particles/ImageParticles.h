@@ -37,6 +37,12 @@ public:
     void advanceTime(double seconds) override;
 
 protected:
+    /// For a system that is set up by its properties rather than a document.
+    ImageParticles(EmitterConfig config, Ref<Texture> texture);
+
+    EmitterConfig& config() { return emitter_.config(); }
+    const EmitterConfig& config() const { return emitter_.config(); }
+
     /// Runs for every living particle, the newborn too, after each step has set its place, scale, colour and alpha.
     virtual void advanceParticle(Particle&) {}
 

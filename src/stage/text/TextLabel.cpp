@@ -42,6 +42,15 @@ TextLabel::TextLabel(double width, double height, std::string text, std::string 
     setColor(color);
 }
 
+Ref<TextLabel> TextLabel::forControl(std::string text) {
+    constexpr double FONT_SIZE = 46;
+    constexpr uint32_t WHITE = 0xFFFFFF;
+    const auto label = make<TextLabel>(0, 0, std::move(text), "default", FONT_SIZE, WHITE);
+    label->setAutoSize(AutoSize::BothDirections);
+    label->setTouchable(false);
+    return label;
+}
+
 void TextLabel::setFontName(std::string_view name) {
     change(format_.font, name);
 }

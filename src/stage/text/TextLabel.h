@@ -18,6 +18,10 @@ public:
     explicit TextLabel(double width = 200, double height = 100, std::string text = {}, std::string fontName = "default",
                        double fontSize = 12, uint32_t color = 0);
 
+    /// The text of a control or a button, which takes no touches: as the layout editor begins a text, in the default
+    /// font at 46 in white, but sized by its text.
+    static Ref<TextLabel> forControl(std::string text = {});
+
     const std::string& text() const { return text_; }
     void setText(std::string_view text) { change(text_, text); }
     const std::string& fontName() const { return format_.font; }

@@ -18,6 +18,7 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
+#include "game/locations/mediators/LocationEffect.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"
@@ -26,6 +27,7 @@
 #include "journeys/support/StagedFight.h"
 #include "stage/display/FrameClip.h"
 #include "stage/particles/ImageParticles.h"
+#include "stage/particles/ParticleProject.h"
 #include "support/TestLog.h"
 
 namespace {
@@ -386,21 +388,28 @@ TEST_F(Components, ATrailIsEmittedAtTheShotAndStaysBehind) {
     EXPECT_EQ(flame.emitterX(), rocket.x());
     EXPECT_EQ(flame.emitterY(), rocket.y() - 120);
     EXPECT_EQ(element<stage::ImageParticles>(rocket, "shadow", "spell_rocket").emitterY(), rocket.y());
-    const DisplayObject& body = *rocket.animation().component()->layers().back()->getElement("rocket");
-    rocket.animation().ratio(0.1);
+    for (const Ref<LayerViewer>& each : rocket.animation().component()->layers())
+        EXPECT_TRUE(each->isFlag(AnimationFlag::NOT_MOVE)) << "nothing but its trail, which stays where it was made";
     rocket.setPositionFloat({10, 16});
-    rocket.animation().ratio(0.2);
-    EXPECT_NEAR(body.rotation(), Math2::PI / 2, NEAR);
+    EXPECT_EQ(flame.emitterX(), rocket.x());
     run(0.1);
     rocket.animation().pause();
-    EXPECT_EQ(body.alpha(), 0);
     EXPECT_FALSE(flame.isEmitting());
     EXPECT_FALSE(flame.particles().empty());
 
     LocationObject& fireBall = bare("spell_fire_ball");
     fireBall.setZ(150);
     using Project = ::extensions::particles::SParticleSystem;
-    EXPECT_EQ(element<Project>(fireBall, "air", "spell_fire_ball_project").emitterY(), fireBall.y() - 150);
+    const auto& fire = element<Project>(fireBall, "air", "spell_fire_ball_project");
+    EXPECT_EQ(fire.emitterY(), fireBall.y() - 150);
+    EXPECT_EQ(element<Project>(fireBall, "shadow", "spell_fire_ball_project").emitterY(), fireBall.y());
+    fireBall.animation().pause();
+    const auto flames = [&fire] { return fire.getProject()->findEmitter("spell_fire_ball_project")->particles(); };
+    run(0.2);
+    ASSERT_FALSE(flames().empty());
+    const double lastBorn = flames().back().age();
+    run(0.1);
+    EXPECT_LT(flames().back().age(), lastBorn) << "where it landed, it burns on";
 
     LocationObject &dragon = bare("dragon_bullet"), &sedna = bare("sedna_bullet");
     EXPECT_EQ(layer(dragon, "objects").y(), dragon.y());
@@ -430,6 +439,16 @@ TEST_F(Components, ProjectilesTakeTheirShapeFromTheirProgress) {
     EXPECT_EQ(element<FrameClip>(barrel, "objects", "barrel").currentFrame(), 40);
     barrel.animation().ratio(1);
     EXPECT_NEAR(element(barrel, "shadow", "barrel").scale(), 0.4, NEAR);
+
+    LocationObject& bomb = bare("spell_bomb");
+    bomb.animation().ratio(0.5);
+    for (const auto& [layerName, clipName] : {std::pair("shadow", "spell_bomb"), {"air", "bomb"}, {"air", "spark"}}) {
+        SCOPED_TRACE(clipName);
+        const auto& clip = element<FrameClip>(bomb, layerName, clipName);
+        EXPECT_EQ(clip.currentFrame(), (clip.numFrames() - 1) / 2);
+        EXPECT_NEAR(clip.scale(), 1, NEAR);
+        EXPECT_NEAR(clip.alpha(), layerName == std::string("shadow") ? 0.5 : 1, NEAR);
+    }
 
     LocationObject& shell = bare("mortira_bullet");
     const auto bullet = player->get<BulletCSVMap>().getBy("mortira_bullet");
@@ -470,6 +489,21 @@ TEST_F(Components, LightningTakesItsThreeStrikesInTurnAndEndsWithEach) {
     EXPECT_EQ(strikes[3], strikes[0]);
     strikes.pop_back();
     EXPECT_THAT(strikes, UnorderedElementsAre("1", "2", "3"));
+}
+
+TEST_F(Components, AnAttackShowsTheEffectOfItsCardIfItHasOne) {
+    auto& effects = location().get<LocationEffectManager>();
+    const LocationCard &mortar = put("mortira", TOP, {4, 10}), &fighter = put("fighter_1", TOP, {9, 20});
+    run(1);
+    const std::size_t before = effects.collection().size();
+    effects.attack(fighter);
+    EXPECT_EQ(effects.collection().size(), before) << "a card without an attack effect shows nothing";
+    effects.attack(mortar);
+    ASSERT_EQ(effects.collection().size(), before + 1);
+    const LocationEffect& blast = *effects.collection().back();
+    EXPECT_EQ(blast.animation().component()->source(), player->get<CardCSVMap>().getByName("mortira")->attackEffect);
+    EXPECT_EQ(blast.positionFloat(), mortar.positionFloat());
+    EXPECT_FALSE(blast.isBottom());
 }
 
 TEST_F(Components, AKamikazeGoesUpInAnExplosion) {

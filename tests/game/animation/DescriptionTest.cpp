@@ -95,6 +95,10 @@ TEST_F(Descriptions, LayersComeInDocumentOrderAndStrangersAreSkipped) {
     EXPECT_EQ(layers[2]->id(), "top");
     EXPECT_EQ(layers[2]->scaleY(), 0.8);
     EXPECT_FALSE(layers[2]->isFlag(AnimationFlag::NO_SCALE));
+
+    const auto element = make<ImageDescription>(library, "b1");
+    EXPECT_THROW(description->layers()[0]->add(element), RangeError) << "closed once it has been drawn";
+    EXPECT_EQ(description->instantiate()[0]->getElements().size(), 2u);
 }
 
 TEST_F(Descriptions, AttributesAreConvertedForTheirMembers) {
@@ -184,6 +188,14 @@ TEST_F(Descriptions, OnlyAOneShotStateCompletesOncePerRun) {
     EXPECT_THAT(events.take(), ElementsAre("objects:complete"));
     EXPECT_EQ(body.current()->currentFrame(), 0);
     layer->advanceTime(0.4);
+    EXPECT_THAT(events.take(), ElementsAre("objects:complete"));
+
+    const auto blow = build(R"(<states><state name="a0" fps="10" loop="false"><frames>b</frames></state></states>)");
+    events.watch(*blow, {stage::Event::COMPLETE});
+    blow->advanceTime(0.45);
+    EXPECT_THAT(events.take(), ElementsAre()) << "the layer heeds its clips from its first state on";
+    blow->setState("unknown");
+    blow->advanceTime(0.4);
     EXPECT_THAT(events.take(), ElementsAre("objects:complete"));
 }
 

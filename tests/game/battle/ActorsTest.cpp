@@ -15,6 +15,7 @@
 #include "game/locations/managers/LocationEffectManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/mediators/LocationEffect.h"
+#include "game/locations/support/CardSounds.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
 #include "stage/display/FrameClip.h"
@@ -370,12 +371,12 @@ TEST_F(BattleActors, AUnitWalksSmoothlyAndTurnsByNotches) {
     begin({.side = 1});
     LocationUnit& walker = unit(10, card::SWORDSMAN, userId(), {850, 2950});
     MoveComponent& move = walker.move();
-    act(moveOf(10, {850, 2950}));
+    act(moveOf(10, {850, 2950}, ", 'angle':270"));
     act(moveOf(10, {850, 2900}, ", 'angle':90"));
     EXPECT_THAT(walker.positionFloat(), isNear({9.5, 3}));
     EXPECT_EQ(walker.animation().state(), "w9") << "one notch from up to down";
-    act(moveOf(10, {850, 2850}));
-    EXPECT_EQ(walker.animation().state(), "w9") << "no angle, no turn";
+    act(moveOf(10, {850, 2850}, ", 'angle':247.5"));
+    EXPECT_EQ(walker.animation().state(), "w9") << "it faces that way already";
     move.advanceTime(0.15);
     EXPECT_EQ(walker.animation().state(), "i9");
 
@@ -396,6 +397,43 @@ TEST_F(BattleActors, AUnitWalksSmoothlyAndTurnsByNotches) {
     EXPECT_THAT(walker.positionFloat(), isNear({10, 5}));
     EXPECT_EQ(walker.animation().walkSpeedRatio(), 0.5);
     EXPECT_EQ(walker.animation().attackSpeedRatio(), 1.4);
+
+    {
+        const ExpectedError noHeading("");
+        act(moveOf(10, {800, 2600}));
+        EXPECT_EQ(noHeading.count(), 1);
+    }
+    ASSERT_FALSE(move.path().empty());
+    EXPECT_THAT(Point(move.path().back()), isNear({10, 5})) << "a move without a heading is refused";
+}
+
+TEST_F(BattleActors, AWalkOutlastsItsLastPointByTwoStepsAndAShoveNeitherTurnsNorWalks) {
+    begin();
+    LocationUnit& walker = unit(10, card::SWORDSMAN, ENEMY, {900, 1000});
+    MoveComponent& move = walker.move();
+    move.enqueue({9, 12}, 1, 0);
+    move.enqueue({9, 12}, 2, 0);
+    EXPECT_EQ(Point(move.path()[1]), (Point{9.000001, 12.000001})) << "a point again is nudged aside";
+
+    // Reached in the second advance, which counts towards the two steps.
+    const std::pair<double, const char*> advances[] = {{0.06, "w0"}, {0.06, "w0"}, {0.1, "w0"}, {0.05, "i0"}};
+    for (const auto& [time, state] : advances) {
+        move.advanceTime(time);
+        EXPECT_EQ(walker.animation().state(), state) << time;
+    }
+    move.enqueue({9, 13}, 3, 0);
+    move.advanceTime(0.12);
+    move.enqueue({9, 14}, 4, 0);
+    move.advanceTime(0.1);
+    EXPECT_EQ(walker.animation().state(), "w0") << "a point within the two steps walks on";
+
+    LocationUnit& shoved = unit(11, card::SWORDSMAN, ENEMY, {300, 1000});
+    shoved.move().replace({3, 12}, 7);
+    EXPECT_EQ(shoved.positionFloat(), (Point{3, 12}));
+    shoved.move().enqueue({5, 12}, 8, 12);
+    shoved.move().advanceTime(0.05);
+    EXPECT_THAT(shoved.positionFloat(), isNear({4, 12}));
+    EXPECT_EQ(shoved.animation().state(), "i0") << "from a shove it neither turns nor walks";
 }
 
 TEST_F(BattleActors, WalkersShareOneLoopOfSteps) {
@@ -415,6 +453,15 @@ TEST_F(BattleActors, WalkersShareOneLoopOfSteps) {
     setHp(11, 0);
     pass(1.5);
     EXPECT_EQ(loops(), music);
+}
+
+TEST_F(BattleActors, ACardWithoutARowOfSoundsWalksInSilence) {
+    begin();
+    ASSERT_FALSE(player->get<game::CardSoundCSVMap>().getById(card::MIRROR));
+    const long music = loops();
+    get<CardSounds>().startWalking(card::MIRROR);
+    EXPECT_EQ(loops(), music);
+    get<CardSounds>().stopWalking(card::MIRROR);
 }
 
 TEST_F(BattleActors, HealthBarsShowWhatMatters) {

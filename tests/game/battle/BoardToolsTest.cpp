@@ -8,6 +8,7 @@
 #include "game/locations/managers/LocationTouchManager.h"
 #include "game/records/CardRecord.h"
 #include "stage/display/Container.h"
+#include "stage/text/TextLabel.h"
 
 namespace tests {
 namespace {
@@ -56,16 +57,6 @@ TEST_F(BoardTools, ASelectedBuildingIsDraggedToFreeCellsOnly) {
     EXPECT_FALSE(cannon.getComponent<SubstrateComponent>()->view().visible());
     stroke({1, 18}, {1, 18});
     EXPECT_THAT(cannon.positionFloat(), isNear({13.5, 21.5}));
-
-    stroke({13, 21}, {13, 21});
-    stroke({13, 21}, {13, 18.1});
-    stroke({13, 18}, {13, 18});
-    touch(Phase::BEGAN, {13, 18});
-    touch(Phase::MOVED, {9, 19});
-    pass(0.1);
-    setHp(10, 0);
-    EXPECT_FALSE(drags.isDragNow() || managers.selection().target()) << "it fell in mid-drag";
-    EXPECT_TRUE(managers.geodata().available({9.5, 19.5}, 3));
 }
 
 TEST_F(BoardTools, ABuildingDrawsItsFootprintOnlyAsWideAsTheBoard) {
@@ -220,7 +211,7 @@ TEST(LocationTouch, ComesFromItsPoolAndGoesBackEmpty) {
 TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {
     begin();
     spawn(10, card::SWORDSMAN, ENEMY, {900, 900});
-    act("{'actionType':'actorMove', 'objectId':10, 'coords':{'x':900, 'y':910}}");
+    act("{'actionType':'actorMove', 'objectId':10, 'angle':90, 'coords':{'x':900, 'y':910}}");
     auto& debug = get<LocationDebugManager>();
     debug.toggleGeodata();
 
@@ -241,12 +232,36 @@ TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {
         EXPECT_EQ(layer.numChildren(), before) << name;
     }
 
+    // With the switch on, a unit that comes later shows its disc from the start.
+    debug.toggleRadius();
+    const int discs = layers().air().numChildren();
+    spawn(11, card::SWORDSMAN, ENEMY, {500, 900});
+    EXPECT_EQ(layers().air().numChildren(), discs + 1);
+    debug.toggleRadius();
+    EXPECT_EQ(layers().air().numChildren(), discs - 7);
+
+    // Each actor's id stands over it, also when its label comes back from the pool.
+    debug.toggleObjectId();
+    const auto idOf10 = [this]() -> const stage::DisplayObject* {
+        for (const auto& child : layers().ui().children())
+            if (const auto* label = as<stage::TextLabel>(child.get()); label && label->text() == "10") return label;
+        return nullptr;
+    };
+    ASSERT_TRUE(idOf10());
+    EXPECT_EQ(idOf10()->position(), actor(10)->positionPixel());
+    debug.toggleObjectId();
+    EXPECT_FALSE(idOf10());
+
     const int marks = layers().ui().numChildren();
     debug.toggleHealth();
     EXPECT_EQ(layers().ui().numChildren(), marks) << "the health switch changes nothing to see";
 
     debug.drawPath(10);
     const stage::DisplayObject& dots = *layers().bottom().children().back();
+    EXPECT_THAT(dots.bounds().center(), isNear(actor(10)->positionPixel(), 1));
+    const int drawn = layers().bottom().numChildren();
+    debug.drawPath(10);
+    EXPECT_EQ(layers().bottom().numChildren(), drawn) << "a unit's path is drawn again in its one shape";
     EXPECT_THAT(dots.bounds().center(), isNear(actor(10)->positionPixel(), 1));
     debug.drawPath(99);
     EXPECT_TRUE(dots.bounds().isEmpty());

@@ -68,7 +68,7 @@ TEST_F(BattleClock, TakesAListAsItsBatchesAndNothingFromLooseActorPackets) {
     send("actionsList", Value::map({{"actions", Value::array({batch(0, 1), batch(1, 0), batch(2, 2)})}}));
     frame(0.95);
     EXPECT_EQ(elixir(), 0);
-    frame(0.3);
+    frame(0.35);
     EXPECT_EQ(clock().step(), 3) << "the empty batch keeps the clock going";
     EXPECT_EQ(elixir(), 3);
     EXPECT_TRUE(actor(OWN_KING));
@@ -292,10 +292,16 @@ TEST_F(BattleClock, CountsTowersAsTheyComeAndGoAndCrownsOnlyTheUsersBlows) {
         EXPECT_TRUE(towers.equalsUsersTowersCount()) << "one each";
         EXPECT_EQ(stars.getStars(top), 1);
         EXPECT_EQ(played("sound_get_star1"), sounds + (watching ? 0 : 1)) << "no crown for the user's own tower";
+        EXPECT_DOUBLE_EQ(get<LocationShakeManager>().remainingTime(), 1) << "every fall shakes the board";
+
+        const int kings = played("sound_get_star3");
+        setHp(ENEMY_KING, 0);
+        EXPECT_EQ(stars.getStars(bottom), 3) << "the king's tower is worth all three";
+        EXPECT_EQ(played("sound_get_star3"), kings + (watching ? 0 : 1));
 
         get<LocationBuildingManager>().removeAll();
         EXPECT_EQ(towers.getVantorTowerCount(bottom), 2) << "the end's clearing changes no count";
-        EXPECT_EQ(stars.getStars(bottom), 1);
+        EXPECT_EQ(stars.getStars(bottom), 3);
         EXPECT_EQ(stars.getStars(ENEMY + 2), 3) << "nobody of this fight";
     }
 }

@@ -73,6 +73,11 @@ TEST_F(BattleHand, ATapSelectsAndASecondTouchPutsDown) {
     player->drag(slot.x, slot.y, slot.x + 10, slot.y - 10, 0);
     EXPECT_EQ(hand().selectedIndex(), UNIT);
     pass(0.5);
+    // The press shrank the card; after the release it rests raised, where the selection put it.
+    IHandCard& picked = hand().card(UNIT);
+    EXPECT_EQ(picked.display().y(), picked.currentInitY());
+    EXPECT_LT(picked.currentInitY(), picked.initY());
+    EXPECT_EQ(picked.display().scale(), 1);
     EXPECT_EQ(get<LocationTowerGeodataManager>().overlay().alpha(), 1);
     pressDigit('3');
     EXPECT_EQ(deck().selected(), SPELL);
@@ -135,6 +140,9 @@ TEST_F(BattleHand, TheHandRestsWhileTheBattleStandsButADragUnderWayGoesOn) {
     player->moveTo(board.x + 80, board.y);
     player->lift(board.x + 80, board.y);
     EXPECT_EQ(sent("useCard").size(), 1u) << "the drag that was under way";
+    EXPECT_TRUE(tries(SPELL)) << "the end of a drag takes to the hand again, whatever the scale";
+    location().setTimeScale(1);
+    location().setTimeScale(0);
     EXPECT_FALSE(tries(SPELL));
     location().setTimeScale(1);
     EXPECT_TRUE(tries(SPELL));
@@ -165,6 +173,15 @@ TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
     EXPECT_FALSE(caption()["elixir"].visible());
     EXPECT_TRUE(get<LocationFightElixirManager>().availableTimeToSpawn())
         << "a card's point leaves the countdown alone";
+}
+
+TEST_F(BattleHand, AMirrorsCaptionAsksWhatTheMirrorCosts) {
+    begin();
+    drop(UNIT, onCell({2.6, 20.6}));
+    setElixir(3);
+    drag(MIRROR, onCell({6.6, 20.6}));
+    EXPECT_EQ(caption().text("elixir/value").text(), "3/4");
+    EXPECT_TRUE(caption()["elixir"].visible()) << "one point more than the card that it repeats";
 }
 
 TEST_F(BattleHand, AFullBarSoundsOnceEachTimeItFills) {
@@ -203,7 +220,12 @@ TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     // The card that the mirror in the hand was about to repeat is refused.
     const Point board = onCell({12.6, 20.6});
     drag(MIRROR, board);
+    auto& elixirs = get<LocationFightElixirManager>();
+    int mirrorDuringRefund = 0;
+    elixirs.addEventListener(ElixirEvent::ADD,
+                             {this, [&] { mirrorDuringRefund = elixirs.getNeedElixirByCard(userId(), card::MIRROR); }});
     refuse(card::FIRE_BALL);
+    EXPECT_EQ(mirrorDuringRefund, 4 + 1) << "the refund comes before the play leaves the log";
     player->moveTo(board.x + 1, board.y);
     player->lift(board.x + 1, board.y);
     EXPECT_EQ(elixir(), 20 - 3 - 4);
@@ -212,6 +234,29 @@ TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     EXPECT_THAT(ghosts()[0]->positionFloat(), isNear({12.5, 20.5}));
     confirm(card::MIRROR);
     EXPECT_THAT(ghosts(), IsEmpty());
+}
+
+/// A ghost stands still, and the unit that lands after it takes over its figure from the pool.
+TEST_F(BattleHand, AUnitThatTakesOverItsGhostsFigureStandsAlive) {
+    const auto figure = [](const LocationObject& object) -> const LayerViewer& {
+        for (const Ref<LayerViewer>& layer : object.animation().component()->layers())
+            if (layer->layerName() == LocationLayer::OBJECTS && !layer->states().empty()) return *layer;
+        throw std::invalid_argument("it has no figure");
+    };
+    begin();
+    drop(UNIT, onCell({5, 20}));
+    ASSERT_EQ(ghosts().size(), 1u);
+    const LayerViewer& standing = figure(*ghosts()[0]);
+    EXPECT_FALSE(standing.states()[0]->current()->isPlaying());
+    confirm(card::SWORDSMAN);
+
+    const LocationCard& landed = spawn(30, card::SWORDSMAN, userId(), {500, 2000});
+    ASSERT_EQ(&figure(landed), &standing) << "the same figure, from the pool";
+    EXPECT_EQ(standing.state(), "i8");
+    const game::FrameClip& idle = *standing.states()[0]->current();
+    EXPECT_TRUE(idle.isPlaying()) << "the ghost's stillness stays with the ghost";
+    pass(0.5);
+    EXPECT_EQ(idle.currentFrame(), 1) << "two frames at 2.5 a second";
 }
 
 TEST_F(BattleHand, GhostsCountTheirIdsDownAndSnapAsTheirKindMay) {

@@ -119,7 +119,7 @@ TEST_F(BattleLifecycle, LeavesNothingToTheNextBattle) {
     const LocationFightManager* firstClock = &clock();
     spawn(10, card::GIANT_CRAB, userId(), {900, 2000});
     spawn(11, card::FREEZE, ENEMY, {900, 2000});
-    act("{'actionType':'actorMove', 'objectId':10, 'coords':{'x':900, 'y':1990}},"
+    act("{'actionType':'actorMove', 'objectId':10, 'angle':90, 'coords':{'x':900, 'y':1990}},"
         "{'actionType':'missileSpawn', 'fromObjectId':4, 'toObjectId':10, 'speed':100},"
         "{'actionType':'spellSpawn', 'fromObjectId':1, 'cardId':52, 'coords':{'x':900, 'y':900}, 'speed':100}");
     setHp(ENEMY_LEFT, 0);
@@ -239,8 +239,15 @@ TEST_F(BattleLifecycle, AnotherClientInTheProcessNeverTakesThisOnesBattle) {
     pool.toPool(*made);
     pool.forget(other);
     EXPECT_EQ(pool.size(), idle);
+
+    const Ref<Location> taken = pool.fromPool(player->context());
+    const Ref<Location> spare = pool.fromPool(player->context());
+    EXPECT_EQ(taken.get(), &holder);
+    EXPECT_NE(spare.get(), &holder) << "none was idle, so one is made";
+    pool.toPool(*spare);
+    pool.toPool(*taken);
     begin();
-    EXPECT_EQ(&location(), &holder);
+    EXPECT_EQ(&location(), &holder) << "of two idle ones, the one given back last";
 }
 
 TEST_F(BattleLifecycle, SurvivesADisconnectDuringADrag) {

@@ -1,6 +1,7 @@
 #include "game/view/screens/battle/BattleScreen.h"
 #include "game/configurations/Configuration.h"
 #include "game/locations/LocationModel.h"
+#include "game/locations/fights/TowerManagers.h"
 #include "game/locations/fights/info/FightInfo.h"
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/screens/ScreenManager.h"
@@ -129,6 +130,8 @@ TEST_F(BattleScreens, ACrownSoundsWhenItIsWonAndNotWhenABattleLoads) {
     EXPECT_EQ(hud().text("right/userStars").text(), "1");
     EXPECT_EQ(hud().text("right/enemyStars").text(), "0");
     EXPECT_TRUE(heard(Sounds::SOUND_GET_STAR));
+    location().get<LocationStarsManager>().dispatchEventWith(Event::CHANGE);
+    EXPECT_FALSE(heard(Sounds::SOUND_GET_STAR)) << "the counts are as they were";
 
     stageFight();
     EXPECT_EQ(hud().text("right/userStars").text(), "0");
@@ -274,11 +277,12 @@ TEST_F(Hand, FadesInOnceAfterEachResetAndTakesNoTouchesUntilThen) {
     EXPECT_EQ(hand().view().alpha(), 0);
     EXPECT_FALSE(hud()["elixir/elixirFull"].visible());
 
+    EXPECT_TRUE(hand().view().touchable()) << "hidden, but untouchable only once it fades in";
     for (const double alpha : {0.5, 1.0, 1.0}) {
-        EXPECT_EQ(hand().view().touchable(), hand().view().alpha() == 1);
         hand().updateCard(0, 1, 1);
         hand().advanceTime(0.5);
         EXPECT_EQ(hand().view().alpha(), alpha);
+        EXPECT_EQ(hand().view().touchable(), alpha == 1);
     }
 }
 
@@ -484,6 +488,8 @@ TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(requests("stopFight").empty());
+    run(5);
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
 
     stageLongReplay();
     EXPECT_EQ(buttons.text("speedButton/title").text(), "x1");

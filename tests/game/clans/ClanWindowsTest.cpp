@@ -78,6 +78,11 @@ TEST_F(ClanWindows, RanksTheMembersInRowsThatKeepNothingOfTheLastClan) {
     for (const auto* name : player.findAll("clanInfo/scroll/userName"))
         order += cast<TextLabel>(*name).text();
     EXPECT_THAT(order, testing::AnyOf("ABCD", "BACD")) << "equal ratings come in any order";
+    std::vector<double> tops;
+    for (const auto* name : player.findAll("clanInfo/scroll/userName"))
+        tops.push_back(name->parent()->y());
+    const double height = player.findAll("clanInfo/scroll/userName").front()->parent()->height();
+    EXPECT_THAT(tops, testing::ElementsAre(0, height, 2 * height, 3 * height)) << "one under another, with no gap";
     EXPECT_EQ(player.text("membersCountValue"), "4/50");
     EXPECT_EQ(player.findAll("clanInfo/scroll/selection").size(), 1u);
     EXPECT_EQ(player.text("clanInfo/scroll/position"), "4.");
@@ -161,10 +166,10 @@ TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
     waitForText(player, "clanTypeValue", "Closed");
 }
 
-TEST_F(ClanWindows, SteppersWrapOrStopAtTheirEndsAndSendWhatTheyShow) {
+TEST_F(ClanWindows, SteppersWrapOrStopAtTheirEndsAndAStoredValueAboveTheMostIsShownAsStored) {
     player.receive(R"({"clanInfo": {"id": 9, "type": 2, "requiredRating": 5000}})");
     open(player, WindowId::CLAN_EDIT);
-    EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "3000") << "above the most, the value is cut";
+    EXPECT_EQ(player.text("clanEdit/clanPointsBox/valueLabel"), "5000") << "shown as stored, held as cut";
     EXPECT_FALSE(player.element("clanEdit/clanPointsBox/buttonRight").saturated());
     EXPECT_TRUE(player.element("clanEdit/clanPointsBox/buttonLeft").saturated());
     player.tap("clanEdit/clanPointsBox/buttonRight");

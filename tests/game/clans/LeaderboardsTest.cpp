@@ -1,5 +1,6 @@
 #include "game/clans/ClanJourney.h"
 #include "game/view/windows/top/TopRows.h"
+#include "stage/controls/ScrollPane.h"
 #include "stage/display/SpriteBox.h"
 
 namespace tests {
@@ -17,6 +18,30 @@ protected:
     }
 
     int rowsIn(const std::string& scroll) { return cast<SpriteBox>(player.element(scroll + "/box")).numChildren(); }
+
+    /// A list of players from 1, of whom the player himself is the second.
+    std::string users(int ratingType, bool pastSeason, int count) {
+        std::string list;
+        for (int i = 1; i <= count; ++i)
+            list += formatString(R"({0}{"userId": {1}, "position": {2}, "name": "P{2}"})", i > 1 ? "," : "",
+                                 i == 2 ? player.get<UserManager>().id : 900 + i, i);
+        return formatString(R"({"top": {"ratingType": {0}, "isPastSeason": {1}, "users": [{2}]}})", ratingType,
+                            pastSeason ? "true" : "false", list);
+    }
+
+    /// The rows of a list, in the box's order.
+    std::vector<const DisplayObject*> rowsOf(const std::string& scroll) {
+        std::vector<const DisplayObject*> rows;
+        for (const Ref<DisplayObject>& child : cast<SpriteBox>(player.element(scroll + "/box")).children())
+            if (child->name() != "topTreeContainer" && child->name() != "top3Players") rows.push_back(child.get());
+        return rows;
+    }
+
+    void tapAtOnce(Player::Path button) {
+        const Point centre = Player::centreOf(player.element(button));
+        player.press(centre.x, centre.y);
+        player.lift(centre.x, centre.y);
+    }
 
 private:
     size_t seen_ = 0;
@@ -98,6 +123,62 @@ TEST_F(Leaderboards, TwoListsThatComeTogetherAreBothBuilt) {
     EXPECT_EQ(player.text("globalScroll/clanName"), "No clan");
 }
 
+TEST_F(Leaderboards, TheGlobalAndLocalListsShareTheirSpareRowsAndEachFillStartsAtTheTop) {
+    const std::string global = "globalLocalContainer/usersScroll", local = "globalLocalContainer/usersLocalScroll";
+    // Answered before the server gets a word in, which then changes nothing.
+    player.get<WindowsManager>().open(WindowId::TOP);
+    player.receive(users(0, false, 40));
+    player.receive(users(0, true, 1));
+    player.play(1);
+    const std::vector<const DisplayObject*> first = rowsOf(global);
+    ASSERT_EQ(first.size(), 40u);
+    EXPECT_EQ(player.findAll(global + "/selection").size(), 1u) << "the player's own row";
+    auto& pane = cast<ScrollPane>(player.element(global));
+
+    player.tap("top/closeButton");
+    player.get<WindowsManager>().open(WindowId::TOP);
+    pane.setVerticalScrollPosition(400);
+    ASSERT_EQ(pane.verticalScrollPosition(), 400);
+    player.receive(users(0, false, 30));
+    player.receive(users(0, true, 1));
+    player.step();
+    EXPECT_EQ(pane.verticalScrollPosition(), 0) << "as the fill starts, long before the rows are stacked";
+    player.play(1);
+    EXPECT_EQ(rowsOf(global).size(), 30u);
+
+    tapAtOnce("localButton");
+    player.receive(users(2, false, 3));
+    player.play(1);
+    const std::vector<const DisplayObject*> spare(first.begin() + 30, first.end());
+    for (const DisplayObject* row : rowsOf(local))
+        EXPECT_THAT(spare, testing::Contains(row)) << "a row that the global list gave back";
+    EXPECT_EQ(rowsOf(local).size(), 3u);
+    EXPECT_EQ(player.findAll(local + "/selection").size(), 1u);
+}
+
+TEST_F(Leaderboards, LastSeasonsListWaitsUnderTheSpinnerAtEveryOpening) {
+    const std::string past = "previousSeasonContainer/usersScroll";
+    // Fading in or out, it is there.
+    const auto spinning = [&] {
+        const auto& part = cast<Container>(player.element("previousSeasonContainer"));
+        for (const Ref<DisplayObject>& child : part.children())
+            if (child->name() == "waiting") return true;
+        return false;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        open(player, WindowId::TOP);
+        player.play(0.5);
+        tapAtOnce("top/viewButton");
+        player.step();
+        EXPECT_FALSE(player.find(past)) << "no rows of an earlier answer, in opening " << opening;
+        EXPECT_TRUE(spinning()) << "opening " << opening;
+        player.play(1.5);
+        EXPECT_TRUE(player.find(past) && !rowsOf(past).empty()) << "opening " << opening;
+        EXPECT_FALSE(spinning()) << "opening " << opening;
+        player.tap("top/closeButton");
+    }
+}
+
 TEST(ClanTopRow, CutsLongNamesAndStandsInForNone) {
     const std::tuple<std::optional<std::string>, const char*> cases[] = {
         {"Lanternist", "Lanternist"}, {"Lanternists", "Lanternist.."}, {"Штормовики!", "Штормовики.."}, {{}, "none"}};
@@ -125,6 +206,7 @@ TEST_F(Leaderboards, EveryOpeningStartsOnThisSeasonsGlobalPlayers) {
     player.tap("buttonClans");
     player.tap("buttonFriends");
     EXPECT_EQ(asked(), "") << "neither the same tab again nor the friends ask for anything";
+    EXPECT_EQ(player.text("notifications/text"), player.get<LocalizationManager>().localize("in_development"));
     EXPECT_TRUE(player.find("buttonClans/select") && player.find("globalScroll"));
 }
 

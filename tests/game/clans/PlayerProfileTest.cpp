@@ -131,7 +131,11 @@ TEST_F(PlayerProfile, LaysTheDeckOutInTwoCentredRowsInTileOrder) {
         for (const auto& [y, row] : rows) {
             counts.push_back(row.size());
             const double left = row.front()->x(), right = row.back()->x() + row.back()->width();
-            EXPECT_NEAR(left, box.contentWidth() - right, 1) << "row at " << y << " of case " << &one - cases;
+            const double step = row.front()->width() + 25;
+            EXPECT_NEAR(left, (1120 - step * double(row.size()) - 25) / 2, 1)
+                << "row at " << y << " of case " << &one - cases;
+            const double panel = box.parent()->width();
+            EXPECT_NEAR(box.x() + left, panel - (box.x() + right), 1) << "in the middle of the panel";
             for (size_t i = 1; i < row.size(); ++i)
                 EXPECT_LT(row[i - 1]->x(), row[i]->x());
         }

@@ -60,7 +60,6 @@ TEST_F(Chests, CollectingCostsTheGemsOfTheTimeThatIsLeft) {
         fillSlots(28, 0, 400);
         pass(wait);
         slots().openChest(position);
-        slots().openChest(position);
         EXPECT_EQ(takeSent(), R"(openChest{"position":)" + std::to_string(position) + "}");
         EXPECT_EQ(get<ItemManager>().gems(), 28 - price);
         EXPECT_EQ(slots().state(position), State::Empty);

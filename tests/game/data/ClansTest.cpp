@@ -1,5 +1,6 @@
 #include "game/data/GameData.h"
 #include "game/managers/battles/TVManager.h"
+#include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
 #include "game/managers/clans/ClanBadgeManager.h"
 #include "game/managers/clans/ClanManager.h"
@@ -19,6 +20,13 @@ TEST_F(Clan, EveryEmblemIsListedAndHasItsPicture) {
     ASSERT_THAT(list, SizeIs(123));
     EXPECT_EQ(list[62]->name() + " " + list[63]->name(), "badge_63 flag_1");
     EXPECT_EQ(get<ClanBadgeManager>().getByType(*BadgeTypes::getEnum<BadgeTypes>("flag_60")), list.back());
+    const BadgeTypes& flag7 = *BadgeTypes::getEnum<BadgeTypes>("flag_7");
+    const auto unconfigured = make<ClanBadgeManager>();
+    EXPECT_EQ(unconfigured->getByType(flag7), nullptr);
+    unconfigured->map(flag7);
+    unconfigured->map(flag7);
+    EXPECT_EQ(unconfigured->getByType(flag7), &flag7);
+    EXPECT_THAT(unconfigured->list(), SizeIs(2)) << "listed as often as it is registered";
 
     const Ref<Texture> fallback = get<ClanManager>().getClanGerb("");
     ASSERT_TRUE(fallback);
@@ -39,10 +47,26 @@ TEST_F(Clan, AgesGrowWithTheClock) {
     EXPECT_NEAR(get<TimerManager>().time() - clan.getAddedTimeForInvite(5), 50, 1e-6);
     EXPECT_NEAR(get<UserManager>().timeFromLastCardsRequest(), 50, 1e-6);
 
+    receive("userClanInfo", R"({"id":4})");
+    EXPECT_TRUE(std::isnan(clan.timeFromJoinClan())) << "a record without its join time";
+
     forget();
     clan.removeInvitation(*clan.invitationsCollection().front());
     EXPECT_THAT(clan.invitationsCollection(), IsEmpty());
     EXPECT_EQ(takeEvents(), "");
+    const double invitedAt = clan.getAddedTimeForInvite(5);
+    receive("clanRemoveInvitations", R"({"id":-1})");
+    EXPECT_EQ(clan.getAddedTimeForInvite(5), invitedAt) << "arrival times stay for the run";
+}
+
+TEST_F(Clan, ARegionIsFoundByEitherHalfElseTheArgumentComesBack) {
+    ClanManager& clan = get<ClanManager>();
+    EXPECT_EQ(clan.getLocationKey("region_north"), "north");
+    EXPECT_EQ(clan.getLocationName("south"), "south");
+    EXPECT_EQ(clan.getLocationKey("nowhere"), "nowhere");
+    receive("initialization", "{}");
+    EXPECT_EQ(clan.getLocationName("north"), "north") << "no regions held";
+    EXPECT_EQ(ClanManager::maxRating(), 3000);
 }
 
 TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
@@ -64,6 +88,26 @@ TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
     receive("clanCardsRequest", R"({"sender":{"id":8},"donates":[]})");
     EXPECT_EQ(get<ChatManager>().getDonateByMe(8), 0);
     EXPECT_TRUE(get<ChatManager>().isMaxDayDonate()) << "the player is in no arena yet";
+}
+
+TEST_F(Clan, OnlyARequestsListOfDonorsSetsThePlayersOwnCount) {
+    ChatManager& chat = get<ChatManager>();
+    const int me = get<UserManager>().id;
+    receive("clanCardsDonate", R"({"fromId":)" + std::to_string(me) + R"(,"toId":9,"cardId":1})");
+    receive("clanCardsRequest", R"({"sender":{"id":9}})");
+    EXPECT_EQ(chat.getDonateByMe(9), 1) << "no list leaves it";
+    EXPECT_EQ(chat.getDonateCount(9), 0);
+    receive("clanCardsRequest", R"({"sender":{"id":9},"donates":[]})");
+    EXPECT_EQ(chat.getDonateByMe(9), 0) << "an empty list names none of the player's";
+}
+
+TEST_F(Clan, ACardThatThePlayerGivesHimselfCountsOnceEverywhereAndStaysHis) {
+    ChatManager& chat = get<ChatManager>();
+    get<CardManager>().updateItemCount(1, 5);
+    receive("clanCardsDonate", R"({"fromId":7,"toId":7,"cardId":1})");
+    EXPECT_EQ(get<CardManager>().getCard(1)->count, 5);
+    EXPECT_THAT(std::tuple(chat.getDonateByMe(7), chat.getDonateCount(7), get<UserManager>().donatedToday()),
+                FieldsAre(1, 1, 1));
 }
 
 TEST_F(Clan, ANoticeRefreshesTheWindowThatShowsAPlayerOrAClan) {
@@ -107,6 +151,7 @@ TEST_F(TV, TheArrowsGoRoundTheArenasOneAnswerAtATime) {
 TEST_F(TV, OneArenasListIsNeverShownUnderAnothersName) {
     receive("rating", R"({"quantity":300})");
     receive("rating", R"({"quantity":600})");
+    EXPECT_EQ(tv().arenaName(), "reef") << "named at once, while the list of the first arena is awaited";
     forget();
     receive("TVBattles", R"({"combats":[]})");
     EXPECT_EQ(takeEvents(), "");

@@ -21,6 +21,7 @@
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/modules/resources/ResourceManager.h"
+#include "game/records/CardRecord.h"
 
 #include "support/FullDisk.h"
 #include "support/TestLog.h"
@@ -108,6 +109,7 @@ struct Packets : tests::BareGameData {
             {"top", R"({"ratingType":2,"users":[{"userId":4}]})", "top.local_users_chage", "", STATE(top().localTopUser()->at(0)->userId), "[4]"},
             {"top", R"({"ratingType":3,"users":[]})", "top.local_clans_chage", "", STATE(top().localTopClan().has_value()), "[false]"},
             {"top", R"({"ratingType":4,"clans":[]})", "top.change", "", STATE(top().topClan()->size()), "[1]"},
+            {"top", R"({"ratingType":1,"users":[{"userId":5}]})", "top.clans_chage", "", STATE(top().topClan().has_value()), "[false]"},
             {"TVBattles", R"({"combats":[{"id":5,"users":[{"crown":3,"cards":[{"id":1,"level":4}]},{}]}]})", "tv.change", "",
              STATE(get<TVManager>().arenaName(), get<TVManager>().getTVBattles()->combats.at(0)->users.at(0)->cards.at(0)->level), R"(["pier",4])"},
             {"tvBattles", R"({"combats":[{"id":6},{"id":7}]})", "", "", STATE(get<TVManager>().getTVBattles()->combats.size()), "[1]"},
@@ -180,7 +182,8 @@ struct Packets : tests::BareGameData {
         decks.hasInCurrenDeckCardToUpgrade(true);
         decks.hasInCurrenDeckUpgradedCards();
         slots().hasEmpty();
-        shop().canBuy(4);
+        // The server sends the tables first, and a daily card is priced by its record.
+        if (get<CardRecordMap>().getById(4)) shop().canBuy(4);
         shop().formatedRemainingTime();
         chat().isMaxDayDonate();
         clan().onlineCount();
@@ -259,7 +262,7 @@ TEST_F(Packets, TheyCanComeInAnyOrder) {
             receive(row.packet, row.payload);
             readEverything();
         }
-        EXPECT_EQ(get<ArenaManager>().level(), 1);
+        EXPECT_EQ(get<ArenaManager>().currentArenaLevel(), 1);
         EXPECT_FALSE(get<PreloaderManager>().opened());
         stopClient(*player);
         peer.hangUp();
@@ -272,8 +275,11 @@ TEST_F(Packets, TheLoadingViewWaitsForTheProfile) {
     player->play(1);
     EXPECT_TRUE(get<PreloaderManager>().opened());
     EXPECT_FALSE(user().trainingMode());
+    EXPECT_FALSE(user().initialized() || user().dependencyReady());
+    EXPECT_EQ(user().rating(), -1);
     receive("userInfo", "{}");
     EXPECT_FALSE(get<PreloaderManager>().opened());
+    EXPECT_TRUE(user().dependencyReady());
 }
 
 TEST_F(Packets, TheDataVersionsSurviveARestartAndTheDataIsAskedForAllTheSame) {

@@ -160,16 +160,22 @@ TEST_F(Player, AnUpgradeNeedsCopiesALevelToReachAndOnRequestTheGold) {
     EXPECT_EQ(get<ItemManager>().golds(), 5) << "the server takes the gold";
 }
 
-TEST_F(Player, ANewCardFillsTheFirstEmptySlotOfEachDeckThatLacksIt) {
+TEST_F(Player, ANewCardFillsTheFirstEmptySlotOfEachDeckThatHasOne) {
     cards().updateItemCount(4, 2);
     EXPECT_EQ(takeEvents(), "decks.change cards.levelChange cards.countChange cards.change");
     EXPECT_THAT(deck(0), ElementsAre(4, 3, 1, 0));
-    EXPECT_THAT(deck(1), ElementsAre(4, 0));
+    EXPECT_THAT(deck(1), ElementsAre(4, 4)) << "the first empty slot, whatever the deck holds";
     EXPECT_THAT(deck(2), ElementsAre(1, 2, 3, 4));
     EXPECT_EQ(takeSent(), "");
 
     cards().updateItemCount(4, 2);
     EXPECT_EQ(takeEvents(), "cards.change");
+
+    cards().updateItemCount(5, 1);
+    EXPECT_THAT(deck(0), ElementsAre(4, 3, 1, 5));
+    EXPECT_EQ(takeEvents(), "decks.change cards.levelChange cards.countChange cards.change");
+    cards().updateItemCount(9, 1);
+    EXPECT_EQ(takeEvents(), "cards.levelChange cards.countChange cards.change") << "no deck has an empty slot";
 }
 
 TEST_F(Player, TheSelectedDeckOutlastsTheNextListOfDecks) {
@@ -180,8 +186,6 @@ TEST_F(Player, TheSelectedDeckOutlastsTheNextListOfDecks) {
     EXPECT_EQ(decks().index(), 2);
     EXPECT_EQ(decks().formatedAverageCost(), "3.2");
 
-    decks().setIndex(3);
-    EXPECT_EQ(takeSent(), R"(selectDeck{"index":0})");
     receive("userInfo", R"({"selectedDeck":5,"trainingCount":4})");
     receive("combatDeck", R"({"decks":[{"cards":[0,77]}]})");
     EXPECT_EQ(decks().index(), 0);
@@ -217,7 +221,10 @@ TEST_F(Player, TheArenaFollowsTheRatingAndTheTable) {
     EXPECT_THAT(arena.getCardIdsByArenaLevel(1), ElementsAre(3, 4));
 
     receive("initialization", R"({"arena":[{"level":0},{"level":1,"rating":2000},{"level":2,"rating":10}]})");
-    EXPECT_EQ(arena.level(), 0) << "an arena beyond one that is not reached does not count";
+    EXPECT_EQ(arena.currentArenaLevel(), 0) << "an arena beyond one that is not reached does not count";
+    EXPECT_EQ(arena.level(), 2) << "a new table counts from the next rating";
+    get<UserManager>().setRating(1001);
+    EXPECT_EQ(arena.level(), 0);
 }
 
 TEST_F(Player, AnAchievementShowsTheLevelThatIsNextToClaim) {

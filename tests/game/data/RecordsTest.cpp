@@ -25,6 +25,8 @@ TEST(Codes, ACodeOutsideItsTableHasNoKeyAndNoPrice) {
         EXPECT_EQ(ItemType::getLocalizationKey(code), std::to_string(code));
     }
     EXPECT_EQ(ClanStatusType::getLocalizationKey(ClanStatusType::LEADER), "clan_leader");
+    EXPECT_EQ(TargetType::getLocalizationKey(TargetType::NONE), TargetType::getLocalizationKey(TargetType::GROUND_AIR));
+    EXPECT_EQ(ArenaLevel::getColor(0), ArenaLevel::getColor(9));
 }
 
 TEST(Codes, AMirrorPlaysACardAtALevelThatFitsItsRarity) {
@@ -91,6 +93,8 @@ TEST_F(Records, LookupsFallBackOrMissAsEachTableSays) {
     EXPECT_THAT(gems.getByPaymentType(2), ElementsAre(gems.getById(8)));
     EXPECT_EQ(get<PaidItemsRecordMap>().getById(20)->itemCount, 500);
     EXPECT_EQ(get<GoldRecordMap>().getById(1)->price, 60);
+    EXPECT_EQ(get<AchievementRecordMap>().getById(1)->getByLevel(2)->value, 20);
+    EXPECT_FALSE(get<AchievementRecordMap>().getById(1)->getByLevel(3));
 
     const DesignationRecordMap& designations = get<DesignationRecordMap>();
     EXPECT_EQ(designations.getInt("global", "missing", 7), 0);
@@ -111,7 +115,15 @@ TEST_F(Records, ALaterSetOfTablesReplacesTheListsButSomeFormerRecordsCanStillBeF
     EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 50);
 
     receive("initialization", R"({"designations":[]})");
-    EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 0);
+    EXPECT_EQ(get<DesignationRecordMap>().getInt("global", DesignationKey::MAX_CLANS_MEMBERS, 7), 7);
+
+    receive("initialization", R"({"designations":[{"type":"ad","key":"android"},
+        {"type":"global","key":"max_clans_members","value":"many"},{"type":"ad","key":"android_vk"}]})");
+    EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 0) << "no number";
+    std::vector<std::string> ads;
+    for (const Ref<DesignationRecord>& record : get<DesignationRecordMap>().getByType(DesignationType::ADS))
+        ads.push_back(record->key);
+    EXPECT_THAT(ads, ElementsAre("android", "android_vk"));
 }
 
 TEST_F(Records, TheArenaListIsSortedInPlaceByItsLastQueryAndUpgradesFallBackNoLowerThanLevelZero) {
@@ -172,8 +184,10 @@ TEST_F(Records, TheLanguageIsThePlayersPickElseThePortalsElseTheDevicesElseEngli
 
 TEST(Tables, RowsAreFoundByTheirKeysAndAMissGivesTheDefaultOrNothing) {
     SpellCSVMap spells;
-    spells.parse("id;name;odd;shake;explosion\r\nint;String;what;Boolean;String\r\n1;zap;x;true;null\r\n2;short\r\n");
-    EXPECT_EQ(spells.count(), 1);
+    spells.parse("id;name;odd;shake;explosion\r\nint;String;what;Boolean;String\r\n1;zap;x;true;null\r\n2;short\r\n"
+                 "3;big;x;True;\r\n4;one;x;1;\r\n");
+    EXPECT_EQ(spells.count(), 3);
+    EXPECT_FALSE(spells.getById(3)->shake || spells.getById(4)->shake) << "only \"true\" is true";
     EXPECT_EQ(spells.getByName("zap"), spells.getById(1));
     EXPECT_TRUE(spells.getById(1)->shake);
     EXPECT_EQ(spells.getById(1)->explosion, "");

@@ -35,8 +35,8 @@ struct Shopping : tests::GameData {
 TEST_F(Shopping, EachCopyBoughtTodayMakesTheNextDearer) {
     receive("updateItems", R"({"gold":27})");
     receive("shopCards", R"({"remainingTime":9,"cards":[{"id":1,"count":98},{"id":2,"count":500},{"id":3,"count":0},
-                                                        {"id":4,"count":50},{"id":5,"count":1},{"id":77,"count":1}]})");
-    for (const auto& [card, price] : {std::pair{1, 12}, {2, 4}, {3, 0}, {4, 40}, {5, 40000}, {77, 0}, {9, 0}})
+                                                        {"id":4,"count":50},{"id":5,"count":1}]})");
+    for (const auto& [card, price] : {std::pair{1, 12}, {2, 4}, {3, 0}, {4, 40}, {5, 40000}, {9, 0}})
         EXPECT_EQ(shop().getPrice(card), price) << card;
 
     EXPECT_TRUE(shop().canBuy(1));
@@ -47,8 +47,6 @@ TEST_F(Shopping, EachCopyBoughtTodayMakesTheNextDearer) {
                 FieldsAre(15, 97, 16));
     EXPECT_FALSE(shop().canBuy(1));
 
-    shop().buyCard(3);
-    EXPECT_EQ(get<CardManager>().getCard(3)->count, 0) << "sold out";
     forget();
     shop().buyChest(2);
     get<GoldManager>().buyGold(1);

@@ -1,6 +1,7 @@
 #include "game/deck/DeckJourney.h"
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/modules/sounds/SoundManager.h"
+#include "game/view/screens/main/ui/deck/DeckCardSelection.h"
 #include "game/view/screens/main/ui/deck/DeckSwap.h"
 #include "stage/controls/ScrollPane.h"
 
@@ -38,11 +39,12 @@ protected:
         return id;
     }
 
-    void expectSwapped(int slot, int leaving, int entering) {
+    void expectSwapped(int slot, int leaving, int entering, size_t swaps = 1) {
         player.play(0.5);
         EXPECT_EQ(lastRequest("swapCards"),
                   formatString("{\"deckIndex\":0,\"cardFromDeckId\":{0},\"cardToDeckId\":{1}}", leaving, entering));
-        EXPECT_EQ(requests("swapCards").size(), 1u);
+        EXPECT_EQ(requests("swapCards").size(), swaps);
+        EXPECT_THAT(requests("selectDeck"), IsEmpty());
         EXPECT_EQ(deckTile(slot).id(), entering);
         EXPECT_NE(page().opened().getById(leaving), nullptr);
         EXPECT_EQ(page().opened().getById(entering), nullptr);
@@ -65,6 +67,10 @@ protected:
     }
 
     DisplayObject& floating() { return page().ui().box("selection/container").getChildAt(0); }
+
+    void press(Point at, int finger = 0) { player.press(at.x, at.y, finger), player.step(); }
+    void move(Point at, int finger = 0) { player.moveTo(at.x, at.y, finger), player.step(); }
+    void release(Point at, int finger = 0) { player.lift(at.x, at.y, finger), player.step(); }
 };
 
 TEST_F(DeckPage, ATileShowsOneFrameItsMenuByItsCopiesAndScalesToItsLastRequest) {
@@ -285,10 +291,41 @@ TEST_F(DeckPage, OneTileIsSelectedUntilATouchEndsElsewhere) {
 }
 
 TEST_F(DeckPage, ASelectedTileIsScrolledIntoViewWithItsMenu) {
-    player.tap(collectionTile(0).contentView());
-    player.play(1.1);
-    const DisplayObject& use = collectionTile(0).selectedView().useButton();
-    EXPECT_LE(use.getBounds(nullptr).bottom(), page().scrollContainer().getBounds(nullptr).bottom());
+    ScrollPane& pane = page().scrollContainer();
+    const auto topOf = [&](const CardView& tile) { return tile.view().matrixTo(&pane.viewPort()).map(Point{}).y; };
+    /// How long the scroll that a tap on the tile starts runs, from the position given, and how far.
+    const auto scrollOf = [&](const CardView& tile, double position) {
+        page().selection().unselect();
+        pane.setVerticalScrollPosition(position);
+        player.play(0.5);
+        // Near the top of what shows of it, which may be little.
+        const Rect box = tile.contentView().getBounds(nullptr);
+        player.tap(box.x + box.width / 2, std::max(box.y, pane.getBounds(nullptr).y) + 20);
+        double seconds = 0;
+        for (; pane.isScrolling() && seconds < 3; seconds += 1.0 / 60)
+            player.step();
+        return std::pair{seconds, pane.verticalScrollPosition() - position};
+    };
+    const double frames = 2.0 / 60, visible = pane.localBounds().height;
+
+    // Downwards at 411 units a second, 1 s at most, until the menu shows whole; upwards to the tile's top, in 1 s.
+    const struct {
+        int index;
+        double position;
+    } rows[] = {{0, 0}, {4, topOf(collectionTile(4)) - visible + 60}, {0, topOf(collectionTile(0)) + 100}};
+    for (const auto& row : rows) {
+        const CardView& tile = collectionTile(row.index);
+        const auto [seconds, distance] = scrollOf(tile, row.position);
+        if (row.position > topOf(tile)) {
+            EXPECT_NEAR(seconds, 1, frames);
+            EXPECT_NEAR(pane.verticalScrollPosition(), topOf(tile), 1);
+            continue;
+        }
+        EXPECT_GT(distance, 0) << row.index;
+        EXPECT_NEAR(seconds, std::min(distance / 411, 1.0), frames) << row.index;
+        const DisplayObject& use = tile.selectedView().useButton();
+        EXPECT_NEAR(use.getBounds(nullptr).bottom(), pane.getBounds(nullptr).bottom(), 30) << row.index;
+    }
 }
 
 TEST_F(DeckPage, ACardIsSwappedInByATap) {
@@ -310,6 +347,84 @@ TEST_F(DeckPage, ACardIsSwappedInByADragAndReturnsFromAMiss) {
 
     player.drag(floating(), Player::centreOf(deckTile(2).view()));
     expectSwapped(2, leaving, entering);
+}
+
+TEST_F(DeckPage, TheFloatingCardFollowsAFingerPastTenUnitsAndFloatsHomeFromAnyMiss) {
+    lift(0);
+    const Point grip = Player::centreOf(floating()), home = floating().localToGlobal();
+    // A touch without a drag, and one that is armed but never moves on, both send the card home.
+    for (const double reach : {0.0, 11.0}) {
+        press(grip);
+        move(grip + Point{reach, 0});
+        release(grip + Point{reach, 0});
+        EXPECT_FALSE(page().ui().root().touchable()) << "the page is locked while the card floats home";
+        player.play(0.25);
+        EXPECT_TRUE(page().ui().root().touchable());
+        EXPECT_TRUE(page().swap().selected());
+        EXPECT_EQ(floating().position(), Point{});
+    }
+
+    press(grip);
+    move(grip + Point{10, -10});
+    move(grip + Point{10, 10});
+    EXPECT_EQ(floating().localToGlobal(), home) << "10 units arm nothing";
+    move(grip + Point{11, 0});
+    EXPECT_EQ(floating().localToGlobal(), home) << "the move that arms the drag does not move the card";
+    move(grip + Point{90, -30});
+    EXPECT_NEAR(floating().localToGlobal().x, home.x + 90, 0.01);
+    EXPECT_NEAR(floating().localToGlobal().y, home.y - 30, 0.01);
+    release(grip + Point{90, -30});
+    player.play(0.25);
+    EXPECT_EQ(floating().position(), Point{});
+    EXPECT_THAT(requests("swapCards"), IsEmpty());
+}
+
+// With two fingers, the second one on the card takes it over; a tap by one while the other drags ends the mode, and
+// the drag with it.
+TEST_F(DeckPage, ASecondFingerTakesTheFloatingCardOverOrCallsTheSwapOff) {
+    const int leaving = deckTile(3).id(), entering = lift(0);
+    const Point grip = Player::centreOf(floating()), target = Player::centreOf(deckTile(3).view()),
+                other = Player::centreOf(deckTile(1).view());
+    press(grip, 0);
+    move(grip + Point{20, 0}, 0);
+    move(grip + Point{40, 0}, 0);
+    const Point held = Player::centreOf(floating());
+    press(held, 1);
+    move(other, 0);
+    release(other, 0);
+    EXPECT_TRUE(page().swap().selected()) << "the first finger no longer drags";
+    move(held + Point{20, 0}, 1);
+    move(target, 1);
+    release(target, 1);
+    expectSwapped(3, leaving, entering);
+
+    lift(0);
+    const Point again = Player::centreOf(floating()), elsewhere = Player::centreOf(*player.find("averageCost"));
+    press(again, 0);
+    move(again + Point{20, 0}, 0);
+    move(again + Point{40, 0}, 0);
+    press(elsewhere, 1);
+    release(elsewhere, 1);
+    release(again + Point{40, 0}, 0);
+    player.play(0.3);
+    expectAtRest();
+
+    const int nextLeaving = deckTile(1).id(), nextEntering = lift(0);
+    press(other, 0);
+    move(other + Point{0, 30}, 0);
+    move(other + Point{0, 60}, 0);
+    EXPECT_EQ(floating().position(), Point{}) << "a drag from the last swap mode carries the card along";
+    release(other + Point{0, 60}, 0);
+    expectSwapped(1, nextLeaving, nextEntering, 2);
+}
+
+TEST_F(DeckPage, ASwipeThatTurnsThePageEndsTheSwapWithoutChoosingTheCardItBeganOn) {
+    lift(1);
+    const Point start = Player::centreOf(deckTile(5).view());
+    player.drag(start.x, start.y, std::max(start.x - 500, 1.0), start.y, 0.2);
+    player.play(1.5);
+    EXPECT_FALSE(page().swap().selected());
+    EXPECT_THAT(requests("swapCards"), IsEmpty());
 }
 
 TEST_F(DeckPage, TheInfoWindowStartsASwapAndATapElsewhereEndsIt) {

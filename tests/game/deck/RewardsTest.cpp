@@ -1,6 +1,9 @@
 #include "game/managers/cards/CardManager.h"
+#include "game/managers/cards/CardPropertiesManager.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/records/CardRecord.h"
+#include "game/view/ViewContext.h"
+#include "game/view/screens/openCard/OpenCardScreen.h"
 #include "journeys/support/WindowJourney.h"
 #include "stage/text/TextLabel.h"
 
@@ -85,6 +88,41 @@ TEST_F(Rewards, TilesCountUpAndAreReusedForASmallerBox) {
     player.receive(box(R"("gems": 1, "golds": 20)"));
     player.waitFor("the second box", [&] { return counts() == std::vector<std::string>{"x1", "x20"}; });
     EXPECT_FALSE(player.find("chest/level"));
+}
+
+TEST_F(Rewards, ACardsRowsStand155ApartAndItsBarFillsToTheCopiesHeld) {
+    const int id = cards.opened().front()->id;
+    screens.showScreen(ScreenId::OPEN_CARD);
+    OpenCardMediator& screen = *player.get<ViewContext>().load<OpenCardMediator>();
+    screen.enqueue(id);
+    player.play(0.1);
+    const Elements ui = cast<ContentView>(*screens.activeScreen()).ui();
+    const Container& rows = ui.box("container");
+
+    screen.setProperties({{"hit_points", 2568, 168, ""}, {"damage", 10, 1, ""}, {"speed", 3, 1, ""}});
+    ASSERT_EQ(rows.numChildren(), 3);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(rows.getChildAt(index).y(), 155 * index);
+    const Elements first(Ref<Container>(&cast<Container>(rows.getChildAt(0))));
+    EXPECT_EQ(first.text("value").text(), "2568");
+    EXPECT_EQ(first.text("bonusValue").text(), "+168");
+    EXPECT_DOUBLE_EQ(first["bonusValue"].x(), first["value"].x() + first["value"].width() + 6);
+    player.play(0.2);
+    EXPECT_GT(rows.getChildAt(0).alpha(), 0);
+    EXPECT_EQ(rows.getChildAt(1).alpha(), 0) << "the second row waits a quarter of a second";
+    screen.setProperties({{"damage", 11, 1, ""}});
+    EXPECT_EQ(rows.numChildren(), 1);
+
+    auto& view = cast<OpenCardView>(*screens.activeScreen());
+    view.setProgress(25, 20, true);
+    player.play(1.1);
+    EXPECT_EQ(ui.text("progressText").text(), "25/20");
+    const double whole = ui["progressBar"].width();
+    view.setProgress(7, 20, true);
+    EXPECT_EQ(ui.text("progressText").text(), "0/20");
+    player.play(1.1);
+    EXPECT_EQ(ui.text("progressText").text(), "7/20");
+    EXPECT_NEAR(ui["progressBar"].width(), whole * 0.35, 0.01);
 }
 
 }

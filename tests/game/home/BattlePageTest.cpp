@@ -2,6 +2,9 @@
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/net/ServerRequest.h"
+#include "game/records/ArenaRecord.h"
+#include "game/view/ViewContext.h"
+#include "game/view/kit/ViewKit.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
 
@@ -78,6 +81,17 @@ TEST_F(BattlePage, ALongSearchOffersTraining) {
     player.play(0.9);
     EXPECT_EQ(player.text("enemySearch/time"), "00s");
     EXPECT_EQ(offer.alpha(), 0);
+
+    // A search left while its offer fades in does not show it, dead, at the start of the next.
+    while (player.text("enemySearch/time") != "30s")
+        player.step(100);
+    player.play(0.3);
+    player.get<ScreenManager>().showScreen(ScreenId::MAIN);
+    player.play(0.4);
+    player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
+    player.play(0.9);
+    EXPECT_EQ(player.text("enemySearch/time"), "00s");
+    EXPECT_EQ(offer.alpha(), 0);
 }
 
 TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
@@ -133,9 +147,17 @@ TEST_F(BattlePage, InTrainingItsProgressTakesThePlaceOfTheChests) {
 }
 
 TEST_F(BattlePage, ThePanelShowsAClanByItsOwnNameAndEachButtonOpensItsWindow) {
+    const auto flag = [&] { return cast<ImageBox>(player.element("battle/clanIcon")).texture(); };
+    const ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
     EXPECT_EQ(player.text("battle/clanName"), "No clan");
+    EXPECT_EQ(flag(), kit.texture("icon_clan_gerb"));
     player.receive(R"({"userClanInfo": {"id": 3, "name": "victory", "icon": "badge_9"}})");
     EXPECT_EQ(player.text("battle/clanName"), "victory");
+    EXPECT_EQ(flag(), kit.texture("badge_9"));
+    player.receive(R"({"userClanInfo": {"id": 3, "name": "victory", "icon": "badge_of_a_later_version"}})");
+    EXPECT_EQ(flag(), kit.texture("badge_9")) << "a flag that the build lacks leaves the one there is";
+    player.receive(R"({"userClanInfo": {"id": 3, "name": "victory", "icon": ""}})");
+    EXPECT_EQ(flag(), kit.texture("icon_clan_gerb"));
     EXPECT_FALSE(player.find("fullScreenButton"));
     player.tap("ratingContainer");
     player.element("bubble");
@@ -157,6 +179,19 @@ TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
     EXPECT_NEAR(topOf("arena3"), 0, 1);
     EXPECT_EQ(player.text("arena3/myArenaTitle"), "Your arena");
     look(player, "arenas");
+    auto& language = player.get<LocalizationManager>();
+    language.setLanguage("ru");
+    EXPECT_EQ(player.text("arena3/arenaNumberText"), language.localize(Texts::ARENA) + " 3") << "a row in one language";
+    language.setLanguage("en");
+    // Four cards a row, 334 units high and 5 apart.
+    const Elements list = cast<ContentView>(*player.get<ScreenManager>().activeScreen()).ui().at("scrollContainer/box");
+    for (const Ref<ArenaRecord>& arena : player.get<ArenaRecordMap>().collection()) {
+        const int cards = int(player.get<ArenaManager>().getCardIdsByArenaLevel(arena->level).size());
+        const int rows = (cards + 3) / 4;
+        EXPECT_EQ(list["arena" + std::to_string(arena->level) + "/cardContainer"].height(),
+                  rows * 334 + std::max(rows - 1, 0) * 5)
+            << arena->level;
+    }
 
     player.tap(*player.findAll("arena3/cardContainer/root").front());
     player.waitForWindow(WindowId::INFO);

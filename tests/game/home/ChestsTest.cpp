@@ -1,8 +1,11 @@
 #include "game/Sounds.h"
 #include "game/Texts.h"
 #include "game/home/HomeJourney.h"
+#include "game/managers/chests/ChestBoxManager.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/records/ShopRecords.h"
 #include "game/view/kit/Elements.h"
 #include "stage/text/TextLabel.h"
 
@@ -54,6 +57,10 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     language.setLanguage("ru");
     EXPECT_EQ(player.text("slot1"), language.localize(game::Texts::CHEST_OPEN));
     EXPECT_THAT(player.text("slot3"), HasSubstr(language.localize(game::Texts::CHEST_PLACE)));
+    EXPECT_EQ(player.text("slot0/closed/time"),
+              player.get<TimerManager>().formatWith(
+                  player.get<ChestRecordMap>().getById(player.get<ChestBoxManager>().getChest(0)->id)->time))
+        << "the letters of a locked chest's time are the language's too";
     language.setLanguage("en");
 
     openSlot("slot2");
@@ -155,6 +162,11 @@ TEST_F(HomeChests, TheFreeChestGivesItsTwoChargesAndThenCountsDown) {
 TEST_F(HomeChests, TheCrownChestTakesTenCrownsAndACharge) {
     edit([](server::Account& account) { account.crowns = 7; });
     EXPECT_EQ(player.text("crownChest"), "Captain's Chest | Win crowns to open | 7/10");
+    auto& language = player.get<LocalizationManager>();
+    language.setLanguage("ru");
+    EXPECT_EQ(player.text("crownChest/toOpen"), language.localize(game::Texts::CHEST_TO_OPEN))
+        << "the line keeps its meaning in another language";
+    language.setLanguage("en");
     const Elements bar(&cast<Container>(player.element("crownChest/level")));
     EXPECT_NEAR(bar["bar"].width(), 0.7 * bar["barComplete"].width(), 0.5);
     player.tap("crownChest");

@@ -165,7 +165,15 @@ TEST_F(MainFrame, TheHeadersCountersRunAndItsButtonsExplainAndLeadToTheShop) {
     EXPECT_FALSE(heard(Sounds::SOUND_EARN_XP));
 
     player.tap("mainHeader/gems_button");
-    player.element("bubble");
+    const Rect gemsHelp = player.element("bubble").bounds();
+    heard(Sounds::SOUND_SELECT_ITEM);
+    // Another counter: the press ends the open bubble with its sound, the release explains the new one.
+    const Point gold = Player::centreOf(player.element("mainHeader/gold_button"));
+    player.press(gold.x, gold.y);
+    EXPECT_EQ(player.find("bubble"), nullptr);
+    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    player.lift(gold.x, gold.y);
+    EXPECT_LT(player.element("bubble").bounds().x, gemsHelp.x) << "under the gold, left of the gems";
     player.tap("mainHeader/gold/addIcon");
     player.play(2);
     EXPECT_EQ(pageAtRest(), "shop");

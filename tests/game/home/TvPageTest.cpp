@@ -68,7 +68,7 @@ TEST_F(TvPage, ItStepsThroughTheArenasAndPlaysAFight) {
     EXPECT_EQ(lastRequest("getFight"), R"({"id":)" + std::to_string(id) + R"(,"isTV":true})");
 }
 
-TEST_F(TvPage, AReusedRowKeepsNothingOfItsFormerFight) {
+TEST_F(TvPage, AReusedRowKeepsOnlyItsWatchedMarkOfItsFormerFight) {
     const Ref<Combat> first = player.get<TVManager>().getTVBattles()->combats.at(0);
     broadcast({first});
     EXPECT_EQ(list().root().numChildren(), 2);
@@ -82,7 +82,8 @@ TEST_F(TvPage, AReusedRowKeepsNothingOfItsFormerFight) {
     other->users[0]->cards = first->users[0]->cards;
     other->users[0]->cards[0]->id = 9999;
     broadcast({other});
-    EXPECT_FALSE(firstRow()["resultBox"].visible());
+    EXPECT_TRUE(firstRow()["resultBox"].visible()) << "the mark is the row's, whatever fight it shows";
+    EXPECT_EQ(firstRow().text("resultBox/title").text(), "Victory");
     EXPECT_FALSE(firstRow()["enemy/name"].touchable());
     EXPECT_EQ(firstRow().box("user/container").numChildren(), 7);
     EXPECT_EQ(firstRow().box("user/container").contentHeight(), 275);
@@ -213,10 +214,12 @@ TEST_F(TvPage, TheJournalsRowTellsTheResultFromThePlayersSide) {
     const struct {
         int own, other;
         std::string_view result;
-    } CASES[] = {{0, 3, "Defeat | 0   3 | -27"}, {1, 1, "Draw | 1   1 | 27"}, {2, 1, "Victory | 2   1 | +27"}};
-    for (const auto& [own, other, result] : CASES) {
+        std::string_view change;
+    } CASES[] = {{0, 3, "Defeat | 0   3", "-27"}, {1, 1, "Draw | 1   1", "27"}, {2, 1, "Victory | 2   1", "+27"}};
+    for (const auto& [own, other, result, change] : CASES) {
         row->update(*fightOf(1, {{7, other}, {user().id, own}}));
         EXPECT_EQ(player.text("row/resultBox"), result);
+        EXPECT_EQ(player.text("row/ratingChange"), change);
     }
     EXPECT_EQ(player.text("row/user"), "You | No clan | 0");
     EXPECT_EQ(player.text("row/enemy/name"), "Sailor 7");

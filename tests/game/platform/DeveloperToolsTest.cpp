@@ -9,6 +9,7 @@
 #include "game/modules/net/UINetLoggerManager.h"
 #include "journeys/support/Journey.h"
 #include "stage/display/Stage.h"
+#include "stage/text/TextLabel.h"
 #include "support/LoopbackPeer.h"
 
 using namespace game;
@@ -144,17 +145,29 @@ TEST_F(DeveloperTools, TheViewerOpensPayloadsToAnyDepth) {
     tapRow("window/dataGrid", 0);
     tapRow("window/dataGrid", 2);
     EXPECT_EQ(player.text("window/txt"), "cook");
+    EXPECT_EQ(cast<TextLabel>(player.element("window/txt")).fontSize(), 10);
     player.tap("X");
     EXPECT_THAT(player.findAll("UILog/window"), SizeIs(1));
 }
 
-TEST_F(DeveloperTools, BackClosesTheViewerAndThenTheConsoleAndOnlyThenTheGameTakesTouches) {
+TEST_F(DeveloperTools, BackClosesTheViewerAndThenTheConsoleAndEachClosingLetsTheGameTakeTouches) {
     manager.open();
     viewer.open();
+    EXPECT_FALSE(gameTakesTouches());
     player.pressBack();
-    EXPECT_TRUE(!viewer.opened() && manager.opened() && !gameTakesTouches());
+    EXPECT_TRUE(!viewer.opened() && manager.opened());
+    EXPECT_TRUE(gameTakesTouches()) << "both overlays switch the same flag";
     player.pressBack();
     EXPECT_TRUE(!manager.opened() && gameTakesTouches() && !player.isOpen(WindowId::EXIT));
+
+    viewer.open();
+    const DisplayObject* shown = player.find("UILog");
+    viewer.close();
+    viewer.close();
+    EXPECT_TRUE(!viewer.opened() && !player.find("UILog") && gameTakesTouches());
+    viewer.open();
+    EXPECT_EQ(player.find("UILog"), shown) << "made once, and kept";
+    EXPECT_FALSE(gameTakesTouches());
 }
 
 TEST_F(DeveloperTools, QuickSwipesOnTheExitPopUpOpenThem) {

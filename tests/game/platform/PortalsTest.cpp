@@ -151,6 +151,36 @@ TEST_F(Portals, VK) {
     EXPECT_EQ(firstName(), "Ann");
 }
 
+TEST_F(Portals, VKOffersThePageFunctionsThatItsBuildMayCall) {
+    enter("1");
+    auto& vk = player->get<VKSocialService>();
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { VKSocialService::CheckIsInMenu(); }, "gameGetUserSettings[]"},
+        {[&] { vk.setSize(800, 600); }, "gameSetSize[800,600]"},
+        {[&] { vk.showInviteBox(); }, "gameInviteFriend[]"},
+        {[&] { vk.getAppUsers(); }, "gameGetAppUsers[]"},
+        {[&] { vk.getBalance(); }, "getBalance[]"},
+        {[&] { vk.checkIsGroupMember(); }, "gameCheckIsMember[]"},
+        {[&] { vk.GetDeals(); }, "VK.api('leads.getActive', {}, onDealsResult)[]"},
+        {[&] { vk.showDeals(); }, "VK.callMethod('showOrderBox', {type: 'offers', currency: 1})[]"},
+        {[&] { vk.showDiscount("bonus", 10); }, "VK.callMethod('showOrderBox', {type: 'offers', currency: 1})[]"},
+    };
+    for (const auto& [operation, call] : cases) {
+        operation();
+        EXPECT_EQ(page->calls.back(), call);
+    }
+    player->play(0.1);
+    EXPECT_FALSE(player->get<GameApplication>().fullScreen()) << "the discount's order box is to be seen";
+    EXPECT_THAT(page->scripts, AllOf(HasSubstr("function gameSetSize(width, height)"), HasSubstr("height + 6 + 36")));
+
+    page->answer("onGetBalance", "[5]");
+    EXPECT_EQ(page->calls.back(), R"(console.log["onGetBalance ",5])");
+    page->answer("onGetAppUsers", R"([{"response":[3,4]}])");
+    EXPECT_THAT(page->calls, testing::IsSupersetOf({R"(console.log["list[i] ",3])", R"(console.log["list[i] ",4])"}));
+    page->answer("onGetAppUsers", "[{}]");
+    EXPECT_EQ(page->calls.back(), R"(console.log["[integration.vk.VKSocialService][onGetAppUsers] list == null"])");
+}
+
 TEST_F(Portals, WithoutAStoreTheShopSellsInThePortalsCurrency) {
     enter("1");
     const auto checkout = player->get<ViewContext>().getObject<ViewKit>()->create<Checkout>();
@@ -183,6 +213,32 @@ TEST_F(Portals, MailRu) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
         return page->scripts.find("\"text\":\"" + line + "\"") != std::string::npos;
     })) << "a line of the build's settings is posted";
+
+    auto& mailRu = player->get<MailRuService>();
+    const std::pair<std::function<void()>, const char*> offered[] = {
+        {[&] { mailRu.setSize(800, 600); }, "gameSetSize[800,600]"},
+        {[&] { mailRu.showInviteBox(); }, "gameInviteFriend[]"},
+        {[&] { mailRu.getAppUsers(); }, "gameGetAppUsers[]"},
+        {[&] { mailRu.getBalance(); }, "getBalance[]"},
+    };
+    for (const auto& [operation, call] : offered) {
+        operation();
+        EXPECT_EQ(page->calls.back(), call);
+    }
+    const std::tuple<const char*, std::string_view, const char*> answers[] = {
+        {"gameInviteStatus", R"([{"status":"opened"}])", R"(console.log[{"status":"opened"}])"},
+        {"paymentDialogStatus", R"([{"status":"closed"}])", R"(console.log[[{"status":"closed"}]])"},
+        {"incomingPayment", R"([1,2])", R"(console.log[[1,2]])"},
+        {"onGetAppUsers", R"([{}])",
+         R"(console.log["[integration.mailru.MailRuService][onGetAppUsers] list == null"])"},
+    };
+    for (const auto& [callback, answer, line] : answers) {
+        page->answer(callback, answer);
+        EXPECT_EQ(page->calls.back(), line) << callback;
+    }
+    EXPECT_THAT(page->calls,
+                testing::IsSupersetOf({R"(console.log["MailRuService.onInviteStaus"])",
+                                       R"(console.log["ShowHideDialog"])", R"(console.log["onIncomingPayment"])"}));
 }
 
 TEST_F(Portals, Facebook) {
@@ -235,6 +291,32 @@ TEST_F(Portals, OK) {
     page->answer("okConnected", "[]");
     page->answer("okCallback", R"(["showConfirmation","ok","second seal"])");
     EXPECT_EQ(service.publishRequest()["resig"], "second seal");
+    EXPECT_THAT(page->calls, Contains(R"(console.log["showPayment 5 OKов resourseCount: 30"])"));
+
+    const std::pair<std::string_view, const char*> outcomes[] = {
+        {R"(["showPayment","ok",null])", "пользователь подтвердил оплату"},
+        {R"(["showPayment","cancel",null])", "пользователь отклонил оплату"},
+        {R"(["showInvite","ok",null])", "пользователь пригласил друзей"},
+        {R"(["showInvite","cancel",null])", "пользователь не пригласил друзей"},
+    };
+    for (const auto& [event, line] : outcomes) {
+        page->answer("okCallback", event);
+        EXPECT_EQ(page->calls.back(), formatString(R"(console.log["{0}"])", line));
+    }
+
+    const std::pair<std::function<void()>, std::string> offered[] = {
+        {[&] { service.showInviteBox(); }, "okClient.showInvite"},
+        {[&] { service.checkIsGroupMember(); }, R"(console.log["OKSocialService.CheckIsGroupMember"])"},
+        {[&] { service.setSize(800, 600); }, "gameSetSize[800,600]"},
+        {[&] { service.getBalance(); }, "getBalance[]"},
+        {[&] { service.shareWithFriends(); }, R"(okClient.showConfirmation["stream.publish",)"},
+    };
+    for (const auto& [operation, call] : offered) {
+        operation();
+        EXPECT_THAT(page->calls.back(), StartsWith(call));
+    }
+    EXPECT_THAT(page->calls, Contains(R"(console.log["ShareWithFriends"])"));
+    EXPECT_THAT(page->calls, Contains(AllOf(StartsWith("okClient.showInvite"), HasSubstr("direct"))));
 }
 
 TEST_F(Portals, OKWritesTheStepsThatThePageRefusesToItsConsole) {

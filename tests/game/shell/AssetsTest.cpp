@@ -1,4 +1,5 @@
 #include "embeds/Catalogues.h"
+#include "game/modules/assets/AssetsManager.h"
 #include "game/modules/layouts/IUIBuilderFactory.h"
 #include "game/modules/logs/Logger.h"
 #include "game/modules/preloaders/PreloaderManager.h"
@@ -8,6 +9,7 @@
 #include "stage/assets/AssetStore.h"
 #include "stage/display/Container.h"
 #include "stage/render/Bitmap.h"
+#include "stage/text/FontLibrary.h"
 
 #include <minizip/zip.h>
 
@@ -39,7 +41,25 @@ TEST_F(Assets, TheStartUpLoadsTheEmbeddedFilesAndTheAssetList) {
     for (const char* atlas : {"ui", "step0", "units0", "shadows1"})
         EXPECT_TRUE(player.get<IAssetsManager>().getTextureAtlas(atlas)) << atlas;
     EXPECT_TRUE(assets.getXml("spell_rocket"));
-    EXPECT_EQ(assets.getSoundsFilePath("/a.mp3") + IAssetProvider::join(" b", "c"), "sounds/a.mp3 b/c");
+    EXPECT_EQ(assets.getSoundsFilePath("/a.mp3") + " " + assets.getSoundsFilePath("a.mp3"),
+              "sounds/a.mp3 sounds/a.mp3");
+    // One separator where either side has one, the base's where both have; none is added to the file's own.
+    for (const auto& [base, file, joined] : {std::array{"b", "c", "b/c"},
+                                             {"b/", "\\c", "b/c"},
+                                             {"b\\", "c", "b\\c"},
+                                             {"b", "\\c", "b\\c"},
+                                             {"b", "/c", "b/c"}})
+        EXPECT_EQ(IAssetProvider::join(base, file), joined);
+
+    const auto& manager = dynamic_cast<const AssetsManager&>(player.get<IAssetsManager>());
+    const std::vector<std::string> names = manager.getTextureNames();
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(manager.getTextures().size(), names.size());
+    EXPECT_GT(names.size(), 100u) << "the plain textures and every region of the atlases";
+    EXPECT_TRUE(stage::FontLibrary::findCurrent("magic24")) << "the font draws from the page beside its description";
+    std::vector<double> ratios;
+    player.get<IAssetsManager>().loadQueue({this, [&](double ratio) { ratios.push_back(ratio); }});
+    EXPECT_THAT(ratios, ElementsAre(1)) << "an empty queue is done at once";
 
     std::size_t descriptions = 0;
     for (const Class* catalogue :
@@ -90,8 +110,12 @@ TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
     AssetsManager assets;
     Logger logger;
     LocalDataLoaderManager loader(assets, logger);
-    host.step();
-    ASSERT_TRUE(loader.completed());
+    EXPECT_TRUE(tests::logged("debug file load: data.xml")) << "it asks for the list at once";
+    EXPECT_FALSE(loader.completed());
+    ASSERT_TRUE(host.playUntil([&] { return loader.completed(); }));
+    for (const char* note :
+         {"debug file ioError: gone.xml, ", "debug file loaded: broken.xml", "debug file ioError: broken.xml, "})
+        EXPECT_TRUE(tests::logged(note)) << note;
 
     assets.addAsset("chosen", AssetProvider({2}).setPath(AssetPath("none")
                                                              .addPath("art/half.png", [] { return true; })
@@ -149,6 +173,20 @@ TEST_F(Assets, ThePacksOfAPassShareWhatTheyMayComeToDownloadedAndUnpacked) {
                               "come to more than 16 bytes"));
 }
 
+TEST_F(Assets, APassWithoutPacksRunsThroughAtOnce) {
+    tests::Player& player = logIn();
+    auto& resources = player.get<ResourceManager>();
+    const auto& preloader = player.get<PreloaderManager>();
+    std::string heard;
+    for (const std::string_view type : {ResourceEvent::PROGRESS, ResourceEvent::LOADED, ResourceEvent::COMPLETE})
+        resources.addEventListener(type, {this, [&](const Event& event) {
+                                              heard +=
+                                                  std::string(event.type()) + " " + toText(preloader.progress()) + " ";
+                                          }});
+    resources.load({});
+    EXPECT_EQ(heard, "progress 0.75 loaded 0.75 complete 0.98 ");
+}
+
 TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {
     tests::Player& player = logIn();
     const std::string local = player.dataFolder().write("pack.zip", zipOf({{"pack_local", picture(2)}}));
@@ -192,6 +230,7 @@ TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {
         {"pack.a%20b", "pack.a b"},           {"sky.tex-2", "sky"}, {"back\\ground_1.PNG", "ground_1"}};
     for (const auto& [source, name] : names)
         EXPECT_EQ(ResourceManager::getName(source), name) << source;
+    EXPECT_ERROR(ResourceManager::getName(Value(7)), ArgumentError, "Cannot extract names for objects of type 'int'");
 }
 
 }

@@ -1,14 +1,21 @@
 #include "game/ClassLinker.h"
+#include "game/Settings.h"
 #include "game/application/Application.h"
+#include "game/managers/auth/AuthManager.h"
 #include "game/managers/localization/LocalizationManager.h"
+#include "game/managers/screens/ScreenManager.h"
+#include "game/managers/user/UserManager.h"
 #include "game/modules/applications/ApplicationDescription.h"
+#include "game/modules/applications/ApplicationManager.h"
 #include "game/modules/applications/IdleManager.h"
 #include "game/modules/debugs/DebugManager.h"
 #include "game/modules/fullscreens/FullScreenManager.h"
 #include "game/modules/logs/Logger.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/preloaders/PreloaderManager.h"
+#include "game/modules/resources/ResourceManager.h"
 #include "game/modules/sounds/SoundManager.h"
+#include "game/view/ViewContext.h"
 #include "game/view/preloader/PreloaderView.h"
 #include "journeys/support/ScriptedServer.h"
 #include "stage/display/SolidRect.h"
@@ -92,6 +99,16 @@ TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {
                             "SkeletonConfiguration", "TutorialConfiguration"));
     EXPECT_EQ(player.context().getObject<ILocalizeProvider>().get(),
               as<ILocalizeProvider>(player.context().getObject<LocalizationManager>().get()));
+
+    // Installed twice, or by an extension that runs twice, and still one object.
+    for (const Class* type : {&classOf<AuthManager>(), &classOf<ApplicationManager>(), &classOf<IdleManager>(),
+                              &classOf<IApplicationDescription>()}) {
+        std::vector<const Object*> instances;
+        for (const Ref<common::context::Link>& link : player.context().getBeans(*type))
+            instances.push_back(link->instance());
+        EXPECT_THAT(instances, testing::SizeIs(testing::Ge(2))) << type->name();
+        EXPECT_THAT(instances, testing::Each(instances.front())) << type->name();
+    }
 }
 
 TEST(NativeApplication, InsideAPageEveryAnswerIsEmptyAndEveryOrderIgnored) {
@@ -150,6 +167,17 @@ TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
     EXPECT_EQ(loadingText(player), "50.000%");
     EXPECT_DOUBLE_EQ(view.getChildByName("bar")->width(), 210.5);
     EXPECT_EQ(view.getChildByName("text")->x(), 167);
+    // The picture covers the stage, and the stage's edge cuts off what overflows.
+    player.window().resize({2000, 600});
+    player.play(0.05);
+    EXPECT_DOUBLE_EQ(view.width(), 2000);
+    EXPECT_DOUBLE_EQ(view.y(), (600 - view.height()) / 2);
+    EXPECT_LT(view.y(), 0);
+    player.window().resize({400, 1600});
+    player.play(0.05);
+    EXPECT_DOUBLE_EQ(view.height(), 1600);
+    EXPECT_DOUBLE_EQ(view.x(), (400 - view.width()) / 2);
+    EXPECT_LT(view.x(), 0);
 
     preloader.close();
     view.close();
@@ -161,19 +189,73 @@ TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
     EXPECT_EQ(loadingText(player), "gone");
 }
 
+TEST_F(Lifecycle, TheEndpointIsProductionsFromTheStartAndEarlyLossesEachOpenThePopUpOnceTheViewsAreUp) {
+    startServer();
+    tests::Player& player = startClient();
+    const auto& settings = player.get<Configuration>();
+    ASSERT_FALSE(player.get<ViewContext>().initialized());
+    EXPECT_FALSE(player.get<ISocketConnection>().connected());
+    EXPECT_EQ(settings.host + ":" + toText(settings.port),
+              settings.productionHost + ":" + toText(settings.productionPort));
+    EXPECT_EQ(Settings().productionPort, 443);
+    EXPECT_THAT(settings.developerId, testing::MatchesRegex("[0-9][0-9]?[0-9]?"));
+    EXPECT_FALSE(settings.forseExitFromFight) << "the phone's runtime is no debugging stand-alone player";
+
+    int closes = 0;
+    player.get<IEventDispatcher>().addEventListener(NetEvent::CLOSE, {this, [&] { ++closes; }});
+    for (const std::string_view loss : {Event::IO_ERROR, Event::IO_ERROR})
+        dynamic_cast<EventDispatcher&>(player.get<ISocketConnection>()).dispatchEventWith(loss);
+    EXPECT_EQ(closes, 2) << "each loss tells the bus at once";
+    EXPECT_TRUE(player.playUntil([&] { return player.isOpen(WindowId::CONNECTION_LOST); }));
+}
+
+TEST_F(Lifecycle, APagesPortIsTheNumberOfItsLeadingDigits) {
+    for (const auto& [given, port] : {std::pair("-5", 0), std::pair(" 7", 0), std::pair("", 0), std::pair("1x2", 1)}) {
+        const tests::ExpectedError refused("127.0.0.1", true);
+        tests::Player& page =
+            startClient({.profile = host::Profile::Browser, .parameters = {{"host", "127.0.0.1"}, {"port", given}}});
+        const auto& settings = page.get<Configuration>();
+        EXPECT_TRUE(page.playUntil([&] { return settings.isBrowser; }));
+        EXPECT_EQ(settings.port, port) << given;
+        stopClient(page);
+    }
+}
+
 TEST_F(Lifecycle, ACloseWaitsForEveryDependency) {
     struct Slow : EventDispatcher, IPreloaderDependency {
         bool dependencyReady() const override { return ready; }
         bool ready = false;
-    } slow;
+    } slow, late;
     auto& preloader = logIn().get<PreloaderManager>();
+    int opens = 0, closes = 0;
+    const common::events::EventListener open{&preloader, [&] { ++opens; }}, close{&preloader, [&] { ++closes; }};
+    preloader.addEventListener(Event::OPEN, open);
+    preloader.addEventListener(Event::CLOSE, close);
+    preloader.close();
+    preloader.close();
+    EXPECT_EQ(closes, 2) << "every close that finds all ready closes again";
+
     preloader.addCloseDependency(slow);
     preloader.show();
+    preloader.show();
+    EXPECT_EQ(opens, 1);
+    preloader.close();
     preloader.close();
     EXPECT_TRUE(preloader.opened());
+
+    // One added while the close waits is asked by the next close, but not heard before it.
+    preloader.addCloseDependency(late);
+    slow.ready = late.ready = true;
+    late.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
+    EXPECT_TRUE(preloader.opened());
+    slow.ready = false;
+    slow.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
     slow.ready = true;
     slow.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
     EXPECT_FALSE(preloader.opened());
+    EXPECT_EQ(closes, 3);
+    late.dispatchEventWith(PreloaderDependencyEvent::COMPLETE);
+    EXPECT_EQ(closes, 3) << "a close removes its handler from every dependency";
 }
 
 TEST_F(Lifecycle, ComingBackInTimeReconnectsAndStayingAwayExits) {
@@ -203,6 +285,17 @@ TEST_F(Lifecycle, ComingBackInTimeReconnectsAndStayingAwayExits) {
     EXPECT_FALSE(player.get<ISocketConnection>().connected());
 }
 
+TEST_F(Lifecycle, ASecondDeactivationStartsTheExitTimerAgain) {
+    tests::Player& player = logIn();
+    player.window().activeChanged(false);
+    player.step(15'000);
+    player.window().activeChanged(false);
+    player.step(15'000);
+    EXPECT_FALSE(player.exitCode()) << "twenty seconds from the second";
+    player.step(5'100);
+    EXPECT_EQ(player.exitCode(), 0);
+}
+
 TEST_F(Lifecycle, TheScreenMaySleepThirtySecondsAfterTheLastTouch) {
     tests::Player& player = logIn();
     player.step(20'000);
@@ -214,6 +307,22 @@ TEST_F(Lifecycle, TheScreenMaySleepThirtySecondsAfterTheLastTouch) {
     player.get<PreloaderManager>().show();
     player.step(31'000);
     EXPECT_TRUE(player.get<IdleManager>().isKeepAwake());
+}
+
+TEST_F(Lifecycle, TheDeveloperWindowIsDueOnADesktopOutsideAPageWhileItIsAllowed) {
+    startServer();
+    for (const auto& [profile, due] :
+         {std::pair(host::Profile::Phone, false), {host::Profile::Desktop, true}, {host::Profile::Browser, false}}) {
+        tests::Player& player = startClient({.profile = profile});
+        const auto& debug = player.get<DebugManager>();
+        auto& settings = player.get<Configuration>();
+        EXPECT_EQ(debug.needOpenDebugWindow(), due);
+        settings.isMobileEmulation = true;
+        EXPECT_EQ(debug.needOpenDebugWindow(), profile != host::Profile::Browser) << "a phone as a computer";
+        settings.openStartWindow = false;
+        EXPECT_FALSE(debug.needOpenDebugWindow());
+        stopClient(player);
+    }
 }
 
 TEST_F(Lifecycle, ADesktopClientLeavesConnectingToTheDeveloper) {
@@ -258,10 +367,17 @@ TEST_F(Lifecycle, TheStageSmoothsEdgesAndShowsADebuggingRuntimeItsFrameRate) {
     EXPECT_EQ(replaced, 1);
     player.play(0.1);
     EXPECT_GT(player.engine().screenshot().width(), 0);
+    const auto starts = std::count_if(tests::logLines().begin(), tests::logLines().end(), [](const std::string& line) {
+        return line.find("[play] sound_start_game") != std::string::npos;
+    });
+    EXPECT_EQ(starts, 2) << "one for each client: a new context starts neither the sound nor the loading again";
 }
 
 TEST_F(Lifecycle, CtrlRReconnects) {
     tests::Player& player = logIn();
+    player.pressKey('R', {.shift = true, .ctrl = true}, 'R');
+    player.play(0.5);
+    EXPECT_EQ(requests("userAuth").size(), 1u) << "only Ctrl alone";
     player.pressKey('R', {.ctrl = true}, 'r');
     EXPECT_TRUE(player.playUntil([&] { return requests("userAuth").size() == 2; }));
 }
@@ -272,10 +388,46 @@ TEST_F(Lifecycle, AClickInsideABoundButtonTogglesFullScreen) {
     button.emplace<SolidRect>(50, 50);
     auto& manager = player.get<FullScreenManager>();
     manager.bind(button);
+    manager.bind(player.engine().stage());
     for (const auto& [x, expected] : {std::pair(60, false), std::pair(10, true), std::pair(10, false)}) {
         player.tap(x, 10);
         player.play(0.1);
         EXPECT_EQ(manager.fullScreen(), expected);
+    }
+
+    auto& application = player.get<GameApplication>();
+    application.setFullScreen(true);
+    EXPECT_FALSE(application.fullScreen()) << "the flag waits for the window's word";
+    application.setFullScreen(true);
+    player.play(0.1);
+    EXPECT_TRUE(application.fullScreen());
+
+    // The press, click and lift of the frame in which the player accepts full screen do not switch it back.
+    player.window().fullScreenChanged(true);
+    player.press(10, 10);
+    player.lift(10, 10);
+    EXPECT_TRUE(manager.fullScreen());
+    player.play(0.1);
+    player.tap(10, 10);
+    player.play(0.1);
+    EXPECT_FALSE(manager.fullScreen()) << "the lock lasts one frame";
+}
+
+TEST_F(Lifecycle, APhonesStageHearsOfEachResizeOnceMoreAtTheNextFrame) {
+    startServer();
+    // Two resizes in one frame: each at once, and on a phone one more for both after the frame.
+    for (const auto& [profile, heard] : {std::pair(host::Profile::Phone, 3), std::pair(host::Profile::Desktop, 2)}) {
+        tests::Player& player = startClient({.profile = profile});
+        player.play(0.1);
+        int resizes = 0;
+        player.engine().stage().addEventListener(stage::Event::RESIZE, {this, [&](stage::Event&) { ++resizes; }});
+        player.window().resize({300, 400});
+        player.window().resize({320, 400});
+        EXPECT_EQ(resizes, 2);
+        player.step();
+        player.step();
+        EXPECT_EQ(resizes, heard);
+        EXPECT_EQ(player.engine().stage().stageWidth(), 320);
     }
 }
 
@@ -292,6 +444,26 @@ TEST_F(Lifecycle, TheLoggerWritesToTheConsoleAndTheDebugOutput) {
     logger.alert("urgent");
     EXPECT_EQ(console, "0plain<0>3grave2urgent");
     EXPECT_TRUE(tests::logged("Info:    plain") && tests::logged("Fatal:   urgent"));
+}
+
+using LoadingView = tests::ScriptedServer;
+
+TEST_F(LoadingView, AskedToCloseByTheResourcesAndThenByTheConnectionClosesOnceWithTheUserInfo) {
+    connect();
+    auto& preloader = player->get<PreloaderManager>();
+    int closes = 0;
+    const common::events::EventListener count{&preloader, [&] { ++closes; }};
+    preloader.addEventListener(Event::CLOSE, count);
+    EXPECT_TRUE(player->get<ResourceManager>().isComplete()) << "the resources were complete before the connect";
+    EXPECT_TRUE(player->get<ViewContext>().initialized());
+    player->play(0.5);
+    EXPECT_TRUE(preloader.opened()) << "both asked, and the user info holds it";
+    EXPECT_EQ(closes, 0);
+
+    send(R"({"userInfo":{"id":7,"name":"Finn"}})");
+    EXPECT_FALSE(preloader.opened());
+    send(R"({"userInfo":{"id":7,"name":"Finn"}})");
+    EXPECT_EQ(closes, 1) << "a later user info finds no handler left to close it again";
 }
 
 struct Sound : tests::ScriptedServer {
@@ -328,6 +500,36 @@ TEST_F(Sound, MusicCrossFadesAndIsNeverStartedTwice) {
     EXPECT_EQ(volumesAfter(0.1), "- 1.0 0.0 ");
     player->window().activeChanged(false);
     EXPECT_EQ(volumesAfter(0.1), "- 0.0 0.0 ");
+}
+
+TEST_F(Sound, ALoopServesNoQueueAndASecondPlayLeavesTheFirstAlone) {
+    sounds().fx().playLoop(Sounds::SOUND_SMILE).enqueue(Sounds::SOUND_RETURN);
+    EXPECT_EQ(volumesAfter(0.1), "1.0 ");
+    player->audio().voices[0]->playing = false;
+    EXPECT_EQ(volumesAfter(0.1), "- ") << "a loop that ends serves nothing";
+
+    sounds().fx().play(Sounds::SOUND_USE_CARD);
+    player->play(0.1);
+    sounds().fx().play(Sounds::SOUND_USE_CARD);
+    player->play(0.1);
+    sounds().fx().stop(Sounds::SOUND_USE_CARD);
+    EXPECT_EQ(volumesAfter(0.1), "- 1.0 - ") << "the controller stops only the one it started last";
+}
+
+TEST_F(Sound, EachRequestForAScreenPlaysThatScreensCue) {
+    const auto plays = [] {
+        std::string heard;
+        for (const std::string& line : tests::logLines())
+            if (const size_t at = line.find("SoundChannel][play] "); at != std::string::npos)
+                heard += line.substr(at + 20) + " ";
+        return heard;
+    };
+    const std::string before = plays();
+    for (const char* screen :
+         {"battle", "battle", "battleReplay", "selectLocation", "enemySearch", "chest", "openCard"})
+        player->get<IDispatcher>().dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, screen);
+    EXPECT_EQ(plays().substr(before.size()), "sound_battle_start sound_battle_start sound_battle_start ");
+    EXPECT_EQ(volumesAfter(0.1), "1.0 1.0 1.0 ") << "the other screens leave what plays";
 }
 
 TEST_F(Sound, AQueuedSoundFollowsAnEndButNotAStop) {

@@ -1,4 +1,5 @@
 #include "game/application/Environment.h"
+#include "game/modules/alert/AlertManager.h"
 #include "game/modules/devices/DeviceInfo.h"
 #include "game/modules/formats/Formats.h"
 #include "game/modules/states/StateDispatcher.h"
@@ -83,6 +84,18 @@ TEST_F(Services, TheStateDispatcherIsOneObjectThatKeepsItsBusToItself) {
     states.removeEventListeners();
     EXPECT_FALSE(states.hasEventListener(Event::CHANGE));
     EXPECT_FALSE(states.any({}));
+}
+
+TEST(Alerts, ShowTheirThreeTextsOnlyWhereTheSystemHasDialogs) {
+    for (const bool dialogs : {true, false}) {
+        tests::TestHost host({.alerts = dialogs});
+        const Engine engine(host);
+        Logger logger;
+        AlertManager alerts(logger);
+        alerts.alert("Update", "A new one", "DOWNLOAD", {});
+        ASSERT_EQ(host.system().alerts.size(), dialogs ? 1u : 0u);
+        if (dialogs) EXPECT_EQ(host.system().alerts[0].button, "DOWNLOAD");
+    }
 }
 
 TEST(DeviceInfo, MeasuresTheDeviceOnceOrFallsBackOnBothValuesTogether) {

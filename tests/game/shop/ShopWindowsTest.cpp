@@ -1,6 +1,9 @@
 #include "game/managers/cards/CardManager.h"
+#include "game/records/ShopRecords.h"
 #include "game/shop/ShopJourney.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/windows/shopCard/ShopCardData.h"
+#include "game/view/windows/shopCard/ShopCardWindow.h"
 #include "game/view/windows/shopChest/ShopChestData.h"
 
 namespace tests {
@@ -31,6 +34,15 @@ TEST_F(ShopWindows, EachCopyOfADailyCardCostsMoreUntilNoneIsLeft) {
     EXPECT_EQ(player.text("shopCard/subTitle"), "Left: 0");
     EXPECT_FALSE(player.find("buyButton"));
     EXPECT_FALSE(tile("news", 0)["priceContainer"].visible());
+    // A tap that still reaches the hidden button.
+    player.get<WindowsManager>()
+        .getWindow(WindowId::SHOP_CARD)
+        ->view<ShopCardWindowView>()
+        .buyButton()
+        .dispatchEventWith(TouchControllerEvent::CLICK_WITHOUT_DRAG);
+    EXPECT_TRUE(player.isOpen(WindowId::SHOP_CARD));
+    EXPECT_EQ(player.text("notifications/text"), player.get<LocalizationManager>().localize("enough_cards"));
+    EXPECT_EQ(requests("buyCard").size(), 1u) << "the first copy's alone";
     look(player, "card-sold-out");
     player.pressBack();
     look(player, "tile-sold-out");
@@ -85,6 +97,19 @@ TEST_F(ShopWindows, AChestBeyondThePurseLeadsToTheGemPacks) {
     player.tap("buyButton");
     player.waitForWindow(WindowId::BUY_ITEM);
     EXPECT_EQ(lastRequest("buyChest"), "none");
+}
+
+TEST_F(ShopWindows, AChestShowsOnlyTheGuaranteedCardsItHasAndOneForNothingIsGreyButSells) {
+    const int id = shop.chests()[0];
+    ChestRecord& chest = *player.get<ChestRecordMap>().getById(id);
+    chest.rareMin = 0;
+    chest.epicMin = 2;
+    chest.cost = 0;
+    open(player, WindowId::SHOP_CHEST, make<ShopChestData>(id));
+    EXPECT_EQ(player.text("shopChest/promises"), "Epic | x 2");
+    EXPECT_FALSE(player.element("buyButton").saturated());
+    player.tap("buyButton");
+    EXPECT_EQ(lastRequest("buyChest"), idRequest(id));
 }
 
 TEST_F(ShopWindows, TheyDoNotOpenWithoutSomethingToSell) {

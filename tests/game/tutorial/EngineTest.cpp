@@ -86,6 +86,23 @@ TEST_F(TutorialChain, AJumpRunsEveryStepOnItsWay) {
     }
 }
 
+TEST_F(TutorialChain, FromIdleAJumpToTheFirstStepPassesOverItAndComesBack) {
+    engine->goTo(0);
+    EXPECT_EQ(happened(), "+0-0+1-1+0");
+    EXPECT_EQ(engine->step(), 0);
+}
+
+TEST_F(TutorialChain, TheChainCannotBeStartedAgainWhileItsEndIsTold) {
+    for (const Ref<NotingStep>& step : steps)
+        step->waits = false;
+    engine->addEventListener(Event::COMPLETE, {this, [this] { engine->run(); }});
+    engine->run();
+    EXPECT_EQ(happened(), "+0+1+2+3.");
+    EXPECT_EQ(engine->step(), 4);
+    engine->run();
+    EXPECT_EQ(happened(), "+0+1+2+3.") << "once the end has been told, it starts again";
+}
+
 TEST_F(TutorialChain, AStepThatEndsDuringADispatchDoesNotHearTheRestOfIt) {
     game->addEventListener(Event::CHANGE, {this, [this] { steps[0]->completeImmediately(); }});
     engine->run();

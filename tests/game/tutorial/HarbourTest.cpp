@@ -1,5 +1,6 @@
 #include "NewPlayer.h"
 #include "game/managers/decks/DeckManager.h"
+#include "game/managers/items/ItemManager.h"
 #include "server/world/World.h"
 
 namespace tests {
@@ -151,6 +152,10 @@ TEST_F(FirstWin, TheUpgradeWaitsForGoldAndTakesBackWhoeverStrays) {
     EXPECT_EQ(lesson(), 6);
     EXPECT_FALSE(seesHand());
     editAccount([](server::Account& account) { account.gold = 1000; });
+    player->waitFor("the hand over the deck's tab", [&] { return seesHand(); });
+    player->get<ItemManager>().dispatchEventWith(ItemManagerEvent::CHANGE);
+    player->step();
+    EXPECT_TRUE(seesHand()) << "a change of the purse does not start the hint again";
     follow(6);
 
     waitForLesson(7);

@@ -55,6 +55,16 @@ TEST_F(Placing, TheCanvasFillsTheHeightAndIsCentred) {
     EXPECT_EQ(screen.getChildAt(0).bounds(), (Rect{0, 0, 720, 1280}));
     EXPECT_EQ(screen.header()->x(), 23);
 
+    // A scaled background is centred only along the axes asked for.
+    ContentView scene;
+    scene.scaleBackground = scene.backgroundHAlign = true;
+    const auto wide = make<SpriteBox>(2000, 2048);
+    wide->setY(7);
+    scene.setBackground(wide);
+    scene.setWidth(720);
+    scene.setHeight(1280);
+    EXPECT_EQ(wide->bounds(), (Rect{-265, 7, 1250, 1280}));
+
     const auto &fitted = stage.emplace<TutorialView>(), &loose = stage.emplace<TutorialView>(nullptr, false);
     host.window().resize({720, 1280});
     host.step();
@@ -72,7 +82,11 @@ TEST_F(Placing, ALookupTellsAnOptionalElementFromABrokenLayout) {
     const Elements ui(boxOf({}, {{}}));
     ui.root().getChildAt(0).setName("a");
     ui.box("a").emplace<Image>().setName("b");
-    EXPECT_NE(DisplayListUtils::getImage(ui.root(), "a/b"), nullptr);
+    ui.root().emplace<SpriteBox>().setName("a");
+    EXPECT_NE(DisplayListUtils::getImage(ui.root(), "a/b"), nullptr) << "of two alike, the lower";
+    const std::string_view names[] = {"a", "b"};
+    EXPECT_EQ(DisplayListUtils::getByNamePath(ui.root(), names), DisplayListUtils::getByName(ui.root(), "a/b"));
+    EXPECT_EQ(DisplayListUtils::getByNamePath(ui.root(), {}), nullptr);
     EXPECT_EQ(ui.find("a/c"), nullptr);
     EXPECT_THROW(ui.get("a/c"), ReferenceError);
     EXPECT_THROW(ui.find("c/b"), ReferenceError);
@@ -194,6 +208,27 @@ TEST_F(Placing, AScrollerCullsByItsWindowAndAWrapperNavigatesByPosition) {
         EXPECT_EQ(culling.elements(), 4);
         pane.cutFromParent();
     }
+
+    // Both ends of the window count, and the threshold moves the window towards the start.
+    auto& rows = stage.emplace<ScrollPane>();
+    rows.setSize(100, 1000);
+    for (const double y : {0, 300, 350, 600, 900, 1200, 1500, 1650, 1800})
+        rows.emplace<SpriteBox>(100, 300).setY(y);
+    rows.setVerticalScrollPosition(650);
+    ScrollerController culling(rows, false);
+    culling.setItemSize(100, 300);
+    const auto shown = [&] {
+        std::string seen;
+        for (const Ref<DisplayObject>& row : rows.children())
+            seen += row->visible() ? '+' : '-';
+        return seen;
+    };
+    for (const auto& [threshold, expected] : {std::pair(0.0, "--++++++-"), std::pair(50.0, "-++++++--")}) {
+        culling.threshold = threshold;
+        culling.validate();
+        EXPECT_EQ(shown(), expected) << threshold;
+    }
+    rows.cutFromParent();
 
     auto& pane = stage.emplace<ScrollPane>();
     pane.setSize(100, 100);

@@ -284,6 +284,12 @@ TEST_F(ViewServices, AContainerHasOneSpinnerWhichCanBeCalledBackAndIsReused) {
     EXPECT_EQ(first.numChildren(), 1);
     const DisplayObject* spinner = &first.getChildAt(0);
     EXPECT_EQ(spinner->bounds(), (Rect{100 - 48.5 / 2, 100 - 53.0 / 2, 48.5, 53})) << "half its layout's size";
+    // A window's root is scaled by the canvas; the spinner stands in the middle of what it shows.
+    SpriteBox& scaled = addTarget({0, 0, 200, 200});
+    scaled.setScale(0.5);
+    waiting.showWait(scaled);
+    EXPECT_EQ(scaled.getChildAt(0).bounds().center(), (Point{100, 100}));
+    waiting.hideWait(scaled);
     waiting.hideWait(first);
     player.play(0.5);
     waiting.showWait(first);
@@ -324,6 +330,23 @@ TEST_F(ViewServices, ALevelBarFillsAndForgetsItsAnimationForTheNextCard) {
     EXPECT_EQ(ui.text("value").text(), "12/10");
     EXPECT_DOUBLE_EQ(ui["barComplete"].width(), 100);
     EXPECT_FALSE(ui["bar"].visible());
+
+    // The bar passes its target before it settles, while the icon pulses out and back twice.
+    level->setAddProgress(3, 4, 10, true);
+    EXPECT_EQ(ui.text("value").text(), "3/10");
+    player.play(0.25);
+    EXPECT_NEAR(ui["icon"].scale(), 1.5, 0.05);
+    player.play(0.25);
+    EXPECT_NEAR(ui["icon"].scale(), 1, 0.05);
+    double highest = 0;
+    for (int i = 0; i < 10; ++i) {
+        player.play(0.05);
+        highest = std::max(highest, level->currentValue());
+    }
+    EXPECT_GT(highest, 7);
+    player.play(0.5);
+    EXPECT_EQ(level->currentValue(), 7);
+    EXPECT_EQ(ui["icon"].scale(), 1);
 
     level->setProgress(1, 2, true, true);
     player.play(0.1);
@@ -369,6 +392,8 @@ TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {
 
     panel->setButtons(true, false, false, 0, 0);
     EXPECT_EQ(ui["buttons"].height(), 40);
+    EXPECT_EQ(DisplayListUtils::getTextField(panel->upgradeButton(), "layout/layout/title")->color(), 0xFFFFFFu)
+        << "a price within the gold held";
 }
 
 TEST_F(ViewServices, AMouseBringsAGlowAndATooltipThatStaysOnTheStage) {

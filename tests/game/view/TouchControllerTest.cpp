@@ -1,4 +1,6 @@
 #include "game/view/touch/TouchController.h"
+#include "stage/controls/ItemLayouts.h"
+#include "stage/controls/ScrollPane.h"
 #include "stage/display/SolidRect.h"
 #include "support/StageTest.h"
 
@@ -119,10 +121,108 @@ TEST_F(Touching, DisablingLeavesAPressOpenUntilTheNextEnd) {
     EXPECT_EQ(std::exchange(heard, {}), TAP);
     EXPECT_EQ(button.scale(), 1);
 
+    // A press held across disabling ends where it began: the finger that comes after enabling is no new press.
+    host.press(50, 50);
+    controller.setEnabled(false);
+    host.lift(50, 50);
+    controller.setEnabled(true);
+    host.press(150, 50, 1);
+    host.lift(150, 50, 1);
+    host.play(0.5);
+    EXPECT_EQ(std::exchange(heard, {}), "up click");
+
     host.press(50, 50);
     button.cutFromParent();
     host.lift(50, 50);
     EXPECT_EQ(heard, "upWithoutDrag up");
+}
+
+TEST_F(Touching, CorrectsOptionsThatMakeNoSense) {
+    TouchController& controller = control(
+        {.clickDelay = -1, .thresholdX = NaN, .thresholdY = NaN, .autoRepeatDelay = 0.02, .exclude = {&button}});
+    EXPECT_EQ(controller.options().clickDelay, 0);
+    EXPECT_EQ(controller.options().thresholdX + controller.options().thresholdY, 0);
+    EXPECT_EQ(controller.options().autoRepeatDelay, 0.1);
+    EXPECT_EQ(stroke({}), "") << "the object itself is excluded";
+
+    TouchOptions changed = controller.options();
+    changed.clickDelay = NaN;
+    changed.autoRepeatDelay = 0.021;
+    changed.exclude.clear();
+    controller.setOptions(changed);
+    EXPECT_EQ(controller.options().clickDelay, 0) << "NaN keeps the former delay";
+    EXPECT_EQ(controller.options().autoRepeatDelay, 0.021);
+    host.step(10);
+    EXPECT_EQ(stroke({}), TAP);
+
+    controller.reset();
+    EXPECT_FALSE(controller.hasEventListener(Touched::CLICK));
+    controller.addEventListener(Touched::CLICK, {this, [this](Touched& event) { note(event); }});
+    host.step(10);
+    EXPECT_EQ(stroke({}), "click") << "it still follows the object";
+
+    const auto kept = make<TouchController>(button);
+    kept->addEventListener(Touched::UP, {this, [this](Touched& event) { note(event); }});
+    kept->dispose();
+    kept->dispose();
+    EXPECT_EQ(kept->target(), nullptr);
+    EXPECT_FALSE(kept->hasEventListener(Touched::UP));
+    controller.dispose();
+    EXPECT_EQ(stroke({}), "");
+}
+
+TEST_F(Touching, SwipesReachTheirBoxOnEitherAxis) {
+    button.setPosition(0, 0);
+    button.setWidth(600);
+    button.setHeight(600);
+    TouchController& controller = control({.gestureSwipe = true});
+    EXPECT_EQ(stroke({{350, 50}}), "swipe(1,0) up click");
+    EXPECT_EQ(stroke({{50, 350}}), "swipe(0,1) up click");
+    EXPECT_EQ(stroke({{349, 349}}), "up click");
+    EXPECT_TRUE(std::isnan(controller.gestureSwipeDirection().x) && std::isnan(controller.gestureSwipeDirection().y));
+    EXPECT_EQ(stroke({{30, 380}}), "swipe(0,1) up click") << "within 20 of the start across";
+}
+
+TEST_F(Touching, ADragThatAListScrollsIsNoClickAndTheNextTapIsATap) {
+    ScrollPane& list = stage.emplace<ScrollPane>();
+    list.setLayout(make<stage::controls::VerticalLayout>());
+    list.setSize(200, 200);
+    list.setPosition(300, 0);
+    SolidRect& row = list.emplace<SolidRect>(200, 300, 0);
+    list.emplace<SolidRect>(200, 300, 0);
+    TouchController& controller = TouchController::attach(row);
+    for (const std::string_view type : {Touched::UP_WITHOUT_DRAG, Touched::UP, Touched::CLICK})
+        controller.addEventListener(type, {this, [this](Touched& event) { note(event); }});
+    host.press(350, 150);
+    for (double y = 140; y >= 50; y -= 10)
+        host.moveTo(350, y);
+    host.lift(350, 50);
+    EXPECT_GT(list.verticalScrollPosition(), 50);
+    EXPECT_EQ(std::exchange(heard, {}), "up") << "a scroll";
+    host.play(2);
+    host.press(350, 100);
+    host.lift(350, 100);
+    EXPECT_EQ(heard, "upWithoutDrag up click");
+}
+
+TEST_F(Touching, AScrollIsAClickOnlyForWhatDidNotMoveWithIt) {
+    auto& pane = stage.emplace<stage::ScrollPane>();
+    pane.setSize(300, 300);
+    auto& row = pane.emplace<SolidRect>(300, 1000, 0);
+    std::string onRow, onStage;
+    const auto listen = [&](TouchController& controller, std::string& heard) {
+        controller.addEventListener(Touched::CLICK, {this, [&heard] { heard += "click "; }});
+    };
+    listen(TouchController::attach(row), onRow);
+    TouchController onTheStage(stage, {.clickDelay = 0});
+    listen(onTheStage, onStage);
+
+    host.step(100);
+    host.drag(100, 250, 100, 50, 0.3);
+    host.play(3);
+    host.tap(100, 100);
+    EXPECT_EQ(onRow, "click ") << "the scroll carried the row along under the finger";
+    EXPECT_EQ(onStage, "click click ");
 }
 
 }

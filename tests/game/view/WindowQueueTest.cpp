@@ -1,9 +1,11 @@
 #include "common/system/Enum.h"
 #include "common/system/errors/Errors.h"
 #include "game/managers/windows/WindowLayerController.h"
+#include "game/view/Content.h"
 #include "game/view/ViewTest.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/WindowsConfiguration.h"
+#include "stage/display/Stage.h"
 
 namespace tests {
 
@@ -164,6 +166,8 @@ TEST_F(WindowQueue, AWindowThatReopensItselfStepsBackToItsFormerData) {
 
 TEST_F(WindowQueue, AWindowThatTheOtherLayerClosedStaysCurrentThereUntilItsLayerMovesOn) {
     windows.open(TOP);
+    windows.open(PROFILE);
+    windows.open(PROFILE);
     windows.open(WindowId::EXIT, nullptr, *windows.getWindow(TOP));
     EXPECT_EQ(shown(), "");
     EXPECT_TRUE(windows.isOpen(TOP));
@@ -174,6 +178,8 @@ TEST_F(WindowQueue, AWindowThatTheOtherLayerClosedStaysCurrentThereUntilItsLayer
     windows.open(INFO);
     EXPECT_EQ(shown(), "info");
     EXPECT_THAT(events, ElementsAre("closed top", "opened info"));
+    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS))
+        << "settling the stale window dropped the head stack, and the fresh window the next";
 
     // The pop-up layer's way back reopens "top" on that layer.
     windows.back(WindowId::EXIT);
@@ -197,6 +203,12 @@ TEST_F(WindowQueue, AWindowThatClosesOrFailsWhileOpeningDoesNotHoldItsLayer) {
     EXPECT_FALSE(windows.hasQueue(WindowType::WINDOWS));
     EXPECT_THAT(events, ElementsAre("closed playerProfile"));
     windows.open(INFO);
+    EXPECT_EQ(shown(), "info");
+
+    // The way back is recorded once the window has opened, so one that left while opening leaves it behind.
+    openFromCurrent(PROFILE, make<Errand>([](WindowMediator& self) { self.close(); }));
+    EXPECT_EQ(shown(), "");
+    EXPECT_TRUE(windows.backByType(WindowType::WINDOWS));
     EXPECT_EQ(shown(), "info");
 }
 
@@ -222,6 +234,41 @@ TEST_F(WindowQueue, BackTakesThePopUpFirstAndCloseAllEmptiesBothLayers) {
     EXPECT_THAT(events, ElementsAre("closedAll"));
     EXPECT_FALSE(windows.backByType(WindowType::WINDOWS));
     EXPECT_EQ(player.find("exit"), nullptr);
+}
+
+TEST_F(WindowQueue, AWindowPopsInAtEachOpeningButNotAtAResize) {
+    const auto closeSounds = [] {
+        const auto& lines = logLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.ends_with("[play] sound_close_popup"); });
+    };
+    const auto panel = [&]() -> DisplayObject& { return *windows.getWindow(TOP)->content(); };
+    const auto fitted = [&] { return Content::heightFit(player.engine().stage().stageHeight()); };
+    const auto poppingIn = [&] {
+        return panel().alpha() == 0 && panel().scale() == fitted() * WindowView::ANIMATION_SCALE;
+    };
+    windows.open(TOP, make<Errand>([](WindowMediator& self) { self.setCloseByBackground(false); }));
+    EXPECT_TRUE(poppingIn());
+    player.play(WindowView::ANIMATION_TIME);
+    EXPECT_EQ(panel().alpha(), 1);
+    EXPECT_EQ(panel().scale(), fitted());
+
+    player.tap(10, 10);
+    player.tap("top/closeButton");
+    EXPECT_EQ(shown(), "top") << "neither the backdrop nor the close button steps back";
+    player.window().resize({600, 900});
+    player.play(0.1);
+    EXPECT_EQ(panel().alpha(), 1);
+    EXPECT_EQ(panel().scale(), fitted());
+
+    windows.getWindow(TOP)->setCloseByBackground(true);
+    openFromCurrent(PROFILE);
+    const auto closed = closeSounds();
+    windows.close(TOP);
+    EXPECT_EQ(closeSounds(), closed) << "a closed window does nothing";
+    windows.back(PROFILE);
+    EXPECT_EQ(shown(), "top");
+    EXPECT_TRUE(poppingIn()) << "a window reopened from the queue pops in again";
 }
 
 TEST_F(WindowQueue, AWindowStaysCentredWholeAndTouchableThroughAResize) {

@@ -23,10 +23,7 @@ LayerViewer::LayerViewer(std::string layerName) : layerName_(std::move(layerName
 void LayerViewer::add(DescriptionType type, const Ref<DisplayObject>& element) {
     switch (type) {
     case DescriptionType::CLIP: clips_.push_back(&cast<FrameClip>(*element)); break;
-    case DescriptionType::STATE:
-        states_.push_back(&cast<StateImageClip>(*element));
-        element->addEventListener(stage::Event::COMPLETE, {this, &LayerViewer::onStateComplete});
-        break;
+    case DescriptionType::STATE: states_.push_back(&cast<StateImageClip>(*element)); break;
     case DescriptionType::PARTICLE: particles_.push_back(&cast<stage::ImageParticles>(*element)); break;
     case DescriptionType::SPARTICLE:
         projects_.push_back(&cast<::extensions::particles::SParticleSystem>(*element));
@@ -48,8 +45,11 @@ void LayerViewer::forEachClip(Action action) {
 void LayerViewer::setState(std::string_view value, bool startOver) {
     if (value == state_) return;
     previous_ = std::exchange(state_, std::string(value));
-    for (StateImageClip* clip : states_)
+    for (StateImageClip* clip : states_) {
         clip->setState(state_, startOver);
+        // Once for each clip, however often the state changes.
+        clip->addEventListener(stage::Event::COMPLETE, {this, &LayerViewer::onStateComplete});
+    }
 }
 
 void LayerViewer::play() {

@@ -96,30 +96,33 @@ void MissileEffectRadiusComponent::place(Container& layer) {
 }
 
 void GeodataComponent::describe(Describe<GeodataComponent>& type) {
-    type.base<LocationObjectComponent>();
+    type.base<LocationObjectComponent>().inject("layerProvider", &GeodataComponent::layerProvider_);
+}
+
+GeodataComponent::GeodataComponent() : container_(make<Container>()) {
+    container_->setTouchable(false);
+    container_->setIncludeInParentBounds(false);
+    auto& square = container_->emplace<SolidRect>(LocationConstants::UNIT_WIDTH, LocationConstants::UNIT_HEIGHT);
+    square.alignPivot();
+    square.setAlpha(MARK_ALPHA);
+    square_ = square;
 }
 
 void GeodataComponent::initialize() {
-    const LocationObject& object = locationObject();
-    const auto container = make<Container>();
-    container->setTouchable(false);
-    container->setIncludeInParentBounds(false);
-    auto& square = container->emplace<SolidRect>(LocationConstants::UNIT_WIDTH, LocationConstants::UNIT_HEIGHT);
-    square.alignPivot();
-    square.setScale(object.size());
-    square.setAlpha(MARK_ALPHA);
-    follow(container, object.layerProvider().bottom());
+    square_->setScale(locationObject().size());
+    follow(container_, layerProvider_->bottom());
 }
 
 void ObjectIdComponent::describe(Describe<ObjectIdComponent>& type) {
-    type.base<LocationObjectComponent>();
+    type.base<LocationObjectComponent>().inject("layerProvider", &ObjectIdComponent::layerProvider_);
 }
 
+ObjectIdComponent::ObjectIdComponent() : text_(make<TextLabel>(300, 50, "", Fonts::GameFont46Stroke, 46, 0xFFFFFF)) {}
+
 void ObjectIdComponent::initialize() {
-    const LocationObject& object = locationObject();
-    const auto label = make<TextLabel>(300, 50, std::to_string(object.id()), Fonts::GameFont46Stroke, 46, 0xFFFFFF);
-    label->alignPivot();
-    follow(label, object.layerProvider().ui());
+    text_->setText(std::to_string(locationObject().id()));
+    text_->alignPivot();
+    follow(text_, layerProvider_->ui());
 }
 
 }

@@ -83,16 +83,30 @@ class GeodataComponent : public LocationObjectComponent {
 public:
     static void describe(Describe<GeodataComponent>& type);
 
+    GeodataComponent();
+
 private:
     void initialize() override;
+
+    Weak<LocationLayerProvider> layerProvider_;
+    /// Holds the one square, which each use scales to its object's size.
+    Ref<Container> container_;
+    Weak<DisplayObject> square_;
 };
 
+/// The object's id over it, for the console's id display.
 class ObjectIdComponent : public LocationObjectComponent {
 public:
     static void describe(Describe<ObjectIdComponent>& type);
 
+    ObjectIdComponent();
+
 private:
     void initialize() override;
+
+    Weak<LocationLayerProvider> layerProvider_;
+    /// Made empty with the component; each use writes its object's id.
+    Ref<TextLabel> text_;
 };
 
 }

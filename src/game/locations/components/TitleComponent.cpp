@@ -32,7 +32,7 @@ void TitleComponent::describe(Describe<TitleComponent>& type) {
 
 void TitleComponent::initialize() {
     const LocationCard& ghost = locationCard();
-    caption_ = builder_->createByLayout(LayoutEmbeds::OBJECT_TITLE);
+    if (!caption_) caption_ = builder_->createByLayout(LayoutEmbeds::OBJECT_TITLE);
     const Elements ui(caption_);
     ui.text("title/title").setText(localizer_->localize(ghost.cardInfo().name));
     ui.text("title/level").setText(formatString("{0} {1}", localizer_->localize(Texts::LVL_SHORT), ghost.level()));
@@ -43,10 +43,6 @@ void TitleComponent::initialize() {
 
 void TitleComponent::onElixir(const ElixirEvent& event) {
     if (event.ownerId() == location_->bottomPlayerId()) showElixir();
-}
-
-void TitleComponent::deinitialize() {
-    builder_->disposeLayout(std::exchange(caption_, nullptr));
 }
 
 /// The cost is what the hand asks for the card that is played, which for a mirror is one point more than the card it

@@ -12,7 +12,6 @@ public:
 
 private:
     void initialize() override;
-    void deinitialize() override;
     void showElixir();
     void onElixir(const ElixirEvent& event);
 
@@ -20,6 +19,7 @@ private:
     Weak<IUIBuilderFactory> builder_;
     Weak<ILocalizeProvider> localizer_;
     Weak<LocationFightElixirManager> elixirManager_;
+    /// Built on the first use of the instance, and kept through its reuse.
     Ref<Container> caption_;
 };
 

@@ -10,8 +10,6 @@ namespace game::locations {
 
 namespace {
 
-/// Tenths of a second do not add up exactly.
-constexpr double ROUNDING = 1e-9;
 /// The clock stops counting here, so that a step from the wire cannot make it overflow.
 constexpr int LAST_STEP = std::numeric_limits<int>::max() - 1;
 
@@ -87,7 +85,7 @@ void LocationFightManager::grantAdditionalTime() {
 }
 
 void LocationFightManager::runDueSteps() {
-    while (state_.time + ROUNDING >= STEP_TIME && !state_.finished) {
+    while (state_.time >= STEP_TIME && !state_.finished) {
         state_.time -= STEP_TIME;
         execute(state_.step);
         if (state_.endStep > 0 && state_.endStep <= state_.step) {

@@ -31,7 +31,7 @@ LocationGhost* LocationBuildManager::build(int cardId, int, Point pixel) {
     dragManager_->stopDrag();
     selection_->unselect();
     if (collection().empty()) tempId_ = DEFAULT_ID;
-    LocationGhost& ghost = ghosts_.add(factory_->instantiate<LocationGhost>());
+    LocationGhost& ghost = tempBuilding_.add(factory_->instantiate<LocationGhost>());
     ghost.setContent(tempId_--, card->id, level, cardId);
     ghost.setPositionFloat(snap(*card, pixel).value_or(location().converter().globalToPosition(pixel, false)));
     move(cardId, pixel);
@@ -96,7 +96,7 @@ void LocationBuildManager::restartIdsWhenEmpty() {
 void LocationBuildManager::cancel() {
     for (const Ref<LocationGhost>& ghost : collection())
         vacate(*ghost);
-    ghosts_.disposeAll();
+    tempBuilding_.disposeAll();
     dispatchEventAs<LocationBuildingEvent>(LocationBuildingEvent::BUILD);
     tempId_ = DEFAULT_ID;
 }
@@ -112,7 +112,7 @@ void LocationDeployManager::deploy(Point coords, int ownerId, int remainingTime,
     marker->addEventListener(Event::COMPLETE, {this, &LocationDeployManager::onComplete});
     marker->setDeploy(remainingTime, totalTime, ownerId);
     marker->setPositionFloat(*position);
-    markers_.add(marker);
+    collection_.add(marker);
 }
 
 void LocationDeployManager::onComplete(const Event& event) {

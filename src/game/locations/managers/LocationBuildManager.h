@@ -28,7 +28,7 @@ public:
     /// Removes the oldest ghost that shows that card.
     void cancelBy(int spawnCardId);
     void cancel();
-    const std::vector<Ref<LocationGhost>>& collection() const { return ghosts_.list(); }
+    const std::vector<Ref<LocationGhost>>& collection() const { return tempBuilding_.list(); }
 
 private:
     void deinitialize() override { cancel(); }
@@ -45,7 +45,7 @@ private:
     Weak<LocationDragManager> dragManager_;
     Weak<ILocationSelectManager> selection_;
     Weak<LocationDeckManager> deckManager_;
-    OwnedObjects<LocationGhost> ghosts_;
+    OwnedObjects<LocationGhost> tempBuilding_;
     int tempId_ = DEFAULT_ID;
 };
 
@@ -56,14 +56,14 @@ public:
 
     /// The place and the times are the server's.
     void deploy(Point coords, int ownerId, int remainingTime, int totalTime);
-    const std::vector<Ref<LocationDeploy>>& collection() const { return markers_.list(); }
+    const std::vector<Ref<LocationDeploy>>& collection() const { return collection_.list(); }
 
 private:
-    void deinitialize() override { markers_.disposeAll(); }
+    void deinitialize() override { collection_.disposeAll(); }
     void onComplete(const Event& event);
 
     Weak<LocationObjectFactory> factory_;
-    OwnedObjects<LocationDeploy> markers_;
+    OwnedObjects<LocationDeploy> collection_;
 };
 
 }

@@ -40,9 +40,13 @@ void toggleMark(bool& shown, const Objects& objects) {
 void LocationDebugManager::describe(Describe<LocationDebugManager>& type) {
     type.base<LocationManager, IAnimatable>()
         .inject("configuration", &LocationDebugManager::configuration_)
-        .inject("logger", &LocationDebugManager::logger_)
         .inject("actorManager", &LocationDebugManager::actorManager_)
+        .inject("buildingManager", &LocationDebugManager::buildingManager_)
+        .inject("unitManager", &LocationDebugManager::unitManager_)
+        .inject("logger", &LocationDebugManager::logger_)
         .inject("layers", &LocationDebugManager::layers_)
+        .inject("converter", &LocationDebugManager::converter_)
+        .inject("geodata", &LocationDebugManager::geodata_)
         .inject("bounds", &LocationDebugManager::bounds_);
 }
 
@@ -55,8 +59,8 @@ void LocationDebugManager::toggleMapGeodata() {
     if (occupancy_) return std::exchange(occupancy_, nullptr)->cutFromParent();
     occupancy_ = make<Shape>();
     bounds_->forEachCell([this](int x, int y) {
-        if (locationManagers().geodata().available(centreOfCell(x, y), 1)) return;
-        const Point corner = location().converter().globalToPixel({double(x), double(y)});
+        if (geodata_->available(centreOfCell(x, y), 1)) return;
+        const Point corner = converter_->globalToPixel({double(x), double(y)});
         const Rect cell{corner.x, corner.y, LocationConstants::UNIT_WIDTH, LocationConstants::UNIT_HEIGHT};
         occupancy_->fillPolygon(Shape::rectangle(cell), OCCUPIED_COLOR, OCCUPIED_ALPHA);
     });
@@ -64,24 +68,26 @@ void LocationDebugManager::toggleMapGeodata() {
 }
 
 void LocationDebugManager::drawPath(int objectId) {
-    const LocationUnit* unit = locationManagers().units().getById(objectId);
+    const LocationUnit* unit = unitManager_->getById(objectId);
     if (!unit) {
         for (const auto& [id, shape] : paths_)
             shape->clear();
         return logger_->warning("unit not found");
     }
     Ref<Shape>& shape = paths_[objectId];
-    if (!shape) shape = make<Shape>();
-    show(shape, layers_->bottom());
+    if (!shape) {
+        shape = make<Shape>();
+        show(shape, layers_->bottom());
+    }
     shape->clear();
     for (const std::span<const PathPoint> points : {unit->move().leftPath(), unit->move().path()})
         for (const Point point : points)
-            shape->fillPolygon(Shape::ellipse(unit->converter().globalToPixel(point), DOT_RADIUS, DOT_RADIUS),
-                               PATH_COLOR, PATH_ALPHA);
+            shape->fillPolygon(Shape::ellipse(converter_->globalToPixel(point), DOT_RADIUS, DOT_RADIUS), PATH_COLOR,
+                               PATH_ALPHA);
 }
 
 void LocationDebugManager::toggleGeodata() {
-    toggleMark<GeodataComponent>(configuration_->showBuildingGeodata, locationManagers().buildings().collection());
+    toggleMark<GeodataComponent>(configuration_->showBuildingGeodata, buildingManager_->collection());
 }
 
 void LocationDebugManager::toggleObjectId() {

@@ -27,9 +27,13 @@ private:
     void deinitialize() override;
 
     Weak<Configuration> configuration_;
-    Weak<ILogger> logger_;
     Weak<LocationActorManager> actorManager_;
+    Weak<ILocationBuildingManager> buildingManager_;
+    Weak<LocationUnitManager> unitManager_;
+    Weak<ILogger> logger_;
     Weak<LocationLayerProvider> layers_;
+    Weak<ILocationConverter> converter_;
+    Weak<ILocationGeodataManager> geodata_;
     Weak<LocationBounds> bounds_;
     Ref<stage::Shape> occupancy_;
     std::map<int, Ref<stage::Shape>> paths_;

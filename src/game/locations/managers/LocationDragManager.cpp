@@ -24,17 +24,6 @@ void LocationDragManager::describe(Describe<LocationDragManager>& type) {
     type.base<LocationManager>().inject("geodata", &LocationDragManager::geodata_);
 }
 
-void LocationDragManager::initialize() {
-    listen(locationManagers().buildings(), BuildingEvent::REMOVE, {this, &LocationDragManager::onRemove});
-}
-
-void LocationDragManager::onRemove(const BuildingEvent& event) {
-    const LocationBuilding& fallen = *event.building();
-    if (!isDrag(fallen)) return;
-    stopDrag();
-    geodata_->unmap(fallen.positionFloat(), fallen.size(), fallen.size());
-}
-
 bool LocationDragManager::isDrag(const LocationBuilding& building) const {
     return std::count(targets_.begin(), targets_.end(), &building) > 0;
 }

@@ -39,9 +39,7 @@ public:
     void stopDrag();
 
 private:
-    void initialize() override;
     void deinitialize() override { forget(); }
-    void onRemove(const BuildingEvent& event);
     void lift(const Buildings& targets);
     /// Moves them all by whole cells, so that the first stands in that cell.
     void shiftTo(Point cell);
@@ -49,7 +47,7 @@ private:
     void forget();
 
     Weak<ILocationGeodataManager> geodata_;
-    /// They are the registry's, and leave this list when they leave that.
+    /// They are the registry's.
     Buildings targets_;
     /// The cell that each target came from, and where it was at the drag's first move.
     std::map<const LocationBuilding*, Point> startPositions_, previousPositions_;

@@ -38,14 +38,6 @@ void LocationSelectManager::describe(Describe<LocationSelectManager>& type) {
     type.base<LocationManager, ILocationSelectManager>().inject("dispatcher", &LocationSelectManager::dispatcher_);
 }
 
-void LocationSelectManager::initialize() {
-    listen(locationManagers().buildings(), BuildingEvent::REMOVE, {this, &LocationSelectManager::onRemove});
-}
-
-void LocationSelectManager::onRemove(const BuildingEvent& event) {
-    if (isSelected(*event.building())) unselect();
-}
-
 void LocationSelectManager::select(LocationBuilding& building, Buildings collection) {
     if (target_ == &building) return;
     if (target_) target_->removeComponents(classOf<SelectComponent>());
@@ -82,28 +74,36 @@ void SelectComponent::describe(Describe<SelectComponent>& type) {
     type.base<LocationObjectComponent>();
 }
 
+namespace {
+
+constexpr const char* SQUARES[] = {"right", "top", "left", "bottom"};
+
+}
+
+SelectComponent::SelectComponent() : container_(make<Container>()) {
+    container_->setTouchable(false);
+    container_->setIncludeInParentBounds(false);
+    for (const char* name : SQUARES)
+        container_->emplace<SolidRect>(SQUARE_SIDE, SQUARE_SIDE, SQUARE_COLOR).setName(name);
+}
+
 /// Each square's top left corner is the pixel of a cell beside the middle of an edge, shifted a little. The points are
 /// cells from the building's corner.
 void SelectComponent::initialize() {
     LocationObject& building = locationObject();
     const int side = building.size();
     const double middle = (side - 1) / 2.0;
-    struct Square {
-        std::string_view name;
-        Point cell, shift;
-    };
-    container_ = make<Container>();
-    container_->setTouchable(false);
-    container_->setIncludeInParentBounds(false);
     const Point corner = Point{0.5, 0.5} * side;
-    for (const Square& square : {Square{"right", {middle, -1}, {-13, 8}},
-                                 {"top", {-1, middle}, {-3, 8}},
-                                 {"left", {middle, double(side)}, {-3, 2}},
-                                 {"bottom", {double(side), middle}, {-13, 2}}}) {
-        auto& rect = container_->emplace<SolidRect>(SQUARE_SIDE, SQUARE_SIDE, SQUARE_COLOR);
-        rect.setName(std::string(square.name));
-        rect.setPosition(building.converter().localToPixel(square.cell - corner) + square.shift);
+    const std::pair<Point, Point> places[] = {{{middle, -1}, {-13, 8}},
+                                              {{-1, middle}, {-3, 8}},
+                                              {{middle, double(side)}, {-3, 2}},
+                                              {{double(side), middle}, {-13, 2}}};
+    for (std::size_t index = 0; index < std::size(SQUARES); ++index) {
+        const auto& [cell, shift] = places[index];
+        container_->getChildByName(SQUARES[index])
+            ->setPosition(building.converter().localToPixel(cell - corner) + shift);
     }
+    setGrey(0xFFFFFF);
     follow(container_, building.layerProvider().bottom());
     building.addComponent<SelectAnimation>();
 }

@@ -50,9 +50,7 @@ public:
     bool isSelected(const LocationBuilding& building) const override;
 
 private:
-    void initialize() override;
     void deinitialize() override { forget(); }
-    void onRemove(const BuildingEvent& event);
     void announce(std::string_view key);
     void forget();
 
@@ -69,6 +67,8 @@ public:
     static constexpr double SQUARE_SIDE = 10;
     static constexpr std::uint32_t SQUARE_COLOR = 0xF012FC;
 
+    SelectComponent();
+
     /// Multiplies the squares' colour by that grey.
     void setGrey(std::uint32_t grey);
     const Container& squares() const { return *container_; }
@@ -77,6 +77,7 @@ private:
     void initialize() override;
     void deinitialize() override;
 
+    /// The four squares right, top, left and bottom, which each use places around its building.
     Ref<Container> container_;
 };
 

@@ -137,7 +137,6 @@ void LocationTouchManager::onTouch(const LocationTouchEvent& event) {
     candidates_ = layers_->building;
     if (!layers_->buildingTop.empty())
         candidates_.insert(candidates_.end(), layers_->buildingTop.begin(), layers_->buildingTop.end());
-    if (touched_ && touched_->disposed()) touched_.reset();
 
     using Phase = LocationTouchPhaseEnum;
     using Handler = void (LocationTouchManager::*)(const LocationTouchResult&);
@@ -157,7 +156,7 @@ Ref<LocationTouchResult> LocationTouchManager::hit(const LocationTouch& touch) {
     const Point pixel{touch.x, touch.y}, position = converter.globalToPosition(pixel, false);
     LocationBuilding* target = nullptr;
     for (auto next = candidates_.rbegin(); next != candidates_.rend() && !target; ++next)
-        if (LocationBuilding* building = next->get(); building && !building->disposed())
+        if (LocationBuilding* building = next->get())
             if (building->hitTest(position - converter.positionToGeodata(building->positionFloat(), building->size())))
                 target = building;
     const Ref<LocationTouchResult> result =

@@ -28,8 +28,7 @@ Ref<Animation> LocationObject::makeAnimation(AnimationFactory& factory) {
 }
 
 void LocationObject::setPositionFloat(Point position) {
-    // A new object is at cell 0, 0 and at pixel 0, 0, which are different places.
-    if (position == positionFloat_ && pixel_ != Point{}) return;
+    if (position == positionFloat_) return;
     positionFloat_ = position;
     position_ = truncated(position);
     pixel_ = converter_->globalToPixel(position);

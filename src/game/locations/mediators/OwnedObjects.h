@@ -27,9 +27,11 @@ public:
         }
     }
 
+    /// The newest first.
     void disposeAll() {
-        for (const Ref<T>& object : std::exchange(list_, {}))
-            object->dispose();
+        const std::vector<Ref<T>> all = std::exchange(list_, {});
+        for (auto object = all.rbegin(); object != all.rend(); ++object)
+            (*object)->dispose();
     }
 
     /// Drops it from the list; it stays as it is.

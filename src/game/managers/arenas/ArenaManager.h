@@ -11,7 +11,8 @@ public:
 
     ArenaManager(UserManager& userManager, CardRecordMap& cardRecordMap, ArenaRecordMap& arenaRecordMap);
 
-    /// As last announced. It is -1 until both the rating and the arenas have come, and below the first arena.
+    /// As last announced. It is -1 until the first rating, and below the first arena. The server sends the arenas
+    /// before the rating; a new table of arenas counts from the next rating.
     int level() const { return level_; }
     /// Worked out now: the last of the arenas that are reached without a gap.
     int currentArenaLevel() const;
@@ -19,7 +20,7 @@ public:
     /// The cards that are first found in that arena.
     std::vector<int> getCardIdsByArenaLevel(int arenaLevel) const;
 
-    /// Runs on each new rating, and each new table of arenas.
+    /// Runs on each new rating.
     void updateByRating();
 
 private:

@@ -19,9 +19,8 @@ CardLevelManagerBehaviour::CardLevelManagerBehaviour(CardManager& cardManager) {
 
 void CardLevelManagerBehaviour::onLevelChange(CardEvent& event) {
     const Ref<IOpenCardMediator> screen = screens_->showScreen(ScreenId::OPEN_CARD).as<IOpenCardMediator>();
-    if (!screen) return;
-    isCompeted_ = false;
     screen->enqueue(event.card()->id);
+    isCompeted_ = false;
 }
 
 void CardLevelManagerBehaviour::complete() {

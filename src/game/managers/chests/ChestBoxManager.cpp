@@ -20,8 +20,10 @@ ChestBoxManager::ChestBoxManager(TimerManager& timer, ItemManager& items, ItemVa
         slot = make<ChestBoxItem>();
 }
 
-void ChestBoxManager::update(int position, double timeForOpeningChest, const Slots& chests) {
-    slots_ = chests;
+void ChestBoxManager::update(int position, double timeForOpeningChest, const Ref<ChestBoxItem>& chestId1,
+                             const Ref<ChestBoxItem>& chestId2, const Ref<ChestBoxItem>& chestId3,
+                             const Ref<ChestBoxItem>& chestId4) {
+    slots_ = {chestId1, chestId2, chestId3, chestId4};
     for (Ref<ChestBoxItem>& slot : slots_) {
         if (slot && slot->id > 0) continue;
         slot = make<ChestBoxItem>();
@@ -55,14 +57,14 @@ double ChestBoxManager::remainingTime() const {
 }
 
 void ChestBoxManager::openChest(int position) {
+    // The slot views and the slot's window only offer a tap on a slot that holds a chest.
     const Ref<ChestBoxItem> chest = getChest(position);
-    const Ref<ChestRecord> record = records_->getById(chest->id);
-    if (!record) return;
     if (chest->opened) return collect(position);
     if (position == openingPosition_) return completeOpening(position);
-    if (hasOpeningChest()) return buyTime(position, record->time);
+    const ChestRecord& record = *records_->getById(chest->id);
+    if (hasOpeningChest()) return buyTime(position, record.time);
 
-    startOpen(position, record->time);
+    startOpen(position, record.time);
     request_->startOpen(position);
     dispatchEventWith(Event::CHANGE);
 }

@@ -20,7 +20,10 @@ public:
     ChestBoxManager(TimerManager& timer, ItemManager& items, ItemValidatorManager& validator, ServerRequest& request,
                     ChestRecordMap& records);
 
-    void update(int position, double timeForOpeningChest, const Slots& chests);
+    /// From the server's record: a slot item that is absent or names no chest is an empty slot.
+    void update(int position, double timeForOpeningChest, const Ref<ChestBoxItem>& chestId1,
+                const Ref<ChestBoxItem>& chestId2, const Ref<ChestBoxItem>& chestId3,
+                const Ref<ChestBoxItem>& chestId4);
     bool initialized() const { return initialized_; }
 
     // For these two, a position outside 0 to 3 is a `RangeError`.

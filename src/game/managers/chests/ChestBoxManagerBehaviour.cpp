@@ -15,8 +15,8 @@ void ChestBoxManagerBehaviour::describe(Describe<ChestBoxManagerBehaviour>& type
 
 void ChestBoxManagerBehaviour::receive() {
     if (isEmpty()) return;
-    const Ref<ChestBox> box = std::exchange(box_, nullptr);
-    if (const auto screen = screens_->showScreen(ScreenId::CHEST).as<IChestScreenMediator>()) screen->setData(*box);
+    screens_->showScreen(ScreenId::CHEST).as<IChestScreenMediator>()->setData(*box_);
+    box_ = nullptr;
 }
 
 void ChestBoxManagerBehaviour::setBox(ChestBox& box) {

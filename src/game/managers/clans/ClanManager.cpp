@@ -1,6 +1,7 @@
 #include "game/managers/clans/ClanManager.h"
 
 #include "game/configurations/Configuration.h"
+#include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/timers/TimerManager.h"
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/net/ServerRequest.h"

@@ -9,6 +9,8 @@ struct AdvancedSearchData;
 
 namespace game::managers {
 
+class ILocalizeBinder;
+
 /// Dispatched on the `ClanManager`. Only `INVITATIONS_ADD` has data: the invitation.
 struct ClanEvent : EventOf<ClanEvent> {
     using EventOf::EventOf;
@@ -90,7 +92,7 @@ private:
     Weak<ServerRequest> request_;
     Weak<TimerManager> timer_;
     Weak<IAssetProvider> assets_;
-    Weak<ILocalizeProvider> localize_;
+    Weak<ILocalizeBinder> localize_;
     Weak<DesignationRecordMap> designations_;
 
     Ref<UserClanInfo> own_;

@@ -39,7 +39,6 @@ void DeckManager::update(const Decks& decks) {
 }
 
 void DeckManager::setIndex(int index) {
-    if (!hasDeck(index)) index = 0;
     if (index == index_) return;
     // The next list of decks takes its selection from the profile.
     user_->selectedDeck = index_ = index;
@@ -97,13 +96,18 @@ void DeckManager::swap(int deckIndex, int cardFromDeck, int cardToDeck, bool dis
     if (dispathEvent) invokeSelect();
 }
 
-// A card found for the first time fills the first empty slot of each deck. The server does the same unasked.
+// A card found for the first time fills the first empty slot of each deck. The server does the same unasked. A card
+// not yet found is in no deck of the server's, so a deck is not asked whether it holds the card already.
 void DeckManager::onLevelChange(CardEvent& event) {
     const Ref<Card> card = event.card();
     if (card->level != 1) return;
     bool changed = false;
-    for (const Ref<Deck>& deck : decks_)
-        changed |= replaceCard(*deck, Deck::EMPTY_SLOT, card->id);
+    for (const Ref<Deck>& deck : decks_) {
+        const auto empty = std::find(deck->cards.begin(), deck->cards.end(), Deck::EMPTY_SLOT);
+        if (empty == deck->cards.end()) continue;
+        *empty = card->id;
+        changed = true;
+    }
     if (changed) invokeChange();
 }
 

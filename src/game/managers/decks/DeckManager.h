@@ -19,9 +19,10 @@ public:
 
     const RecordList<Deck>& decks() const { return decks_; }
     int index() const { return index_; }
-    /// An index that has no deck counts as 0.
+    /// Takes effect at once. The profile keeps it too, since the next list of decks takes its selection from there.
     void setIndex(int index);
-    /// The card ids of the selected deck, 0 for an empty slot. It is an empty list until the decks have come.
+    /// The card ids of the selected deck, 0 for an empty slot. It is an empty list until the decks have come, and for
+    /// an index without a deck.
     const std::vector<int>& current() const;
     bool inDeck(int cardId) const;
     bool inCurrentDeck(int cardId) const;

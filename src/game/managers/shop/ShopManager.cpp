@@ -36,8 +36,8 @@ void ShopManager::updateCards(const ShopCards& shop) {
     finishTime_ = timer_->time() + shop.remainingTime;
     lacksCards_ = !shop.cards;
     cards_ = shop.cards.value_or(RecordList<ItemCount>());
-    timer_->addEventListener(TimerEvent::TICK, {this, &ShopManager::onTick});
     announce(ShopEvent::CARDS_CHANGE);
+    timer_->addEventListener(TimerEvent::TICK, {this, &ShopManager::onTick});
 }
 
 void ShopManager::announce(std::string_view event) {
@@ -68,11 +68,12 @@ std::string ShopManager::formatedRemainingTime() const {
 }
 
 int ShopManager::getPrice(int cardId) const {
+    // A count below 0 is none left too: the server's count would otherwise make the loop below run for ever.
     const int left = getCountByCardId(cardId);
-    const Ref<CardRecord> record = records_->getById(cardId);
-    if (left <= 0 || !record) return 0;
-    const int bought = CardType::getMaxDaily(record->cardType) - left;
-    const int start = CardType::getStartDailyPrice(record->cardType);
+    if (left <= 0) return 0;
+    const CardRecord& record = *records_->getById(cardId);
+    const int bought = CardType::getMaxDaily(record.cardType) - left;
+    const int start = CardType::getStartDailyPrice(record.cardType);
     // Each copy bought today adds the start price once more, brought to a whole number at each step.
     int price = start;
     for (int copy = 0; copy < bought; ++copy)
@@ -86,10 +87,9 @@ bool ShopManager::canBuy(int cardId) const {
 
 void ShopManager::buyCard(int cardId) {
     request_->buyCard(cardId);
-    const Ref<ItemCount> entry = getCardById(cardId);
-    if (!entry || entry->count <= 0) return;
     items_->decreaseItemValue(ItemType::GOLD, getPrice(cardId));
-    --entry->count;
+    ItemCount& entry = *getCardById(cardId);
+    entry.count = toInt(entry.count - 1.0);
     cardManager_->addCopies(cardId, 1);
 }
 

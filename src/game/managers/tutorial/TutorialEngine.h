@@ -25,6 +25,7 @@ private:
     void next();
     void prev();
     void runStep();
+    /// Stops hearing the current step; it stays current until another takes its place.
     void release();
 
     std::vector<Ref<ITutorialStep>> steps_;

@@ -32,13 +32,12 @@ void WindowLayerController::open(const WindowId& id, const Class& mediatorType, 
         request.enqueue({&id, std::move(data)});
         return queue_.enqueue(std::move(request));
     }
-    // Settled before the window opens, because the window may close or step back while it opens.
+    show(id, mediatorType, std::move(data), true);
     if (from.id) {
         pushPath(from);
     } else if (!queue_.isEmpty()) {
         queue_.dequeue();
     }
-    show(id, mediatorType, std::move(data), true);
 }
 
 void WindowLayerController::close(const WindowId& id, bool removeFromQueue) {
@@ -81,9 +80,11 @@ bool WindowLayerController::isBusy() const {
 void WindowLayerController::settleStale() {
     const Ref<WindowMediator> stale = current_.lock();
     if (!stale) return;
-    if (stale.get() != leaving_) dismiss(*stale, *stale->id());
-    if (current_ != stale || isBusy()) return;
-    current_.reset();
+    // A listener of its "closed" may have opened another window here, which then holds the layer.
+    if (stale.get() == leaving_)
+        current_.reset();
+    else if (!dismiss(*stale, *stale->id()))
+        return;
     if (!queue_.isEmpty()) queue_.dequeue();
 }
 

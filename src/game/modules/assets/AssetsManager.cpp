@@ -12,8 +12,11 @@ void IAssetProvider::describe(Describe<IAssetProvider>& type) {
 }
 
 std::string IAssetProvider::join(std::string base, std::string_view fileName) {
-    if (!base.ends_with('/') && !base.ends_with('\\')) base += '/';
-    return base.append(fileName.substr(fileName.starts_with('/') || fileName.starts_with('\\')));
+    const bool endsWithOne = base.ends_with('/') || base.ends_with('\\');
+    const bool beginsWithOne = fileName.starts_with('/') || fileName.starts_with('\\');
+    if (endsWithOne && beginsWithOne) fileName.remove_prefix(1);
+    if (!endsWithOne && !beginsWithOne) base += '/';
+    return base.append(fileName);
 }
 
 AssetPath& AssetPath::addPath(std::string path, std::function<bool()> validation, int priority) {

@@ -93,9 +93,8 @@ void DevOverlay::enteredStage() {
 
 void DevOverlay::leavingStage() {
     stage()->removeEventListener(stage::Event::RESIZE, {this, &DevOverlay::fit});
-    const auto isOther = [this](const Ref<DisplayObject>& child) { return child != this && child.as<DevOverlay>(); };
-    stage()->engine().stage().setTouchable(
-        std::none_of(stage()->children().begin(), stage()->children().end(), isOther));
+    // One flag for every overlay: the game takes touches again even under another overlay, which still covers it.
+    stage()->engine().stage().setTouchable(true);
 }
 
 void DevOverlay::fit() {

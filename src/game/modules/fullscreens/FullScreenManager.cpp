@@ -26,7 +26,8 @@ bool FullScreenManager::fullScreen() const {
 }
 
 void FullScreenManager::onClick(MouseEvent& click) {
-    for (DisplayObject* hit = stage_->hitTest(click.position()); hit; hit = hit->parent())
+    // The walk ends at the stage, which is no button.
+    for (DisplayObject* hit = stage_->hitTest(click.position()); hit && hit != stage_.get(); hit = hit->parent())
         if (std::find(bound_.begin(), bound_.end(), hit) != bound_.end())
             return application_->setFullScreen(!fullScreen());
 }

@@ -29,7 +29,8 @@ SoundController& SoundController::start(bool loop) {
         prepare();
         if (isMusic) fadeOut();
         instance_ = channel_.group_.play(id_, loop);
-        instance_->completed.add({this, &SoundController::playNext});
+        // Only a sound that plays once serves the queue when it ends.
+        if (!loop) instance_->completed.add({this, &SoundController::playNext});
         if (isMusic) instance_->fadeFrom(0, 1);
     } catch (const std::exception& error) {
         channel_.manager_.logger_->error(

@@ -15,6 +15,10 @@ bool isRussianPortal(int id) {
 
 }
 
+void CheckSumsCommand::describe(Describe<CheckSumsCommand>& type) {
+    type.base<NetCommand>().inject("checksum", &CheckSumsCommand::checksum_);
+}
+
 void InitializationCommand::handle(Initialization& data) {
     get<CardRecordMap>()->parse(data.cards);
     get<ChestRecordMap>()->parse(data.chests);
@@ -28,8 +32,6 @@ void InitializationCommand::handle(Initialization& data) {
     get<ClanManager>()->parse(data.locations);
     get<ClanManager>()->initializeComandHendler();
     get<PaidItemsRecordMap>()->parse(data.itemsPaid);
-    // The rating may have come first.
-    get<ArenaManager>()->updateByRating();
 }
 
 void LocalizationCommand::handle(Localization& data) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/checksums/ChecksumManager.h"
 #include "game/managers/clans/ClanManager.h"
 #include "game/managers/localization/LocalizationManager.h"
@@ -12,14 +11,20 @@
 // The handlers of the game's static data.
 namespace game::net {
 
-struct CheckSumsCommand : PacketCommand<CheckSumsCommand, CheckSums, ChecksumManager> {
-    void handle(CheckSums& sums) override { get<ChecksumManager>()->update(sums); }
+class CheckSumsCommand : public NetCommandOf<CheckSums> {
+public:
+    static void describe(Describe<CheckSumsCommand>& type);
+
+private:
+    void handle(CheckSums& sums) override { checksum_->update(sums); }
+
+    Weak<ChecksumManager> checksum_;
 };
 
 struct InitializationCommand
     : PacketCommand<InitializationCommand, Initialization, CardRecordMap, ChestRecordMap, GemRecordMap, GoldRecordMap,
                     CardUpgradeRecordMap, ArenaRecordMap, AchievementRecordMap, DesignationRecordMap,
-                    ExperiencePerLevelRecordMap, PaidItemsRecordMap, ClanManager, ArenaManager> {
+                    ExperiencePerLevelRecordMap, PaidItemsRecordMap, ClanManager> {
     void handle(Initialization& data) override;
 };
 

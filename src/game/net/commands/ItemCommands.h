@@ -36,8 +36,8 @@ struct ChestsCommand : PacketCommand<ChestsCommand, Chests, CrownChestManager, F
     void handle(Chests& data) override {
         get<CrownChestManager>()->update(data.freeVantorChestCrownCount, data.timeForFreeVantorChest);
         get<FreeChestManager>()->update(data.timeForFreeChest);
-        get<ChestBoxManager>()->update(data.openingPosition, data.timeForOpeningChest,
-                                       {data.chestId1, data.chestId2, data.chestId3, data.chestId4});
+        get<ChestBoxManager>()->update(data.openingPosition, data.timeForOpeningChest, data.chestId1, data.chestId2,
+                                       data.chestId3, data.chestId4);
     }
 };
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double PIXELS_A_UNIT = 2;
 constexpr Point BAR{167, 573};
-constexpr double BAR_WIDTH = 421;
 constexpr double TEXT_Y = 575, TEXT_WIDTH = 420, TEXT_HEIGHT = 100;
 
 /// Decoded only if it comes to be drawn.
@@ -35,12 +34,12 @@ void LoadingPicture::describe(Describe<LoadingPicture>& type) {
 LoadingPicture::LoadingPicture(double textX) {
     setName("loading");
     setTouchableChildren(false);
-    const Image& background = emplace<Image>(picture("embeds/preloader/background.png"));
-    setContentSize(background.width(), background.height());
+    bitmap_ = emplace<Image>(picture("embeds/preloader/background.png"));
+    setContentSize(bitmap_->width(), bitmap_->height());
 
-    bar_ = emplace<Image>(picture("embeds/preloader/bar.png"));
-    bar_->setName("bar");
-    bar_->setPosition(BAR);
+    progress_ = emplace<Image>(picture("embeds/preloader/bar.png"));
+    progress_->setName("bar");
+    progress_->setPosition(BAR);
     text_ = emplace<TextLabel>(TEXT_WIDTH, TEXT_HEIGHT, "", TTFEmbeds::GameFontCyrillicBold(), 12, 0xFFFFFF);
     text_->setName("text");
     text_->setPosition(textX, TEXT_Y);
@@ -49,7 +48,7 @@ LoadingPicture::LoadingPicture(double textX) {
 }
 
 void LoadingPicture::showProgress(double ratio) {
-    bar_->setScaleX(BAR_WIDTH * ratio / bar_->texture()->width());
+    progress_->setScaleX(progressWidth_ * ratio / progress_->texture()->width());
     text_->setText(toFixed(ratio * 100, 3) + "%");
 }
 

@@ -23,8 +23,10 @@ protected:
 private:
     void fit();
 
-    Weak<Image> bar_;
+    Weak<Image> bitmap_, progress_;
     Weak<TextLabel> text_;
+    /// The bar's full width.
+    double progressWidth_ = 421;
 };
 
 }

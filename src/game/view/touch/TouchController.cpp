@@ -5,7 +5,7 @@
 #include "host/Host.h"
 #include "stage/Engine.h"
 #include "stage/animation/Tween.h"
-#include "stage/display/DisplayObject.h"
+#include "stage/display/Container.h"
 #include "stage/sound/SoundLibrary.h"
 
 namespace game::view {
@@ -163,12 +163,18 @@ void TouchController::finish(const TouchEvent& event, const Touch& touch) {
     if (options_.gestureSwipe) testSwipe(event, touch);
     release(event);
     // What a pane scrolls moves with the finger, which therefore ends its drag on the object that it began on: that is
-    // a scroll, not a click, and the next press starts afresh.
-    if (dragged_ && touch.isClaimed()) {
+    // a scroll, not a click, and the next press starts afresh. An object that holds the pane did not move, and for it
+    // the end of any touch is a click.
+    if (dragged_ && movedWithPane(touch)) {
         dragged_ = false;
         return;
     }
     click(event);
+}
+
+bool TouchController::movedWithPane(const Touch& touch) const {
+    const auto* pane = dynamic_cast<const Container*>(touch.claimant());
+    return pane && pane != target_.get() && pane->contains(target_.get());
 }
 
 void TouchController::testSwipe(const TouchEvent& event, const Touch& touch) {

@@ -99,6 +99,7 @@ private:
     void press(const TouchEvent& event, const Touch& touch);
     bool hasLeft(const Touch& touch) const;
     void finish(const TouchEvent& event, const Touch& touch);
+    bool movedWithPane(const Touch& touch) const;
     void testSwipe(const TouchEvent& event, const Touch& touch);
     void release(const TouchEvent& event);
     void click(const TouchEvent& event);

@@ -52,7 +52,7 @@ void LevelView::setAddProgress(int current, int add, int total, bool animate, bo
         .start(*juggler_);
     DisplayObject& icon = ui_[full ? "iconComplete" : "icon"];
     pulseRestScale_ = icon.scale();
-    pulse_->reset(icon, PULSE_SECONDS).scaleTo(pulseRestScale_ * PULSE_SCALE).repeat(PULSE_RUNS, true).start(*juggler_);
+    pulse_->reset(icon, PULSE_SECONDS).scaleTo(PULSE_SCALE).repeat(PULSE_RUNS, true).start(*juggler_);
 }
 
 /// A pooled tile gets its next card while the last one's animation may still be running.

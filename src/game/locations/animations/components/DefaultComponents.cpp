@@ -36,7 +36,7 @@ LayerSet LayeredAnimationComponent::layersFromTextures() const {
     if (source().empty() || frames.empty()) return {};
     const auto clip = make<FrameClip>(std::move(frames));
     clip->setLoop(!isOneShot());
-    clip->alignPivot();
+    if (centresStandIn()) clip->alignPivot();
     const auto layer = make<LayerViewer>(std::string(isOneShot() ? LocationLayer::AIR : LocationLayer::OBJECTS));
     layer->add(DescriptionType::CLIP, clip);
     layer->rememberLook();
@@ -103,11 +103,6 @@ void LayeredAnimationComponent::stopLayers() {
 
 void DefaultAnimationComponent::describe(Describe<DefaultAnimationComponent>& type) {
     type.base<LayeredAnimationComponent>();
-}
-
-void DefaultAnimationComponent::initialize() {
-    LayeredAnimationComponent::initialize();
-    LayeredAnimationComponent::onMove();
 }
 
 void DefaultAnimationComponent::initializeLayers() {

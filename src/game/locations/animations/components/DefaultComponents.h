@@ -31,6 +31,8 @@ protected:
     virtual bool hasSideLook() const { return false; }
     /// Whether the clip that stands in for a description plays once, above everything, or loops among the objects.
     virtual bool isOneShot() const { return false; }
+    /// Whether that clip has its pivot at its centre.
+    virtual bool centresStandIn() const { return true; }
 
     /// For a further set of a subclass's own.
     void showLayers(const LayerSet& layers);
@@ -60,8 +62,6 @@ public:
     void setState(std::string_view newState, bool startOver = false, double timeScale = 1) override;
 
 protected:
-    /// Also places the layers, since the object may not move again for a while.
-    void initialize() override;
     void deinitialize() override;
     /// And relays each layer's "complete".
     void initializeLayers() override;

@@ -2,7 +2,6 @@
 
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/support/LocationConverter.h"
-#include "game/utils/Math2.h"
 #include "stage/animation/Tween.h"
 #include "stage/particles/ImageParticles.h"
 
@@ -82,9 +81,11 @@ void DefaultSpellAnimationComponent::animateTo(double alpha) {
         .start(juggler());
 }
 
-void DefaultSpellAnimationComponent::pulse(std::string_view imageName, double alpha, double scale) {
-    if (DisplayObject* image = findElement(LocationLayer::BOTTOM, imageName))
-        tween(*image, PULSE_TIME).fadeTo(alpha).scaleTo(scale).repeat(Tween::FOREVER, true);
+void DefaultSpellAnimationComponent::pulse(std::string_view imageName, double alpha, std::optional<double> scale) {
+    DisplayObject* image = findElement(LocationLayer::BOTTOM, imageName);
+    if (!image) return;
+    Tween& pulse = tween(*image, PULSE_TIME).fadeTo(alpha).repeat(Tween::FOREVER, true);
+    if (scale) pulse.scaleTo(*scale);
 }
 
 void RageSpellAnimationComponent::describe(Describe<RageSpellAnimationComponent>& type) {
@@ -92,13 +93,14 @@ void RageSpellAnimationComponent::describe(Describe<RageSpellAnimationComponent>
 }
 
 void RageSpellAnimationComponent::initialize() {
-    constexpr double TARGETS_ALPHA = 0.7, TURN_TIME = 10;
+    // A whole turn, as near as the ring needs.
+    constexpr double TARGETS_ALPHA = 0.7, TURN_TIME = 10, TURN = 6.28319;
     DefaultSpellAnimationComponent::initialize();
     pulse(SPELL_RAGE_TARGETS, TARGETS_ALPHA, PULSE_SCALE);
     pulse(SPELL_RAGE_BORDER, PULSE_ALPHA);
     pulse(SPELL_RAGE_CIRCLE, PULSE_ALPHA, PULSE_SCALE);
     if (DisplayObject* targets = findElement(LocationLayer::BOTTOM, SPELL_RAGE_TARGETS))
-        tween(*targets, TURN_TIME).rotateTo(2 * Math2::PI).repeat(Tween::FOREVER);
+        tween(*targets, TURN_TIME).rotateTo(TURN).repeat(Tween::FOREVER);
 }
 
 void WeatherSpellAnimationComponent::describe(Describe<WeatherSpellAnimationComponent>& type) {

@@ -34,8 +34,9 @@ protected:
     /// Sizes every layer but those flagged "noScale" to the radius drawn now, as an ellipse of the board.
     void updateLayerRadius();
 
-    /// Fades and shrinks an image of the ground layer a little, there and back, for as long as the spell lasts.
-    void pulse(std::string_view imageName, double alpha, double scale = 1);
+    /// Fades, and when a scale is given shrinks, an image of the ground layer a little, there and back, for as long as
+    /// the spell lasts.
+    void pulse(std::string_view imageName, double alpha, std::optional<double> scale = {});
 
 private:
     void animateTo(double alpha);

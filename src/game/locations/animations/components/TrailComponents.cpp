@@ -3,7 +3,6 @@
 #include "extensions/particles/SParticleSystem.h"
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/mediators/LocationObject.h"
-#include "game/utils/Math2.h"
 #include "stage/particles/ImageParticles.h"
 
 namespace game::locations {
@@ -40,20 +39,22 @@ void TrailAnimationComponent::describe(Describe<TrailAnimationComponent>& type) 
 
 void TrailAnimationComponent::initialize() {
     LayeredAnimationComponent::initialize();
-    upper_ = pinEmitter(upperLayer_);
-    shadow_ = pinEmitter(LocationLayer::SHADOW);
+    upper_ = pinEmitters(upperLayer_);
+    shadow_ = pinEmitters(LocationLayer::SHADOW);
     restartEmitter(upper_, true);
     restartEmitter(shadow_, true);
 }
 
-DisplayObject* TrailAnimationComponent::pinEmitter(std::string_view layerName) {
+/// Flags each layer of that name that holds the trail's particles; the last of them is the one that is moved.
+DisplayObject* TrailAnimationComponent::pinEmitters(std::string_view layerName) {
+    DisplayObject* found = nullptr;
     for (const Ref<LayerViewer>& layer : layers()) {
         DisplayObject* system = layer->layerName() == layerName ? layer->getElement(particleName_) : nullptr;
         if (!as<stage::ImageParticles>(system) && !as<SParticleSystem>(system)) continue;
         layer->setFlag(AnimationFlag::NOT_MOVE);
-        return system;
+        found = system;
     }
-    return nullptr;
+    return found;
 }
 
 void TrailAnimationComponent::deinitialize() {
@@ -77,27 +78,6 @@ void RocketAnimationComponent::describe(Describe<RocketAnimationComponent>& type
 }
 
 RocketAnimationComponent::RocketAnimationComponent() : TrailAnimationComponent(SPELL_ROCKET, LocationLayer::AIR) {}
-
-void RocketAnimationComponent::initialize() {
-    TrailAnimationComponent::initialize();
-    body_ = layers().empty() ? nullptr : layers().back()->getElement("rocket");
-    lastPlace_.reset();
-    // Until it has moved, nobody knows which way it points.
-    if (body_) body_->setAlpha(0);
-}
-
-void RocketAnimationComponent::ratio(double) {
-    const Point place = locationObject().positionPixel() - Point{0, locationObject().z()};
-    const std::optional<Point> from = std::exchange(lastPlace_, place);
-    if (!body_ || !from || from == place) return;
-    body_->setAlpha(1);
-    body_->setRotation(Math2::PI / 2 - Math2::radiansPoint(*from, place));
-}
-
-void RocketAnimationComponent::pause() {
-    TrailAnimationComponent::pause();
-    if (body_) body_->setAlpha(0);
-}
 
 void DragonBulletAnimationComponent::describe(Describe<DragonBulletAnimationComponent>& type) {
     type.base<TrailAnimationComponent>();

@@ -22,16 +22,18 @@ protected:
     void initialize() override;
     void deinitialize() override;
     void onMove() override;
+    /// The clip that stands in for a description keeps its pivot where its pictures put it.
+    bool centresStandIn() const override { return false; }
 
 private:
-    DisplayObject* pinEmitter(std::string_view layerName);
+    DisplayObject* pinEmitters(std::string_view layerName);
 
     std::string particleName_, upperLayer_;
     DisplayObject* upper_ = nullptr;
     DisplayObject* shadow_ = nullptr;
 };
 
-/// Points the way that it moves on the screen. When it arrives, only its smoke is left.
+/// A trail of fire in the air, and its shadow on the ground.
 class RocketAnimationComponent : public TrailAnimationComponent {
 public:
     static void describe(Describe<RocketAnimationComponent>& type);
@@ -39,16 +41,6 @@ public:
     static constexpr std::string_view SPELL_ROCKET = "spell_rocket";
 
     RocketAnimationComponent();
-
-    void ratio(double) override;
-    void pause() override;
-
-protected:
-    void initialize() override;
-
-private:
-    DisplayObject* body_ = nullptr;
-    std::optional<Point> lastPlace_;
 };
 
 /// Its trail is sorted among the objects as if it stood where the shot is.

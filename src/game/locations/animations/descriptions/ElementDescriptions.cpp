@@ -42,6 +42,7 @@ Ref<DisplayObject> ElementDescription::instantiate() {
     const Ref<DisplayObject> object = build();
     for (const Ref<PropertyValue>& property : properties_)
         property->apply(*object);
+    ready(*object);
     return object;
 }
 
@@ -93,9 +94,11 @@ ParticleDescription::ParticleDescription(IAssetProvider& assets, std::string nam
 
 Ref<DisplayObject> ParticleDescription::build() {
     const Ref<Texture> texture = textureNamed(*assets_, textureName_);
-    const auto system = make<CurveParticleSystem>(emitterNamed(*assets_, name_), texture);
-    system->start();
-    return system;
+    return make<CurveParticleSystem>(emitterNamed(*assets_, name_), texture);
+}
+
+void ParticleDescription::ready(DisplayObject& object) {
+    cast<CurveParticleSystem>(object).start();
 }
 
 SParticleDescription::SParticleDescription(IAssetProvider& assets, std::string name, std::string texturePrefix)
@@ -109,8 +112,11 @@ Ref<DisplayObject> SParticleDescription::build() {
         project->addEmitter(emitter.id, *emitter.description, assets_->getTextures(texturePrefix_));
     const auto system = make<SParticleSystem>();
     system->setProject(project);
-    system->start();
     return system;
+}
+
+void SParticleDescription::ready(DisplayObject& object) {
+    cast<SParticleSystem>(object).start();
 }
 
 UIDescription::UIDescription(IUIBuilderFactory& builder, std::string layout)

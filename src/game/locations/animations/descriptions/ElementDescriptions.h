@@ -32,6 +32,8 @@ protected:
     ElementDescription(DescriptionType type, const Class& displayClass) : type_(type), displayClass_(displayClass) {}
 
     virtual Ref<DisplayObject> build() = 0;
+    /// Runs once the attributes are set on the new object.
+    virtual void ready(DisplayObject& /*object*/) {}
 
 private:
     DescriptionType type_;
@@ -103,6 +105,8 @@ public:
 
 private:
     Ref<DisplayObject> build() override;
+    /// Emits without end.
+    void ready(DisplayObject& object) override;
 
     Weak<IAssetProvider> assets_;
     std::string name_, textureName_;
@@ -121,6 +125,7 @@ private:
     };
 
     Ref<DisplayObject> build() override;
+    void ready(DisplayObject& object) override;
 
     Weak<IAssetProvider> assets_;
     std::string name_, texturePrefix_;

@@ -10,7 +10,13 @@ void LayerDescription::addProperty(std::string_view name, std::string_view value
         flags_ = StringUtil::split(value, ",", StringUtil::NO_LIMIT, SplitFlags::REMOVE_EMPTY | SplitFlags::TRIM);
 }
 
+void LayerDescription::add(Ref<IDescriptionFactory> description) {
+    if (closed_) throw RangeError(formatString("the layer {0} takes no element once it has been drawn", name_));
+    elements_.push_back(std::move(description));
+}
+
 Ref<LayerViewer> LayerDescription::instantiate() const {
+    closed_ = true;
     const auto viewer = make<LayerViewer>(name_);
     for (const Ref<IDescriptionFactory>& element : elements_)
         viewer->add(element->type(), element->instantiate());

@@ -10,7 +10,8 @@ public:
     explicit LayerDescription(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
-    void add(Ref<IDescriptionFactory> description) { elements_.push_back(std::move(description)); }
+    /// Refused once the layer has been drawn: every viewer of a layer holds the same elements.
+    void add(Ref<IDescriptionFactory> description);
     /// "flags" is a list of names; any other attribute is a member of `LayerViewer`.
     void addProperty(std::string_view name, std::string_view value);
 
@@ -21,6 +22,7 @@ private:
     std::vector<Ref<IDescriptionFactory>> elements_;
     PropertyValues properties_;
     std::vector<std::string> flags_;
+    mutable bool closed_ = false;
 };
 
 /// How one kind of battle object looks. All objects of that kind share it.

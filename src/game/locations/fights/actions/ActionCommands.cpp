@@ -76,7 +76,7 @@ void FightActorMoveCommand::run(const ActorMove& action, int step) {
     if (!unit || !point) return;
     MoveComponent& move = unit->move();
     const double heading = action.angle + (location_->needMirrorCoords() ? HALF_TURN : 0);
-    move.enqueue(*point, step, std::isfinite(heading) ? DirectionSupport::getDirection16(heading) : move.direction());
+    move.enqueue(*point, step, DirectionSupport::getDirection16(heading));
     move.start();
 }
 

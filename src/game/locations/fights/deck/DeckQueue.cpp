@@ -5,7 +5,7 @@
 namespace game::locations {
 
 DeckQueue::DeckQueue(std::vector<DeckCard> deck, int deckCards, double lag, double oneCardLagTime)
-    : oneCardLagTime_(oneCardLagTime), lag_(std::min(lag, oneCardLagTime)) {
+    : oneCardLagTime_(oneCardLagTime), deckCards_(deckCards), lag_(std::min(lag, oneCardLagTime)) {
     const auto endOfHand = deck.begin() + std::clamp(deckCards, 0, int(deck.size()));
     deck_.assign(deck.begin(), endOfHand);
     queue_.assign(endOfHand, deck.end());
@@ -94,8 +94,8 @@ bool DeckUseCards::isMirror(int cardId) const {
 
 int DeckUseCards::lastOtherCard() const {
     const auto last =
-        std::find_if(plays_.rbegin(), plays_.rend(), [](const Play& play) { return play.cardId == play.spawnCard; });
-    return last == plays_.rend() ? NONE : last->cardId;
+        std::find_if(plays_.rbegin(), plays_.rend(), [](const Play& play) { return play.useCard == play.spawnCard; });
+    return last == plays_.rend() ? NONE : last->useCard;
 }
 
 int DeckUseCards::getSpawnCardByCard(int cardId) const {
@@ -104,13 +104,13 @@ int DeckUseCards::getSpawnCardByCard(int cardId) const {
 
 int DeckUseCards::cardUsed(int cardId) {
     for (Play& play : plays_)
-        if (play.cardId == cardId && !std::exchange(play.confirmed, true)) return play.spawnCard;
+        if (play.useCard == cardId && !std::exchange(play.spawned, true)) return play.spawnCard;
     return NONE;
 }
 
 int DeckUseCards::spawnCard(int cardId) {
     for (Play& play : plays_)
-        if (play.spawnCard == cardId && !std::exchange(play.confirmed, true)) return play.cardId;
+        if (play.spawnCard == cardId && !std::exchange(play.spawned, true)) return play.useCard;
     return NONE;
 }
 
@@ -118,14 +118,14 @@ void DeckUseCards::cancel() {
     if (!plays_.empty()) plays_.pop_back();
 }
 
-std::optional<DeckUseCards::Play> DeckUseCards::cancelBy(int cardId) {
-    for (auto play = plays_.rbegin(); play != plays_.rend(); ++play) {
-        if (play->cardId != cardId || play->confirmed) continue;
-        const Play cancelled = *play;
-        plays_.erase(std::next(play).base());
-        return cancelled;
-    }
-    return {};
+const DeckUseCards::Play* DeckUseCards::lastOpen(int cardId) const {
+    const auto found = std::find_if(plays_.rbegin(), plays_.rend(),
+                                    [&](const Play& play) { return play.useCard == cardId && !play.spawned; });
+    return found == plays_.rend() ? nullptr : &*found;
+}
+
+void DeckUseCards::cancelBy(int cardId) {
+    if (const Play* play = lastOpen(cardId)) plays_.erase(plays_.begin() + (play - plays_.data()));
 }
 
 }

@@ -39,6 +39,8 @@ public:
     /// Seconds until then.
     double lag() const;
 
+    /// The number of slots that the hand was made with.
+    int deckCards() const { return deckCards_; }
     int selected() const { return selected_; }
     void setSelected(int index) { selected_ = index; }
 
@@ -57,6 +59,7 @@ private:
 
     std::vector<DeckCard> deck_, queue_;
     double oneCardLagTime_;
+    int deckCards_;
     /// The wait of the next card to enter the hand.
     double lag_;
     int index_ = 0, selected_ = NONE;
@@ -65,12 +68,13 @@ private:
 /// The cards that the user has played, which is how a mirror knows what to repeat.
 class DeckUseCards {
 public:
+    /// One entry of the log: the card played, what it puts on the board, what it cost, and whether the server has
+    /// confirmed it.
     struct Play {
-        int cardId;
-        /// What it puts on the board.
+        int useCard;
         int spawnCard;
         int price;
-        bool confirmed = false;
+        bool spawned = false;
     };
 
     static constexpr int NONE = -1;
@@ -87,8 +91,10 @@ public:
     int cardUsed(int cardId);
     /// Confirms the oldest open play that puts that card down, and answers the card played or `NONE`.
     int spawnCard(int cardId);
+    /// The newest open play of that card, or null.
+    const Play* lastOpen(int cardId) const;
     /// Takes back the newest open play of that card.
-    std::optional<Play> cancelBy(int cardId);
+    void cancelBy(int cardId);
     /// Takes back the newest play.
     void cancel();
     const std::vector<Play>& plays() const { return plays_; }

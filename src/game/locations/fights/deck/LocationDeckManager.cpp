@@ -105,9 +105,10 @@ void LocationDeckManager::useCard(Point coords, int cardId, int step) {
 
 void LocationDeckManager::cancelBy(int cardId) {
     Player* user = find(location().userId());
-    const auto play = user ? user->plays.cancelBy(cardId) : std::nullopt;
+    const DeckUseCards::Play* play = user ? user->plays.lastOpen(cardId) : nullptr;
     if (!play) return;
     elixirManager_->addElixir(location().userId(), play->price);
+    user->plays.cancelBy(cardId);
     user->hand.unlock(cardId);
     buildManager_->cancelLastBy(cardId);
     uiDeckManager_->updateAll();

@@ -201,6 +201,7 @@ void LocationDeckTouchManager::drop() {
     dropOutdatedGhost();
     if (!locationCard_ || location().isPaused()) return cancelDrag();
 
+    listenHand();
     const Point coords = location().converter().send(locationCard_->positionFloat());
     endDrag();
     if (!deckManager_->spawn(cardId)) return removeGhost();
@@ -211,10 +212,12 @@ void LocationDeckTouchManager::drop() {
     sounds_->play(Sounds::SOUND_USE_CARD);
 }
 
+/// Takes to the hand again, which a pause then leaves.
 void LocationDeckTouchManager::cancelDrag() {
     if (!isDragging_) return;
     removeGhost();
     endDrag();
+    listenHand();
 }
 
 void LocationDeckTouchManager::endDrag() {

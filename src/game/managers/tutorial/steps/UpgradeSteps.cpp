@@ -37,6 +37,10 @@ bool UpgradeStep::deckPageShown() const {
 
 void UpgradeStep::watchDeck() {
     runAgainOn(mainScreen(), stage::Event::CHANGE);
+    watchCards();
+}
+
+void UpgradeStep::watchCards() {
     runAgainOn(*cards_, Event::CHANGE);
     runAgainOn(*items_, ItemManagerEvent::CHANGE);
     // At a login the decks come after the cards.
@@ -73,8 +77,12 @@ void Step6::describe(Describe<Step6>& type) {
 void Step6::teach() {
     runAgainOn(*screens_, ScreenEvent::CHANGE);
     if (!onMainScreen()) return;
-    watchDeck();
-    if (slot() >= 0) deckPageShown() ? completeImmediately() : point("selectDeck");
+    prepare();
+    // Until a card can be upgraded, every change of the cards or the purse is looked at; then only the page.
+    if (slot() < 0) return watchCards();
+    if (deckPageShown()) return completeImmediately();
+    runAgainOn(mainScreen(), stage::Event::CHANGE);
+    point("selectDeck");
 }
 
 DisplayObject* Step6::control() const {

@@ -27,6 +27,8 @@ protected:
     bool deckPageShown() const;
     /// Runs again when the page changes, or anything that `slot` depends on.
     void watchDeck();
+    /// Runs again when anything that `slot` depends on changes.
+    void watchCards();
 
 private:
     void onRun() final;

@@ -61,9 +61,10 @@ void BaseBattleScreenMediator::describe(Describe<BaseBattleScreenMediator>& type
 
 void BaseBattleScreenMediator::mediate(Object& view) {
     view_ = cast<BaseBattleScreenView>(view);
-    view_->setDeck(createControls());
+    createControls();
     const Elements banners = kit_->build(LayoutEmbeds::BATTLE_NOTIFICATIONS);
     view_->setNotifications(banners);
+    wireControls();
     notifications_ = make<NotificationMediator>(banners);
 
     locationModel_->addEventListener(Event::COMPLETE, {this, &BaseBattleScreenMediator::onLoaded});
@@ -77,27 +78,24 @@ IBattleNotifications* BaseBattleScreenMediator::notifications() const {
 
 void BaseBattleScreenMediator::onLoaded() {
     location_ = locationModel_->location();
-    location_->get<LocationStarsManager>().addEventListener(Event::CHANGE,
-                                                            {this, &BaseBattleScreenMediator::onStarsChange});
+    stars_ = location_->get<LocationStarsManager>();
+    stars_->addEventListener(Event::CHANGE, {this, &BaseBattleScreenMediator::onStarsChange});
     updateStars();
     onBattleLoaded(*location_);
 }
 
 void BaseBattleScreenMediator::onRemoved() {
-    if (location_)
-        location_->get<LocationStarsManager>().removeEventListener(Event::CHANGE,
-                                                                   {this, &BaseBattleScreenMediator::onStarsChange});
-    location_.reset();
+    if (const Ref<LocationStarsManager> stars = std::exchange(stars_, nullptr).lock())
+        stars->removeEventListener(Event::CHANGE, {this, &BaseBattleScreenMediator::onStarsChange});
 }
 
 void BaseBattleScreenMediator::onStarsChange() {
-    if (location_ && updateStars() && hosts(*location_)) kit_->play(Sounds::SOUND_GET_STAR);
+    if (stars_ && updateStars() && hosts(*location_)) kit_->play(Sounds::SOUND_GET_STAR);
 }
 
 bool BaseBattleScreenMediator::updateStars() {
-    const auto& stars = location_->get<LocationStarsManager>();
-    const std::string enemy = std::to_string(stars.getStars(location_->topPlayerId()));
-    const std::string user = std::to_string(stars.getStars(location_->bottomPlayerId()));
+    const std::string enemy = std::to_string(stars_->getStars(location_->topPlayerId()));
+    const std::string user = std::to_string(stars_->getStars(location_->bottomPlayerId()));
     const bool changed = enemy != view_->enemyStars() || user != view_->userStars();
     view_->setEnemyStars(enemy);
     view_->setUserStars(user);

@@ -53,14 +53,16 @@ public:
     IBattleNotifications* notifications() const override;
 
 protected:
-    /// Builds the layer of controls and wires it. Runs once.
-    virtual Elements createControls() = 0;
+    /// Builds the layer of controls and hands it to the view. Runs once, before the banners are built.
+    virtual void createControls() = 0;
+    /// Wires the layer of controls, once the banners lie over it.
+    virtual void wireControls() = 0;
     /// Whether this screen is the one that shows that battle. Only that one sounds a crown, so that a crown won while
     /// both screens follow the battle sounds once.
     virtual bool hosts(const Location& location) const = 0;
     virtual void onBattleLoaded(Location& location) = 0;
 
-    /// Null between its battles.
+    /// The last battle loaded, which stays after its disposal; null before the first.
     Location* location() const { return location_.get(); }
     /// Returns to the main screen, and disposes of the battle.
     void leave();
@@ -79,6 +81,8 @@ private:
     Weak<BaseBattleScreenView> view_;
     Ref<NotificationMediator> notifications_;
     Weak<Location> location_;
+    /// Only while its battle is loaded.
+    Weak<LocationStarsManager> stars_;
 };
 
 }

@@ -54,11 +54,13 @@ IEventDispatcher& BattleScreenMediator::target() {
     return *deck_;
 }
 
-Elements BattleScreenMediator::createControls() {
-    const Elements controls = kit_->build(LayoutEmbeds::BATTLE_DECK);
-    deck_ = make<battle::DeckMediator>(controls, *timer_, *windowsManager_, *fullScreenManager_);
+void BattleScreenMediator::createControls() {
+    view().setDeck(kit_->build(LayoutEmbeds::BATTLE_DECK));
+}
+
+void BattleScreenMediator::wireControls() {
+    deck_ = make<battle::DeckMediator>(view().controls(), *timer_, *windowsManager_, *fullScreenManager_);
     deck_->addEventListener(Event::CLOSE, {this, &BattleScreenMediator::askToExit});
-    return controls;
 }
 
 bool BattleScreenMediator::hosts(const Location& location) const {
@@ -93,8 +95,6 @@ void BattleScreenMediator::askToExit() {
 }
 
 void BattleScreenMediator::exit() {
-    // The question may have outlived its battle.
-    if (!location()) return;
     request_->stopFight();
     leave();
     kit_->play(Sounds::SOUND_RETURN_SCENE);

@@ -44,7 +44,8 @@ public:
     void setRemainingTime(const std::string& text) override { view().setRemainingTime(text); }
 
 private:
-    Elements createControls() override;
+    void createControls() override;
+    void wireControls() override;
     bool hosts(const Location& location) const override;
     void onBattleLoaded(Location& location) override;
     void showOpponent(const PlayerFightInfo& opponent) const;

@@ -19,7 +19,6 @@ constexpr double TILE_WIDTH = 250, TILE_HEIGHT = 380, TILE_GAP = 50;
 constexpr Elements::Path TILES = "scrollContainer/content", CHEST = "scrollContainer/chest";
 /// An offer's box is no chest of the table.
 constexpr std::string_view PLAIN_CHEST = "chest_brass_open";
-constexpr std::string_view PRIZE_COVER = "card_cover";
 
 }
 
@@ -77,11 +76,10 @@ void ChestScreenMediator::setData(const ChestBox& box) {
 
 void ChestScreenMediator::fillTiles(const ChestBox& box) {
     size_t count = 0;
-    // A picture that this build lacks shows as the plain cover, not as the last box's.
     const auto showPrize = [&](std::string_view icon, int amount) -> BonusView& {
         BonusView& tile = tiles_.obtain(count++);
         tile.setDefault();
-        tile.setIcon(kit_->texture(icon, PRIZE_COVER));
+        tile.setIcon(kit_->texture(icon));
         tile.setCount("x" + std::to_string(amount));
         return tile;
     };
@@ -93,10 +91,8 @@ void ChestScreenMediator::fillTiles(const ChestBox& box) {
         const Ref<Card> card = cards_->getCard(copies->id);
         BonusView& tile = showPrize(record->icon, copies->count);
         tile.setCardType(record->cardType);
-        // A box that had to wait may find its copies spent.
-        const int added = std::clamp(copies->count, 0, std::max(card->count, 0));
-        tile.setLevel(formatString("{0}: {1}", kit_->localize(Texts::LVL), card->level), card->count - added, added,
-                      upgrades_->getCardCount(record->cardType, nextLevel(card->level)));
+        tile.setLevel(formatString("{0}: {1}", kit_->localize(Texts::LVL), card->level), card->count - copies->count,
+                      copies->count, upgrades_->getCardCount(record->cardType, nextLevel(card->level)));
         kit_->play(Sounds::SOUND_ADD_CARD);
     }
     tiles_.truncate(count);

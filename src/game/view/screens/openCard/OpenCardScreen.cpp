@@ -44,10 +44,7 @@ void OpenCardProperty::show(const CardLevelChange& change, int index) const {
     setTitle(kit.localize(change.name));
     setValue(std::to_string(change.value));
     setBonusValue("+" + std::to_string(change.diff));
-    const Ref<Texture> icon = kit.texture(change.icon);
-    // A property without its picture shows none, rather than the one this row showed before.
-    ui().show("icon", icon != nullptr);
-    setIcon(icon);
+    setIcon(kit.texture(change.icon));
     animate(index);
 }
 
@@ -73,8 +70,7 @@ void OpenCardView::setCard(const CardRecord& card, int level) {
     ui().bind("rarity", CardType::getLocalizationKey(card.cardType)).setColor(CardType::getColor(card.cardType));
 
     const Elements face = ui().at("holder/card");
-    // A card without its picture shows the cover, not the last card's picture.
-    setCardTexture(ui().kit().texture(card.icon, "card_cover"));
+    setCardTexture(ui().kit().texture(card.icon));
     face.setText("level", formatString("{0}: {1}", ui().kit().localize(Texts::LVL), level));
     showRarityFrame(face, card.cardType);
     popIn(face.root(), 0, clock);
@@ -96,8 +92,8 @@ void OpenCardView::setProgress(int current, int total, bool animate) {
 }
 
 void OpenCardView::showProgress(double value) const {
-    // The easing overshoots, and the bar must stay in its trough.
-    const double share = total_ <= 0 ? 0 : std::clamp(value / scaleEnd_, 0.0, 1.0);
+    // The easing overshoots its end a little, and so does the bar.
+    const double share = total_ <= 0 ? 0 : value / scaleEnd_;
     ui()["progressBar"].setWidth(fullWidth_ * share);
     ui()["progressGlow"].setWidth(fullWidth_ * share);
     ui().setText("progressText", formatString("{0}/{1}", toInt(value), total_));
@@ -136,14 +132,18 @@ void OpenCardMediator::unmediate() {
 
 void OpenCardMediator::enqueue(int cardId) {
     queue_.push_back(cardId);
-    if (queue_.size() == 1) setCard(cardId);
+    if (shownId_ == -1) showNext();
+}
+
+void OpenCardMediator::showNext() {
+    shownId_ = queue_.front();
+    queue_.pop_front();
+    setCard(shownId_);
 }
 
 void OpenCardMediator::onTap() {
-    // A further tap while the screen fades would dismiss the chest that follows.
-    if (queue_.empty()) return;
-    queue_.pop_front();
-    queue_.empty() ? behaviour_->complete() : setCard(queue_.front());
+    shownId_ = -1;
+    queue_.empty() ? behaviour_->complete() : showNext();
     kit_->play(Sounds::SOUND_RETURN);
 }
 

@@ -85,6 +85,8 @@ public:
 
 private:
     void onTap();
+    /// Takes the first card that waits.
+    void showNext();
 
     Weak<ViewKit> kit_;
     Weak<CardManager> cards_;
@@ -94,8 +96,10 @@ private:
     Weak<CardLevelManagerBehaviour> behaviour_;
     Weak<OpenCardView> view_;
     RowList<OpenCardProperty> rows_;
-    /// The first is the one on the screen.
+    /// Those still to be shown, first in, first out.
     std::deque<int> queue_;
+    /// -1 while none is.
+    int shownId_ = -1;
 };
 
 }

@@ -40,9 +40,11 @@ void ReplayScreenMediator::describe(Describe<ReplayScreenMediator>& type) {
     type.base<BaseBattleScreenMediator>();
 }
 
-Elements ReplayScreenMediator::createControls() {
-    const Elements controls = kit_->build(LayoutEmbeds::REPLAY_SCREEN);
-    view().setUi(controls);
+void ReplayScreenMediator::createControls() {
+    view().setUi(kit_->build(LayoutEmbeds::REPLAY_SCREEN));
+}
+
+void ReplayScreenMediator::wireControls() {
     const auto onTap = [this](TouchController& button, void (ReplayScreenMediator::*handler)()) {
         button.addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
                                 {this, [this, handler] { (this->*handler)(); }});
@@ -50,7 +52,6 @@ Elements ReplayScreenMediator::createControls() {
     onTap(view().closeTouch(), &ReplayScreenMediator::leave);
     onTap(view().playTouch(), &ReplayScreenMediator::togglePause);
     onTap(view().speedTouch(), &ReplayScreenMediator::nextSpeed);
-    return controls;
 }
 
 bool ReplayScreenMediator::hosts(const Location& location) const {

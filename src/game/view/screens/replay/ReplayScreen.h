@@ -47,7 +47,8 @@ public:
     IEventDispatcher& target() override { return *this; }
 
 private:
-    Elements createControls() override;
+    void createControls() override;
+    void wireControls() override;
     bool hosts(const Location& location) const override;
     void onBattleLoaded(Location& location) override;
     void togglePause();

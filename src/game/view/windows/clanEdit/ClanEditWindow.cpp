@@ -128,6 +128,8 @@ void ClanEditWindowMediator::drawContent() {
     ClanEditWindowView& window = editView();
     window.iconClanGerb(emblemName_);
     window.inputText().setText(clan->description);
+    // As stored, even above the most: the value held is already cut, and the first step shows it.
+    window.headerBox().setText("clanPointsBox/countBox/valueLabel", clan->requiredRating);
     window.headerBox().bind("selectLocationBox/valueLabel", clans_->getLocationName(regionKey_));
     window.buttonBoxButtonValue(Texts::CONFIRM);
 }
@@ -138,7 +140,6 @@ void ClanEditWindowMediator::updateClanPoints() {
     ClanEditWindowView& window = editView();
     window.clanPointsBoxcountBoxButtonLeft(requiredTrophies_ > 0);
     window.clanPointsBoxcountBoxButtonRight(requiredTrophies_ < most);
-    // The value held is the one shown, so that what is sent is what the player saw.
     window.headerBox().setText("clanPointsBox/countBox/valueLabel", requiredTrophies_);
 }
 

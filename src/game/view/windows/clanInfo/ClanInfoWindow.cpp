@@ -6,9 +6,11 @@
 #include "game/records/Codes.h"
 #include "game/records/DesignationRecord.h"
 #include "game/view/clans/ClanLooks.h"
+#include "game/view/widgets/Scrolling.h"
 #include "game/view/windows/clanEdit/ClanEditWindow.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "game/view/windows/playerProfile/PlayerProfileData.h"
+#include "stage/controls/ScrollPane.h"
 #include "stage/text/TextLabel.h"
 
 namespace game::view {
@@ -19,22 +21,34 @@ constexpr double TROPHY_GAP = 16;
 
 }
 
-void ClanInfoWindowPlaceholder::initialize() const {
-    for (const Elements::Path medal : {"first", "second", "third"})
-        ui().show(medal, false);
-    ui().bind("donatedLabel", Texts::CLAN_DONAT_USER);
+void ClanInfoWindowPlaceholder::describe(Describe<ClanInfoWindowPlaceholder>& type) {
+    type.base<EventDispatcher>()
+        .inject("kit", &ClanInfoWindowPlaceholder::kit_)
+        .inject("user", &ClanInfoWindowPlaceholder::user_);
 }
 
-void ClanInfoWindowPlaceholder::update(const Ref<ClanMember>& member, int clanId, int position, bool isOwn) {
+void ClanInfoWindowPlaceholder::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::WINDOW_CLAN_INFO_PLACEHOLDER);
+    for (const Elements::Path medal : {"first", "second", "third"})
+        ui_.show(medal, false);
+    ui_.bind("donatedLabel", Texts::CLAN_DONAT_USER);
+    touch_ = TouchController::attach(content(), {.useScale = true});
+    touch_->addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, [this] {
+                                                                            if (member_)
+                                                                                dispatchEventWith(Event::TRIGGERED,
+                                                                                                  false, member_->id);
+                                                                        }});
+}
+
+void ClanInfoWindowPlaceholder::update(const Ref<ClanMember>& member, int clanId, int position) {
     member_ = member;
     clanId_ = clanId;
-    key_ = member->id;
-    showPlace(ui(), position, isOwn);
-    ui().setText("userName", member->name);
-    ui().setText("level", member->level);
-    ui().setText("rating", member->rating);
-    ui().setText("donatedValue", member->donated);
-    ui().bind("clanName", ClanStatusType::getLocalizationKey(member->status));
+    showPlace(ui_, position, member->id == user_->id);
+    ui_.setText("userName", member->name);
+    ui_.setText("level", member->level);
+    ui_.setText("rating", member->rating);
+    ui_.setText("donatedValue", member->donated);
+    ui_.bind("clanName", ClanStatusType::getLocalizationKey(member->status));
 }
 
 void ClanInfoWindowView::onSetContent() {
@@ -47,6 +61,7 @@ void ClanInfoWindowView::onSetContent() {
     joinController_ = attach("content/joinButton");
     leaveController_ = attach("content/leaveButton");
     editController_ = attach("content/editButton");
+    scrollController_ = ScrollerController::cullRows(scroll(), box());
 }
 
 void ClanInfoWindowView::setClanScoreValue(const Value& text) const {
@@ -73,8 +88,15 @@ void ClanInfoWindowMediator::onMediate() {
     fields_ = clanView().container();
     answer_ = kit_->create<AwaitedContent>(ui().root(), fields_.root());
     fields_.bind("editButton/title", Texts::CLANS_EDIT);
-    const Listener<int> onMember{this, &ClanInfoWindowMediator::openProfile};
-    members_ = {fields_.at("scroll"), "box", LayoutEmbeds::WINDOW_CLAN_INFO_PLACEHOLDER, onMember};
+    members_ = {clanView().box(), [this] { return createRow(); }};
+}
+
+Ref<ClanInfoWindowPlaceholder> ClanInfoWindowMediator::createRow() {
+    const auto row = kit_->create<ClanInfoWindowPlaceholder>();
+    row->initialize();
+    kit_->toolTips().bind(row->content());
+    row->addEventListener(Event::TRIGGERED, {this, &ClanInfoWindowMediator::onMember});
+    return row;
 }
 
 void ClanInfoWindowMediator::listenToButtons(bool listen) {
@@ -198,21 +220,25 @@ void ClanInfoWindowMediator::updateList(ClanInfo& clan) {
     sortByRating(clan.members);
     int position = 0;
     members_.fill(clan.members, [&](ClanInfoWindowPlaceholder& row, const Ref<ClanMember>& member) {
-        row.update(member, clan.id, ++position, member->id == user_->id);
+        row.update(member, clan.id, ++position);
     });
-    members_.stack(0);
+    ClanInfoWindowView& window = clanView();
+    SpriteBox& box = window.box();
+    window.layout().validate(box);
+    box.setContentHeight(window.layout().lastCalculatedHeight());
+    window.scroll().readjustLayout();
+    window.scrollController().validate();
 }
 
 void ClanInfoWindowMediator::sortByRating(RecordList<ClanMember>& members) {
     std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a->rating > b->rating; });
 }
 
-void ClanInfoWindowMediator::openProfile(int userId) {
-    for (const Ref<ClanInfoWindowPlaceholder>& row : members_)
-        if (row->member()->id == userId) {
-            const PathWindow wayBack{&WindowId::CLAN_INFO, make<ClanInfoWindowData>(row->clanId())};
-            return windowsManager_->open(WindowId::PLAYER_PROFILE, make<PlayerProfileData>(userId), wayBack);
-        }
+void ClanInfoWindowMediator::onMember(Event& event) {
+    const auto& row = cast<ClanInfoWindowPlaceholder>(*event.target());
+    const int userId = event.data().toInt();
+    const PathWindow wayBack{&WindowId::CLAN_INFO, make<ClanInfoWindowData>(row.clanId())};
+    windowsManager_->open(WindowId::PLAYER_PROFILE, make<PlayerProfileData>(userId), wayBack);
 }
 
 }

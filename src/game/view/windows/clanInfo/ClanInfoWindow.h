@@ -2,8 +2,9 @@
 
 #include "game/managers/Fwd.h"
 #include "game/records/Record.h"
-#include "game/view/kit/ScrollList.h"
+#include "game/view/kit/RowList.h"
 #include "game/view/touch/TouchController.h"
+#include "game/view/utils/LayoutSupport.h"
 #include "game/view/waiting/AwaitedContent.h"
 #include "game/view/windows/WindowMediator.h"
 
@@ -15,21 +16,29 @@ struct UserClanInfo;
 
 namespace game::view {
 
-/// A member's row. Its key is his user id; it remembers him and the clan that it was filled for.
-class ClanInfoWindowPlaceholder : public ChoiceRow<int> {
-public:
-    using ChoiceRow::ChoiceRow;
+class ScrollerController;
 
-    /// Once, when it is made: no medal, and the donations' caption.
-    void initialize() const;
-    Container& content() const { return view(); }
+/// A member's row. It remembers him and the clan that it was filled for, and a tap dispatches "triggered" with his id.
+class ClanInfoWindowPlaceholder : public EventDispatcher {
+public:
+    static void describe(Describe<ClanInfoWindowPlaceholder>& type);
+
+    /// Once, after injection: builds the row, with no medal and the donations' caption.
+    void initialize();
+    Container& content() const { return ui_.root(); }
+    Container& view() const { return content(); }
+    TouchController& touchController() const { return *touch_; }
     /// `position` counts from 1; the player's own row is marked.
-    void update(const Ref<ClanMember>& member, int clanId, int position, bool isOwn);
+    void update(const Ref<ClanMember>& member, int clanId, int position);
 
     const Ref<ClanMember>& member() const { return member_; }
     int clanId() const { return clanId_; }
 
 private:
+    Weak<ViewKit> kit_;
+    Weak<UserManager> user_;
+    Elements ui_;
+    Weak<TouchController> touch_;
     Ref<ClanMember> member_;
     int clanId_ = 0;
 };
@@ -64,11 +73,21 @@ public:
     /// The sprite "content", which holds everything that the clan record fills.
     Elements container() const { return ui().at("content"); }
 
+    ScrollPane& scroll() const { return container().get<ScrollPane>("scroll"); }
+    /// The rows, in the view port of the scroll pane.
+    SpriteBox& box() const { return container().box("scroll/box"); }
+    /// Shows only the rows in sight while the list scrolls.
+    ScrollerController& scrollController() const { return *scrollController_; }
+    /// One row under another, with no gap.
+    VerticalLayoutSupport& layout() { return layout_; }
+
 protected:
     void onSetContent() override;
 
 private:
     Weak<TouchController> backController_, joinController_, leaveController_, editController_;
+    Weak<ScrollerController> scrollController_;
+    VerticalLayoutSupport layout_{0, AlignLayout::NONE, AlignLayout::NONE};
 };
 
 /// One clan and its members, with the buttons to join, leave or edit it. It shows the clan that the server described
@@ -97,7 +116,8 @@ private:
     void onLeave();
     void onEdit();
     void listenToButtons(bool listen);
-    void openProfile(int userId);
+    Ref<ClanInfoWindowPlaceholder> createRow();
+    void onMember(Event& event);
 
     Weak<ClanManager> clans_;
     Weak<UserManager> user_;
@@ -105,7 +125,7 @@ private:
     Weak<ServerRequest> request_;
     Elements fields_;
     Ref<AwaitedContent> answer_;
-    ScrollList<ClanInfoWindowPlaceholder> members_;
+    RowList<ClanInfoWindowPlaceholder> members_;
     int shownClanId_ = 0;
 };
 

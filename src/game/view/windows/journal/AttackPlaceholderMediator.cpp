@@ -153,11 +153,12 @@ void AttackPlaceholderMediator::updateTV(const Combat& combat) {
 }
 
 void AttackPlaceholderMediator::showFight(const Combat& combat) {
-    if (std::exchange(combatId_, combat.id) != combat.id) watched_ = false;
+    // The watched mark belongs to the row: a reused row shows the result of the fight it shows now.
+    combatId_ = combat.id;
     const Outcome& outcome = left_->crown == right_->crown ? DRAW : left_->crown > right_->crown ? VICTORY : DEFEAT;
     ui_.bind("resultBox/title", outcome.title).setColor(outcome.color);
     ui_.setText("resultBox/crown", formatString("{0}   {1}", left_->crown, right_->crown));
-    ui_.setText("resultBox/ratingChange", formatString("{0}{1}", outcome.sign, combat.ratingChange));
+    ui_.setText("ratingChange", formatString("{0}{1}", outcome.sign, combat.ratingChange));
     ui_.bindAs("time", Texts::AGO, [timer = timer_, age = combat.time](const std::string& ago) {
         return timer->formatWith(age) + " " + ago;
     });

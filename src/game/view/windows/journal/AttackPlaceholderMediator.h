@@ -65,7 +65,7 @@ public:
 
     /// One of the player's own fights, with him on the left.
     void update(const Combat& combat);
-    /// Anybody's fight. Its result stays covered until it has been watched.
+    /// Anybody's fight. Its result stays covered until the row's watch button has been pressed.
     void updateTV(const Combat& combat);
 
 private:

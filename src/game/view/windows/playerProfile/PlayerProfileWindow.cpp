@@ -96,11 +96,10 @@ void PlayerProfileWindowView::validateCardPosition() const {
     for (const Ref<JournalCard>& card : cards_)
         if (card->view().visible()) shown.push_back(&card->view());
     const size_t firstRow = shown.size() <= 6 ? 3 : 4;
-    const double room = fields().box("cardsContainer").contentWidth();
     for (size_t i = 0; i < shown.size(); ++i) {
         const size_t row = i < firstRow ? 0 : 1,
                      inRow = row == 0 ? std::min(firstRow, shown.size()) : shown.size() - firstRow;
-        const double step = width + CARD_GAP, left = (room - step * double(inRow) + CARD_GAP) / 2;
+        const double step = width + CARD_GAP, left = (DECK_WIDTH - step * double(inRow) - CARD_GAP) / 2;
         const size_t column = row == 0 ? i : i - firstRow;
         shown[i]->setPosition(left + step * double(column), double(row) * (height + CARD_ROW_GAP));
     }
@@ -129,12 +128,6 @@ void PlayerProfileWindowMediator::onMediate() {
     sideTower_ = cards.firstWith(&CardRecord::vantorTowerType, VantorTowerType::TOWER);
     answer_ = kit_->create<AwaitedContent>(ui().root(), ui()["scrollContainer"]);
     wireButtons();
-    for (const Ref<JournalCard>& tile : profileView().cards()) {
-        const auto openCard = [this, card = tile.get()] {
-            openFromHere(WindowId::INFO, make<InfoData>(card->id, card->level, false));
-        };
-        tile->addEventListener(JournalCard::OPEN, {this, openCard});
-    }
 }
 
 void PlayerProfileWindowMediator::wireButtons() {
@@ -173,7 +166,7 @@ void PlayerProfileWindowMediator::onStats() {
     fill();
 }
 
-void PlayerProfileWindowMediator::fill() const {
+void PlayerProfileWindowMediator::fill() {
     const Ref<StatSummary> summary = stats_->getStats(userId_);
     if (!summary) return;
     ui().bind("title", Texts::PLAYER_UP);
@@ -243,10 +236,15 @@ void PlayerProfileWindowMediator::showStatistics(const StatSummary& summary) con
     profile.setPlayerLevelText(Texts::PLAYER_LVL);
 }
 
-void PlayerProfileWindowMediator::showDeck(const StatSummary& summary) const {
+void PlayerProfileWindowMediator::showDeck(const StatSummary& summary) {
     const std::vector<Ref<JournalCard>>& tiles = profileView().cards();
     for (size_t i = 0; i < tiles.size(); ++i) {
         toolTip_->bind(tiles[i]->view());
+        tiles[i]->removeEventListeners();
+        tiles[i]->addEventListener(JournalCard::OPEN, {this, [this, card = tiles[i].get()] {
+                                                           openFromHere(WindowId::INFO,
+                                                                        make<InfoData>(card->id, card->level, false));
+                                                       }});
         const Ref<IdLevel> card = i < summary.fightDeck.size() ? summary.fightDeck[i] : nullptr;
         const Ref<CardRecord> record = card ? cardRecords_->getById(card->id) : nullptr;
         tiles[i]->view().setVisible(bool(record));

@@ -27,6 +27,9 @@ public:
     static constexpr int CARDS = 8;
     /// The room between the deck's tiles, across and down.
     static constexpr double CARD_GAP = 25, CARD_ROW_GAP = 20;
+    /// The width that the rows of tiles are placed in. The layout sets the box of tiles so that they stand in the
+    /// middle of the panel.
+    static constexpr double DECK_WIDTH = 1120;
 
     explicit PlayerProfileWindowView(Juggler& juggler);
     ~PlayerProfileWindowView() override;
@@ -110,7 +113,7 @@ public:
     const std::vector<Ref<JournalCard>>& cards() const { return cards_; }
     stage::controls::ScrollPane& srollContainer() const;
     TextLabel& arenaName() const { return fields().text("arenaName"); }
-    /// Centres the shown tiles in one or two rows, in their order; hidden ones keep their places.
+    /// Places the shown tiles in one or two rows, in their order; hidden ones keep their places.
     void validateCardPosition() const;
 
 protected:
@@ -141,11 +144,11 @@ private:
     void wireButtons();
 
     void onStats();
-    void fill() const;
+    void fill();
     void showPlayer(const ShortPlayerClanInfo& player) const;
     void showActions(const ShortPlayerClanInfo& player) const;
     void showStatistics(const StatSummary& summary) const;
-    void showDeck(const StatSummary& summary) const;
+    void showDeck(const StatSummary& summary);
     void showTowers(int level) const;
 
     void openClan();

@@ -28,6 +28,7 @@ void ShopChestWindowView::setPrice(int price) {
     price_ = price;
     const Elements button = ui().at("buyButton");
     button.setText("title", price);
+    button.show("icon");
     // A chest for nothing is drawn grey, and is still bought by a tap.
     button.root().setSaturated(price != 0);
     centreIconAndText(Point{BUTTON_BUY_WIDTH, BUTTON_BUY_HEIGHT}, button["icon"], button.text("title"));

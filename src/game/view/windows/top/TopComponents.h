@@ -34,6 +34,8 @@ class TopTreePlayersComponent : public EventDispatcher {
 public:
     static constexpr int PLACES = 3;
 
+    static void describe(Describe<TopTreePlayersComponent>& type) { type.base<EventDispatcher>(); }
+
     explicit TopTreePlayersComponent(Elements panel) : ui_(std::move(panel)) {}
 
     void initialize();

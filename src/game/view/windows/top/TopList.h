@@ -3,8 +3,12 @@
 #include "game/managers/Fwd.h"
 #include "game/records/Record.h"
 #include "game/view/kit/Entrances.h"
-#include "game/view/kit/ScrollList.h"
+#include "game/view/kit/RowList.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/utils/LayoutSupport.h"
 #include "game/view/waiting/WaitingManager.h"
+#include "game/view/widgets/Scrolling.h"
+#include "stage/controls/ScrollPane.h"
 
 namespace game::view {
 
@@ -37,68 +41,171 @@ private:
     bool arrived_ = false;
 };
 
-/// One leaderboard on a page. Its rows are built a few in each frame, and until they all are the page shows a spinner.
-/// Each list has its own steps, so two can be under way at once.
+/// The spare rows of the lists of one part of the leaderboards; the one given back last goes out first.
+template <class Row>
+class TopRowPool : public Object {
+public:
+    explicit TopRowPool(std::function<Ref<Row>()> makeRow) : makeRow_(std::move(makeRow)) {}
+
+    /// A spare row, or a new one.
+    Ref<Row> take() {
+        if (spares_.empty()) return makeRow_();
+        Ref<Row> row = std::move(spares_.back());
+        spares_.pop_back();
+        return row;
+    }
+    /// The row must be off its box.
+    void give(Ref<Row> row) { spares_.push_back(std::move(row)); }
+    size_t size() const { return spares_.size(); }
+
+private:
+    std::function<Ref<Row>()> makeRow_;
+    std::vector<Ref<Row>> spares_;
+};
+
+/// One leaderboard: a scroll pane whose box holds the part's own children (a panel, a header) and, after them, the
+/// rows. Its rows are built in steps of its own, a few in each frame, so that the fill of one list never cuts short
+/// the fill of another.
 template <class Row>
 class TopList : public Object {
 public:
     static constexpr int STEPS_PER_FRAME = 15;
     static constexpr double ROW_GAP = 6, ROWS_PER_SECOND = 30;
 
-    /// What to do with the spinner while the rows are built.
-    enum class Waiting { UNTIL_BUILT, UNTIL_FILLED };
-
-    TopList(const Elements& page, Elements::Path scroll, WaitingManager& waiting, const Listener<int>& onSelect,
-            Waiting spinner = Waiting::UNTIL_BUILT)
-        : page_(page), waiting_(waiting), rows_(page.at(scroll), "box", Row::layout(), onSelect),
-          stages_(make<StagedFill>(page.kit().juggler(), STEPS_PER_FRAME)), spinner_(spinner) {
-        rows_.pane().setVisible(false);
+    TopList(const Elements& part, Elements::Path scroll, TopRowPool<Row>& pool)
+        : pane_(part.get<ScrollPane>(scroll)), box_(part.at(scroll).box("box")), pool_(pool),
+          stages_(make<StagedFill>(part.kit().juggler(), STEPS_PER_FRAME)),
+          culling_(ScrollerController::cullRows(*pane_, *box_)), juggler_(part.kit().juggler()),
+          layout_(ROW_GAP, AlignLayout::NONE, AlignLayout::NONE) {
+        pane_->setVisible(false);
     }
 
-    /// Hide the page's other list first: they share the spinner.
-    void show() {
-        shown_ = true;
-        rows_.pane().setVerticalScrollPosition(0);
-        rows_.pane().setVisible(ready_);
-        rows_.pane().setTouchable(ready_);
-        if (!ready_) return waiting_->showWait(page_.root());
-        waiting_->hideWait(page_.root());
-        fadeInChildren(rows_.box(), ROWS_PER_SECOND, page_.kit().juggler());
-    }
+    ScrollPane& pane() const { return *pane_; }
+    SpriteBox& box() const { return *box_; }
+    /// In display order.
+    const std::vector<Ref<Row>>& rows() const { return rows_; }
 
-    void hide() {
-        rows_.pane().setVisible(false);
-        rows_.pane().setTouchable(false);
-        if (std::exchange(shown_, false)) waiting_->hideWait(page_.root());
+    /// Seen and touchable, or neither.
+    void setShown(bool shown) const {
+        pane_->setVisible(shown);
+        pane_->setTouchable(shown);
     }
+    /// Stops a running scroll at the top.
+    void toTop() const { pane_->setVerticalScrollPosition(0); }
+    /// Each child of the box in turn.
+    void fadeIn() const { fadeInChildren(*box_, ROWS_PER_SECOND, *juggler_); }
 
-    /// Its rows are out of date, and stay unseen until the next fill.
-    void expire() {
-        ready_ = false;
+    /// Drops the steps of an earlier fill that have not run, and queues one step for each entry, one that gives the
+    /// rows left over back to the pool and one that stacks the box. `done` runs in the first frame in which the steps
+    /// run out. An answer without a list changes nothing, and answers false.
+    bool fill(const std::optional<RecordList<typename Row::Entry>>& entries, const Listener<>& done) {
+        if (!entries) return false;
         stages_->cancel();
-    }
-
-    /// An answer without a list changes nothing.
-    void fill(const std::optional<RecordList<typename Row::Entry>>& entries, std::optional<int> ownId) {
-        if (!entries) return;
-        if (spinner_ == Waiting::UNTIL_FILLED && shown_) waiting_->hideWait(page_.root());
-        rows_.fill(*stages_, *entries, [ownId](Row& row, const auto& entry) { row.update(*entry, ownId); });
-        stages_->enqueue([this] { rows_.stack(ROW_GAP); });
-        stages_->start({this, &TopList::onBuilt});
+        toTop();
+        size_t count = 0;
+        for (const Ref<typename Row::Entry>& entry : *entries)
+            stages_->enqueue([this, entry, index = count++] { obtain(index).update(entry); });
+        stages_->enqueue([this, count] { truncate(count); });
+        stages_->enqueue([this] { stack(); });
+        stages_->start(done);
+        return true;
     }
 
 private:
-    void onBuilt() {
-        ready_ = true;
-        if (shown_) show();
+    Row& obtain(size_t index) {
+        if (index == rows_.size()) {
+            rows_.push_back(pool_->take());
+            box_->insert(&rows_.back()->content());
+        }
+        return *rows_[index];
     }
 
-    Elements page_;
-    Weak<WaitingManager> waiting_;
-    ScrollList<Row> rows_;
+    void truncate(size_t count) {
+        while (rows_.size() > count) {
+            Ref<Row> spare = std::move(rows_.back());
+            rows_.pop_back();
+            box_->cut(&spare->content());
+            pool_->give(std::move(spare));
+        }
+    }
+
+    void stack() {
+        layout_.validate(*box_);
+        box_->setContentHeight(layout_.lastCalculatedHeight());
+        pane_->readjustLayout();
+        culling_->validate();
+    }
+
+    Weak<ScrollPane> pane_;
+    Weak<SpriteBox> box_;
+    Weak<TopRowPool<Row>> pool_;
     Ref<StagedFill> stages_;
-    Waiting spinner_;
-    bool shown_ = false, ready_ = false;
+    Weak<ScrollerController> culling_;
+    Weak<Juggler> juggler_;
+    VerticalLayoutSupport layout_;
+    std::vector<Ref<Row>> rows_;
 };
+
+/// The global and the local list of a part, which share their spare rows. The selected one is shown; while it waits
+/// for its answer or is being built, a spinner turns over the part in its place.
+template <class Row>
+class GlobalLocalLists : public Object {
+public:
+    enum Side { GLOBAL, LOCAL };
+
+    GlobalLocalLists(const Elements& part, Elements::Path globalScroll, Elements::Path localScroll,
+                     WaitingManager& waiting, std::function<Ref<Row>()> makeRow)
+        : part_(part), waiting_(waiting),
+          pool_(make<TopRowPool<Row>>(std::move(makeRow))), lists_{make<TopList<Row>>(part, globalScroll, *pool_),
+                                                                   make<TopList<Row>>(part, localScroll, *pool_)} {}
+
+    TopList<Row>& list(Side side) const { return *lists_[side]; }
+    Side selected() const { return selected_; }
+    const TopRowPool<Row>& pool() const { return *pool_; }
+
+    /// Selects that list and shows it, or, until its answer of this opening has come, asks for it under the spinner.
+    void show(Side side, TopFeed& feed) {
+        selected_ = side;
+        list(side == GLOBAL ? LOCAL : GLOBAL).setShown(false);
+        TopList<Row>& shown = list(side);
+        shown.setShown(true);
+        shown.toTop();
+        hideWait();
+        if (feed.arrived()) return shown.fadeIn();
+        feed.fetch();
+        shown.setShown(false);
+        waiting_->showWait(part_.root());
+    }
+
+    /// When the steps run out, the list selected by then is shown.
+    void fill(Side side, const std::optional<RecordList<typename Row::Entry>>& entries) {
+        list(side).fill(entries, {this, &GlobalLocalLists::onBuilt});
+    }
+
+    void hideWait() const { waiting_->hideWait(part_.root()); }
+
+private:
+    void onBuilt() {
+        TopList<Row>& shown = list(selected_);
+        shown.setShown(true);
+        hideWait();
+        shown.fadeIn();
+    }
+
+    Elements part_;
+    Weak<WaitingManager> waiting_;
+    Ref<TopRowPool<Row>> pool_;
+    std::array<Ref<TopList<Row>>, 2> lists_;
+    Side selected_ = GLOBAL;
+};
+
+/// A new row of a leaderboard, made as its pool needs one: injected, set up, and its tap passed on.
+template <class Row>
+Ref<Row> makeTopRow(const ViewKit& kit, const EventListener& onTap) {
+    const Ref<Row> row = kit.create<Row>();
+    row->initialize();
+    row->addEventListener(Event::TRIGGERED, onTap);
+    return row;
+}
 
 }

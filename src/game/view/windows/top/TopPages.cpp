@@ -52,63 +52,54 @@ void TopGlobalLocalUserMediator::describe(Describe<TopGlobalLocalUserMediator>& 
     using Self = TopGlobalLocalUserMediator;
     type.base<EventDispatcher>()
         .inject("tops", &Self::tops_)
-        .inject("user", &Self::user_)
         .inject("waiting", &Self::waiting_)
         .inject("windows", &Self::windows_);
 }
 
 void TopGlobalLocalUserMediator::initialize() {
-    const Listener<int> onRow{this, &TopGlobalLocalUserMediator::openProfile};
-    global_ = make<List>(ui_, "usersScroll", *waiting_, onRow);
-    local_ = make<List>(ui_, "usersLocalScroll", *waiting_, onRow);
+    const auto makeRow = [this] {
+        return makeTopRow<UserTopPlaceholder>(ui_.kit(), {this, &TopGlobalLocalUserMediator::onRow});
+    };
+    lists_ = make<Lists>(ui_, "usersScroll", "usersLocalScroll", *waiting_, makeRow);
     globalFeed_ = ui_.kit().create<TopFeed>(USERS, Listener<>{this, &TopGlobalLocalUserMediator::onGlobalAnswer});
     previousSeasonFeed_ =
         ui_.kit().create<TopFeed>(PAST_USERS, Listener<>{this, &TopGlobalLocalUserMediator::onPreviousSeasonAnswer});
     localFeed_ =
         ui_.kit().create<TopFeed>(LOCAL_USERS, Listener<>{this, [this] { updateLocal(tops_->localTopUser()); }});
 
-    panel_ = make<TopTreePlayersComponent>(ui_.at("usersScroll/box/topTreeContainer"));
-    ui_.at("usersScroll/box/topTreeContainer").button("top3PlayersView/viewButton", {this, [this] {
-                                                                                         dispatchEventWith(
-                                                                                             VIEW_BUTTON_CLICK);
-                                                                                     }});
+    const Elements panel = ui_.at("usersScroll/box/topTreeContainer");
+    panel.button("top3PlayersView/viewButton", {this, [this] { dispatchEventWith(VIEW_BUTTON_CLICK); }});
+    panel_ = ui_.kit().create<TopTreePlayersComponent>(panel);
     panel_->initialize();
 }
 
 void TopGlobalLocalUserMediator::showGlobal() {
     ui_.show({}, true);
-    local_->hide();
-    global_->show();
-    globalFeed_->fetch();
+    lists_->show(Lists::GLOBAL, *globalFeed_);
     previousSeasonFeed_->fetch();
 }
 
 void TopGlobalLocalUserMediator::showLocal() {
     ui_.show({}, true);
-    global_->hide();
-    local_->show();
-    localFeed_->fetch();
+    lists_->show(Lists::LOCAL, *localFeed_);
 }
 
 void TopGlobalLocalUserMediator::hide() const {
     ui_.show({}, false);
-    global_->hide();
-    local_->hide();
+    lists_->hideWait();
 }
 
-void TopGlobalLocalUserMediator::setCanUpdateData(bool canUpdate) {
-    for (const auto& list : {global_, local_})
-        if (canUpdate) list->expire();
+void TopGlobalLocalUserMediator::setCanUpdateData(bool canUpdate) const {
     for (const auto& feed : {globalFeed_, localFeed_, previousSeasonFeed_})
         feed->setArrived(!canUpdate);
 }
 
 void TopGlobalLocalUserMediator::updateGlobal(const TopManager::Users& entries) const {
-    global_->fill(entries, user_->id);
+    lists_->fill(Lists::GLOBAL, entries);
 }
 
 void TopGlobalLocalUserMediator::updateLocal(const TopManager::Users& entries) const {
-    local_->fill(entries, user_->id);
+    lists_->fill(Lists::LOCAL, entries);
 }
 
 void TopGlobalLocalUserMediator::onGlobalAnswer() const {
@@ -120,24 +111,24 @@ void TopGlobalLocalUserMediator::onPreviousSeasonAnswer() {
     if (globalFeed_->arrived()) updateGlobal(tops_->topUser());
 }
 
-void TopGlobalLocalUserMediator::openProfile(int userId) const {
-    openProfileFromTop(*windows_, userId);
+void TopGlobalLocalUserMediator::onRow(Event& event) const {
+    openProfileFromTop(*windows_, event.data().toInt());
 }
 
 void TopUserPrevSeasonMediator::describe(Describe<TopUserPrevSeasonMediator>& type) {
     using Self = TopUserPrevSeasonMediator;
     type.base<EventDispatcher>()
         .inject("tops", &Self::tops_)
-        .inject("user", &Self::user_)
         .inject("waiting", &Self::waiting_)
         .inject("windows", &Self::windows_);
 }
 
 void TopUserPrevSeasonMediator::initialize() {
-    const Listener<int> onRow{this, [this](int userId) { openProfileFromTop(*windows_, userId); }};
-    list_ = make<List>(ui_, "usersScroll", *waiting_, onRow, List::Waiting::UNTIL_FILLED);
-    const Listener<> onAnswer{this, [this] { list_->fill(tops_->topUserPreviousSeason(), user_->id); }};
-    feed_ = ui_.kit().create<TopFeed>(PAST_USERS, onAnswer);
+    pool_ = make<TopRowPool<UserTopPlaceholder>>([this] {
+        return makeTopRow<UserTopPlaceholder>(ui_.kit(), {this, &TopUserPrevSeasonMediator::onRow});
+    });
+    list_ = make<List>(ui_, "usersScroll", *pool_);
+    feed_ = ui_.kit().create<TopFeed>(PAST_USERS, Listener<>{this, &TopUserPrevSeasonMediator::onAnswer});
     ui_.bind("usersScroll/box/top3Players/title", Texts::SEASON_NAME);
     ui_.bind("usersScroll/box/top3Players/resultPrevSeason", Texts::SEASON_LAST_RESULT);
 }
@@ -145,14 +136,31 @@ void TopUserPrevSeasonMediator::initialize() {
 void TopUserPrevSeasonMediator::show() const {
     ui_.show({}, true);
     ui_.root().setTouchable(true);
-    list_->show();
+    list_->toTop();
+    if (feed_->arrived()) return list_->fadeIn();
     feed_->fetch();
+    list_->setShown(false);
+    waiting_->showWait(ui_.root());
 }
 
 void TopUserPrevSeasonMediator::hide() const {
     ui_.show({}, false);
     ui_.root().setTouchable(false);
-    list_->hide();
+    waiting_->hideWait(ui_.root());
+}
+
+void TopUserPrevSeasonMediator::onAnswer() {
+    if (list_->fill(tops_->topUserPreviousSeason(), {this, &TopUserPrevSeasonMediator::onBuilt}))
+        waiting_->hideWait(ui_.root());
+}
+
+void TopUserPrevSeasonMediator::onBuilt() const {
+    list_->setShown(true);
+    list_->fadeIn();
+}
+
+void TopUserPrevSeasonMediator::onRow(Event& event) const {
+    openProfileFromTop(*windows_, event.data().toInt());
 }
 
 void UserTopMediator::describe(Describe<UserTopMediator>& type) {
@@ -201,20 +209,17 @@ void UserTopMediator::onViewButtonClick() {
 }
 
 void ClanTopMediator::describe(Describe<ClanTopMediator>& type) {
-    type.base<TopPage>().inject("clans", &ClanTopMediator::clans_);
+    type.base<TopPage>();
 }
 
 void ClanTopMediator::initialize() {
-    const Listener<int> onRow{this, &ClanTopMediator::openClan};
-    global_ = make<List>(ui_, "globalScroll", *waiting_, onRow);
-    local_ = make<List>(ui_, "localScroll", *waiting_, onRow);
-    globalFeed_ = feed(CLANS, {this, [this] { global_->fill(tops_->topClan(), ownClanId()); }});
-    localFeed_ = feed(LOCAL_CLANS, {this, [this] { local_->fill(tops_->localTopClan(), ownClanId()); }});
+    const auto makeRow = [this] { return makeTopRow<ClanTopPlaceholder>(ui_.kit(), {this, &ClanTopMediator::onRow}); };
+    lists_ = make<Lists>(ui_, "globalScroll", "localScroll", *waiting_, makeRow);
+    globalFeed_ = feed(CLANS, {this, [this] { lists_->fill(Lists::GLOBAL, tops_->topClan()); }});
+    localFeed_ = feed(LOCAL_CLANS, {this, [this] { lists_->fill(Lists::LOCAL, tops_->localTopClan()); }});
 }
 
 void ClanTopMediator::setCanUpdateData(bool canUpdate) {
-    for (const auto& list : {global_, local_})
-        if (canUpdate) list->expire();
     for (const auto& feed : {globalFeed_, localFeed_})
         feed->setArrived(!canUpdate);
 }
@@ -226,8 +231,7 @@ void ClanTopMediator::onSelect() {
 
 void ClanTopMediator::onUnselect() {
     listenToSwitch(false);
-    global_->hide();
-    local_->hide();
+    lists_->hideWait();
 }
 
 void ClanTopMediator::onGlobal() {
@@ -241,24 +245,15 @@ void ClanTopMediator::onLocal() {
 }
 
 void ClanTopMediator::showGlobal() const {
-    local_->hide();
-    global_->show();
-    globalFeed_->fetch();
+    lists_->show(Lists::GLOBAL, *globalFeed_);
 }
 
 void ClanTopMediator::showLocal() const {
-    global_->hide();
-    local_->show();
-    localFeed_->fetch();
+    lists_->show(Lists::LOCAL, *localFeed_);
 }
 
-std::optional<int> ClanTopMediator::ownClanId() const {
-    const Ref<UserClanInfo>& own = clans_->userClanInfo();
-    return own ? std::optional(own->id) : std::nullopt;
-}
-
-void ClanTopMediator::openClan(int clanId) const {
-    open(WindowId::CLAN_INFO, make<ClanInfoWindowData>(clanId, true));
+void ClanTopMediator::onRow(Event& event) const {
+    open(WindowId::CLAN_INFO, make<ClanInfoWindowData>(event.data().toInt(), true));
 }
 
 }

@@ -52,28 +52,27 @@ public:
     void showLocal();
     void hide() const;
     /// True forgets the answers of the last opening.
-    void setCanUpdateData(bool canUpdate);
+    void setCanUpdateData(bool canUpdate) const;
     void updateGlobal(const TopManager::Users& entries) const;
     void updateLocal(const TopManager::Users& entries) const;
 
 private:
-    using List = TopList<UserTopPlaceholder>;
+    using Lists = GlobalLocalLists<UserTopPlaceholder>;
 
     void onGlobalAnswer() const;
     void onPreviousSeasonAnswer();
-    void openProfile(int userId) const;
+    void onRow(Event& event) const;
 
     Elements ui_;
     Weak<TopManager> tops_;
-    Weak<UserManager> user_;
     Weak<WaitingManager> waiting_;
     Weak<WindowsManager> windows_;
     Ref<TopTreePlayersComponent> panel_;
-    Ref<List> global_, local_;
+    Ref<Lists> lists_;
     Ref<TopFeed> globalFeed_, localFeed_, previousSeasonFeed_;
 };
 
-/// The whole list of the past season, under its header.
+/// The whole list of the past season, under its header. It has spare rows of its own.
 class TopUserPrevSeasonMediator : public EventDispatcher {
 public:
     static void describe(Describe<TopUserPrevSeasonMediator>& type);
@@ -89,11 +88,15 @@ public:
 private:
     using List = TopList<UserTopPlaceholder>;
 
+    void onAnswer();
+    void onBuilt() const;
+    void onRow(Event& event) const;
+
     Elements ui_;
     Weak<TopManager> tops_;
-    Weak<UserManager> user_;
     Weak<WaitingManager> waiting_;
     Weak<WindowsManager> windows_;
+    Ref<TopRowPool<UserTopPlaceholder>> pool_;
     Ref<List> list_;
     Ref<TopFeed> feed_;
 };
@@ -135,7 +138,7 @@ public:
     void setCanUpdateData(bool canUpdate) override;
 
 private:
-    using List = TopList<ClanTopPlaceholder>;
+    using Lists = GlobalLocalLists<ClanTopPlaceholder>;
 
     void onSelect() override;
     void onUnselect() override;
@@ -143,12 +146,9 @@ private:
     void onLocal() override;
     void showGlobal() const;
     void showLocal() const;
-    /// None until the player's clan record has come.
-    std::optional<int> ownClanId() const;
-    void openClan(int clanId) const;
+    void onRow(Event& event) const;
 
-    Weak<ClanManager> clans_;
-    Ref<List> global_, local_;
+    Ref<Lists> lists_;
     Ref<TopFeed> globalFeed_, localFeed_;
 };
 

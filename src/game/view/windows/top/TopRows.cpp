@@ -1,7 +1,10 @@
 #include "game/view/windows/top/TopRows.h"
 
 #include "base/Unicode.h"
+#include "game/managers/clans/ClanManager.h"
+#include "game/managers/user/UserManager.h"
 #include "game/view/clans/ClanLooks.h"
+#include "game/view/kit/ViewKit.h"
 
 namespace game::view {
 
@@ -14,29 +17,35 @@ void hideMedals(const Elements& row) {
 
 }
 
-UserTopPlaceholder::UserTopPlaceholder(Elements layout, Listener<int> onSelect)
-    : ChoiceRow(std::move(layout), std::move(onSelect)) {
-    initialize();
+void UserTopPlaceholder::describe(Describe<UserTopPlaceholder>& type) {
+    type.base<EventDispatcher>().inject("kit", &UserTopPlaceholder::kit_).inject("user", &UserTopPlaceholder::me_);
+}
+
+void UserTopPlaceholder::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::WINDOW_TOP_PLACEHOLDER);
+    ui_.button({}, {this, [this] {
+                        if (user_) dispatchEventWith(Event::TRIGGERED, false, user_->userId);
+                    }});
+    setDefault();
 }
 
 void UserTopPlaceholder::setDefault() const {
-    hideMedals(ui());
+    hideMedals(ui_);
 }
 
-void UserTopPlaceholder::update(const TopUser& user, std::optional<int> ownId) {
-    key_ = user.userId;
-    showPlace(ui(), user.position, ownId ? std::optional(user.userId == *ownId) : std::nullopt);
-    showRatingChange(ui(), user.ratingChange);
-    showEmblem(ui(), "top_gerb", user.clanInfo ? user.clanInfo->icon : "");
-    ui().setText("userName", user.name);
-    ui().setText("level", user.level);
-    ui().setText("rating", user.rating);
-    user.clanInfo ? ui().setText("clanName", user.clanInfo->name) : ui().bind("clanName", Texts::NO_CLAN);
+void UserTopPlaceholder::update(const Ref<TopUser>& user) {
+    user_ = user;
+    showPlace(ui_, user->position, user->userId == me_->id);
+    showRatingChange(ui_, user->ratingChange);
+    showEmblem(ui_, "top_gerb", user->clanInfo ? user->clanInfo->icon : "");
+    ui_.setText("userName", user->name);
+    ui_.setText("level", user->level);
+    ui_.setText("rating", user->rating);
+    user->clanInfo ? ui_.setText("clanName", user->clanInfo->name) : ui_.bind("clanName", Texts::NO_CLAN);
 }
 
-ClanTopPlaceholder::ClanTopPlaceholder(Elements layout, Listener<int> onSelect)
-    : ChoiceRow(std::move(layout), std::move(onSelect)) {
-    initialize();
+void ClanTopPlaceholder::describe(Describe<ClanTopPlaceholder>& type) {
+    type.base<EventDispatcher>().inject("kit", &ClanTopPlaceholder::kit_).inject("clans", &ClanTopPlaceholder::clans_);
 }
 
 std::string ClanTopPlaceholder::trim(const std::optional<std::string>& text, int maxWidth, std::string_view endText,
@@ -47,24 +56,29 @@ std::string ClanTopPlaceholder::trim(const std::optional<std::string>& text, int
 }
 
 void ClanTopPlaceholder::initialize() {
-    ui().bind("members", Texts::MEMBERS);
+    ui_ = kit_->build(LayoutEmbeds::WINDOW_TOP_CLAN_PLACEHOLDER);
+    ui_.button({}, {this, [this] {
+                        if (clan_) dispatchEventWith(Event::TRIGGERED, false, clan_->id);
+                    }});
+    ui_.bind("members", Texts::MEMBERS);
     setDefault();
 }
 
 void ClanTopPlaceholder::setDefault() const {
-    hideMedals(ui());
+    hideMedals(ui_);
 }
 
-void ClanTopPlaceholder::update(const TopClan& clan, std::optional<int> ownId) {
-    key_ = clan.id;
-    showPlace(ui(), clan.position, ownId ? std::optional(clan.id == *ownId) : std::nullopt);
-    showRatingChange(ui(), clan.ratingChange);
-    showEmblem(ui(), "top_gerb", clan.icon);
-    ui().setText("rating", clan.rating);
-    ui().setText("membersCount", outOf(clan.membersCount, CLAN_CAPACITY));
+void ClanTopPlaceholder::update(const Ref<TopClan>& clan) {
+    clan_ = clan;
+    const Ref<UserClanInfo>& own = clans_->userClanInfo();
+    showPlace(ui_, clan->position, own ? std::optional(clan->id == own->id) : std::nullopt);
+    showRatingChange(ui_, clan->ratingChange);
+    showEmblem(ui_, "top_gerb", clan->icon);
+    ui_.setText("rating", clan->rating);
+    ui_.setText("membersCount", outOf(clan->membersCount, CLAN_CAPACITY));
     // A clan without a name shows the words for none, in the language of the moment.
-    if (clan.name.empty()) return void(ui().bind("clanName", Texts::NO_CLAN));
-    ui().setText("clanName", trim(clan.name, NAME_MAX_WIDTH, ".."));
+    if (clan->name.empty()) return void(ui_.bind("clanName", Texts::NO_CLAN));
+    ui_.setText("clanName", trim(clan->name, NAME_MAX_WIDTH, ".."));
 }
 
 }

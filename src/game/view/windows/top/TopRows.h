@@ -1,45 +1,63 @@
 #pragma once
 
+#include "game/managers/Fwd.h"
 #include "game/net/payloads/TopPayloads.h"
-#include "game/view/kit/ScrollList.h"
+#include "game/view/kit/Elements.h"
 
-// The rows of the leaderboards. `ownId` is the key of the row that stands out; without one, no row changes its look.
+// The rows of the leaderboards. A tap dispatches "triggered" with the id of the player or clan that the row shows.
 namespace game::view {
 
-class UserTopPlaceholder : public ChoiceRow<int> {
+class ViewKit;
+
+/// One player of a leaderboard. The player's own row stands out.
+class UserTopPlaceholder : public EventDispatcher {
 public:
     using Entry = TopUser;
 
-    UserTopPlaceholder(Elements layout, Listener<int> onSelect);
+    static void describe(Describe<UserTopPlaceholder>& type);
 
-    static LayoutReference layout() { return LayoutEmbeds::WINDOW_TOP_PLACEHOLDER; }
-
-    /// Runs once, when the row is made.
-    void initialize() { setDefault(); }
-    void update(const TopUser& user, std::optional<int> ownId);
+    /// Once, after injection: builds the row, with no medal.
+    void initialize();
+    void update(const Ref<TopUser>& user);
     /// Hides the three medals.
     void setDefault() const;
-    Container& content() const { return view(); }
+    Container& content() const { return ui_.root(); }
+    /// The entry shown last.
+    const Ref<TopUser>& user() const { return user_; }
+
+private:
+    Weak<ViewKit> kit_;
+    Weak<UserManager> me_;
+    Elements ui_;
+    Ref<TopUser> user_;
 };
 
-class ClanTopPlaceholder : public ChoiceRow<int> {
+/// One clan of a leaderboard. Once the player's clan record has come, his clan's row stands out.
+class ClanTopPlaceholder : public EventDispatcher {
 public:
     using Entry = TopClan;
     static constexpr int NAME_MAX_WIDTH = 10;
 
-    ClanTopPlaceholder(Elements layout, Listener<int> onSelect);
+    static void describe(Describe<ClanTopPlaceholder>& type);
 
-    static LayoutReference layout() { return LayoutEmbeds::WINDOW_TOP_CLAN_PLACEHOLDER; }
     /// The text cut to its first `maxWidth` characters and `endText`, where it is longer; `defaultText` for none.
     static std::string trim(const std::optional<std::string>& text, int maxWidth = 0, std::string_view endText = "..",
                             std::string_view defaultText = "");
 
-    /// Runs once, when the row is made.
+    /// Once, after injection: builds the row, with no medal.
     void initialize();
-    void update(const TopClan& clan, std::optional<int> ownId);
+    void update(const Ref<TopClan>& clan);
     /// Hides the three medals.
     void setDefault() const;
-    Container& content() const { return view(); }
+    Container& content() const { return ui_.root(); }
+    /// The entry shown last.
+    const Ref<TopClan>& clan() const { return clan_; }
+
+private:
+    Weak<ViewKit> kit_;
+    Weak<ClanManager> clans_;
+    Elements ui_;
+    Ref<TopClan> clan_;
 };
 
 }

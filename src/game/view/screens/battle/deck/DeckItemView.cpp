@@ -11,7 +11,6 @@ namespace game::view {
 namespace {
 
 constexpr int PIE_SIDES = 8;
-constexpr double PRESSED_SCALE = 0.9;
 
 // Degrees and seconds.
 constexpr double SHAKE_FROM = -0.7, SHAKE_TO = 1.4;
@@ -45,17 +44,14 @@ DeckItemView::DeckItemView(int index, Elements slot, Juggler& uiClock)
     setTouchableChildren(false);
     face.parent()->insert(this);
     insert(&face);
-    face.alignPivot();
-    face.setPosition(face.pivotX(), face.pivotY());
+    face.setPosition(0, 0);
 
     pie_.setTouchable(false);
     pie_.setIncludeInParentBounds(false);
     iconHidden_.setMask(&pie_);
 
-    // The face shrinks and not the slot, whose place and scale belong to the drag.
-    TouchController& press = TouchController::attach(*this);
-    press.addEventListener(TouchControllerEvent::DOWN, {this, [&face] { face.setScale(PRESSED_SCALE); }});
-    press.addEventListener(TouchControllerEvent::UP, {this, [&face] { face.setScale(1); }});
+    // The pressed look, at once; the drag driver moves the slot itself, and puts it back after the release.
+    TouchController::attach(*this, {.useScale = true, .useTween = false});
 }
 
 void DeckItemView::setCost(int cost) {
@@ -81,7 +77,6 @@ void DeckItemView::setActive(bool active) {
 
 void DeckItemView::activeProgress(double needElixir, double availableElixir) {
     const double fill = availableElixir < needElixir ? availableElixir / needElixir : 1;
-    if (std::exchange(fill_, fill) == fill) return;
     pie_.clear();
     if (fill > 0) pie_.fillPolygon(pieOver(iconHidden_.bounds(), fill), 0xFFFFFF);
 }

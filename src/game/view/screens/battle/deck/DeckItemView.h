@@ -56,7 +56,6 @@ private:
     Weak<Juggler> uiClock_;
     Ref<Tween> shake_;
     Point rest_, grab_;
-    double fill_ = NaN;
     int cardId_ = 0, cardLevel_ = 0, cost_ = 0;
     bool selected_ = false, shaking_ = false;
 };

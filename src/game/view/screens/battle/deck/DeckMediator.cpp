@@ -5,6 +5,7 @@
 #include "game/managers/windows/WindowsManager.h"
 #include "game/modules/fullscreens/FullScreenManager.h"
 #include "game/view/kit/ViewKit.h"
+#include "stage/animation/Tween.h"
 
 namespace game::view::battle {
 
@@ -15,7 +16,8 @@ constexpr double FADE_IN_TIME = 1;
 }
 
 DeckMediator::DeckMediator(Elements ui, TimerManager& timer, WindowsManager& windows, FullScreenManager& fullScreen)
-    : ui_(std::move(ui)), next_(ui_.at("next")), timer_(timer), elixir_(make<ElixirBar>(ui_.at("elixir"))) {
+    : ui_(std::move(ui)), next_(ui_.at("next")), timer_(timer), elixir_(make<ElixirBar>(ui_.at("elixir"))),
+      fadeIn_(make<Tween>()) {
     ui_.button("closeButton", {this, [this] { dispatchEventWith(Event::CLOSE); }});
     ui_.button("left/settingButton", {&windows, [&windows] { windows.open(WindowId::SETTINGS); }});
     ui_.button("left/fullScreenButton", nullptr);
@@ -31,8 +33,8 @@ DeckMediator::DeckMediator(Elements ui, TimerManager& timer, WindowsManager& win
 
 void DeckMediator::select(int index) {
     if (index == selected_) return;
-    if (index >= 0) card(index).select();
     if (selected()) selected()->unselect();
+    if (index >= 0) card(index).select();
     selected_ = index;
     elixir_->markCost(selected() ? std::optional(selected()->cost()) : std::nullopt);
     dispatchEventWith(Event::TRIGGERED, false, index);
@@ -40,14 +42,16 @@ void DeckMediator::select(int index) {
 
 void DeckMediator::resetElixir() {
     elixir_->reset();
-    appearing_ = false;
+    hidden_ = true;
     view().setAlpha(0);
-    view().setTouchable(false);
+    fadeIn_->reset(0).advanceTime(1);
 }
 
 void DeckMediator::updateCard(int index, int cardId, int cardLevel) {
     card(index).setCard(cardId, cardLevel);
-    appearing_ = true;
+    if (!std::exchange(hidden_, false)) return;
+    view().setTouchable(false);
+    fadeIn_->reset(view(), FADE_IN_TIME).fadeTo(1).onComplete({this, [this] { view().setTouchable(true); }});
 }
 
 void DeckMediator::updateCardCost(int index, int cost) {
@@ -85,9 +89,7 @@ void DeckMediator::setAvailableRedBackground(bool extraTime) {
 
 void DeckMediator::advanceTime(double seconds) {
     elixir_->advanceTime(seconds);
-    if (!appearing_ || view().alpha() == 1) return;
-    view().setAlpha(view().alpha() + seconds / FADE_IN_TIME);
-    view().setTouchable(view().alpha() == 1);
+    if (!fadeIn_->isComplete()) fadeIn_->advanceTime(seconds);
 }
 
 }

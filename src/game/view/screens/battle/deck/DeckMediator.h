@@ -61,8 +61,9 @@ private:
     Ref<ElixirBar> elixir_;
     std::vector<Ref<DeckItemView>> cards_;
     int selected_ = -1;
-    /// False from a reset until the first card.
-    bool appearing_ = false;
+    /// From a reset until the first card, which fades the hand in on the battle's clock.
+    bool hidden_ = true;
+    Ref<Tween> fadeIn_;
 };
 
 }

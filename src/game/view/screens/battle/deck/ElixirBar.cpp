@@ -35,10 +35,10 @@ void ElixirBar::reset() {
 }
 
 void ElixirBar::set(int current, int total, double fraction) {
-    total_ = std::max(total, 1);
-    ghost_.setWidth(widthOf(current + fraction));
-    if (std::exchange(target_, current) == current) return;
     ui_.setText("value", current);
+    ghost_.setWidth(shareOf(current + fraction, total) * fullWidth_);
+    if (std::exchange(target_, current) == current) return;
+    total_ = total;
     spring_->reset(SPRING_TIME, easing::easeOutBack).drive(shown_, current, {this, &ElixirBar::setTargetValue});
     setSweeping(current == FULL);
 }
@@ -53,8 +53,12 @@ void ElixirBar::advanceTime(double seconds) {
     if (!spring_->isComplete()) spring_->advanceTime(seconds);
 }
 
+double ElixirBar::shareOf(double elixir, int total) {
+    return std::clamp(elixir / std::max(total, 1), 0.0, 1.0);
+}
+
 double ElixirBar::widthOf(double elixir) const {
-    return std::clamp(elixir / total_, 0.0, 1.0) * fullWidth_;
+    return shareOf(elixir, total_) * fullWidth_;
 }
 
 void ElixirBar::setTargetValue(double value) {

@@ -27,6 +27,8 @@ public:
     void advanceTime(double seconds);
 
 private:
+    /// Of a bar that holds `total`, which counts as 1 at least.
+    static double shareOf(double elixir, int total);
     double widthOf(double elixir) const;
     void setSweeping(bool sweeping);
 

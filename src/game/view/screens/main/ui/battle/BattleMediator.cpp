@@ -22,6 +22,8 @@ namespace game::view {
 
 namespace {
 
+constexpr std::string_view DEFAULT_CLAN_FLAG = "icon_clan_gerb";
+
 constexpr struct {
     Elements::Path element;
     const WindowId* window;
@@ -79,6 +81,7 @@ void BattleMediator::mediate(Object& target) {
     setContent(kit_->build(LayoutEmbeds::MAIN));
     createParts();
     wireButtons();
+    chestRow_ = make<MainBattleChestMediator>(ui().at("chests"));
     listen();
     showPlayer();
     showArena();
@@ -92,7 +95,6 @@ void BattleMediator::createParts() {
     crownChest_->initialize(ui().box("crownChest"));
     training_ = make<TrainingBoxMediator>(ui().at("trainingBox"));
     stars_ = make<StarCrownMediator>(ui().at("starsCrown"), kit_->juggler());
-    chestRow_ = make<MainBattleChestMediator>(ui().at("chests"));
 }
 
 void BattleMediator::wireButtons() {
@@ -116,8 +118,9 @@ void BattleMediator::wireButtons() {
 }
 
 void BattleMediator::listen() {
-    for (const std::string_view type : {Event::CHANGE, UserEvent::RATING_CHANGE, UserEvent::CHANGE_NAME})
-        user_->addEventListener(type, {this, &BattleMediator::showPlayer});
+    user_->addEventListener(Event::CHANGE, {this, &BattleMediator::showPlayer});
+    user_->addEventListener(UserEvent::RATING_CHANGE, {this, &BattleMediator::showRating});
+    user_->addEventListener(UserEvent::CHANGE_NAME, {this, &BattleMediator::showName});
     clans_->addEventListener(ClanEvent::CHANGE_USER_CLAN_INFO, {this, &BattleMediator::showPlayer});
     user_->addEventListener(UserEvent::TRAINING_PROGRESS, {this, &BattleMediator::showTraining});
     arena_->addEventListener(Event::CHANGE, {this, &BattleMediator::showArena});
@@ -132,11 +135,20 @@ void BattleMediator::listen() {
 }
 
 void BattleMediator::showPlayer() {
-    ui().setText("userName", user_->name());
-    ui().setText("ratingContainer/rating", user_->rating());
+    showName();
     const Ref<UserClanInfo> clan = clans_->inClan() ? clans_->userClanInfo() : nullptr;
     clan ? ui().setText("clanName", clan->name) : ui().bind("clanName", Texts::NO_CLAN);
-    showEmblem(ui(), "clanIcon", clan ? clan->icon : "");
+    // A flag that this build lacks leaves the one there is.
+    ui().setTexture("clanIcon", clan && !clan->icon.empty() ? std::string_view(clan->icon) : DEFAULT_CLAN_FLAG);
+    showRating();
+}
+
+void BattleMediator::showName() {
+    ui().setText("userName", user_->name());
+}
+
+void BattleMediator::showRating() {
+    ui().setText("ratingContainer/rating", user_->rating());
 }
 
 void BattleMediator::showArena() {
@@ -168,8 +180,7 @@ void BattleMediator::takeCrownBaseline() {
 void BattleMediator::onScreenChange(ScreenEvent& event) {
     const std::string left = std::exchange(lastScreenId_, event.screenId());
     if (left != ScreenId::BATTLE || lastScreenId_ != ScreenId::MAIN) return;
-    // Without stars to bring them, the crowns are shown at once.
-    if (!stars_->startAnimate(crowns_->current() - crownBaseline_)) crownChest_->setStars(crowns_->current());
+    stars_->startAnimate(crowns_->current() - crownBaseline_);
     takeCrownBaseline();
 }
 

@@ -55,6 +55,8 @@ private:
     void listen();
 
     void showPlayer();
+    void showName();
+    void showRating();
     void showArena();
     void showTraining();
     void startBattle();

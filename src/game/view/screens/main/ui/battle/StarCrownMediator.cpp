@@ -34,17 +34,16 @@ StarCrownMediator::StarCrownMediator(Elements container, Juggler& clock) : ui_(s
     stopAnimation();
 }
 
-bool StarCrownMediator::startAnimate(int count) {
+void StarCrownMediator::startAnimate(int count) {
     static constexpr Flight FLIGHTS[] = {
         {"star2", 0.8, {801, 1305}, {883, 423}},
         {"star3", 0.95, {831, 1305}, {893, 423}},
         {"star1", 0.88, {751, 1305}, {863, 423}},
     };
     stopAnimation();
-    if (count < 1 || count > std::ssize(FLIGHTS)) return false;
+    if (count < 1 || count > std::ssize(FLIGHTS)) return;
     for (int i = 0; i < count; ++i)
         fly(FLIGHTS[i]);
-    return true;
 }
 
 void StarCrownMediator::stopAnimation() {

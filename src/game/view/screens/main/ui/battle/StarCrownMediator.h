@@ -16,9 +16,8 @@ class StarCrownMediator : public EventDispatcher {
 public:
     StarCrownMediator(Elements container, Juggler& clock);
 
-    /// In place of any that are flying. A battle brings 1 to 3; for another count nothing flies, and the answer is
-    /// false.
-    bool startAnimate(int count);
+    /// In place of any that are flying. A battle brings 1 to 3; for another count nothing flies.
+    void startAnimate(int count);
     void stopAnimation();
 
 private:

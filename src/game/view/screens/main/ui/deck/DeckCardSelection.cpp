@@ -1,6 +1,7 @@
 #include "game/view/screens/main/ui/deck/DeckCardSelection.h"
 
 #include "game/view/screens/main/ui/deck/CardView.h"
+#include "game/view/touch/TouchController.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/input/Touch.h"
 
@@ -12,8 +13,10 @@ constexpr double LONGEST_SCROLL_SECONDS = 1, SCROLL_SPEED = 411;
 
 }
 
-DeckCardSelection::DeckCardSelection(ScrollPane& scroller, DisplayObject& container) : scroller_(scroller) {
-    container.addEventListener(TouchEvent::TOUCH, {this, &DeckCardSelection::onTouch});
+DeckCardSelection::DeckCardSelection() = default;
+
+DeckCardSelection::~DeckCardSelection() {
+    if (touch_) touch_->dispose();
 }
 
 CardView* DeckCardSelection::seleceted() const {
@@ -24,8 +27,12 @@ void DeckCardSelection::select(CardView& tile) {
     const bool again = seleceted() == &tile;
     unselect();
     if (!again) {
-        selected_ = tile;
         tile.select();
+        selected_ = tile;
+        if (!touch_) {
+            touch_ = make<TouchController>(*container_, TouchOptions{.clickDelay = 0});
+            touch_->addEventListener(TouchControllerEvent::CLICK, {this, &DeckCardSelection::onOutsideTap});
+        }
     }
     scrollTo(tile);
     dispatchEventWith(Event::SELECT, false, seleceted());
@@ -49,10 +56,10 @@ void DeckCardSelection::scrollTo(const CardView& tile) const {
         scroller_->scrollToPosition(NaN, position + excess, std::min(excess / SCROLL_SPEED, LONGEST_SCROLL_SECONDS));
 }
 
-void DeckCardSelection::onTouch(TouchEvent& event) {
-    if (!selected_ || event.touches().empty()) return;
-    const Touch& touch = *event.touches().front();
-    if (touch.phase() == TouchPhase::Ended && !touch.isTouching(selected_->view())) unselect();
+// The end of any touch on the container, dragged or not: a scroll by finger lets go of the tile too.
+void DeckCardSelection::onOutsideTap(TouchEvent& event) {
+    const Touch* touch = event.touches().empty() ? nullptr : event.touches().front().get();
+    if (selected_ && touch && !touch->isTouching(selected_->view())) unselect();
 }
 
 }

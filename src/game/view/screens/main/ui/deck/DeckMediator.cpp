@@ -1,5 +1,6 @@
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 
+#include "game/modules/initialize/InitializeManager.h"
 #include "game/view/screens/main/ui/deck/DeckCardSelection.h"
 #include "game/view/screens/main/ui/deck/DeckSections.h"
 #include "game/view/screens/main/ui/deck/DeckSwap.h"
@@ -10,10 +11,14 @@
 namespace game::view {
 
 void DeckMediator::describe(Describe<DeckMediator>& type) {
-    type.base<MainUIMediator>().inject("stage", &DeckMediator::stage_);
+    type.base<MainUIMediator>()
+        .inject("stage", &DeckMediator::stage_)
+        .inject("initializer", &DeckMediator::initializer_);
 }
 
-DeckMediator::DeckMediator() : MainUIMediator(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND) {
+DeckMediator::DeckMediator()
+    : MainUIMediator(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND), selection_(make<DeckCardSelection>()),
+      swap_(make<DeckSwap>()) {
     vAlign = false;
 }
 
@@ -31,21 +36,31 @@ void DeckMediator::mediate(Object& target) {
     setContent(kit_->build(LayoutEmbeds::DECK_SCENE));
     ui().bind("selection/header/title", Texts::CARD_FOR_CHANGE);
 
-    selection_ = make<DeckCardSelection>(scrollContainer(), *stage_);
+    selection_->setScroller(scrollContainer());
+    selection_->setContainer(*stage_);
     selection_->addEventListener(
         Event::SELECT, {this, [this](Event& event) { dispatchEventWith(Event::SELECT, false, event.data()); }});
-    swap_ = kit_->create<DeckSwap>(*this);
     header_ = createSection<DeckHeader>("head");
     opened_ = createSection<DeckOpened>("opened");
     closed_ = createSection<DeckClosed>("closed");
     opened_->addEventListener(Event::SELECT,
                               {this, [this](Event& event) { swap_->select(*event.data().as<CardView>()); }});
 
+    swap_->setBox(box());
+    swap_->setSwapHeader(ui()["selection/header"]);
+    swap_->setSwapContainer(ui().box("selection"));
+    swap_->setOpenedContainer(opened_->content().root());
+    swap_->setHeader(*header_);
+    swap_->setOpened(*opened_);
+    swap_->setContainer(ui().root());
+    swap_->setViewPort(scrollContainer().viewPort());
+    swap_->setScroller(scrollContainer());
+
     // The header's first refresh finds no buttons yet: the chosen deck is marked at its next one.
     header_->initialize();
     opened_->initialize();
     closed_->initialize();
-    swap_->initialize();
+    initializer_->initialize(*swap_);
     deckView().setHeader(header_->content());
     scrollContainer().invalidate();
 }

@@ -4,6 +4,10 @@
 #include "game/view/screens/main/ui/deck/DeckView.h"
 #include "game/view/utils/LayoutSupport.h"
 
+namespace game::modules {
+class InitializeManager;
+}
+
 namespace game::view {
 
 class CardView;
@@ -50,6 +54,7 @@ private:
     void stackSections();
 
     Weak<Stage> stage_;
+    Weak<modules::InitializeManager> initializer_;
     Ref<DeckCardSelection> selection_;
     Ref<DeckSwap> swap_;
     Ref<DeckHeader> header_;

@@ -122,7 +122,7 @@ void HeaderMediator::setExperienceCurrentValue(double experience) {
     // The last level has no band, and nor has any before the table has come.
     const int band = std::max(0, experienceLevels_->getByLevel(user_->level()) - bottom);
     const double filled = band > 0 ? (experience - bottom) / band : double(bottom > 0);
-    ui_["level/expProgress"].setWidth(fullBarWidth_ * std::min(filled, 1.0));
+    ui_["level/expProgress"].setWidth(fullBarWidth_ * filled);
     if (band == 0 && bottom > 0)
         ui_.bind("level/value", Texts::MAX);
     else
