@@ -63,6 +63,7 @@ protected:
 };
 
 TEST_F(ClanChat, TwoMembersTalkAskAndDonate) {
+    EXPECT_EQ(player.text("online"), "Online: 1/50");
     Player& mate = logIn();
     join(mate, clanId);
     showClanPage(mate);

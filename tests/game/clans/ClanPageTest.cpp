@@ -239,6 +239,7 @@ TEST_F(ClanPage, FoundsNothingWithoutTheGoldAndAtOnceWithJustEnough) {
 TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
     player.tap("tabRightBox");
     player.tap("showButtonBox");
+    EXPECT_EQ(player.text("advancedSearchOnBox/selectLocationBox/valueLabel"), "Seven Seas") << "not its raw key";
     tapTimes("membersBox/toCountBox/buttonLeft", 49);
     EXPECT_EQ(player.text("membersBox"), "Members | 1 | to | 2");
     tapTimes("membersBox/fromCountBox/buttonRight", 9);

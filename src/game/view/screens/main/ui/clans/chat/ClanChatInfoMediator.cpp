@@ -23,9 +23,8 @@ void ClanChatInfoMediator::setContent(const Elements& header) {
     ui_.button("friendlyBattle", nullptr);
 }
 
-// The members online are counted in the clan's information, which comes apart from the player's clan record.
 void ClanChatInfoMediator::initialize() {
-    for (const auto event : {ClanEvent::CHANGE_USER_CLAN_INFO, ClanEvent::CLAN_RATING, ClanEvent::CLAN_INFO})
+    for (const auto event : {ClanEvent::CHANGE_USER_CLAN_INFO, ClanEvent::CLAN_RATING})
         clans_->addEventListener(event, {this, &ClanChatInfoMediator::refresh});
     refresh();
     showOnline();

@@ -55,7 +55,7 @@ void ClanSearchMediator::initialize() {
     region_ = kit_->create<RegionField>(panel.at("selectLocationBox"), "selectButton", "selectButtonLabel");
     region_->addEventListener(Event::CHANGE, {this, &ClanSearchMediator::onLocation});
     region_->showName();
-    // The regions' names may come after the page is built.
+    // The regions' names come after the page is built, which would leave the region's raw key on show.
     clans_->addEventListener(ClanEvent::INITIALIZE, {region_.get(), &RegionField::showName});
     // Steppers without buttons of their own: they keep the value, its label and the buttons' looks.
     minMembers_ = make<Stepper>(panel.at("membersBox/fromCountBox"), Stepper::Range{1, MEMBERS_CAP - 1});
