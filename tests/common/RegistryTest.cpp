@@ -174,6 +174,19 @@ TEST(Registry, GivesOneTypeASideWhicheverWayItIsAskedFor) {
     EXPECT_FALSE(Type::of(classOf<Object>()).isInterface());
     for (const char* name : {"int", "String", "Boolean", "Number"})
         EXPECT_EQ(&ClassType::getDefinitionByName(name), utils::getDefinitionByName(name)) << name;
+
+    EXPECT_EQ(ClassType::getTypeByClassName("harbour::Boat"), statics);
+    EXPECT_EQ(ClassType::getClassTypeByClassName("harbour::Boat"), statics);
+    EXPECT_EQ(ClassType::getInstanceTypeByClassName("harbour::Boat"), &instance);
+    for (const char* missing : {"harbour::Wreck", ""})
+        EXPECT_TRUE(!ClassType::getTypeByClassName(missing) && !ClassType::getInstanceTypeByClassName(missing) &&
+                    !ClassType::getDefinition(missing))
+            << missing;
+    EXPECT_EQ(ClassType::getQualifiedSuperclassName(make<Galley>()), "harbour::Boat");
+    EXPECT_EQ(ClassType::getQualifiedSuperclassName(classOf<Object>()), "");
+    EXPECT_EQ(ClassType::getQualifiedClassName(classOf<Boat>()), "harbour::Boat");
+    EXPECT_TRUE(ClassType::isVector(Value::array({}, Class::named("vec::Vector.<int>"))) && !ClassType::isVector(boat));
+    EXPECT_TRUE(ClassType::isPrimitive("a") && !ClassType::isPrimitive("") && !ClassType::isPrimitive(0));
 }
 
 TEST(Registry, ClassifiesAndCastsPlainValues) {
