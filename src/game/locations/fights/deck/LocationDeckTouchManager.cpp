@@ -199,7 +199,11 @@ void LocationDeckTouchManager::drop() {
     touchPointID_ = -1;
     deck_->select(target_->index());
     dropOutdatedGhost();
-    if (!locationCard_ || location().isPaused()) return cancelDrag();
+    if (!locationCard_ || location().isPaused()) {
+        // A tap: the card stays selected, and nothing takes to the hand again.
+        removeGhost();
+        return endDrag();
+    }
 
     listenHand();
     const Point coords = location().converter().send(locationCard_->positionFloat());
