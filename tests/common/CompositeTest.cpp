@@ -62,6 +62,42 @@ TEST_F(Composite, AMoveIsAnnouncedUpTheTreeBeforeEachHook) {
     EXPECT_EQ(namesOf(b->getComponents()), "ac");
 }
 
+TEST_F(Composite, ABubblingEventClimbsToTheRootUntilAListenerStopsIt) {
+    enum class Stop { None, Here, AtOnce, Dispose } stop = Stop::None;
+    Event* used = nullptr;
+    c->addEventListener("hail", {c.get(), [&](Event& event) {
+                                     trace += "c1 ";
+                                     used = &event;
+                                     if (stop == Stop::Here) event.stopPropagation();
+                                     if (stop == Stop::AtOnce) event.stopImmediatePropagation();
+                                     if (stop == Stop::Dispose) event.dispose();
+                                 }});
+    c->addEventListener("hail", {c.get(), [&] { trace += "c2 "; }});
+    b->addEventListener("hail", {b.get(), [&](Event& event) {
+                                     trace += "B ";
+                                     EXPECT_EQ(event.currentTarget(), b.get());
+                                 }});
+    root->addEventListener("hail", {root.get(), [&](Event& event, const Value& data) {
+                                        trace += "R" + data.toString() + " ";
+                                        if (stop == Stop::None) EXPECT_EQ(event.target(), c.get());
+                                    }});
+    const std::pair<Stop, const char*> cases[] = {
+        {Stop::None, "c1 c2 B R! "}, {Stop::Here, "c1 c2 "}, {Stop::AtOnce, "c1 "}, {Stop::Dispose, "c1 c2 "}};
+    for (const auto& [how, heard] : cases) {
+        stop = how;
+        trace.clear();
+        c->dispatchEventWith("hail", true, "!");
+        EXPECT_EQ(trace, heard);
+        EXPECT_TRUE(used->inPool() && !used->currentTarget() && !used->target() && used->data().isNone());
+    }
+
+    trace.clear();
+    a->dispatchEventWith("hail", true, "?");
+    EXPECT_EQ(trace, "R? ") << "nobody listens on the component itself";
+    a->dispatchEventWith("hail", false, "?");
+    EXPECT_EQ(trace, "R? ") << "a plain event does not climb";
+}
+
 TEST_F(Composite, RefusalsChangeNothing) {
     EXPECT_ERROR(b->addComponent(root), ArgumentError, HasSubstr(", An object cannot be added as a child to itself"));
     EXPECT_ERROR(b->addComponent(5), ArgumentError,

@@ -80,6 +80,16 @@ TEST_F(EventBus, AForwardedEventGetsItsTargetBackAndCanBeStopped) {
     bus.addEventListener("tide", {&c, &Ear::hear});
     bus.dispatchEventWith("tide");
     EXPECT_EQ(heard, "");
+
+    Event* used = nullptr;
+    other.addEventListener("ebb", {&b, [&](Event& event) {
+                                       used = &event;
+                                       event.dispose();
+                                   }});
+    bus.addEventListener("ebb", {&a, [&](Event& event) { other.dispatchEvent(event); }});
+    bus.dispatchEventWith("ebb", false, "low");
+    EXPECT_TRUE(used->inPool() && !used->target() && !used->currentTarget() && used->data().isNone())
+        << "an event comes back to its pool empty, though it was disposed of in a forwarded dispatch";
 }
 
 }

@@ -214,6 +214,25 @@ TEST(Context, FindsItsLinksAndOwnsTheirObjects) {
     EXPECT_FALSE(bell);
 }
 
+TEST(Context, ALinkMayNeedOneInstalledAfterItAndAChildShadowsItsParent) {
+    Context parent;
+    parent.install(classOf<Gull>(), classOf<Crab>(), link<Bell, IBell>());
+    parent.initialize();
+    const Ref<Gull> gull = parent.getObject<Gull>();
+    ASSERT_TRUE(gull);
+    EXPECT_EQ(gull->crab, parent.getObject<Crab>()) << "a constructor parameter served by a later link";
+    EXPECT_EQ(parent.getObject<Crab>()->gull, gull);
+
+    Context child(&parent);
+    const auto own = make<Bell>();
+    child.injector().map(classOf<IBell>()).toValue(own);
+    EXPECT_EQ(child.getObject<IBell>(), own);
+    EXPECT_NE(parent.getObject<IBell>(), own);
+    EXPECT_EQ(child.getObject<Crab>(), parent.getObject<Crab>());
+    child.setParent(nullptr);
+    EXPECT_FALSE(child.getObject<Crab>()) << "no parent, no fallback";
+}
+
 TEST(Context, RefusesWrongLinksAndLookups) {
     using common::system::errors::IllegalArgumentError;
     EXPECT_ERROR(Link(classOf<Rope>(), &classOf<IBell>()), IllegalArgumentError,

@@ -80,6 +80,18 @@ TEST(Records, NumbersWrapAndTextsBecomeReals) {
               "(harbour::Ledger)\n     tally = 2\n     readings = (vec::Vector.<Number>)");
 }
 
+TEST(Records, OnlyADynamicValueListsKeysOfItsOwn) {
+    const Value readings = ObjectUtils::toType(parseJson("[1.5,2]"), Class::named("vec::Vector.<Number>"));
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(readings), IsEmpty()) << "a typed list is not dynamic";
+    EXPECT_EQ(ObjectUtils::toString(readings), "(vec::Vector.<Number>)");
+    EXPECT_EQ(toJson(ObjectUtils::toObject(readings)), "[1.5,2]");
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(parseJson("[1.5,2]")), ElementsAre("0", "1"));
+    EXPECT_EQ(ObjectUtils::toString(parseJson(R"([1,{"b":"x"}])")),
+              "(Array)\n     [0]1\n     [1](Object)\n          b = \"x\"");
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(parseJson(R"({"b":1,"a":2})")), ElementsAre("b", "a"));
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(make<Ledger>(), ObjectUtils::DYNAMIC_FLAG), IsEmpty());
+}
+
 TEST(Records, AMapMemberGetsANewMapOfTheSameEntriesUnconverted) {
     const Value data = parseJson(R"({"stamps":{"b":"12","a":{"count":"3"}}})");
     const auto manifest = ObjectUtils::toType<Ref<Manifest>>(data);

@@ -1,11 +1,14 @@
 #include "support/Registry.h"
 #include "common/context/Context.h"
+#include "common/events/Event.h"
 #include "common/system/Assert.h"
 #include "common/system/Cache.h"
 #include "common/system/ClassType.h"
 #include "common/system/Factory.h"
 #include "runtime/RuntimeTypeInfo.h"
 #include "support/Printers.h"
+
+#include <functional>
 
 using namespace common::system;
 using namespace common::system::reflection;
@@ -48,6 +51,21 @@ struct Raft : Boat {
     using Boat::Boat;
 };
 
+/// Carries what is untyped, and a method that gives nothing back.
+struct Schooner : Boat {
+    static void describe(Describe<Schooner>& type) {
+        type.base<Boat>()
+            .field("hold", &Schooner::hold)
+            .tag("Inject")
+            .method("moor", &Schooner::moor)
+            .method("cargo", &Schooner::cargo);
+    }
+    Schooner() : Boat(4) {}
+    void moor(Value) {}
+    Value cargo() const { return hold; }
+    Value hold;
+};
+
 /// Injects a field of its own under the name of one that its base injects, which would hide the base's.
 struct Ketch : Boat {
     static void describe(Describe<Ketch>& type) {
@@ -76,6 +94,19 @@ const Level Level::HIGH(10), Level::LOW(2);
 struct Pennant : Enum {
     static void describe(Describe<Pennant>& type) { type.base<Enum>().constant("RED", Flag::TWO); }
 };
+
+}
+
+namespace {
+namespace inner {
+/// Private to this file, though its package goes on past the private part.
+struct Skiff : TypeObject {
+    static void describe(Describe<Skiff>& type) { type.base<TypeObject>(); }
+};
+}
+}
+
+namespace harbour {
 
 template <class Members>
 std::vector<std::string> names(const Members& members) {
@@ -143,6 +174,19 @@ TEST(Registry, GivesOneTypeASideWhicheverWayItIsAskedFor) {
     EXPECT_FALSE(Type::of(classOf<Object>()).isInterface());
     for (const char* name : {"int", "String", "Boolean", "Number"})
         EXPECT_EQ(&ClassType::getDefinitionByName(name), utils::getDefinitionByName(name)) << name;
+
+    EXPECT_EQ(ClassType::getTypeByClassName("harbour::Boat"), statics);
+    EXPECT_EQ(ClassType::getClassTypeByClassName("harbour::Boat"), statics);
+    EXPECT_EQ(ClassType::getInstanceTypeByClassName("harbour::Boat"), &instance);
+    for (const char* missing : {"harbour::Wreck", ""})
+        EXPECT_TRUE(!ClassType::getTypeByClassName(missing) && !ClassType::getInstanceTypeByClassName(missing) &&
+                    !ClassType::getDefinition(missing))
+            << missing;
+    EXPECT_EQ(ClassType::getQualifiedSuperclassName(make<Galley>()), "harbour::Boat");
+    EXPECT_EQ(ClassType::getQualifiedSuperclassName(classOf<Object>()), "");
+    EXPECT_EQ(ClassType::getQualifiedClassName(classOf<Boat>()), "harbour::Boat");
+    EXPECT_TRUE(ClassType::isVector(Value::array({}, Class::named("vec::Vector.<int>"))) && !ClassType::isVector(boat));
+    EXPECT_TRUE(ClassType::isPrimitive("a") && !ClassType::isPrimitive("") && !ClassType::isPrimitive(0));
 }
 
 TEST(Registry, ClassifiesAndCastsPlainValues) {
@@ -155,6 +199,49 @@ TEST(Registry, ClassifiesAndCastsPlainValues) {
                                                                  {"1,5", "Number", 1.5},    {"null", "Boolean", false}};
     for (const auto& [text, type, expected] : casts)
         EXPECT_EQ(ClassType::cast(text, Class::named(type)), expected) << text << " as " << type;
+}
+
+TEST(Registry, ConvertsForAMemberByTheMembersClass) {
+    EXPECT_EQ(ClassType::getClass(5)->qualifiedName(), "int");
+    const Class& number = Class::builtIn(Class::BuiltIn::Number);
+    const Class& uint = Class::builtIn(Class::BuiltIn::Uint);
+    const std::tuple<Value, const Class*, Value> casts[] = {
+        {"1,234,5", &number, 1.234},     {" -2.5e1x", &number, -25},      {"0x1F", Class::named("int"), 31},
+        {"3.9", Class::named("int"), 3}, {"abc", Class::named("int"), 0}, {"", Class::named("int"), 0},
+        {"-1", &uint, 4294967295.0},     {Value::array({5}), &number, 5}, {2.5, &number, 2.5}};
+    for (const auto& [value, type, expected] : casts)
+        EXPECT_EQ(ClassType::cast(value, type), expected) << value.toString() << " as " << type->qualifiedName();
+    // A number is read from the text form of anything else, and no text of a truth value is a number.
+    for (const Value& nothing : {Value(""), Value(true), Value("x1")})
+        EXPECT_TRUE(std::isnan(ClassType::cast(nothing, &number).toNumber())) << nothing.toString();
+
+    const auto boat = make<Boat>(1);
+    EXPECT_EQ(ClassType::cast(boat, &classOf<IFloats>()).object(), boat.get());
+    EXPECT_EQ(ClassType::cast(nullptr, &classOf<Boat>()), nullptr);
+    EXPECT_THROW(ClassType::cast(Flag::TWO, &classOf<Boat>()), TypeError);
+    EXPECT_THROW(ClassType::cast("skiff", &classOf<Boat>()), TypeError);
+}
+
+TEST(Registry, TellsTheClassesPrivateToOneFile) {
+    EXPECT_EQ(classOf<inner::Skiff>().qualifiedName(), "(anonymous namespace).inner::Skiff");
+    EXPECT_TRUE(ClassType::isPrivateClass(classOf<inner::Skiff>()));
+    EXPECT_TRUE(ClassType::isPrivateClass(make<inner::Skiff>()));
+    EXPECT_FALSE(ClassType::isPrivateClass(classOf<Boat>()));
+    EXPECT_FALSE(ClassType::isPrivateClass(Value(nullptr)));
+    EXPECT_FALSE(ClassType::isPrivateClass(5)) << "a built-in class has no package";
+}
+
+TEST(Registry, HandsEachCallerAListOfItsOwn) {
+    const Type& statics = ClassType::getClassType(classOf<Level>());
+    EXPECT_THAT(names(statics.constants()), ElementsAre("HIGH", "LOW")) << "in declaration order";
+    auto constants = statics.constants();
+    std::reverse(constants.begin(), constants.end());
+    EXPECT_THAT(names(statics.constants()), ElementsAre("HIGH", "LOW"));
+    EXPECT_EQ(statics.getMember("HIGH"), statics.getMember("HIGH"));
+    EXPECT_EQ(Type::of(classOf<Boat>()).vectorElementType(), nullptr);
+    EXPECT_FALSE(Type::of(classOf<Boat>()).isInstanceOf(nullptr) || Type::of(classOf<Boat>()).isSubclassOf(nullptr));
+    EXPECT_EQ(make<common::events::Event>("sail")->toString(), "[Event type=\"sail\" bubbles=false]")
+        << "a class with a text of its own keeps it";
 }
 
 TEST(Reflection, ListsReadsWritesAndCallsMembers) {
@@ -175,6 +262,44 @@ TEST(Reflection, ListsReadsWritesAndCallsMembers) {
     EXPECT_THROW(type.getMember("size")->writeValue(galley, 1), ReferenceError);
     EXPECT_THROW(type.getMember("hands")->readValue(galley), ReferenceError);
     EXPECT_THROW(type.getMember("oars")->readValue(Flag::TWO), TypeError);
+}
+
+TEST(Reflection, DescribesTheConstructorAndEachMembersKind) {
+    const Type& type = Type::of(classOf<Schooner>());
+    const Constructor& constructor = Type::of(classOf<Boat>()).constructorInfo();
+    EXPECT_EQ(&constructor, &Type::of(classOf<Boat>()).constructorInfo());
+    EXPECT_EQ(constructor.name(), "Boat");
+    EXPECT_EQ(constructor.memberType(), MemberType::CONSTRUCTOR);
+    EXPECT_EQ(constructor.type(), &classOf<Boat>());
+    EXPECT_EQ(constructor.declaredBy(), &classOf<Boat>());
+    EXPECT_EQ(constructor.returnType(), nullptr);
+    EXPECT_THAT(constructor.metaData(), IsEmpty());
+    ASSERT_THAT(constructor.parameters(), SizeIs(2));
+    EXPECT_EQ(constructor.parameters()[0].index, 1);
+    EXPECT_FALSE(constructor.parameters()[0].optional);
+    EXPECT_EQ(constructor.parameters()[1].index, 2);
+    EXPECT_TRUE(constructor.parameters()[1].optional) << "it has a default value";
+    EXPECT_EQ(constructor.requiredParameterCount(), 1u);
+    EXPECT_THAT(ClassType::getClassType(classOf<Boat>()).constructorInfo().parameters(), IsEmpty());
+
+    const Member* board = type.getMember("board");
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->memberType(), MemberType::METHOD);
+    EXPECT_EQ(board->type(), &Class::builtIn(Class::BuiltIn::Function));
+    EXPECT_EQ(type.getMethod("board")->returnType(), &Class::builtIn(Class::BuiltIn::Int));
+    EXPECT_EQ(type.getMethod("board")->declaredBy(), &classOf<Boat>());
+    EXPECT_EQ(type.getMember("sails"), nullptr);
+    EXPECT_EQ(type.getMethod("moor")->returnType(), nullptr) << "gives nothing back";
+    EXPECT_EQ(type.getMethod("moor")->parameters().at(0).type, nullptr);
+    EXPECT_EQ(type.getMethod("cargo")->returnType(), nullptr) << "untyped";
+    EXPECT_EQ(type.getField("hold")->type(), nullptr);
+    EXPECT_THAT(type.getField("hold")->getMetaData("Inject").at(0).getArgument("name"), IsEmpty());
+    EXPECT_THAT(names(type.getProperties(&Access::READWRITE)), ElementsAre("crew"));
+    EXPECT_THAT(names(type.getMembers(&MemberType::FIELD)), ElementsAre("oars", "name", "hold"));
+    EXPECT_EQ(Access::getAccess("writeonly"), &Access::WRITEONLY);
+    EXPECT_EQ(MemberType::getMemberType("dynamic"), &MemberType::DYNAMIC);
+    EXPECT_EQ(MemberType::getMemberType("static"), nullptr);
+    EXPECT_EQ(type.toString(), "[class Schooner]");
 }
 
 TEST(Reflection, ConstructsWithAsManyArgumentsAsFit) {
@@ -217,6 +342,16 @@ TEST(Factory, PoolsByExactClass) {
     EXPECT_EQ(factory.getInstance<Boat>({3})->oars, 3);
     EXPECT_EQ(factory.getInstance<Galley>(), galley);
     EXPECT_NE(factory.getInstance<Galley>(), galley);
+
+    const auto boat = make<Boat>(2, "gig");
+    factory.returnInstance(boat);
+    factory.returnInstance(nullptr);
+    const auto taken = factory.getInstance<Boat>({9, "punt"});
+    EXPECT_EQ(taken, boat) << "an idle instance comes back as it was left";
+    EXPECT_EQ(taken->name, "gig");
+    factory.returnInstance(boat);
+    factory.dispose();
+    EXPECT_NE(factory.getInstance<Boat>({9}), boat);
 }
 
 TEST(Assert, RefusesWithItsOwnTextOrTheCallers) {
@@ -231,6 +366,51 @@ TEST(Assert, RefusesWithItsOwnTextOrTheCallers) {
     Assert::equalsClassOrSubclassOf(classOf<Boat>(), classOf<Boat>());
     Assert::implementationOf(make<Galley>(), classOf<IFloats>());
     Assert::notAbstract(Galley(), classOf<Boat>());
+}
+
+TEST(Assert, EachCheckHasItsOwnDefaultText) {
+    using errors::IllegalArgumentError;
+    const Class &boat = classOf<Boat>(), &galley = classOf<Galley>(), &flag = classOf<Flag>();
+    const std::pair<std::function<void()>, std::string> failures[] = {
+        {[] { Assert::notNull(nullptr); }, "[notNull] - this argument is required; it must not null"},
+        {[&] { Assert::instanceOf(Flag::TWO, boat); }, "[instanceOf] - this argument is not of type \"[class Boat]\""},
+        {[&] { Assert::equalsClassOrSubclassOf(flag, boat); },
+         "[subclassOf] - this argument is not a subclass of \"[class Boat]\""},
+        {[&] { Assert::subclassOf(boat, boat); },
+         "[subclassOf] - harbour::Boat, this argument is not a subclass of \"[class Boat]\""},
+        {[&] { Assert::implementationOf(Flag::TWO, classOf<IFloats>()); },
+         "[implementationOf] - this argument does not implement the interface \"[class IFloats]\""},
+        {[] { Assert::hasText("   "); },
+         "[hasText] - this String argument must have text; it must not be null, empty or blank"},
+        {[] { Assert::hasText(std::nullopt); },
+         "[hasText] - this String argument must have text; it must not be null, empty or blank"},
+        {[] { Assert::collectionContains("harbour", "x"); },
+         "[collectionContains] - this collection argument does not contain the item \"x\""},
+        {[] { Assert::containsKey(parseJson(R"({"a":1})"), "b"); },
+         "[containsKey] - this object argument does not contain the key \"b\""},
+        {[&] { Assert::containsKey(make<Boat>(1), "sails"); },
+         "[containsKey] - this object argument does not contain the key \"sails\""},
+        {[] { Assert::isNotInterface(classOf<IFloats>()); },
+         "[isNotInterface] - this argument should not be an interface"},
+    };
+    for (const auto& failure : failures)
+        EXPECT_ERROR(failure.first(), IllegalArgumentError, "[common.system::Assert]" + failure.second);
+    EXPECT_ERROR(
+        Assert::notAbstract(Galley(), galley), errors::AbstractClassError,
+        "AbstractClassError: [common.system::Assert][notAbstract] - harbour::Galley instance is an instance of "
+        "an abstract class, cannot be instantiated");
+    EXPECT_ERROR(Assert::notAbstract(Galley(), galley, "own"), errors::AbstractClassError, "own");
+
+    Assert::notNull(false);
+    Assert::notNull("");
+    Assert::hasText(" a ");
+    Assert::subclassOf(galley, boat);
+    Assert::equalsClassOrSubclassOf(galley, boat);
+    Assert::instanceOf(make<Galley>(), classOf<IFloats>());
+    Assert::implementationOf(galley, classOf<IFloats>());
+    Assert::collectionContains("harbour", "bou");
+    Assert::containsKey(make<Boat>(1), "crew");
+    Assert::isNotInterface(boat);
 }
 
 TEST(Assert, ItsErrorKindsKnowTheirOwnTypeAndKeepTheirTextAndId) {

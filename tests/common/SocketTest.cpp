@@ -106,6 +106,16 @@ TEST(KeyboardMap, RoutesExactCombinationsAndLetLowKeyCodesShareTheDigitsEntries)
 
     for (const Value& refused : {Value(""), Value("ab"), Value(0), Value(nullptr)})
         EXPECT_ERROR(keys.map(refused), ArgumentError, "common.system.keyboard::KeyboardMap, argument error");
+
+    heard.clear();
+    keys.map(13, false, false, true).keyDown.add({&keys, [&] { heard += "shift-enter "; }});
+    keys.map("a", true, true, true).keyUp.add({&keys, [&] { heard += "all-a "; }});
+    host.pressKey(13);
+    host.pressKey(13, {.shift = true});
+    host.pressKey('A', {.shift = true, .ctrl = true}, 'a');
+    host.pressKey('A', {.shift = true, .ctrl = true, .alt = true}, 'a');
+    EXPECT_EQ(heard, "shift-enter all-a ");
+    EXPECT_NO_THROW(keys.map("1"));
 }
 
 }

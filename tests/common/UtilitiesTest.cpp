@@ -118,4 +118,14 @@ TEST(Color, CutsFractionsAndClampsChannels) {
     EXPECT_EQ((color::Rgb{255, 0, 16}.toString()), "[rgb(red:ff, green:0, blue:10)]");
     EXPECT_EQ(Color::hexToRgba(0x80FF4010).toString(), "[rgba(red:ff, green:40, blue:10, alpha:80)]");
     EXPECT_EQ(Color{0x0A0B}.toString(), "a0b");
+
+    EXPECT_EQ(Color::interpolateColorsRgb(0x80FF4010, 0xFF123456, 0), 0xFF4010u) << "the first colour, alpha 0";
+    EXPECT_EQ(Color::interpolateColorsRgb(0x80FF4010, 0xFF123456, 1), 0x123456u);
+    EXPECT_EQ(Color::interpolateColorsRgb(0x010000, 0x01FF00, 2), 0x00FE00u) << "channels beyond 255 pack by XOR";
+    EXPECT_EQ(Color::interpolateColorsRgb(0, 0xFFFFFF, std::numeric_limits<double>::quiet_NaN()), 0u);
+    EXPECT_EQ((std::array{Color::red(0x80FF4010), Color::green(0x80FF4010), Color::blue(0x80FF4010)}),
+              (std::array{255u, 64u, 16u}));
+    EXPECT_EQ(Color::rgbaToHex(-1, 0, 0, 0), 0xFFFF0000u) << "a signed channel shifted as it is";
+    EXPECT_EQ(Color::invert(0xFF000000), 0x01FFFFFFu);
+    EXPECT_EQ(Color::hexToVector(0x123456), (std::vector<std::uint32_t>{0x12, 0x34, 0x56}));
 }

@@ -1,7 +1,9 @@
 #include "common/system/errors/Errors.h"
 #include "mvc/IConfigurable.h"
 #include "mvc/MVCContext.h"
+#include "mvc/Processors.h"
 #include "mvc/binding/Binding.h"
+#include "mvc/commands/EventCommandMap.h"
 #include "mvc/mediators/MediatorContext.h"
 #include "mvc/mediators/TargetProviders.h"
 #include "support/Printers.h"
@@ -36,6 +38,39 @@ TEST_F(Mvc, AChildContextShadowsTheBusAndConfiguresBeforeItExecutes) {
     EXPECT_EQ(trace, "child child run run ");
     EXPECT_EQ(child.getObject<::Setup>()->bus, &child.dispatcher());
     EXPECT_EQ(context.getObject<IEventCommandMap>(), &context.commands());
+}
+
+/// A context that installs its configuration as it is made, as the game's contexts do.
+struct Harbour : MVCContext {
+    static void describe(Describe<Harbour>& type) { type.base<MVCContext>(); }
+    Harbour() { install(classOf<::Setup>()); }
+};
+
+TEST_F(Mvc, TheContextsOwnNamesComeBeforeTheRestAtItsStart) {
+    const Object* bus = &context.dispatcher();
+    const Object* commands = &context.commands();
+    EXPECT_EQ(context.getObject<EventDispatcher>().get(), bus);
+    EXPECT_EQ(context.getObject<EventCommandMap>().get(), commands);
+    EXPECT_EQ(context.getObject<common::context::Context>().get(), &context);
+    EXPECT_FALSE(context.getObject<IDispatcher>()) << "mapped only as the context initializes";
+    EXPECT_FALSE(context.getObject<binding::IBinding>());
+    context.initialize();
+    for (const Object* named : std::initializer_list<const Object*>{context.getObject<IEventDispatcher>().get(),
+                                                                    context.getObject<IDispatcher>().get(),
+                                                                    context.getObject<EventDispatcher>().get()})
+        EXPECT_EQ(named, bus);
+    EXPECT_EQ(context.getObject<IEventCommandMap>().get(), commands);
+    EXPECT_EQ(context.getObject<IContext>().get(), static_cast<const Object*>(&context));
+    EXPECT_EQ(context.getObject<MVCContext>().get(), &context);
+    EXPECT_TRUE(context.getObject<binding::IBinding>());
+    EXPECT_TRUE(context.getObject<ConfigurationProcessor>() && context.getObject<ExecuteProcessor>());
+
+    Harbour harbour;
+    EXPECT_EQ(trace, "");
+    harbour.initialize();
+    harbour.initialize();
+    EXPECT_EQ(trace, "root run ");
+    EXPECT_EQ(harbour.getObject<::Setup>()->bus, &harbour.dispatcher());
 }
 
 struct Purse : Object {
@@ -105,6 +140,60 @@ TEST_F(Mvc, AOneTimeCommandStaysUntilItSucceedsAndAFailureUnmapsTheEvent) {
     EXPECT_EQ(trace, "a1 ");
 }
 
+/// Tells which of its two event members it was given; forgets both after each run.
+struct Watch : ICommand, IDisposable {
+    static void describe(Describe<Watch>& type) {
+        type.base<ICommand, IDisposable>().inject("event", &Watch::event).inject("storm", &Watch::storm);
+    }
+    void execute() override { trace += std::string("W") + (event ? "e" : "") + (storm ? "s" : "") + " "; }
+    void dispose() override { event = storm = nullptr; }
+    Weak<Event> event;
+    Weak<StormEvent> storm;
+};
+
+struct Remover : ICommand {
+    static void describe(Describe<Remover>& type) { type.base<ICommand>().inject("commands", &Remover::commands); }
+    void execute() override {
+        commands->unmap("call").remove(classOf<Watch>());
+        trace += "R ";
+    }
+    Weak<IEventCommandMap> commands;
+};
+
+struct Nest : ICommand {
+    static void describe(Describe<Nest>& type) {
+        type.base<ICommand>().inject("event", &Nest::event).inject("bus", &Nest::bus);
+    }
+    Nest() { ++made; }
+    void execute() override {
+        if (event->type() == "deep") bus->dispatchEventWith("deeper");
+    }
+    Weak<Event> event;
+    Weak<IDispatcher> bus;
+    static inline int made = 0;
+};
+
+TEST_F(Mvc, EachEventRunsTheCommandsOfItsClassUnderItsOwnClass) {
+    EXPECT_EQ(&context.commands().map("call"), &context.commands().map("call", &classOf<Event>()));
+    EXPECT_NE(&context.commands().map("call"), &context.commands().map("call", &classOf<StormEvent>()));
+    context.commands().map("call").add(classOf<Remover>(), true);
+    context.commands().map("call").add(classOf<Watch>(), true);
+    context.commands().map("call").add(classOf<Watch>());
+    context.initialize();
+    context.dispatcher().dispatchEventAs<StormEvent>("call");
+    EXPECT_EQ(trace, "R Ws ") << "a removal waits for the next event; the event comes under its own class";
+    EXPECT_FALSE(context.injector().getProvider(classOf<StormEvent>()));
+    context.dispatcher().dispatchEventWith("call");
+    EXPECT_EQ(trace, "R Ws ") << "both were one-time";
+
+    context.commands().map("deep").add(classOf<Nest>());
+    context.commands().map("deeper").add(classOf<Nest>());
+    context.dispatcher().dispatchEventWith("deep");
+    EXPECT_EQ(Nest::made, 2) << "a second object while the first runs";
+    context.dispatcher().dispatchEventWith("deep");
+    EXPECT_EQ(Nest::made, 2) << "both come back to the pool";
+}
+
 struct Deck : IDisposable {
     static void describe(Describe<Deck>& type) { type.base<IDisposable>(); }
     void dispose() override { trace += "view-gone "; }
@@ -131,6 +220,34 @@ TEST_F(Mvc, AMediatorGetsItsViewOnceAndLosesItInOrder) {
     mediators.unmap(classOf<Captain>());
     EXPECT_EQ(trace, "mediate unmediate view-gone mediate unmediate view-gone mediator-gone ");
     EXPECT_FALSE(mediators.getObject<Captain>());
+}
+
+/// A view provider that only says what is asked of it.
+struct Herald : IMediatorProvider {
+    static void describe(Describe<Herald>& type) { type.base<IMediatorProvider>().constructor<std::string>(); }
+    explicit Herald(std::string mark) : mark(std::move(mark)) {}
+    void provide(Object&, const Class*) override { trace += mark + "-provide "; }
+    void unProvide() override { trace += mark + "-unprovide "; }
+    void dispose() override { trace += mark + "-dispose "; }
+    std::string mark;
+};
+
+Ref<Herald> herald(const char* mark) {
+    return classOf<Herald>().construct({mark}).as<Herald>();
+}
+
+TEST_F(Mvc, ASecondTargetBeforeAnyResolutionOnlyReplacesTheViewProvider) {
+    MediatorContext mediators(&context);
+    EXPECT_EQ(&mediators.map<Captain>(), &mediators.map<Captain>());
+    mediators.map<Captain>().targetProvider(herald("1"));
+    mediators.map<Captain>().targetProvider(herald("2"));
+    EXPECT_EQ(trace, "1-unprovide 1-dispose ");
+    const auto captain = mediators.getObject<Captain>();
+    mediators.getObject<Captain>();
+    EXPECT_EQ(trace, "1-unprovide 1-dispose 2-provide ");
+    EXPECT_ERROR(mediators.map<Captain>().toFactory(classOf<IMediator>()), common::system::errors::IllegalArgumentError,
+                 "type can't bee an interface");
+    EXPECT_EQ(mediators.getObject<Captain>(), captain) << "the map keeps its former provider";
 }
 
 TEST_F(Mvc, WithoutAProviderTheViewIsOnlyInjectedAndOnlyIntoTheFirstMediator) {

@@ -38,7 +38,10 @@ Ref<Event> Event::fromPool(std::string_view type, bool bubbles, const Value& dat
 
 void Event::toPool(Event& event) {
     if (std::exchange(event.inPool_, true)) return;
-    if (!event.disposed_) event.reset(event.type_, event.bubbles_, {});
+    // A listener may have disposed of the event in a dispatch that it forwarded, which then gave the target back.
+    event.data_ = Value();
+    event.target_.reset();
+    event.currentTarget_.reset();
     plainPool().put(&event);
 }
 

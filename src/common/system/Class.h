@@ -18,7 +18,7 @@ public:
     enum class BuiltIn { Int, Uint, Number, String, Boolean, Object, Array, Class, Function, Date, XML, XMLList, Map };
 
     static constexpr std::string_view VECTOR = "vec::Vector.";
-    /// Ends the package of a class that is private to one source file.
+    /// Stands in the package of a class that is private to one source file.
     static constexpr std::string_view PRIVATE_MARKER = "(anonymous namespace)";
 
     static const Class& builtIn(BuiltIn kind);

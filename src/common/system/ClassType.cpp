@@ -18,7 +18,11 @@ const Type* ClassType::getInstanceTypeByClassName(std::string_view className) {
 }
 
 bool ClassType::isPrivateClass(const Value& object) {
-    return !object.isNone() && getAsClass(object).packageName().ends_with(Class::PRIVATE_MARKER);
+    if (object.isNone()) return false;
+    const Class& type = getAsClass(object);
+    const std::string_view package = type.packageName();
+    return type.qualifiedName().find("::") != std::string::npos &&
+           (package.empty() || package.find(Class::PRIVATE_MARKER) != std::string_view::npos);
 }
 
 const Class& ClassType::getAsClass(const Value& value) {
@@ -77,6 +81,8 @@ Value ClassType::cast(const Value& value, const Class* toType) {
             if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
             return parseFloat(text);
         }
+    } else if (toType->is(Kind::Number) && !value.isNone()) {
+        return Value(value.toString()).toNumber();
     }
     if (std::optional<Value> converted = toPrimitive(value, *toType)) return *converted;
     if (!value.isNone() && !getClass(value)->isA(*toType))

@@ -198,7 +198,8 @@ std::vector<std::string> ObjectUtils::getNamesOfMembers(const Value& value, unsi
             names.push_back(property->name());
     add(CONSTANT_FLAG, type->constants());
 
-    if (!wanted(DYNAMIC_FLAG)) return names;
+    // Only a dynamic class or a proxy has keys of its own: a typed list has none.
+    if (!wanted(DYNAMIC_FLAG) || !(type->isDynamic() || type->isProxy())) return names;
     for (const Value::Entry& entry : value.entries())
         names.push_back(entry.first);
     for (std::size_t i = 0; i < value.elements().size(); ++i)
