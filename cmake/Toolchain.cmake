@@ -22,8 +22,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+    # Depend mode looks a result up by the contents of every file that went into it. Without it, a header that changed
+    # only in a comment preprocesses as before, and the cache hands back a precompiled header whose record of the
+    # files it includes no longer matches them: the compiler then reads those headers a second time.
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env
-        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" "${CCACHE}")
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" "CCACHE_DEPEND=1" "${CCACHE}")
 endif()
 
 if(EMSCRIPTEN)
