@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/system/Pool.h"
 #include "game/managers/Fwd.h"
 #include "game/records/Record.h"
 #include "game/view/kit/Entrances.h"
@@ -49,18 +50,16 @@ public:
 
     /// A spare row, or a new one.
     Ref<Row> take() {
-        if (spares_.empty()) return makeRow_();
-        Ref<Row> row = std::move(spares_.back());
-        spares_.pop_back();
-        return row;
+        Ref<Row> row = spares_.take();
+        return row ? row : makeRow_();
     }
     /// The row must be off its box.
-    void give(Ref<Row> row) { spares_.push_back(std::move(row)); }
+    void give(Ref<Row> row) { spares_.put(std::move(row)); }
     size_t size() const { return spares_.size(); }
 
 private:
     std::function<Ref<Row>()> makeRow_;
-    std::vector<Ref<Row>> spares_;
+    common::system::Pool<Row> spares_;
 };
 
 /// One leaderboard: a scroll pane whose box holds the part's own children (a panel, a header) and, after them, the
