@@ -216,6 +216,11 @@ TEST_F(Hand, ASelectedCardRisesAndMarksItsCostOnce) {
     hand().unselect();
     EXPECT_FALSE(hud()["elixir/selectCardelExir"].visible());
     EXPECT_THAT(announced, ElementsAre(0, 2, -1));
+
+    hand().hideCard(3);
+    EXPECT_FALSE(hand().card(3).visible());
+    hand().visibleAt(3, true);
+    EXPECT_TRUE(hand().card(3).visible());
 }
 
 TEST_F(Hand, TheBarSpringsOnTheBattlesClockWhileSweepAndShakeGoOn) {
@@ -257,9 +262,11 @@ TEST_F(Hand, ADearCardFillsClockwiseFromTheTop) {
         const double angle = degrees * std::acos(-1) / 180;
         return colour.hitTest(colour.localBounds().center() + Point{std::sin(angle), -std::cos(angle)} * 60) != nullptr;
     };
+    const auto& icon = hud().get<ImageBox>("card1/card1/icon");
     hand().cardEnabled(0, false, 4, 1.5);
     EXPECT_TRUE(colour.visible());
-    EXPECT_FALSE(hud()["card1/card1/icon"].saturated());
+    EXPECT_FALSE(icon.saturated());
+    EXPECT_EQ(icon.color(), 0xFFFFFFu) << "grey, and not darkened as well";
     EXPECT_TRUE(filledAt(3) && filledAt(132));
     EXPECT_FALSE(filledAt(138) || filledAt(357));
 

@@ -17,16 +17,19 @@ constexpr double SHAKE_FROM = -0.7, SHAKE_TO = 1.4;
 constexpr double SHAKE_TIME = 0.15, SHAKE_TIME_SPREAD = 0.05;
 constexpr int SHAKE_RUNS = 1000;
 
-/// The share `fill` of a polygon that covers the box, from twelve o'clock.
-std::vector<Point> pieOver(const Rect& box, double fill) {
-    const double radius = box.height / std::cos(Math2::PI / PIE_SIDES);
+/// The share `fill` of a polygon that covers a box of that size at the origin, from twelve o'clock clockwise.
+std::vector<Point> pieOver(double width, double height, double fill) {
+    const double radius = height / std::cos(Math2::PI / PIE_SIDES);
+    const Point centre{width / 2, height / 2};
     const auto rim = [&](double turns) {
-        return box.center() + Point{std::sin(turns * 2 * Math2::PI), -std::cos(turns * 2 * Math2::PI)} * radius;
+        const double angle = (turns - 0.25) * 2 * Math2::PI;
+        return centre + Point{std::cos(angle), std::sin(angle)} * radius;
     };
-    std::vector<Point> outline;
-    if (fill < 1) outline = {rim(fill), box.center()};
-    for (int side = 0; side < fill * PIE_SIDES; ++side)
+    std::vector<Point> outline{centre};
+    const double sides = fill * PIE_SIDES;
+    for (int side = 0; side <= int(std::floor(sides)); ++side)
         outline.push_back(rim(double(side) / PIE_SIDES));
+    if (sides != std::floor(sides)) outline.push_back(rim(fill));
     return outline;
 }
 
@@ -34,9 +37,8 @@ std::vector<Point> pieOver(const Rect& box, double fill) {
 
 DeckItemView::DeckItemView(int index, Elements slot, Juggler& uiClock)
     : index_(index), slot_(std::move(slot)), icon_(slot_.get<ImageBox>("icon")),
-      iconHidden_(slot_.get<ImageBox>("iconHidden")), frame_(slot_["frame"]),
-      pie_(slot_.root().emplace<stage::Shape>()), uiClock_(uiClock), shake_(make<Tween>()),
-      rest_(slot_.root().position()) {
+      iconHidden_(slot_.get<ImageBox>("iconHidden")), pie_(slot_.root().emplace<stage::Shape>()), uiClock_(uiClock),
+      shake_(make<Tween>()), rest_(slot_.root().position()) {
     Container& face = slot_.root();
     setName(face.name());
     setPosition(rest_);
@@ -71,14 +73,14 @@ void DeckItemView::setSelected(bool selected) {
 
 void DeckItemView::setActive(bool active) {
     icon_.setSaturated(active);
-    icon_.setColor(active ? 0xFFFFFF : 0x909090);
     iconHidden_.setVisible(!active);
 }
 
 void DeckItemView::activeProgress(double needElixir, double availableElixir) {
     const double fill = availableElixir < needElixir ? availableElixir / needElixir : 1;
     pie_.clear();
-    if (fill > 0) pie_.fillPolygon(pieOver(iconHidden_.bounds(), fill), 0xFFFFFF);
+    const Rect box = iconHidden_.bounds();
+    if (fill > 0) pie_.fillPolygon(pieOver(box.width, box.height, fill), 0xFFFFFF);
 }
 
 void DeckItemView::startShake() {
@@ -98,7 +100,6 @@ void DeckItemView::stopShake() {
 
 void DeckItemView::setTilt(double degrees) {
     icon_.setRotation(Math2::deg2rad(degrees));
-    frame_.setRotation(icon_.rotation());
 }
 
 void DeckItemView::setRation(double ratio) {

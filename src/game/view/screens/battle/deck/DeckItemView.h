@@ -51,7 +51,6 @@ private:
     int index_;
     Elements slot_;
     ImageBox &icon_, &iconHidden_;
-    DisplayObject& frame_;
     stage::Shape& pie_;
     Weak<Juggler> uiClock_;
     Ref<Tween> shake_;
