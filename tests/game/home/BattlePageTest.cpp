@@ -1,5 +1,6 @@
 #include "game/home/HomeJourney.h"
 #include "game/managers/arenas/ArenaManager.h"
+#include "game/managers/chests/TimedChestManagers.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/records/ArenaRecord.h"
@@ -7,6 +8,7 @@
 #include "game/view/kit/ViewKit.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
+#include "stage/animation/Juggler.h"
 
 namespace tests {
 namespace {
@@ -55,6 +57,39 @@ TEST_F(BattlePage, ASearchIsStoppedAndTheNextOneWinsAChestAndCrowns) {
         waitForText(player, "crownChest/level", shown);
     player.play(1);
     EXPECT_EQ(player.text("crownChest/level"), "3/10");
+}
+
+TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
+    const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
+    const Elements stars = frame().currentView()->ui().at("starsCrown");
+    ScreenManager& screens = player.get<ScreenManager>();
+    ASSERT_EQ(player.get<CrownChestManager>().current(), 0);
+    // The stars that fly on the way back from a battle after which the player holds so many crowns.
+    const auto comeBackWith = [&](int crowns) {
+        screens.showScreen(ScreenId::BATTLE);
+        edit([crowns](server::Account& account) { account.crowns = crowns; });
+        screens.showScreen(ScreenId::MAIN);
+        player.play(0.1);
+        std::vector<std::string> flying;
+        for (const char* star : {"star1", "star2", "star3"})
+            if (clock.containsTweens(stars[star])) flying.emplace_back(star);
+        return flying;
+    };
+
+    EXPECT_THAT(comeBackWith(2), ElementsAre("star2", "star3"));
+    player.play(0.8);
+    EXPECT_THAT(comeBackWith(2), IsEmpty()) << "no crowns this time";
+    const DisplayObject& star = stars["star2"];
+    const Point standing = star.position();
+    const double alpha = star.alpha();
+    player.play(1);
+    EXPECT_EQ(star.position(), standing);
+    EXPECT_EQ(star.alpha(), alpha);
+    EXPECT_GT(alpha, 0) << "it is left where it stood, not hidden";
+
+    EXPECT_THAT(comeBackWith(8), IsEmpty()) << "six crowns are more than a battle brings";
+    EXPECT_THAT(comeBackWith(10), ElementsAre("star2", "star3"));
+    EXPECT_THAT(comeBackWith(10), IsEmpty()) << "the full chest set the count back to 0, and ten are too many";
 }
 
 TEST_F(BattlePage, ALongSearchOffersTraining) {

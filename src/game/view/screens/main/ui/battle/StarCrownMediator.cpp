@@ -30,32 +30,34 @@ constexpr struct {
 }
 
 StarCrownMediator::StarCrownMediator(Elements container, Juggler& clock) : ui_(std::move(container)), clock_(clock) {
+    for (const Elements::Path star : {"star1", "star2", "star3"})
+        ui_[star].setAlpha(0);
     TransitionsUtils::registerAll();
-    stopAnimation();
 }
 
 void StarCrownMediator::startAnimate(int count) {
+    // Fewer crowns fly the last of these.
     static constexpr Flight FLIGHTS[] = {
-        {"star2", 0.8, {801, 1305}, {883, 423}},
-        {"star3", 0.95, {831, 1305}, {893, 423}},
         {"star1", 0.88, {751, 1305}, {863, 423}},
+        {"star3", 0.95, {831, 1305}, {893, 423}},
+        {"star2", 0.8, {801, 1305}, {883, 423}},
     };
     stopAnimation();
     if (count < 1 || count > std::ssize(FLIGHTS)) return;
-    for (int i = 0; i < count; ++i)
+    for (int i = std::ssize(FLIGHTS) - count; i < std::ssize(FLIGHTS); ++i)
         fly(FLIGHTS[i]);
 }
 
+// The stars stay where they are.
 void StarCrownMediator::stopAnimation() {
     for (const Ref<Tween>& tween : std::exchange(tweens_, {}))
         tween->stop();
-    for (const Ref<DisplayObject>& star : ui_.root().children())
-        star->setAlpha(0);
 }
 
 void StarCrownMediator::fly(const Flight& flight) {
     DisplayObject& star = ui_[flight.star];
     star.setPosition(flight.from);
+    star.setAlpha(0);
     star.setScale(START_SCALE);
     star.setSkewY(0);
 
