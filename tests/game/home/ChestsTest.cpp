@@ -78,7 +78,7 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     EXPECT_EQ(player.text("slot1"), "Chest slot");
 }
 
-TEST_F(HomeChests, TheWindowReadsTheSlotsAtItsOpeningAndOnlyItsPriceFollowsTheClock) {
+TEST_F(HomeChests, TheWindowFollowsTheSlotsAndOnlyItsPriceFollowsTheClock) {
     giveChests({TIN, BRASS, CORAL});
     openSlot("slot0");
     player.tap("unlockButton");
@@ -101,10 +101,10 @@ TEST_F(HomeChests, TheWindowReadsTheSlotsAtItsOpeningAndOnlyItsPriceFollowsTheCl
     openSlot("slot1");
     look(player, "waiting-chest");
 
-    // The other slot is done, but the window keeps its look, and the buy button now starts the unlocking.
+    // The other slot is done, and the window offers to start unlocking this one instead of gems.
     skip(900);
-    EXPECT_TRUE(player.find("buyButton") && player.find("unlockAnotherTitle"));
-    player.tap("buyButton");
+    EXPECT_FALSE(player.find("buyButton") || player.find("unlockAnotherTitle"));
+    player.tap("unlockButton");
     EXPECT_EQ(lastRequest("startOpen"), R"({"position":1})");
     EXPECT_EQ(gems(), 19);
 
@@ -121,6 +121,27 @@ TEST_F(HomeChests, TheWindowReadsTheSlotsAtItsOpeningAndOnlyItsPriceFollowsTheCl
     EXPECT_EQ(lastRequest("openChest"), R"({"position":1})");
     EXPECT_EQ(gems(), 19) << "an unlocked chest costs nothing";
     leaveRewards();
+}
+
+TEST_F(HomeChests, TheWindowClosesWhenItsChestIsGone) {
+    giveChests({TIN, CORAL});
+    openSlot("slot0");
+    player.tap("unlockButton");
+    openSlot("slot1");
+    // Another device of the player's has bought it.
+    edit([](server::Account& account) { account.chests.at(1) = {}; });
+    EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
+    EXPECT_EQ(player.text("slot1"), "Chest slot");
+}
+
+TEST_F(HomeChests, AChestThatTheGameDoesNotKnowIsAnEmptySlot) {
+    edit([](server::Account& account) { account.chests.at(2) = {9999}; });
+    EXPECT_EQ(player.text("slot2"), "Chest slot");
+    heard(Sounds::SOUND_SELECT_ITEM);
+    player.tap("slot2");
+    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    player.play(0.5);
+    EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
 }
 
 TEST_F(HomeChests, GemsOpenAChestAtOnceOrAreAskedFor) {
@@ -187,6 +208,15 @@ TEST_F(HomeChests, TheCrownChestTakesTenCrownsAndACharge) {
     waitForText(player, "", "A new Captain's Chest comes");
     EXPECT_EQ(requests("openFreeVantorChest").size(), 2u);
     look(player, "crown-chest");
+
+    // A charge comes back: the bar takes the countdown's place, and the tick still writes the hidden time.
+    edit([](server::Account& account) { account.crowns = 0; });
+    EXPECT_THAT(player.text("crownChest"), HasSubstr("Next in"));
+    const auto& countdown = cast<TextLabel>(player.element("crownChest/time"));
+    skip(24 * 3600);
+    EXPECT_THAT(player.text("crownChest"), HasSubstr("Win crowns to open | 0/10"));
+    EXPECT_FALSE(countdown.visible());
+    EXPECT_EQ(countdown.text(), player.get<TimerManager>().formatWith(0));
 }
 
 }

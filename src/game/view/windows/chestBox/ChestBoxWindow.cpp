@@ -115,21 +115,41 @@ void ChestBoxWindowMediator::onOpen() {
     const Ref<ChestBoxData> slot = infoData();
     if (!slot) return close();
     position_ = slot->position;
-    const Ref<ChestBoxItem> item = chests_->getChest(position_);
+    const Ref<ChestRecord> record = chest();
     // The slot row opens it only for a chest that has its record; the slot may have emptied since.
-    const Ref<ChestRecord> record = records_->getById(item->id);
     if (!record) return close();
     if (const Ref<ChestSoundCSV> sounds = chestSounds_->getBy(record->type)) kit_->play(sounds->select);
 
     ChestBoxWindowView& window = currentView();
-    const bool unlocking = chests_->openingPosition() == position_;
     window.setMinimum(record->rareMin > 0 || record->epicMin > 0 ? localize(Texts::CONTAINS) : "");
     window.setSubTitle(localize(Texts::OPEN_NOW));
     window.setGoldTitle(localize(Texts::GOLD));
     window.setCardTitle(localize(Texts::CARDS));
     showContents(*record);
+    showSlots(*record);
+    window.setEpicTitle(localize(CardType::getLocalizationKey(CardType::EPIC)));
+    window.setRareTitle(localize(CardType::getLocalizationKey(CardType::RARE)));
+    window.setRare(record->rareMin);
+    window.setEpic(record->epicMin);
+    placeAction(*record);
+    chests_->addEventListener(Event::CHANGE, {this, &ChestBoxWindowMediator::onSlotsChange});
+}
 
-    const int price = ItemManager::getPriceByTime(unlocking ? chests_->remainingTime() : record->time);
+void ChestBoxWindowMediator::onClose() {
+    timer_->removeEventListener(TimerEvent::TICK, {this, &ChestBoxWindowMediator::onTick});
+    chests_->removeEventListener(Event::CHANGE, {this, &ChestBoxWindowMediator::onSlotsChange});
+}
+
+Ref<ChestRecord> ChestBoxWindowMediator::chest() const {
+    return records_->getById(chests_->getChest(position_)->id);
+}
+
+// What the state of the slots decides: the price, the action offered, and whether the price follows the clock.
+void ChestBoxWindowMediator::showSlots(const ChestRecord& record) {
+    ChestBoxWindowView& window = currentView();
+    const bool unlocking = chests_->openingPosition() == position_;
+    const bool unlockable = !chests_->hasOpeningChest() && !chests_->getChest(position_)->opened;
+    const int price = ItemManager::getPriceByTime(unlocking ? chests_->remainingTime() : record.time);
     window.setPriceAvailable(items_->gems() >= price);
     window.setPrice(price);
     window.setUnlockAnotherTitle(localize(Texts::UNLOCK_ERROR));
@@ -137,18 +157,22 @@ void ChestBoxWindowMediator::onOpen() {
     window.setUnlockTitle(localize(Texts::UNLOCK_IN));
     window.setUnlockTime(timer_->formatWith(chests_->remainingTime()));
     window.setUnlockButtonTitle(localize(Texts::UNLOCK_IN));
-    window.setUnlockButtonTime(timer_->formatWith(record->time));
-    window.setUnlockButtonAvailable(!chests_->hasOpeningChest() && !item->opened);
-    window.setEpicTitle(localize(CardType::getLocalizationKey(CardType::EPIC)));
-    window.setRareTitle(localize(CardType::getLocalizationKey(CardType::RARE)));
-    window.setRare(record->rareMin);
-    window.setEpic(record->epicMin);
-    placeAction(*record);
+    window.setUnlockButtonTime(timer_->formatWith(record.time));
+    window.setUnlockButtonAvailable(unlockable);
+    shownState_ = {unlocking, unlockable};
     if (unlocking) timer_->addEventListener(TimerEvent::TICK, {this, &ChestBoxWindowMediator::onTick});
 }
 
-void ChestBoxWindowMediator::onClose() {
-    timer_->removeEventListener(TimerEvent::TICK, {this, &ChestBoxWindowMediator::onTick});
+// The buttons act on the slots as they are at the tap, so the window follows them: it closes when its chest has gone,
+// and shows what another chest's unlocking or its end allows. A chest that has just been unlocked keeps the look of
+// its unlocking, at the last price, until the tap that collects it.
+void ChestBoxWindowMediator::onSlotsChange() {
+    const Ref<ChestRecord> record = chest();
+    if (!record) return close();
+    if (chests_->getChest(position_)->opened) return;
+    const bool unlocking = chests_->openingPosition() == position_;
+    const bool unlockable = !chests_->hasOpeningChest();
+    if (std::pair{unlocking, unlockable} != shownState_) showSlots(*record);
 }
 
 void ChestBoxWindowMediator::showContents(const ChestRecord& chest) const {

@@ -72,8 +72,7 @@ private:
     Weak<TouchController> buyTouch_, unlockTouch_;
 };
 
-/// Opened for one slot. It reads the slots once, at opening: afterwards only the price follows the clock, so a button
-/// does what the slots call for at the moment of the tap.
+/// Opened for one slot. The price of an unlocking chest follows the clock, and the action offered follows the slots.
 class ChestBoxWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<ChestBoxWindowMediator>& type);
@@ -86,7 +85,11 @@ private:
     void onOpen() override;
     void onClose() override;
 
+    /// Null once the slot holds no chest.
+    Ref<ChestRecord> chest() const;
     void showContents(const ChestRecord& chest) const;
+    void showSlots(const ChestRecord& record);
+    void onSlotsChange();
     void placeAction(const ChestRecord& chest) const;
     void onTick();
     void onUnlock();
@@ -98,6 +101,8 @@ private:
     Weak<TimerManager> timer_;
     Weak<ChestSoundCsvMap> chestSounds_;
     int position_ = 0;
+    /// Whether this chest was unlocking, and whether it could start to, when the window was last filled.
+    std::pair<bool, bool> shownState_;
 };
 
 }

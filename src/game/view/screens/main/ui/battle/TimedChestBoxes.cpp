@@ -41,6 +41,7 @@ void CrownLevel::setValue(int value) {
 ChestBounce::ChestBounce(DisplayObject& chest, const Hop& hop, Juggler& clock)
     : chest_(chest), hop_(hop), clock_(clock), restY_(chest.y()), restScale_(chest.scaleY()) {}
 
+// The scale goes back with the height: a hop cut short would leave the chest squashed.
 void ChestBounce::setBouncing(bool bouncing) {
     tween_->stop();
     chest_->setY(restY_);
@@ -84,9 +85,8 @@ void TimedChestBox::showComplete(bool complete) {
     pulse_->repeat(Tween::FOREVER, true).start(kit_->juggler());
 }
 
-void TimedChestBox::setCountingDown(bool counting) {
-    ui_.show("time", counting);
-    if (!counting) return timer_->removeEventListener(TimerEvent::TICK, {this, &TimedChestBox::onTick});
+void TimedChestBox::listenToTick(bool listen) {
+    if (!listen) return timer_->removeEventListener(TimerEvent::TICK, {this, &TimedChestBox::onTick});
     timer_->addEventListener(TimerEvent::TICK, {this, &TimedChestBox::onTick});
 }
 
@@ -96,8 +96,7 @@ void TimedChestBox::refuse(std::string_view reason) const {
 }
 
 void TimedChestBox::onTick() {
-    // It is NaN until the server has spoken.
-    if (const double seconds = secondsLeft(); seconds > 0) ui_.setText("time", timer_->formatWith(seconds));
+    if (const std::optional<double> seconds = secondsLeft()) ui_.setText("time", timer_->formatWith(*seconds));
 }
 
 void FreeChestsMediator::describe(Describe<FreeChestsMediator>& type) {
@@ -117,7 +116,8 @@ void FreeChestsMediator::initialize(Container& container) {
 void FreeChestsMediator::update() {
     const bool ready = chests_->available();
     showComplete(ready);
-    setCountingDown(!ready);
+    listenToTick(!ready);
+    ui_.show("time", !ready);
     ui_.show("next", !ready);
     for (int charge = 0; charge < chests_->count(); ++charge) {
         ui_[FREE_CHESTS[charge].chest].setSaturated(chests_->getAvailable(charge));
@@ -125,9 +125,11 @@ void FreeChestsMediator::update() {
     }
 }
 
-double FreeChestsMediator::secondsLeft() const {
-    const double first = chests_->getTime(FIRST_CHARGE);
-    return first > 0 ? first : chests_->getTime(LAST_CHARGE);
+// The times are NaN until the server has spoken.
+std::optional<double> FreeChestsMediator::secondsLeft() const {
+    for (const int charge : {FIRST_CHARGE, LAST_CHARGE})
+        if (const double seconds = chests_->getTime(charge); seconds > 0) return seconds;
+    return std::nullopt;
 }
 
 void FreeChestsMediator::onClick() {
@@ -158,8 +160,14 @@ void CrownChestMediator::setStars(int value) {
     shownCrowns_ = value;
     const bool complete = value == crowns_->total(), charged = crowns_->availableCount() > 0;
     showComplete(complete);
-    setCountingDown(!complete && !charged);
-    ui_.bind("toOpen", charged ? Texts::CHEST_TO_OPEN : Texts::NEXT_IN).setVisible(!complete);
+    // Once listened to, the tick goes on under the bar until the chest is complete.
+    if (complete || !charged) listenToTick(!complete);
+    ui_.show("time", !complete && !charged);
+    ui_.show("toOpen", !complete);
+    if (!complete && !charged)
+        ui_.bind("toOpen", Texts::NEXT_IN);
+    else if (!complete && value < crowns_->total())
+        ui_.bind("toOpen", Texts::CHEST_TO_OPEN);
     level_->setVisible(!complete && charged);
     ui_.show("star", !complete && charged);
     level_->setTotal(crowns_->total());
@@ -171,8 +179,9 @@ void CrownChestMediator::onChange() {
     setStars(screens_->anyScreen(ScreenId::BATTLE, ScreenId::ENEMY_SEARCH) ? shownCrowns_ : crowns_->current());
 }
 
-double CrownChestMediator::secondsLeft() const {
-    return crowns_->getTime(FIRST_CHARGE);
+std::optional<double> CrownChestMediator::secondsLeft() const {
+    const double seconds = crowns_->getTime(FIRST_CHARGE);
+    return std::isnan(seconds) ? std::nullopt : std::optional(seconds);
 }
 
 void CrownChestMediator::onClick() {

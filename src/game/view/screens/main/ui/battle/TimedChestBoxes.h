@@ -69,10 +69,11 @@ protected:
     /// The title is also the tooltip.
     void build(Container& container, const LayoutReference& layout, const char* title);
     void showComplete(bool complete);
-    void setCountingDown(bool counting);
+    void listenToTick(bool listen);
     void refuse(std::string_view reason) const;
 
-    virtual double secondsLeft() const = 0;
+    /// What the countdown shows; none leaves it as it is.
+    virtual std::optional<double> secondsLeft() const = 0;
     virtual void onClick() = 0;
 
     Weak<ViewKit> kit_;
@@ -96,7 +97,7 @@ public:
 
 private:
     void update();
-    double secondsLeft() const override;
+    std::optional<double> secondsLeft() const override;
     void onClick() override;
 
     Weak<FreeChestManager> chests_;
@@ -117,7 +118,7 @@ public:
 
 private:
     void onChange();
-    double secondsLeft() const override;
+    std::optional<double> secondsLeft() const override;
     void onClick() override;
 
     Weak<CrownChestManager> crowns_;
