@@ -4,9 +4,12 @@
 #include "game/records/DesignationRecord.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/MainScreenView.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
 #include "game/view/screens/main/ui/clans/clanList/ClanListMediator.h"
 #include "game/view/screens/main/ui/clans/clanSearch/ClanSearchMediator.h"
+#include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "server/world/World.h"
 #include "stage/controls/TextEntry.h"
 #include "stage/display/TextureBoxes.h"
@@ -308,6 +311,81 @@ TEST_F(ClanPage, AMemberBoundThatPushesTheOtherStepsItWithItsOwnSound) {
     EXPECT_EQ(player.text("membersBox"), "Members | 49 | to | 50");
     EXPECT_FALSE(player.element("membersBox/fromCountBox/buttonRight").saturated());
     EXPECT_FALSE(player.element("membersBox/toCountBox/buttonRight").saturated());
+}
+
+TEST_F(ClanPage, TheSearchViewWritesItsValuesAndLooksAndADisposedPageSearchesNoMore) {
+    const Ref<ClanSearchMediator> page = player.get<ViewContext>().getObject<ViewKit>()->create<ClanSearchMediator>();
+    page->initialize();
+    ClanSearchView& view = page->view();
+    using View = ClanSearchView;
+    const struct {
+        void (View::*set)(int) const;
+        TextLabel& (View::*label)() const;
+    } values[] = {
+        {&View::setMembersFromCountValueLabel, &View::membersFromCountValueLabel},
+        {&View::setMembersToCountValueLabel, &View::membersToCountValueLabel},
+        {&View::setClanPointsFromCountValueLabel, &View::clanPointsFromCountValueLabel},
+    };
+    for (const auto& [set, label] : values) {
+        (view.*set)(37);
+        EXPECT_EQ((view.*label)().text(), "37");
+    }
+    const std::pair<void (View::*)(bool) const, Player::Path> looks[] = {
+        {&View::setMembersFromCountButtonLeft, "membersBox/fromCountBox/buttonLeft"},
+        {&View::setMembersFromCountButtonRight, "membersBox/fromCountBox/buttonRight"},
+        {&View::setMembersToCountButtonLeft, "membersBox/toCountBox/buttonLeft"},
+        {&View::setMembersToCountButtonRight, "membersBox/toCountBox/buttonRight"},
+        {&View::setClanPointsFromCountButtonLeft, "clanPointsBox/fromCountBox/buttonLeft"},
+        {&View::setClanPointsFromCountButtonRight, "clanPointsBox/fromCountBox/buttonRight"},
+    };
+    for (const auto& [set, button] : looks)
+        for (const bool normal : {false, true}) {
+            (view.*set)(normal);
+            EXPECT_EQ(view.advancedSearchOnBox()[button].saturated(), normal) << button;
+        }
+
+    view.setInputString("Gulls");
+    EXPECT_EQ(view.inputString(), "Gulls");
+    const size_t searches = requests("clansSearch").size();
+    view.dispatchEventWith(Event::TRIGGERED);
+    EXPECT_EQ(lastRequest("clansSearch"), R"({"text":"Gulls","advanced":null})");
+    page->dispose();
+    view.dispatchEventWith(Event::TRIGGERED);
+    EXPECT_EQ(requests("clansSearch").size(), searches + 1);
+}
+
+TEST_F(ClanPage, TheSearchTextHoldsThePagerAndReadsAsNothingWhenItIsTheHint) {
+    const auto page = [&] {
+        return cast<MainScreenView>(*player.get<ScreenManager>().getView(ScreenId::MAIN)).currentView()->id();
+    };
+    const auto swipe = [&] {
+        player.drag(450, 700, 100, 700, 0.2);
+        player.play(1);
+    };
+    player.tap("tabRightBox");
+    const std::string hint = player.get<LocalizationManager>().localize(Texts::CLANS_CREATE_CLANNAME_HOLDER);
+    EXPECT_EQ(player.text("inputBox/inputText"), hint) << "the hint is the input's own text";
+    player.tap("inputBox/inputText");
+    EXPECT_EQ(player.text("inputBox/inputText"), "");
+    swipe();
+    EXPECT_EQ(page(), "clan");
+    player.type(hint);
+    player.tap("searchButtonBox");
+    EXPECT_EQ(lastRequest("clansSearch"), R"({"text":"","advanced":null})") << "a text as the hint reads is none";
+    swipe();
+    EXPECT_EQ(page(), "tv");
+}
+
+TEST_F(ClanPage, AFoundClanOpensItsWindowWithTheWayBack) {
+    player.tap("tabRightBox");
+    player.receive(R"({"clans": {"items": [{"id": 3, "name": "The Jolly Gulls"}]}})");
+    player.step();
+    player.tap("spriteBox/itemBox");
+    player.waitForWindow(WindowId::CLAN_INFO);
+    const auto shown = player.get<WindowsManager>().getWindow(WindowId::CLAN_INFO)->data<ClanInfoWindowData>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->id, 3);
+    EXPECT_TRUE(shown->goBack);
 }
 
 TEST_F(ClanPage, AReusedClanRowKeepsNothingOfItsFormerClan) {

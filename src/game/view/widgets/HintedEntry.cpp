@@ -1,6 +1,8 @@
 #include "game/view/widgets/HintedEntry.h"
 
 #include "embeds/Catalogues.h"
+#include "game/managers/localization/LocalizationManager.h"
+#include "game/view/kit/ViewKit.h"
 #include "stage/controls/TextEntry.h"
 
 namespace game::view {
@@ -13,11 +15,10 @@ constexpr uint32_t TEXT_COLOR = 0x1B2A41;
 }
 
 HintedEntry::HintedEntry(Elements box, std::string_view hintKey)
-    : ui_(std::move(box)), input_(ui_.get<TextEntry>("inputText")) {
-    ui_.bind("hint", hintKey);
+    : ui_(std::move(box)), input_(ui_.get<TextEntry>("inputText")), hintKey_(hintKey) {
     formatInput(*input_);
-    input_->addEventListener(stage::Event::CHANGE, {this, &HintedEntry::showHint});
-    input_->addEventListener(TextEntry::FOCUS_IN, {this, &HintedEntry::showHint});
+    ui_.kit().localization().bind(*input_, hintKey_);
+    input_->addEventListener(TextEntry::FOCUS_IN, {this, &HintedEntry::onFocusIn});
     input_->addEventListener(TextEntry::FOCUS_OUT, {this, &HintedEntry::onFocusOut});
 }
 
@@ -26,16 +27,22 @@ void HintedEntry::formatInput(TextEntry& input) {
 }
 
 std::string HintedEntry::text() const {
-    return input_->text();
+    return showsHint() ? "" : input_->text();
+}
+
+bool HintedEntry::showsHint() const {
+    return input_->text() == ui_.kit().localize(hintKey_);
+}
+
+// What is typed is the player's: a change of language leaves it alone.
+void HintedEntry::onFocusIn() {
+    if (!showsHint()) return;
+    ui_.kit().localization().unbind(*input_);
+    input_->setText("");
 }
 
 void HintedEntry::onFocusOut() {
-    if (StringUtil::isEmpty(text())) input_->setText("");
-    showHint();
-}
-
-void HintedEntry::showHint() const {
-    ui_.show("hint", !input_->hasFocus() && text().empty());
+    if (StringUtil::isEmpty(input_->text())) ui_.kit().localization().bind(*input_, hintKey_);
 }
 
 }

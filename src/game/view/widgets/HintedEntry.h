@@ -4,8 +4,8 @@
 
 namespace game::view {
 
-/// The text input "inputText" under its "hint", which shows while the input is idle and empty. The hint is never the
-/// input's text, so a change of language leaves what was typed alone.
+/// The text input "inputText", which shows the text of its hint while it is idle and empty. A text that reads as the
+/// hint counts as none.
 class HintedEntry : public Object {
 public:
     HintedEntry(Elements box, std::string_view hintKey);
@@ -14,14 +14,17 @@ public:
     static void formatInput(TextEntry& input);
 
     TextEntry& input() const { return *input_; }
+    /// The empty text while the input shows the hint.
     std::string text() const;
 
 private:
+    bool showsHint() const;
+    void onFocusIn();
     void onFocusOut();
-    void showHint() const;
 
     Elements ui_;
     Weak<TextEntry> input_;
+    std::string hintKey_;
 };
 
 }

@@ -49,7 +49,6 @@ void ClanEditWindowView::onSetContent() {
     TextEntry& input = inputText();
     HintedEntry::formatInput(input);
     input.setMultiline(true);
-    if (box.find("inputDescriptionBox/hint")) box.show("inputDescriptionBox/hint", false);
 }
 
 void ClanEditWindowView::setTextDescriptionMaxChars(int count) const {

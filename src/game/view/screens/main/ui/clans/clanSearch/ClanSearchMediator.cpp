@@ -87,7 +87,6 @@ void ClanSearchMediator::onCanJoin() {
     filter_.canJoinOnly = !filter_.canJoinOnly;
     const Elements panel = view_->advancedSearchOnBox();
     panel.bind("iCanJoinBox/joinButton/joinButtonLabel", filter_.canJoinOnly ? Texts::ON : Texts::OFF);
-    panel.setTexture("iCanJoinBox/joinButton/background", filter_.canJoinOnly ? "button_green" : "button_red");
     sound();
 }
 
