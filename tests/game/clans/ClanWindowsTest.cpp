@@ -4,6 +4,7 @@
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
+#include "game/records/DesignationRecord.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
@@ -65,6 +66,11 @@ TEST_F(ClanWindows, OffersToJoinOnlyWithTheTrophiesAndNoOtherClan) {
     const int own = player.get<UserManager>().rating();
     EXPECT_EQ(require(own), "join ");
     EXPECT_EQ(require(own + 1), "");
+    const int least = player.get<DesignationRecordMap>().getGlobal(DesignationKey::MIN_LEVEL_FOR_CLAN);
+    for (const auto& [level, shown] : {std::pair{least, "join "}, {least - 1, ""}}) {
+        player.get<UserManager>().setLevel(level);
+        EXPECT_EQ(require(own), shown) << "at level " << level;
+    }
     player.receive(R"({"userClanInfo": {"id": 5, "status": 4}})");
     EXPECT_EQ(require(0), "");
 }
@@ -87,6 +93,14 @@ TEST_F(ClanWindows, RanksTheMembersInRowsThatKeepNothingOfTheLastClan) {
     EXPECT_EQ(player.findAll("clanInfo/scroll/selection").size(), 1u);
     EXPECT_EQ(player.text("clanInfo/scroll/position"), "4.");
     EXPECT_EQ(cast<ImageBox>(player.element("icon_clan")).texture(), player.get<ClanManager>().getClanGerb(""));
+
+    auto& language = player.get<LocalizationManager>();
+    language.setLanguage("ru");
+    EXPECT_EQ(player.text("membersCountTitle"), "Members") << "the captions are written at each update";
+    player.receive(R"({"clanInfo": {"id": 9, "name": "Few", "location": "asia"}})");
+    EXPECT_EQ(player.text("membersCountTitle"), language.localize(Texts::MEMBERS));
+    EXPECT_EQ(player.text("clanLocationValue"), language.localize(player.get<ClanManager>().getLocationName("asia")));
+    language.setLanguage("en");
 }
 
 TEST_F(ClanWindows, MedalsGoToTheFirstThreeAndAMemberLeadsBackToAWindowWithABackButton) {
@@ -105,8 +119,15 @@ TEST_F(ClanWindows, MedalsGoToTheFirstThreeAndAMemberLeadsBackToAWindowWithABack
             shown += std::to_string(player.findAll(std::string("clanInfo/scroll/") + medal).size());
         return shown;
     };
+    const auto places = [&] {
+        std::string shown;
+        for (const auto* place : player.findAll("clanInfo/scroll/position"))
+            shown += cast<TextLabel>(*place).text();
+        return shown;
+    };
     player.receive(members(3));
     EXPECT_EQ(medals(), "111");
+    EXPECT_EQ(places(), "1.2.3.") << "the number stands beside the medal";
     player.receive(members(5));
     EXPECT_EQ(medals(), "111");
     EXPECT_EQ(player.findAll("clanInfo/scroll/donatedLabel").size(), 5u);
@@ -115,6 +136,8 @@ TEST_F(ClanWindows, MedalsGoToTheFirstThreeAndAMemberLeadsBackToAWindowWithABack
     player.receive(members(2));
     EXPECT_EQ(medals(), "110");
     EXPECT_EQ(player.findAll("clanInfo/scroll/userName").size(), 2u);
+    player.receive(R"({"clanInfo": {"id": 3, "name": "Medals", "requiredRating": 0}})");
+    EXPECT_EQ(player.findAll("clanInfo/scroll/userName").size(), 2u) << "a record without members keeps the rows";
 
     EXPECT_FALSE(player.find("clanInfo/backButton"));
     player.tap(*player.findAll("clanInfo/scroll/userName").at(1));

@@ -46,7 +46,8 @@ void ClanManager::setTimeFromJoinClan(double seconds) {
 
 void ClanManager::setClanInfo(ClanInfo& value) {
     shown_ = &value;
-    onlineCounts_[value.id] = int(value.members.where([](const ClanMember& member) { return member.isOnline; }).size());
+    const auto online = [](const ClanMember& member) { return member.isOnline; };
+    onlineCounts_[value.id] = value.members ? int(value.members->where(online).size()) : 0;
     announce(ClanEvent::CLAN_INFO);
 }
 

@@ -63,7 +63,8 @@ struct ClanInfo : Object {
     /// `type` is how one joins, 0 to 2.
     int id = 0, type = 0, donated = 0, requiredRating = 0;
     std::string name, description, icon, rating, location, tag;
-    RecordList<ClanMember> members;
+    /// Absent from a record that leaves the members as they were.
+    std::optional<RecordList<ClanMember>> members;
 };
 
 struct ClansListItem : Object {

@@ -18,11 +18,12 @@ std::string outOf(int count, int limit) {
     return std::to_string(count) + "/" + std::to_string(limit);
 }
 
-void showPlace(const Elements& row, int position, std::optional<bool> isOwn) {
+void showPlace(const Elements& row, int position, std::optional<bool> isOwn, bool numberEverywhere) {
     int place = 0;
     for (const char* medal : MEDALS)
         row.show(medal, position == ++place);
-    row.setText("position", std::to_string(position) + ".").setVisible(position < 1 || position > place);
+    row.setText("position", std::to_string(position) + ".")
+        .setVisible(numberEverywhere || position < 1 || position > place);
     if (!isOwn) return;
     row.show("selection", *isOwn);
     row.show("background", !*isOwn);

@@ -14,9 +14,9 @@ void showEmblem(const Elements& ui, Elements::Path path, std::string_view icon);
 /// "37/50".
 std::string outOf(int count, int limit);
 
-/// A medal for the first three and a number for the rest, on a board that stands out when the row is the player's own.
-/// Without a word on whose it is, the board stays as it was.
-void showPlace(const Elements& row, int position, std::optional<bool> isOwn);
+/// A medal for the first three and a number for the rest, or for every row with `numberEverywhere`, on a board that
+/// stands out when the row is the player's own. Without a word on whose it is, the board stays as it was.
+void showPlace(const Elements& row, int position, std::optional<bool> isOwn, bool numberEverywhere = false);
 /// An arrow with the amount, or a dash.
 void showRatingChange(const Elements& row, int change);
 

@@ -43,7 +43,7 @@ void ClanInfoWindowPlaceholder::initialize() {
 void ClanInfoWindowPlaceholder::update(const Ref<ClanMember>& member, int clanId, int position) {
     member_ = member;
     clanId_ = clanId;
-    showPlace(ui_, position, member->id == user_->id);
+    showPlace(ui_, position, member->id == user_->id, true);
     ui_.setText("userName", member->name);
     ui_.setText("level", member->level);
     ui_.setText("rating", member->rating);
@@ -178,20 +178,21 @@ void ClanInfoWindowMediator::update() {
         updateInfo(*clan);
         updateButtons(*clan, *own);
     }
-    // Written again at every update.
+    // Looked up at every update: another language shows at the next.
     const ClanInfoWindowView& window = clanView();
-    ui().bind("title", Texts::CLAN);
-    window.setMembersCountTitle(Texts::MEMBERS);
-    window.setClanScoreTitle(Texts::CLAN_SCORE);
-    window.setClanDonationsTitle(Texts::CLAN_DONAT);
-    window.setClanTypeTitle(Texts::CLAN_TYPE);
-    window.setRequiredTrophiesTitle(Texts::CLAN_REQUIRED);
-    window.setClanLocationTitle(Texts::CLAN_LOCATION);
-    fields_.bind("joinButton/title", Texts::JOIN);
-    fields_.bind("leaveButton/title", Texts::LEAVE);
+    ui().setText("title", localize(Texts::CLAN));
+    window.setMembersCountTitle(localize(Texts::MEMBERS));
+    window.setClanScoreTitle(localize(Texts::CLAN_SCORE));
+    window.setClanDonationsTitle(localize(Texts::CLAN_DONAT));
+    window.setClanTypeTitle(localize(Texts::CLAN_TYPE));
+    window.setRequiredTrophiesTitle(localize(Texts::CLAN_REQUIRED));
+    window.setClanLocationTitle(localize(Texts::CLAN_LOCATION));
+    fields_.setText("joinButton/title", localize(Texts::JOIN));
+    fields_.setText("leaveButton/title", localize(Texts::LEAVE));
     const auto asked = data<ClanInfoWindowData>();
     ui().show("backButton", asked && asked->goBack);
-    if (clan) updateList(*clan);
+    // A record without its members leaves the rows as they are.
+    if (clan && clan->members) updateList(*clan->members, clan->id);
 }
 
 void ClanInfoWindowMediator::updateInfo(const ClanInfo& clan) const {
@@ -199,11 +200,11 @@ void ClanInfoWindowMediator::updateInfo(const ClanInfo& clan) const {
     window.setClanIcon(clan.icon);
     window.setClanTitle(clan.name);
     window.setClanDescription(clan.description);
-    window.setMembersCountValue(outOf(int(clan.members.size()), clans_->maxClanMembers()));
+    window.setMembersCountValue(outOf(clan.members ? int(clan.members->size()) : 0, clans_->maxClanMembers()));
     window.setClanDonationsValue(clan.donated);
     window.setRequiredTrophiesValue(clan.requiredRating);
-    window.setClanTypeValue(Texts::CLANS_TYPE + std::to_string(clan.type));
-    window.setClanLocationValue(clans_->getLocationName(clan.location));
+    window.setClanTypeValue(localize(Texts::CLANS_TYPE + std::to_string(clan.type)));
+    window.setClanLocationValue(localize(clans_->getLocationName(clan.location)));
     window.setClanScoreValue(clan.rating);
 }
 
@@ -216,11 +217,11 @@ void ClanInfoWindowMediator::updateButtons(const ClanInfo& clan, const UserClanI
     fields_.show("editButton", isOwn && own.status >= ClanStatusType::CO_LEADER);
 }
 
-void ClanInfoWindowMediator::updateList(ClanInfo& clan) {
-    sortByRating(clan.members);
+void ClanInfoWindowMediator::updateList(RecordList<ClanMember>& members, int clanId) {
+    sortByRating(members);
     int position = 0;
-    members_.fill(clan.members, [&](ClanInfoWindowPlaceholder& row, const Ref<ClanMember>& member) {
-        row.update(member, clan.id, ++position);
+    members_.fill(members, [&](ClanInfoWindowPlaceholder& row, const Ref<ClanMember>& member) {
+        row.update(member, clanId, ++position);
     });
     ClanInfoWindowView& window = clanView();
     SpriteBox& box = window.box();

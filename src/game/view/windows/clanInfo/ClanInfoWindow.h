@@ -43,7 +43,7 @@ private:
     int clanId_ = 0;
 };
 
-/// The clan's fields by name, its emblem and its four buttons. Values stand as they are; captions are keys.
+/// The clan's fields by name, its emblem and its four buttons. Every text stands as it is given.
 class ClanInfoWindowView : public WindowView {
 public:
     using WindowView::WindowView;
@@ -55,14 +55,14 @@ public:
     void setClanScoreValue(const Value& text) const;
     void setClanDonationsValue(const Value& text) const { container().setText("clanDonationsValue", text); }
     void setRequiredTrophiesValue(const Value& text) const { container().setText("requiredTrophiesValue", text); }
-    void setClanTypeValue(std::string_view key) const { container().bind("clanTypeValue", key); }
-    void setClanLocationValue(std::string_view key) const { container().bind("clanLocationValue", key); }
-    void setMembersCountTitle(std::string_view key) const { container().bind("membersCountTitle", key); }
-    void setClanScoreTitle(std::string_view key) const { container().bind("clanScoreTitle", key); }
-    void setClanDonationsTitle(std::string_view key) const { container().bind("clanDonationsTitle", key); }
-    void setClanTypeTitle(std::string_view key) const { container().bind("clanTypeTitle", key); }
-    void setRequiredTrophiesTitle(std::string_view key) const { container().bind("requiredTrophiesTitle", key); }
-    void setClanLocationTitle(std::string_view key) const { container().bind("clanLocationTitle", key); }
+    void setClanTypeValue(const Value& text) const { container().setText("clanTypeValue", text); }
+    void setClanLocationValue(const Value& text) const { container().setText("clanLocationValue", text); }
+    void setMembersCountTitle(const Value& text) const { container().setText("membersCountTitle", text); }
+    void setClanScoreTitle(const Value& text) const { container().setText("clanScoreTitle", text); }
+    void setClanDonationsTitle(const Value& text) const { container().setText("clanDonationsTitle", text); }
+    void setClanTypeTitle(const Value& text) const { container().setText("clanTypeTitle", text); }
+    void setRequiredTrophiesTitle(const Value& text) const { container().setText("requiredTrophiesTitle", text); }
+    void setClanLocationTitle(const Value& text) const { container().setText("clanLocationTitle", text); }
     /// The default emblem stands for a name that has no picture.
     void setClanIcon(std::string_view texture) const;
 
@@ -108,7 +108,7 @@ private:
     void updateInfo(const ClanInfo& clan) const;
     ClanInfoWindowView& clanView() const { return view<ClanInfoWindowView>(); }
     void updateButtons(const ClanInfo& clan, const UserClanInfo& own) const;
-    void updateList(ClanInfo& clan);
+    void updateList(RecordList<ClanMember>& members, int clanId);
     /// Highest first, in the clan manager's own list; equal ratings come in any order.
     static void sortByRating(RecordList<ClanMember>& members);
     void onBack();
