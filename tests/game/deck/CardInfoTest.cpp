@@ -140,6 +140,22 @@ TEST_F(CardInfo, MissingGoldIsBoughtOnTheWayToTheUpgrade) {
     EXPECT_THAT(lastRequest("buyGold"), HasSubstr(":60}"));
 }
 
+TEST_F(CardInfo, GoldMissingByLessThanAGemsWorthIsBoughtForNothing) {
+    purse.debugSetValue(ItemType::GOLD, price - 24);
+    const int gems = purse.gems();
+    askToUpgrade();
+    player.tap("info/upgrade");
+    player.waitForWindow(WindowId::BUY_ITEM);
+    EXPECT_EQ(player.text("buyItem/buyButton"), "0");
+    EXPECT_FALSE(player.element("buyItem/buyButton").saturated());
+    look(player, "gold-for-nothing");
+
+    player.tap("buyItem/buyButton");
+    expectUpgraded();
+    EXPECT_THAT(lastRequest("buyGold"), HasSubstr(":24}"));
+    EXPECT_EQ(purse.gems(), gems);
+}
+
 TEST_F(CardInfo, WithoutGemsEitherTheSecondTapLeadsToTheShop) {
     reachTheShopMode();
     look(player, "gems");

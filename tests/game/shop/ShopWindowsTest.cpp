@@ -1,10 +1,13 @@
+#include "game/csv/CSVMaps.h"
 #include "game/managers/cards/CardManager.h"
+#include "game/net/ServerRequest.h"
 #include "game/records/ShopRecords.h"
 #include "game/shop/ShopJourney.h"
 #include "game/view/touch/TouchController.h"
 #include "game/view/windows/shopCard/ShopCardData.h"
 #include "game/view/windows/shopCard/ShopCardWindow.h"
 #include "game/view/windows/shopChest/ShopChestData.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -97,6 +100,33 @@ TEST_F(ShopWindows, AChestBeyondThePurseLeadsToTheGemPacks) {
     player.tap("buyButton");
     player.waitForWindow(WindowId::BUY_ITEM);
     EXPECT_EQ(lastRequest("buyChest"), "none");
+    EXPECT_EQ(player.text("buyItem/buyButton"), "Shop");
+    look(player, "gems-for-a-chest");
+
+    // The gems have come meanwhile: the tap buys the chest, and no gold.
+    purse.debugSetValue(ItemType::GEM, 100'000);
+    player.tap("buyItem/buyButton");
+    EXPECT_FALSE(player.isOpen(WindowId::BUY_ITEM));
+    EXPECT_EQ(lastRequest("buyChest"), idRequest(shop.chests()[0]));
+    EXPECT_EQ(lastRequest("buyGold"), "none");
+}
+
+TEST_F(ShopWindows, TheShopsWordOnItsChestsFillsAnOpenChestWindowAgainWithItsSound) {
+    const int id = shop.chests()[0];
+    ChestRecord& chest = *player.get<ChestRecordMap>().getById(id);
+    const Ref<ChestSoundCSV> sounds = player.get<ChestSoundCsvMap>().getBy(chest.type);
+    ASSERT_TRUE(sounds);
+    const auto heard = [&] {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [&](const std::string& line) { return line.ends_with("[play] " + sounds->select); });
+    };
+    open(player, WindowId::SHOP_CHEST, make<ShopChestData>(id));
+    const auto before = heard();
+    EXPECT_GE(before, 1);
+    chest.cost = 777;
+    player.get<ServerRequest>().updateShop();
+    player.waitFor("the shop's word", [&] { return player.text("buyButton") == "777"; });
+    EXPECT_EQ(heard(), before + 1);
 }
 
 TEST_F(ShopWindows, AChestShowsOnlyTheGuaranteedCardsItHasAndOneForNothingIsGreyButSells) {

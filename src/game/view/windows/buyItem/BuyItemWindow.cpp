@@ -27,15 +27,8 @@ void BuyItemWindowView::setPriceAvailable(bool available) const {
     ui().text("buyButton/title").setColor(available ? Elements::AFFORDABLE_COLOR : Elements::UNAFFORDABLE_COLOR);
 }
 
-void BuyItemWindowView::setMissingGold(int gold) const {
-    ui().show("amount", gold > 0);
-    ui().setText("amount/value", gold);
-}
-
 void BuyItemWindowView::showMode(bool shop) const {
     ui().show("buyButton/icon", !shop);
-    ui().show("gems", shop);
-    ui().show("gold", !shop);
 }
 
 void BuyItemWindowMediator::describe(Describe<BuyItemWindowMediator>& type) {
@@ -72,7 +65,6 @@ void BuyItemWindowMediator::fill() {
     }
     ui().bind("title", shop ? Texts::BUY_GEMS : Texts::BUY_GOLD);
     window.setSubTitle(shop ? Texts::MORE_GEMS : Texts::MORE_GOLD);
-    window.setMissingGold(shop ? 0 : need->golds);
 }
 
 void BuyItemWindowMediator::onBuy() {

@@ -20,8 +20,6 @@ public:
     /// White when the gems held reach the price, red when not.
     void setPriceAvailable(bool available) const;
     void setSubTitle(std::string_view key) const { ui().bind("subTitle", key); }
-    /// The gold that the price buys; nothing for a shortage of gems.
-    void setMissingGold(int gold) const;
 
     DisplayObject& buyButton() const { return ui()["buyButton"]; }
 
