@@ -133,6 +133,15 @@ TEST_F(PopUps, AConfirmationRunsItsOwnAnswerOnceAndOnlyOnYes) {
     EXPECT_THAT(answers, ElementsAre("first"));
 }
 
+TEST_F(PopUps, AConfirmationWithoutACallbackFailsOnceItHasClosed) {
+    windows.open(WindowId::CONFIRMATION, make<ConfirmationData>("fight_exit_up", "fight_exit_text", "yes", nullptr));
+    player.waitForWindow(WindowId::CONFIRMATION);
+    const ExpectedError mistake{"has nothing to run"};
+    player.tap("button");
+    EXPECT_EQ(mistake.count(), 1);
+    EXPECT_FALSE(player.isOpen(WindowId::CONFIRMATION));
+}
+
 TEST_F(PopUps, ALossBehindAConfirmationShowsAfterIt) {
     ask("yes");
     player.waitForWindow(WindowId::CONFIRMATION);

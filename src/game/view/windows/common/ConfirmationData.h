@@ -11,7 +11,11 @@ public:
                      Listener<> onConfirm)
         : title(titleKey), description(descriptionKey), buttonText(buttonKey), callBack(std::move(onConfirm)) {}
 
-    void invoke() const { callBack(); }
+    /// Without a callback, the caller has made a mistake.
+    void invoke() const {
+        if (!callBack) throw ArgumentError("a confirmation of \"" + title + "\" has nothing to run");
+        callBack();
+    }
     Ref<WindowData> copy() const override { return make<ConfirmationData>(title, description, buttonText, callBack); }
 
     const std::string title, description, buttonText;
