@@ -2,6 +2,7 @@
 #include "game/managers/clans/ClanManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/net/ServerRequest.h"
+#include "game/view/windows/WindowMediator.h"
 #include "journeys/support/WindowJourney.h"
 #include "stage/display/SpriteBox.h"
 
@@ -14,7 +15,9 @@ class Journal : public WindowJourney {
 protected:
     Journal() : WindowJourney("journal") {}
 
-    int rowsIn(const std::string& scroll) { return cast<SpriteBox>(player.element(scroll + "/box")).numChildren(); }
+    int rowsIn(const std::string& scroll) {
+        return player.get<WindowsManager>().getWindow(WindowId::JOURNAL)->ui().box(scroll + "/box").numChildren();
+    }
     size_t logsAsked() {
         player.play(0.3);
         return requests("getFightLogs").size();
@@ -71,7 +74,8 @@ TEST_F(Journal, AFightThatWasFoughtIsListedAndReplayed) {
 TEST_F(Journal, AsksForTheLogWheneverItsTabComesIntoSight) {
     open(player, WindowId::JOURNAL);
     EXPECT_EQ(logsAsked(), 2u);
-    EXPECT_TRUE(player.find("attackScroll/empty"));
+    EXPECT_EQ(rowsIn("attackScroll"), 0);
+    EXPECT_TRUE(player.find("attackScroll")) << "an empty list, and nothing in its place";
     look(player, "no-fights");
     player.tap("buttonAttack");
     player.tap("buttonInfo");
@@ -98,7 +102,6 @@ TEST_F(Journal, RowsAreBuiltOneAFrameAndANewLogStartsOver) {
     receiveFights(5);
     look(player, "fights");
     EXPECT_EQ(rowsIn("attackScroll"), 5);
-    EXPECT_FALSE(player.find("attackScroll/empty"));
 }
 
 TEST_F(Journal, ADoubleTapAnswersOneInvitationOnly) {
@@ -130,7 +133,7 @@ TEST_F(Journal, AnAcceptedInvitationBringsThePlayerIntoTheClan) {
     waitForText(player, "infoScroll", "Night Watch");
     player.tap("acceptButton");
     player.waitFor("the membership", [&] { return player.get<ClanManager>().inClan(); });
-    EXPECT_TRUE(player.find("infoScroll/empty"));
+    EXPECT_EQ(rowsIn("infoScroll"), 0);
 }
 
 }

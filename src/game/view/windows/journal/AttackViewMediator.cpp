@@ -23,7 +23,7 @@ void AttackViewMediator::describe(Describe<AttackViewMediator>& type) {
 }
 
 AttackViewMediator::AttackViewMediator(std::string_view id, const Elements& scroll, Container& window)
-    : JournalList(id, scroll, Texts::BATTLE_LOGS_EMPTY), window_(window), rows_(box(), [this] { return createRow(); }),
+    : JournalList(id, scroll), window_(window), rows_(box(), [this] { return createRow(); }),
       stages_(make<StagedFill>(scroll.kit().juggler(), STEPS_PER_FRAME)) {}
 
 void AttackViewMediator::initialize() {

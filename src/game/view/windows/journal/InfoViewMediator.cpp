@@ -53,7 +53,7 @@ void InfoViewMediator::describe(Describe<InfoViewMediator>& type) {
 }
 
 InfoViewMediator::InfoViewMediator(std::string_view id, const Elements& scroll)
-    : JournalList(id, scroll, Texts::INBOX_EMPTY), rows_(box(), [this] { return createRow(); }) {}
+    : JournalList(id, scroll), rows_(box(), [this] { return createRow(); }) {}
 
 void InfoViewMediator::onSelect() {
     for (const std::string_view event : {ClanEvent::INVITATIONS_CHANGE, ClanEvent::INVITATIONS_ADD})

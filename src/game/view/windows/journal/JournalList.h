@@ -6,22 +6,19 @@
 
 namespace game::view {
 
-/// A tab of the journal: a scroll pane with rows in its "box", and a line that shows when there are none.
+/// A tab of the journal: a scroll pane with rows in its "box".
 class JournalList : public TabView {
 public:
     static void describe(Describe<JournalList>& type) { type.base<TabView>(); }
 
 protected:
-    JournalList(std::string_view id, const Elements& scroll, const char* emptyKey)
-        : TabView(id, scroll.root()), ui_(scroll), culling_(ScrollerController::cullRows(scrollContainer(), box())) {
-        ui_.bind("empty/text", emptyKey);
-    }
+    JournalList(std::string_view id, const Elements& scroll)
+        : TabView(id, scroll.root()), ui_(scroll), culling_(ScrollerController::cullRows(scrollContainer(), box())) {}
 
     SpriteBox& box() const { return ui_.box("box"); }
 
     /// After a fill.
     void layOut() const {
-        ui_.show("empty", box().numChildren() == 0);
         stackRows(box(), ROW_GAP);
         culling_->validate();
     }
