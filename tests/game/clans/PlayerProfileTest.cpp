@@ -2,6 +2,7 @@
 #include "game/records/CardRecord.h"
 #include "game/view/windows/playerProfile/PlayerProfileData.h"
 #include "stage/controls/ScrollPane.h"
+#include "stage/text/TextLabel.h"
 
 namespace tests {
 namespace {
@@ -83,10 +84,21 @@ TEST_F(PlayerProfile, NeverShowsTheLastPlayerForAnother) {
     player.play(1);
     EXPECT_FALSE(player.find("playerProfile/userName"));
 
-    player.receive(R"({"stats": {"userInfo": {"id": 4000, "name": "Ghost"}, "fightDeck": [{"id": 9999}]}})");
+    player.receive(R"({"stats": {"userInfo": {"id": 4000, "name": "Ghost"}, "mostPlayedCard": 9999,
+                                  "fightDeck": [{"id": 9999}]}})");
     player.play(1);
     EXPECT_EQ(player.text("playerProfile/userName"), "Ghost");
     EXPECT_FALSE(player.find("card0"));
+    auto& language = player.get<LocalizationManager>();
+    EXPECT_EQ(player.text("favoriteValue"), language.localize(Texts::NO)) << "a card that the game does not know";
+    EXPECT_EQ(player.text("playerProfile/clanName"), language.localize(Texts::NO_CLAN));
+    EXPECT_FALSE(player.element("clanButton").saturated());
+    look(player, "profile-clanless");
+    player.tap("clanButton");
+    EXPECT_EQ(player.text("notifications/text"), language.localize(Texts::NO_CLAN));
+    EXPECT_EQ(cast<TextLabel>(player.element("notifications/text")).color(), 0xFF1010u) << "as an error";
+    player.play(0.5);
+    EXPECT_FALSE(player.isOpen(WindowId::CLAN_INFO));
     cast<ScrollPane>(player.element("playerProfile/scrollContainer")).setVerticalScrollPosition(1000);
     EXPECT_EQ(player.text("hitpointValue"), "");
 }
