@@ -226,6 +226,16 @@ TEST_F(ScriptedStore, GemPacksShowTheirPortalPriceUntilTheStoreHasToldItsOwn) {
     EXPECT_EQ(prices(), store);
 }
 
+TEST_F(ScriptedStore, TheOfferPopUpShowsNoPriceUntilTheStoreHasRestored) {
+    start();
+    client->receive(R"({"offerInfo": {"timeLeft": 4000, "id": 7, "economy": 60}})");
+    client->waitForWindow(WindowId::OFFER_POPUP);
+    EXPECT_EQ(client->text("offer_popup/valueLabel"), "");
+    billing->answer();
+    client->step();
+    EXPECT_EQ(client->text("offer_popup/valueLabel"), "1,99 €");
+}
+
 TEST_F(ScriptedStore, AFailedLoadWaitsForTheNextPass) {
     IPurchase& store = start();
     billing->answer(host::Billing::Outcome::Failure);

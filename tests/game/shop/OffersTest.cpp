@@ -2,6 +2,9 @@
 #include "game/modules/social/SocialManager.h"
 #include "game/shop/ShopJourney.h"
 #include "game/view/screens/main/ui/shop/ShopOffer.h"
+#include "game/view/touch/TouchController.h"
+#include "game/view/windows/offer/OfferWindow.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -99,6 +102,20 @@ TEST_F(Offers, ThePopUpFollowsTheOfferAndSellsIt) {
     player.tap("offer_popup/buyButton");
     EXPECT_FALSE(player.isOpen(WindowId::OFFER_POPUP));
     payFor(480);
+}
+
+TEST_F(Offers, ABuyTapForAProductThatIsNotKnownOnlyLogsIt) {
+    offerDiscount(4000);
+    ASSERT_TRUE(player.isOpen(WindowId::OFFER_POPUP));
+    const auto popUp = player.get<WindowsManager>().getWindow(WindowId::OFFER_POPUP);
+    offerDiscount(4000, 9999);
+    EXPECT_FALSE(player.isOpen(WindowId::OFFER_POPUP));
+    const ExpectedError lost{"product with id 9999 not found!!!"};
+    // A tap that was on its way when the offer changed.
+    popUp->view<OfferWindowView>().buyController().dispatchEventWith(TouchControllerEvent::CLICK_WITHOUT_DRAG);
+    EXPECT_EQ(lost.count(), 1);
+    player.play(1);
+    EXPECT_THAT(player.system().alerts, IsEmpty()) << "nothing is bought";
 }
 
 TEST_F(Offers, ThePopUpShowsOnlyARunningOfferOfAKnownProduct) {

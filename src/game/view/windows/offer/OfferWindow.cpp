@@ -4,7 +4,6 @@
 #include "game/managers/timers/TimerManager.h"
 #include "game/modules/logs/Logger.h"
 #include "game/records/ShopRecords.h"
-#include "game/view/kit/Ambience.h"
 #include "game/view/touch/TouchController.h"
 
 namespace game::view {
@@ -31,7 +30,6 @@ void OfferWindowMediator::describe(Describe<OfferWindowMediator>& type) {
 void OfferWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::OFFER_POPUP);
     checkout_ = kit_->create<Checkout>();
-    runWhileOnStage(ui()["card/particle"], view(), *juggler_);
     offerView().buyController().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
                                                  {this, &OfferWindowMediator::onBuy});
 }
@@ -69,7 +67,6 @@ void OfferWindowMediator::fill() {
     kit_->localization().bind(window.description(), Texts::ACTION_TEXT_430, {}, [this](const std::string& text) {
         return text + " " + std::to_string(offers_->economy()) + "%";
     });
-    ui().setText("card/saving", formatString("-{0}%", offers_->economy()));
     window.setPriceText(pack.gems);
     kit_->localization().bind(window.buyLabel(), Texts::ACTION_BUY);
     window.setBuyButtonPrice(checkout_->awaitsPrices() ? "" : checkout_->priceText(pack));
