@@ -56,7 +56,7 @@ TEST_F(Composite, AMoveIsAnnouncedUpTheTreeBeforeEachHook) {
 
     b->addEventListener(Event::REMOVED, {b.get(), [](Event& event) { event.stopPropagation(); }});
     trace.clear();
-    b->components().add(*c);
+    b->components()->add(*c);
     b->addComponent(c);
     EXPECT_EQ(trace, "-c addedB +c ");
     EXPECT_EQ(namesOf(b->getComponents()), "ac");
@@ -102,12 +102,12 @@ TEST_F(Composite, RefusalsChangeNothing) {
     EXPECT_ERROR(b->addComponent(root), ArgumentError, HasSubstr(", An object cannot be added as a child to itself"));
     EXPECT_ERROR(b->addComponent(5), ArgumentError,
                  EndsWith(", component must extend the common.composite::Component"));
-    EXPECT_ERROR(b->components().addAt(*a, 2), RangeError, "Invalid child index");
-    EXPECT_ERROR(b->components().addAt(*root, 2), RangeError, "Invalid child index") << "the index is checked first";
-    EXPECT_EQ(&b->components().addAt(*c, 0), c.get()) << "a child that is there already stays where it is";
+    EXPECT_ERROR(b->components()->addAt(*a, 2), RangeError, "Invalid child index");
+    EXPECT_ERROR(b->components()->addAt(*root, 2), RangeError, "Invalid child index") << "the index is checked first";
+    EXPECT_EQ(&b->components()->addAt(*c, 0), c.get()) << "a child that is there already stays where it is";
     EXPECT_ERROR(b->getComponent(classOf<Event>()), ArgumentError, HasSubstr(", type must extend the "));
-    EXPECT_ERROR(b->components().swap(*a, *c), ArgumentError, "Not a child of this entity");
-    EXPECT_FALSE(b->components().removeAt(7));
+    EXPECT_ERROR(b->components()->swap(*a, *c), ArgumentError, "Not a child of this entity");
+    EXPECT_FALSE(b->components()->removeAt(7));
     EXPECT_EQ(trace, "");
     EXPECT_EQ(namesOf(root->getComponentsInChildren()), "acB");
 }
@@ -116,7 +116,7 @@ TEST_F(Composite, DisposalGoesFromLastToFirstAndIntoThePoolOnce) {
     root->dispose();
     a->dispose();
     EXPECT_EQ(trace, "-B -c -a ");
-    EXPECT_EQ(root->components().count(), 0);
+    EXPECT_EQ(root->components()->count(), 0);
     EXPECT_EQ(Component::instantiate<Piece>(), a);
     EXPECT_EQ(root->addComponent<Piece>(), c);
     EXPECT_FALSE(c->disposed());
@@ -133,7 +133,7 @@ TEST_F(Composite, AComponentMayDisposeOfItselfOrItsEntityInItsOwnCallback) {
     c->addEventListener(Event::REMOVED, {c.get(), [&] { b->dispose(); }});
     c->dispose();
     EXPECT_TRUE(b->disposed() && c->disposed() && !c->parent());
-    EXPECT_EQ(root->components().count() + b->components().count(), 0);
+    EXPECT_EQ(root->components()->count() + b->components()->count(), 0);
     EXPECT_EQ(trace, "-B -c ");
 }
 
@@ -149,7 +149,7 @@ TEST_F(Composite, QueriesMindEachComponentsOwnSwitch) {
 
 TEST_F(Composite, ReorderingIsSilent) {
     const auto d = named<Piece>("d", root.get());
-    IComponentCollection& list = root->components();
+    IComponentCollection& list = *root->components();
     list.setIndex(*d, 0);
     list.swap(*a, *b);
     EXPECT_EQ(namesOf(list.components()), "dBa");

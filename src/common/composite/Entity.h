@@ -15,7 +15,8 @@ public:
     using Component::addComponent;
     using Component::getComponent;
 
-    virtual IComponentCollection& components() { return collection_; }
+    /// None where a subclass keeps its list to itself.
+    virtual IComponentCollection* components() { return &collection_; }
     Entity* entity() const override { return const_cast<Entity*>(this); }
     void setParent(Entity* value);
     IBehaviourController& behaviour();

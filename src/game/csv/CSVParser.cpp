@@ -1,7 +1,5 @@
 #include "game/csv/CSVParser.h"
 
-#include "common/csv/CSV.h"
-
 namespace game::csv {
 
 void CSVParser::describe(Describe<CSVParser>& type) {
@@ -9,14 +7,7 @@ void CSVParser::describe(Describe<CSVParser>& type) {
 }
 
 void CSVParser::parse(std::string_view bytes) {
-    common::csv::CSV reader(StringUtil::replace(bytes, "\r\n", "\n"), "\n", ";", rowType_);
-    rows_ = Value::array();
-    while (reader.moveNext())
-        rows_.push(reader.current());
-}
-
-Ref<IEnumerator> CSVParser::getEnumerator() {
-    return make<common::system::collection::Enumerator>(rows_);
+    reader_ = make<common::csv::CSV>(StringUtil::replace(bytes, "\r\n", "\n"), "\n", ";", rowType_);
 }
 
 void CSVGrid::describe(Describe<CSVGrid>& type) {
@@ -27,7 +18,7 @@ CSVGrid::CSVGrid() : CSVParser(Class::vectorOf(Class::builtIn(Class::BuiltIn::In
 
 void CSVGrid::parse(std::string_view bytes) {
     CSVParser::parse(bytes);
-    rows_ = rowsAs<Rows>();
+    rows_ = readRows<Rows>();
 }
 
 int CSVGrid::getBy(int x, int y) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/system/collection/Enumerator.h"
+#include "common/csv/CSV.h"
 #include "game/records/Record.h"
 
 namespace game::csv {
@@ -20,19 +20,26 @@ public:
     explicit CSVParser(const Class& rowType) : rowType_(rowType) {}
 
     void parse(std::string_view bytes) override;
-    int count() const { return int(rows_.size()); }
-    Ref<IEnumerator> getEnumerator() override;
+    int count() const { return reader_ ? reader_->count() : 0; }
+    /// The reader itself, which is never rewound: the rows can be walked once after `parse`, and the tables built on
+    /// this walk them at once. Empty before the first `parse`.
+    Ref<IEnumerator> getEnumerator() override { return reader_; }
 
 protected:
-    /// `List` is a list of the row type.
+    /// Walks the rows into a list of the row type.
     template <class List>
-    List rowsAs() const {
-        return common::system::reflection::ValueTraits<List>::fromValue(rows_);
+    List readRows() {
+        List rows;
+        const Ref<IEnumerator> reader = getEnumerator();
+        while (reader->moveNext())
+            rows.push_back(
+                common::system::reflection::ValueTraits<typename List::value_type>::fromValue(reader->current()));
+        return rows;
     }
 
 private:
     const Class& rowType_;
-    Value rows_ = Value::array();
+    Ref<common::csv::CSV> reader_;
 };
 
 /// The base of a table of records.
@@ -45,7 +52,7 @@ public:
 
     void parse(std::string_view bytes) override {
         CSVParser::parse(bytes);
-        collection_ = rowsAs<RecordList<Row>>();
+        collection_ = readRows<RecordList<Row>>();
         index(collection_);
     }
 

@@ -211,13 +211,13 @@ TEST_F(Components, AUnitFromThePoolsCarriesNothingOver) {
     first.animation().pause();
     location().get<LocationActorManager>().die(first.id());
     EXPECT_EQ(body->parent(), nullptr);
-    EXPECT_EQ(body->scaleY(), 1);
 
     auto& second = put<LocationUnit>("fighter_1", BOTTOM, {4, 20});
     ASSERT_EQ(&layer(second, "objects"), body);
     second.animation().walk();
     run(0.25);
     EXPECT_EQ(body->position(), second.positionPixel());
+    EXPECT_EQ(body->scaleY(), 1) << "its own landing has settled";
     EXPECT_EQ(body->alpha(), 1);
     EXPECT_GT(shown(second).currentFrame(), 0);
     EXPECT_EQ(shown(second).colorTransform(), stage::Tint());

@@ -214,37 +214,45 @@ TEST_F(Descriptions, HeightLiftsThePictureAndNotThePlaceInTheSort) {
     EXPECT_EQ(body->bounds().y, 70);
 }
 
-TEST_F(Descriptions, APooledSetComesBackAsNew) {
+TEST_F(Descriptions, APooledSetKeepsWhatItsLastUserLeftAndPlaysOn) {
     LayerFactory factory;
-    factory.map("crab", describe(FIGURE + std::string("<image name='ring' alpha='.7'>b0</image>"
-                                                      "<particle name='dust'>b0</particle>"),
-                                 "scaleY='.8' flags='noScale'"));
+    factory.map("crab", describe(FIGURE + std::string("<particle name='dust'>b0</particle>"), "flags='noScale'"));
     EXPECT_TRUE(factory.getLayers("unknown").empty());
 
     const LayerSet used = factory.getLayers("crab");
     LayerViewer& layer = *used.at(0);
+    const StateImageClip& body = *layer.states().at(0);
     auto& dust = cast<stage::ImageParticles>(*layer.getElement("dust"));
-    layer.setState("a0");
-    layer.advanceTime(0.25);
-    ASSERT_FALSE(dust.particles().empty());
+    layer.setState("w0");
+    layer.advanceTime(0.35);
+    const game::FrameClip& walk = *body.current();
     layer.pause();
-    layer.setScale(2);
-    layer.setTimeScale(0);
-    layer.setFlag(AnimationFlag::NOT_MOVE);
-    layer.getElement("ring")->setAlpha(0.1);
+    layer.setState("i0");
+    layer.pause();
+    layer.setTimeScale(0.5);
+    layer.setZ(30);
+    layer.setCustomY(500);
+    layer.setAlpha(0.4);
+    layer.setPosition(10, 20);
+    const game::FrameClip& idle = *body.current();
+    const int frame = idle.currentFrame();
     factory.toPool("crab", used);
 
     ASSERT_EQ(factory.getLayers("crab"), used);
     EXPECT_NE(factory.getLayers("crab"), used);
-    EXPECT_EQ(layer.scaleY(), 0.8);
-    EXPECT_EQ(layer.getElement("ring")->alpha(), 0.7);
+    EXPECT_EQ(layer.state(), "i0");
+    EXPECT_EQ(idle.currentFrame(), frame);
+    EXPECT_EQ(walk.currentFrame(), 3);
+    EXPECT_EQ(layer.timeScale(), 0.5);
+    EXPECT_EQ(layer.z(), 30);
+    EXPECT_EQ(layer.y(), 500);
+    EXPECT_EQ(layer.alpha(), 0.4);
+    EXPECT_EQ(layer.x(), 10);
     EXPECT_TRUE(layer.isFlag(AnimationFlag::NO_SCALE));
-    EXPECT_FALSE(layer.isFlag(AnimationFlag::NOT_MOVE));
-    EXPECT_TRUE(dust.particles().empty());
+    EXPECT_TRUE(idle.isPlaying() && walk.isPlaying()) << "the clip of the state shown before it, too";
     EXPECT_TRUE(dust.isEmitting());
-    layer.setState("a0");
-    layer.advanceTime(0.1);
-    EXPECT_EQ(layer.states()[0]->current()->currentFrame(), 1);
+    layer.advanceTime(0.2);
+    EXPECT_EQ(idle.currentFrame(), (frame + 1) % 4) << "on from its frame, at half the pace";
 }
 
 }

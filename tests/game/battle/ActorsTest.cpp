@@ -126,6 +126,44 @@ TEST_F(BattleActors, ACardsObjectTakesItsRadiusFacingAndTimeFromItsRecord) {
     spell->dispose();
 }
 
+TEST_F(BattleActors, EachKindAnnouncesItsSetUpAndABuildingEachNewLevel) {
+    begin();
+    auto& factory = get<LocationObjectFactory>();
+    std::vector<std::string_view> heard;
+    const auto listen = [&](LocationObject& object, std::string_view key) {
+        object.addEventListener(key, {this, [&heard, &object, key](const common::events::Event& event) {
+                                          heard.push_back(key);
+                                          EXPECT_EQ(event.data().as<LocationObject>().get(), &object) << key;
+                                      }});
+    };
+    const Ref<LocationUnit> unit = factory.instantiate<LocationUnit>();
+    const Ref<LocationBuilding> building = factory.instantiate<LocationBuilding>();
+    const Ref<LocationSpell> spell = factory.instantiate<LocationSpell>();
+    EXPECT_FALSE(unit->components() || building->components() || spell->components()) << "they keep their lists";
+    listen(*unit, LocationUnitEvent::CHANGE);
+    listen(*building, LocationBuildingEvent::CHANGE);
+    listen(*spell, LocationObjectEvent::CHANGE);
+    unit->setContent(30, card::SWORDSMAN, 1, userId());
+    building->setContent(31, card::CANNON, 1, userId());
+    spell->setContent(32, card::FREEZE, 1, ENEMY);
+    EXPECT_THAT(heard,
+                ElementsAre(LocationUnitEvent::CHANGE, LocationBuildingEvent::CHANGE, LocationObjectEvent::CHANGE));
+
+    heard.clear();
+    const int last = building->cardInfo().getMaxLevel();
+    ASSERT_GE(last, 2);
+    building->setLevel(1);
+    EXPECT_THAT(heard, IsEmpty()) << "the level that it has";
+    EXPECT_TRUE(building->availableToLevelUp());
+    building->setLevel(last);
+    EXPECT_EQ(building->level(), last);
+    EXPECT_FALSE(building->availableToLevelUp());
+    EXPECT_THAT(heard, ElementsAre(LocationBuildingEvent::CHANGE));
+    unit->dispose();
+    building->dispose();
+    spell->dispose();
+}
+
 TEST_F(BattleActors, EachRegistryHoldsOneObjectAnIdAndEndsItInItsKindsWay) {
     begin({.side = 1});
     constexpr int MINIONS = 7;
@@ -546,6 +584,56 @@ TEST_F(BattleActors, ASpellFliesAtWholeCellsASecondAndAlwaysArrives) {
     EXPECT_THAT(missiles()[0]->positionFloat(), isNear({9, 28}));
     EXPECT_EQ(played("sound_explosion_big"), 2);
     EXPECT_EQ(played("sound_thunder"), 1);
+}
+
+TEST_F(BattleActors, ASpellsArrivalShakesMarksAndSoundsAsItsRowSays) {
+    begin();
+    pass(3);
+    const auto& shaker = get<LocationShakeManager>();
+    const std::string hit = player->get<game::CardSoundCSVMap>().getById(card::FIRE_BALL)->hit;
+    struct Case {
+        const char *shake, *explosion;
+        int caster;
+        bool marked;
+    };
+    for (const Case& spell : {Case{"true", "explosion_2", OWN_KING, true}, Case{"false", "null", ENEMY_KING, false}}) {
+        SCOPED_TRACE(spell.explosion);
+        player->get<game::SpellCSVMap>().parse(
+            formatString("id;name;showRadius;atTarget;shake;explosion;disposeDelay;ballistics\n"
+                         "int;String;Boolean;Boolean;Boolean;String;int;int\n"
+                         "52;spell_fire_ball;true;false;{0};{1};5000;380",
+                         spell.shake, spell.explosion));
+        const int sounded = played(hit);
+        const std::size_t shown = effects().size();
+        castSpell(card::FIRE_BALL, 10000, spell.caster);
+        LocationMissile& missile = *missiles().at(0);
+        pass(0.05);
+        EXPECT_EQ(bool(missile.getComponent<MissileEffectRadiusComponent>()), spell.marked) << "in flight";
+        pass(0.2);
+        ASSERT_EQ(missiles().size(), 1u) << "it waits where it came down";
+        EXPECT_FALSE(missile.getComponent<MissileEffectRadiusComponent>()) << "on arrival";
+        EXPECT_EQ(shaker.remainingTime() > 0, spell.marked);
+        EXPECT_EQ(effects().size(), shown + spell.marked);
+        EXPECT_EQ(played(hit), sounded + spell.marked) << "the hit is heard only with an explosion";
+        missile.dispose();
+        EXPECT_THAT(missiles(), IsEmpty()) << "whoever disposes of it";
+        pass(3);
+    }
+}
+
+TEST_F(BattleActors, ABulletWithAHitSoundAndNoExplosionIsOnlyHeard) {
+    begin();
+    player->get<game::BulletCSVMap>().parse("name;ballistics;explosion;soundHit\nString;int;String;String\n"
+                                            "bomber_bomb;90;null;sound_thud");
+    spawn(10, card::BOMBER, userId(), {900, 2000});
+    spawn(11, card::SWORDSMAN, ENEMY, {900, 1400});
+    pass(3);
+    const std::size_t shown = effects().size();
+    act("{'actionType':'missileSpawn', 'fromObjectId':10, 'toObjectId':11, 'speed':5000}");
+    pass(0.5);
+    EXPECT_THAT(get<FightShotManager>().collection(), IsEmpty());
+    EXPECT_EQ(played("sound_thud"), 1);
+    EXPECT_EQ(effects().size(), shown);
 }
 
 TEST_F(BattleActors, AShakeWandersByLittleStepsAndComesBackToWhereItStarted) {

@@ -53,7 +53,9 @@ TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
                                                                               {360, 12},
                                                                               {-90, 0},
                                                                               {450, 8},
-                                                                              {281.3, 15}})
+                                                                              {281.3, 15},
+                                                                              {-40, 14},
+                                                                              {-400, 12}})
         EXPECT_EQ(DirectionSupport::getDirection16(angle), direction) << angle;
 
     struct Hold {
@@ -76,11 +78,15 @@ TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
     const Point from{9, 20}, at110Degrees{9 - 0.342, 20 - 0.940};
     EXPECT_EQ(DirectionSupport::getDirectionPointToPoint(from, at110Degrees, 16, 8), 8) << "no threshold holds by 15";
     EXPECT_EQ(DirectionSupport::getDirectionPointToPoint(from, at110Degrees, 16, 8, 0), 7);
-    try {
-        DirectionSupport::getDirection16(NaN);
-        ADD_FAILURE() << "no number has no direction";
-    } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "");
+    for (const auto& noNumber :
+         std::vector<std::function<int()>>{[] { return DirectionSupport::getDirection16(NaN); },
+                                           [] { return DirectionSupport::calculateDirection16(NaN, 8, 15); }}) {
+        try {
+            noNumber();
+            ADD_FAILURE() << "no number has no direction";
+        } catch (const Error& error) {
+            EXPECT_STREQ(error.what(), "");
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/clans/ClanJourney.h"
+#include "game/view/waiting/WaitingManager.h"
 #include "game/view/windows/top/TopRows.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/display/SpriteBox.h"
@@ -162,7 +163,7 @@ TEST_F(Leaderboards, LastSeasonsListWaitsUnderTheSpinnerAtEveryOpening) {
     const auto spinning = [&] {
         const auto& part = cast<Container>(player.element("previousSeasonContainer"));
         for (const Ref<DisplayObject>& child : part.children())
-            if (child->name() == "waiting") return true;
+            if (as<WaitingTimer>(child.get())) return true;
         return false;
     };
     for (int opening = 0; opening < 2; ++opening) {

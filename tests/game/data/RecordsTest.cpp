@@ -8,6 +8,7 @@
 #include "game/managers/user/UserManager.h"
 #include "game/modules/social/SocialManager.h"
 #include "game/net/payloads/DataPayloads.h"
+#include "game/records/LocalizationRecord.h"
 
 using namespace game;
 
@@ -182,6 +183,32 @@ TEST_F(Records, TheLanguageIsThePlayersPickElseThePortalsElseTheDevicesElseEngli
     EXPECT_EQ(choiceFor("de", SocialType::VKONTAKTE), "en");
 }
 
+TEST_F(Records, ALanguageOnceSentStaysFindableThoughLaterListsLeaveItOut) {
+    const LocalizationRecordMap& records = get<LocalizationRecordMap>();
+    const auto codes = [&] {
+        std::string listed;
+        for (const Ref<LocalizationRecord>& record : records.collection())
+            listed += record->language + " ";
+        return listed;
+    };
+    receive("languages", R"({"languages":[{"name":"English","language":"en"},{"name":"Deutsch","language":"de"}]})");
+    const Ref<LocalizationRecord> german = records.getByLanguage("de");
+    ASSERT_TRUE(german);
+    receive("languages", R"({"languages":[{"name":"Russian","language":"ru"},{"name":"English","language":"en"}]})");
+    EXPECT_EQ(codes(), "ru en ");
+    EXPECT_FALSE(records.contains("de"));
+    EXPECT_EQ(records.getByLanguage("de"), german);
+    EXPECT_EQ(records.getByName("Deutsch"), german);
+
+    receive("languages", "{}");
+    EXPECT_EQ(codes(), "") << "a packet without languages leaves no list";
+    EXPECT_FALSE(records.contains("en"));
+    EXPECT_EQ(get<LocalizationManager>().language(), "en");
+    for (const char* code : {"en", "ru", "de"})
+        EXPECT_TRUE(records.getByLanguage(code)) << code;
+    EXPECT_EQ(records.getByName("Russian"), records.getByLanguage("ru"));
+}
+
 TEST(Tables, RowsAreFoundByTheirKeysAndAMissGivesTheDefaultOrNothing) {
     SpellCSVMap spells;
     spells.parse("id;name;odd;shake;explosion\r\nint;String;what;Boolean;String\r\n1;zap;x;true;null\r\n2;short\r\n"
@@ -202,6 +229,12 @@ TEST(Tables, RowsAreFoundByTheirKeysAndAMissGivesTheDefaultOrNothing) {
     sounds.parse("chestType;open\nint;String\n1;first\n1;later");
     EXPECT_EQ(sounds.getBy(1)->open, "later");
     EXPECT_FALSE(sounds.getBy(2));
+    // A table walks its parser's reader once; what is left of it is that reader, at its end.
+    EXPECT_EQ(sounds.getEnumerator(), sounds.getEnumerator());
+    EXPECT_FALSE(sounds.getEnumerator()->moveNext());
+    sounds.getEnumerator()->reset();
+    ASSERT_TRUE(sounds.getEnumerator()->moveNext());
+    EXPECT_EQ(sounds.getEnumerator()->current().as<ChestSoundCSV>()->open, "first");
     EXPECT_ANY_THROW(sounds.parse("chestType;open\nString;String\n1;first"));
 
     MapTowerCsvMap zones;

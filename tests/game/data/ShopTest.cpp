@@ -132,6 +132,38 @@ TEST_F(Shopping, OneQuestionAboutPurchasesIsOutAtATime) {
     EXPECT_EQ(takeSent(), ASK) << "the answer was lost with the connection";
 }
 
+TEST_F(Shopping, EachPurchaseIsAcknowledgedOnceAndOnlyWhileLoggedIn) {
+    PurchasesTrackedManager& purchases = get<PurchasesTrackedManager>();
+    constexpr const char* ANSWER = R"({"purchases":[{"objectId":7,"productId":3},{"objectId":7},{"objectId":9}]})";
+    purchases.getNotTrackedPurchases();
+    receive("userAuthState", R"({"state":2})");
+    forget();
+    receive("notTrackedPurchases", ANSWER);
+    purchases.getNotTrackedPurchases();
+    EXPECT_EQ(takeSent(), "") << "an answer to a lapsed login is ignored, and the question stays open";
+
+    receive("userAuthState", R"({"state":0})");
+    forget();
+    purchases.getNotTrackedPurchases();
+    EXPECT_EQ(takeSent(), ASK);
+    receive("notTrackedPurchases", ANSWER);
+    EXPECT_EQ(takeSent(), R"(purchasesTracked{"objectIds":[7,9]})");
+}
+
+using PageShopping = tests::BareGameData;
+
+TEST_F(PageShopping, APageLeavesTheUntrackedPurchasesUnread) {
+    start({.profile = host::Profile::Browser,
+           .parameters = {
+               {"host", "127.0.0.1"}, {"port", std::to_string(peer.port())}, {"auth_data", R"({"userAuthInfo":{}})"}}});
+    PurchasesTrackedManager& purchases = get<PurchasesTrackedManager>();
+    purchases.getNotTrackedPurchases();
+    EXPECT_EQ(takeSent(), ASK);
+    receive("notTrackedPurchases", R"({"purchases":[{"objectId":7}]})");
+    purchases.getNotTrackedPurchases();
+    EXPECT_EQ(takeSent(), "") << "it waits for the rest of the run";
+}
+
 struct Store : EventDispatcher, IPurchase {
     void purchase(int) override {}
     std::optional<std::string> getPrice(int) const override { return {}; }

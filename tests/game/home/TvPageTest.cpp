@@ -36,7 +36,7 @@ protected:
 
     void broadcast(const std::vector<Ref<Combat>>& fights) {
         TVManager& tv = player.get<TVManager>();
-        tv.getTVBattles()->combats.assign(fights.begin(), fights.end());
+        tv.getTVBattles()->combats = RecordList<Combat>(fights.begin(), fights.end());
         tv.change();
         player.play(0.1);
     }
@@ -62,14 +62,14 @@ TEST_F(TvPage, ItStepsThroughTheArenasAndPlaysAFight) {
     player.waitForWindow(WindowId::INFO);
     player.pressBack();
 
-    const int id = player.get<TVManager>().getTVBattles()->combats.at(0)->id;
+    const int id = player.get<TVManager>().getTVBattles()->combats->at(0)->id;
     player.tap(firstRow()["viewButton"]);
     player.waitForScreen(ScreenId::BATTLE_REPLAY);
     EXPECT_EQ(lastRequest("getFight"), R"({"id":)" + std::to_string(id) + R"(,"isTV":true})");
 }
 
 TEST_F(TvPage, AReusedRowKeepsOnlyItsWatchedMarkOfItsFormerFight) {
-    const Ref<Combat> first = player.get<TVManager>().getTVBattles()->combats.at(0);
+    const Ref<Combat> first = player.get<TVManager>().getTVBattles()->combats->at(0);
     broadcast({first});
     EXPECT_EQ(list().root().numChildren(), 2);
     player.tap(firstRow()["viewButton"]);
@@ -129,7 +129,7 @@ TEST_F(TvPage, RowsComeFromThePoolLastInFirstOutAndAreCentredUnderTheHeader) {
 }
 
 TEST_F(TvPage, TheSidesOfEveryRowShareOneStoreOfSpareTiles) {
-    const Ref<Combat> shown = player.get<TVManager>().getTVBattles()->combats.at(0);
+    const Ref<Combat> shown = player.get<TVManager>().getTVBattles()->combats->at(0);
     const RecordList<Card> deck = shown->users.at(0)->cards;
     ASSERT_EQ(deck.size(), 8u);
     const auto tilesOf = [this](const char* side) {

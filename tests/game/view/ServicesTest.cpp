@@ -296,11 +296,18 @@ TEST_F(ViewServices, AContainerHasOneSpinnerWhichCanBeCalledBackAndIsReused) {
     player.play(2);
     EXPECT_EQ(first.numChildren(), 1) << "called back while it faded out";
 
+    // Shown or fading, it takes the touches that land on it; once it has gone, what lies under it does.
+    Stage& stage = player.engine().stage();
+    const Point middle = first.localToGlobal({100, 100});
+    const auto spinnerTakes = [&] { return cast<Container>(*spinner).contains(stage.hitTest(middle)); };
+    EXPECT_TRUE(spinnerTakes());
     waiting.hideWait(first);
     player.play(0.5);
     waiting.hideWait(first);
+    EXPECT_TRUE(spinnerTakes()) << "while it fades out";
     player.play(1.1);
     EXPECT_EQ(first.numChildren(), 0);
+    EXPECT_EQ(stage.hitTest(middle), &first);
     waiting.showWait(second);
     waiting.showWait(third);
     EXPECT_EQ(&second.getChildAt(0), spinner) << "the released one is reused";

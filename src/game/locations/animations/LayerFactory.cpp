@@ -34,7 +34,7 @@ LayerSet LayerFactory::fromPool(std::string_view source) {
 void LayerFactory::toPool(std::string_view source, LayerSet layers) {
     if (layers.empty()) return;
     for (const Ref<LayerViewer>& layer : layers)
-        layer->restore();
+        layer->resume();
     pools_[std::string(source)].push_back(std::move(layers));
 }
 

@@ -20,8 +20,8 @@ public:
     /// The set that was pooled last, else a new one.
     LayerSet getLayers(std::string_view source);
     LayerSet fromPool(std::string_view source);
-    /// The layers come out again as if they were new: a ghost leaves its figure paused, and the unit that lands after
-    /// it takes that very figure.
+    /// The layers keep their states, frames and places, and play again: a ghost leaves its figure paused, and the unit
+    /// that lands after it takes that very figure.
     void toPool(std::string_view source, LayerSet layers);
 
 private:

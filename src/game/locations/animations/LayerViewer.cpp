@@ -104,33 +104,10 @@ bool LayerViewer::isFlag(std::string_view key) const {
     return std::find(flags_.begin(), flags_.end(), key) != flags_.end();
 }
 
-void LayerViewer::rememberLook() {
-    const auto lookOf = [](DisplayObject& object) {
-        return Look{&object, object.position(), object.scaleX(), object.scaleY(), object.rotation(), object.alpha()};
-    };
-    looks_ = {lookOf(*this), lookOf(content_)};
-    for (const Ref<DisplayObject>& element : getElements())
-        looks_.push_back(lookOf(*element));
-}
-
-void LayerViewer::restore() {
+void LayerViewer::resume() {
     ++uses_;
-    for (const Look& look : looks_) {
-        look.object->setPosition(look.position);
-        look.object->setScaleX(look.scaleX);
-        look.object->setScaleY(look.scaleY);
-        look.object->setRotation(look.rotation);
-        look.object->setAlpha(look.alpha);
-    }
-    state_.clear();
-    timeScale_ = 1;
-    z_ = 0;
-    customY_ = NaN;
-    customProperties_.clear();
-    removeFlag(AnimationFlag::NOT_MOVE);
     for (StateImageClip* clip : states_)
-        clip->restore();
-    stop();
+        clip->resume();
     play();
 }
 

@@ -69,18 +69,11 @@ public:
     /// "locationObject" is the object that it draws.
     std::map<std::string, Weak<Object>>& customProperties() { return customProperties_; }
 
-    /// Notes how the layer and its elements stand now, for `restore`.
-    void rememberLook();
-    /// Undoes whatever its last user did: it is in its remembered look, without a state, and playing from the start.
-    void restore();
+    /// Undoes a pause of its last user, which would leave the next one standing still: every clip plays on from its
+    /// frame, those of states not shown too, and the emitters run. All else stays as that user left it.
+    void resume();
 
 private:
-    struct Look {
-        DisplayObject* object;
-        Point position;
-        double scaleX, scaleY, rotation, alpha;
-    };
-
     template <class Action>
     void forEachClip(Action action);
     void stopParticles(bool clearParticles);
@@ -94,7 +87,6 @@ private:
     std::vector<stage::ImageParticles*> particles_;
     std::vector<::extensions::particles::SParticleSystem*> projects_;
     std::vector<std::string> flags_;
-    std::vector<Look> looks_;
     std::map<std::string, Weak<Object>> customProperties_;
     double timeScale_ = 1, z_ = 0, customY_ = NaN;
     bool moveZ_ = true;

@@ -14,7 +14,7 @@ void StateImageClip::map(std::string_view stateName, const Ref<FrameClip>& clip)
     if (!clip->loop()) clip->addEventListener(stage::Event::COMPLETE, {this, &StateImageClip::onClipComplete});
     if (current_) return;
     current_ = clip.get();
-    state_ = firstState_ = stateName;
+    state_ = stateName;
 }
 
 std::vector<std::string> StateImageClip::states() const {
@@ -39,12 +39,9 @@ void StateImageClip::setState(std::string_view value, bool startOver) {
         current_->setCurrentFrame(phase);
 }
 
-void StateImageClip::restore() {
-    for (const auto& [name, clip] : clips_) {
-        clip->stop();
+void StateImageClip::resume() {
+    for (const auto& [name, clip] : clips_)
         clip->play();
-    }
-    setState(firstState_, true);
 }
 
 double StateImageClip::fps() const {

@@ -23,8 +23,8 @@ public:
     /// A name without a clip leaves the current one running. A looping clip takes up the frame at which the last one
     /// was, so that a walker who turns keeps in step.
     void setState(std::string_view value, bool startOver = false);
-    /// Back to the first state, with every clip playing from its first frame.
-    void restore();
+    /// Every clip plays on from its frame, those of the other states too.
+    void resume();
 
     double fps() const;
     void setFps(double fps);
@@ -45,7 +45,7 @@ private:
     /// The clips are children too, and owned as such.
     std::map<std::string, FrameClip*, std::less<>> clips_;
     FrameClip* current_ = nullptr;
-    std::string state_, previous_, firstState_;
+    std::string state_, previous_;
 };
 
 }

@@ -13,7 +13,7 @@ void LocationEffectManager::describe(Describe<LocationEffectManager>& type) {
 }
 
 void LocationEffectManager::play(const std::string& source, Point positionFloat, bool isBottom) {
-    LocationEffect& effect = effects_.add(factory_->instantiate<LocationEffect>());
+    LocationEffect& effect = effects_.keep(factory_->instantiate<LocationEffect>());
     effect.setContent(isBottom, source);
     effect.setPositionFloat(positionFloat);
 }

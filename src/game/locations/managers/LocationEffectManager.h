@@ -22,7 +22,7 @@ public:
     void attack(const LocationCard& attacker);
 
     const std::vector<Ref<LocationEffect>>& collection() const { return effects_.list(); }
-    /// An effect that is disposed of leaves the list this way.
+    /// An effect's own `dispose` calls this.
     void remove(LocationEffect& effect) { effects_.remove(effect); }
 
 private:

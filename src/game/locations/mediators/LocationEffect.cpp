@@ -3,17 +3,26 @@
 #include "game/locations/animations/Animation.h"
 #include "game/locations/animations/AnimationComponent.h"
 #include "game/locations/components/Arrival.h"
+#include "game/locations/managers/LocationEffectManager.h"
 
 namespace game::locations {
 
 void LocationEffect::describe(Describe<LocationEffect>& type) {
-    type.base<LocationObject>();
+    type.base<LocationObject>().inject("effectManager", &LocationEffect::effectManager_);
 }
 
 void LocationEffect::setContent(bool isBottom, const std::string& source) {
     isBottom_ = isBottom;
     animation().setup(source);
     animation().component()->addEventListener(Event::COMPLETE, {this, &LocationEffect::dispose});
+}
+
+void LocationEffect::dispose() {
+    if (disposed()) return;
+    // The list may have been all that held it.
+    const Ref<LocationEffect> keepAlive = this;
+    effectManager_->remove(*this);
+    LocationObject::dispose();
 }
 
 void LocationDeploy::describe(Describe<LocationDeploy>& type) {

@@ -11,8 +11,11 @@ public:
 
     void setContent(bool isBottom, const std::string& source);
     bool isBottom() const override { return isBottom_; }
+    /// Leaves the effect manager's list first.
+    void dispose() override;
 
 private:
+    Weak<LocationEffectManager> effectManager_;
     bool isBottom_ = true;
 };
 

@@ -54,6 +54,8 @@ public:
     /// The scene objects that were added to this one as components.
     const std::vector<Ref<LocationObject>>& linkedLocationObjects() const { return linked_; }
 
+    /// Its components are found with `getComponent` and `getComponents`.
+    common::composite::IComponentCollection* components() override { return nullptr; }
     Ref<Component> addComponent(const Value& component) override;
     bool removeComponent(Component& component) override;
 

@@ -13,6 +13,10 @@ public:
 
     T& add(const Ref<T>& object) {
         object->ending.add({this, &OwnedObjects::remove});
+        return keep(object);
+    }
+    /// For an object whose own `dispose` takes it off through its manager's `remove`.
+    T& keep(const Ref<T>& object) {
         list_.push_back(object);
         return *object;
     }

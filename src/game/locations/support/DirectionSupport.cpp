@@ -8,6 +8,7 @@ namespace {
 
 constexpr double SECTOR = 360.0 / DirectionSupport::COUNT;
 constexpr double DOWN = 270;
+constexpr int RIGHT = 12;
 
 int wrapped(int direction) {
     return (direction + DirectionSupport::COUNT) % DirectionSupport::COUNT;
@@ -32,14 +33,19 @@ int DirectionSupport::getDirectionPointToPoint(Point from, Point to, int, int cu
 }
 
 int DirectionSupport::calculateDirection16(double gradus, int direction, double threshold) {
+    const int candidate = getDirection16(gradus);
     const bool outside =
         shortWay(getMin(direction) - gradus) >= threshold || shortWay(gradus - getMax(direction)) >= threshold;
-    return outside ? getDirection16(gradus) : direction;
+    return outside ? candidate : direction;
 }
 
 int DirectionSupport::getDirection16(double gradus) {
-    if (!std::isfinite(gradus)) throw Error("");
-    return wrapped(toInt(roundHalfUp((DOWN - Math2::fixDegrees(gradus)) / SECTOR)));
+    // Right holds both ends of the circle, and whatever a single turn leaves below 0.
+    const double angle = Math2::fixDegrees(gradus);
+    if (angle <= getMax(RIGHT) || angle > getMin(RIGHT)) return RIGHT;
+    for (int direction = 0; direction < COUNT; ++direction)
+        if (getMin(direction) < angle && angle <= getMax(direction)) return direction;
+    throw Error("");
 }
 
 double DirectionSupport::getMin(int direction) {

@@ -13,7 +13,8 @@ struct DirectionSupport {
     /// `from` and `to` are in cells. Every facing has 16 directions; a threshold that is no number is `THRESHOLD`.
     static int getDirectionPointToPoint(Point from, Point to, int directionCount, int current, double threshold = NaN);
     static int calculateDirection16(double gradus, int direction, double threshold);
-    /// A sector has its upper bound, and not its lower. An angle that is not finite is an `Error` without a message.
+    /// A sector has its upper bound, and not its lower. The angle turns once, as `Math2::fixDegrees` turns it: -400
+    /// is -40, and faces right. An angle that is not a number is an `Error` without a message.
     static int getDirection16(double gradus);
 
     // NaN for what is no direction; 16 is 0 again.

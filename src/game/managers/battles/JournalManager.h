@@ -9,14 +9,15 @@ class JournalManager : public EventDispatcher {
 public:
     static void describe(Describe<JournalManager>& type) { type.base<EventDispatcher>(); }
 
-    const RecordList<Combat>& combats() const { return combats_; }
+    /// None until the first journal, and after one without a list.
+    const std::optional<RecordList<Combat>>& combats() const { return combats_; }
     void updateCombats(const CombatJournal& data) {
         combats_ = data.combats;
         dispatchEventWith(Event::CHANGE);
     }
 
 private:
-    RecordList<Combat> combats_;
+    std::optional<RecordList<Combat>> combats_;
 };
 
 }

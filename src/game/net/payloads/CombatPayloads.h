@@ -30,7 +30,8 @@ struct Combat : Object {
 struct CombatJournal : Object {
     static void describe(Describe<CombatJournal>& type);
 
-    RecordList<Combat> combats;
+    /// None when the packet has no list.
+    std::optional<RecordList<Combat>> combats;
 };
 
 }

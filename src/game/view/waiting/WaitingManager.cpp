@@ -8,13 +8,10 @@ namespace game::view {
 
 WaitingTimer::WaitingTimer(const Ref<Container>& content, Juggler& juggler)
     : juggler_(juggler), clip_(Elements(content).get<FrameClip>("progress")), fade_(make<Tween>()) {
-    setName("waiting");
     insert(content);
     setContentSize(content->width(), content->height());
     setAlpha(0);
     alignPivot();
-    // While it fades out, it lies over what the player wants to touch.
-    setTouchable(false);
 }
 
 void WaitingTimer::startInternal() {

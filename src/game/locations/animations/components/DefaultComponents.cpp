@@ -39,7 +39,6 @@ LayerSet LayeredAnimationComponent::layersFromTextures() const {
     if (centresStandIn()) clip->alignPivot();
     const auto layer = make<LayerViewer>(std::string(isOneShot() ? LocationLayer::AIR : LocationLayer::OBJECTS));
     layer->add(DescriptionType::CLIP, clip);
-    layer->rememberLook();
     return {layer};
 }
 

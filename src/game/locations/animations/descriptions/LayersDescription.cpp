@@ -24,7 +24,6 @@ Ref<LayerViewer> LayerDescription::instantiate() const {
         property->apply(*viewer);
     for (const std::string& flag : flags_)
         viewer->setFlag(flag);
-    viewer->rememberLook();
     return viewer;
 }
 

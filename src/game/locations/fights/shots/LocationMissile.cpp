@@ -17,6 +17,7 @@ namespace game::locations {
 void LocationMissile::describe(Describe<LocationMissile>& type) {
     type.base<LocationCard, IAnimatable>()
         .inject("juggler", &LocationMissile::juggler_)
+        .inject("missileManager", &LocationMissile::missileManager_)
         .inject("effectManager", &LocationMissile::effectManager_)
         .inject("shakeManager", &LocationMissile::shakeManager_)
         .inject("spells", &LocationMissile::spells_)
@@ -47,9 +48,13 @@ void LocationMissile::initialize() {
     juggler_->add(this);
 }
 
-void LocationMissile::deinitialize() {
+void LocationMissile::dispose() {
+    if (disposed()) return;
+    // The list may have been all that held it.
+    const Ref<LocationMissile> keepAlive = this;
+    missileManager_->remove(*this);
     juggler_->remove(this);
-    LocationCard::deinitialize();
+    LocationCard::dispose();
 }
 
 void LocationMissile::advanceTime(double time) {
@@ -81,7 +86,7 @@ bool LocationSpellMissileManager::missile(const SpellSpawn& data) {
 
     // Spells fly at whole cells a second, unless that would leave one hanging in the air.
     const double speed = converter.fromServer(data.speed);
-    missiles_.add(factory_->instantiate<LocationMissile>())
+    missiles_.keep(factory_->instantiate<LocationMissile>())
         .setContent(data.cardId, *caster, *target, speed < 1 ? speed : std::trunc(speed));
     return true;
 }

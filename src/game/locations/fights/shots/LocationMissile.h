@@ -8,6 +8,8 @@
 
 namespace game::locations {
 
+class LocationSpellMissileManager;
+
 /// A spell on its way from the caster to a point of the board.
 class LocationMissile : public LocationCard, public IAnimatable {
 public:
@@ -17,14 +19,16 @@ public:
     /// In cells.
     Point targetCoords() const { return targetCoords_; }
     void advanceTime(double time) override;
+    /// Leaves its manager's list and the battle's clock first.
+    void dispose() override;
 
 private:
     /// It runs on the battle's clock from its making.
     void initialize() override;
-    void deinitialize() override;
     void arrive();
 
     Weak<Juggler> juggler_;
+    Weak<LocationSpellMissileManager> missileManager_;
     Weak<LocationEffectManager> effectManager_;
     Weak<LocationShakeManager> shakeManager_;
     Weak<SpellCSVMap> spells_;
@@ -42,7 +46,7 @@ public:
 
     /// Answers false, and shows nothing, when the caster, the card or the target is unknown.
     bool missile(const SpellSpawn& data);
-    /// A missile that is disposed of leaves the list this way.
+    /// A missile's own `dispose` calls this.
     void remove(LocationMissile& missile) { missiles_.remove(missile); }
     const std::vector<Ref<LocationMissile>>& collection() const { return missiles_.list(); }
 

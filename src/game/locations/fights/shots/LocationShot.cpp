@@ -38,6 +38,7 @@ void LocationShot::setContent(const LocationCard& initiator, const LocationCard*
                               double speed) {
     const CardRecord& card = initiator.cardInfo();
     const BulletCSV& bullet = *bullets_->getBy(card.missileSource);
+    const ILocationConverter& heights = converter();
     isBottom_ = initiator.isBottom();
     targetId_ = target ? std::optional(target->id()) : std::nullopt;
     targetPosition_ = coords.value_or(Point{});
@@ -46,8 +47,8 @@ void LocationShot::setContent(const LocationCard& initiator, const LocationCard*
     soundHit_ = bullet.soundHit;
     flight_ = {.start = muzzleOf(initiator, targetPosition_),
                .speed = speed,
-               .startHeight = double(card.projectileZ),
-               .endHeight = target ? double(target->cardInfo().projectileTargetZ) : 0,
+               .startHeight = heights.localPixelYToPosition(card.projectileZ),
+               .endHeight = target ? heights.localPixelYToPosition(target->cardInfo().projectileTargetZ) : 0,
                .arcHeight = double(bullet.ballistics),
                .disposeDelay = bullet.disposeDelay / LocationConstants::MILLISECONDS};
 

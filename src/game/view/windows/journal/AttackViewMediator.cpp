@@ -28,7 +28,7 @@ AttackViewMediator::AttackViewMediator(std::string_view id, const Elements& scro
 
 void AttackViewMediator::initialize() {
     journal_->addEventListener(Event::CHANGE, {this, &AttackViewMediator::build});
-    if (!journal_->combats().empty()) build();
+    if (journal_->combats()) build();
 }
 
 void AttackViewMediator::requestLog() {
@@ -43,7 +43,8 @@ void AttackViewMediator::abandon() {
 }
 
 void AttackViewMediator::build() {
-    rows_.fill(*stages_, journal_->combats(),
+    if (!journal_->combats()) return;
+    rows_.fill(*stages_, *journal_->combats(),
                [](AttackPlaceholderMediator& row, const Ref<Combat>& fight) { row.update(*fight); });
     stages_->enqueue([this] { layOut(); });
     stages_->start({this, &AttackViewMediator::onBuilt});

@@ -64,7 +64,8 @@ void TvMediator::updateContent() {
     kit_->localization().bind(tvView().arena(), tv_->arenaName());
     const Ref<CombatJournal>& journal = tv_->getTVBattles();
     if (!journal) return;
-    rows_.fill(journal->combats, [](auto& row, const Ref<Combat>& combat) { row.updateTV(*combat); });
+    rows_.fill(journal->combats.value_or(RecordList<Combat>()),
+               [](auto& row, const Ref<Combat>& combat) { row.updateTV(*combat); });
     layOutRows();
 }
 
