@@ -22,7 +22,6 @@ constexpr std::size_t RECRUITED_CREW = 6;
 constexpr std::size_t BOT_REQUESTS = 2;
 
 void createBot(World& world, const std::string& name, int rating) {
-    constexpr int DAILY_SWING = 60;
     constexpr int SEASON_SWING = 200;
     const Rules& rules = world.rules;
     Random& random = world.random;
@@ -35,7 +34,8 @@ void createBot(World& world, const std::string& name, int rating) {
     bot.experience = rules.progress.experiencePerLevel[level - 1];
     bot.rating = rating;
     bot.pastSeasonRating = std::max(0, rating + random.between(-SEASON_SWING, SEASON_SWING));
-    bot.daily = {world.today(), std::max(0, rating + random.between(-DAILY_SWING, DAILY_SWING))};
+    // A bot's day, like a player's, starts at its rating: the leaderboards show only what its fights have changed.
+    bot.daily = {world.today(), rating};
     equip(bot, buildDeck(rules, arena, level, random));
     bot.stats = {.wins = rating / 8,
                  .threeCrownWins = rating / random.between(20, 40),
