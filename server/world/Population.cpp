@@ -15,6 +15,9 @@ namespace {
 constexpr int LONER_INTERVAL = 4;
 
 constexpr Millis SILENCE = 5 * MINUTE;
+/// The client knows how old a line is in whole seconds, and shows lines of the same second messages first: a welcome
+/// made sooner could stand above the notice of the join that it answers.
+constexpr Millis WELCOME_DELAY = SECOND;
 constexpr Millis INVITATION_DELAY = 5 * MINUTE;
 constexpr Millis RECRUIT_INTERVAL = MINUTE;
 constexpr Millis REQUEST_LIFETIME = 8 * HOUR;
@@ -22,7 +25,6 @@ constexpr std::size_t RECRUITED_CREW = 6;
 constexpr std::size_t BOT_REQUESTS = 2;
 
 void createBot(World& world, const std::string& name, int rating) {
-    constexpr int DAILY_SWING = 60;
     constexpr int SEASON_SWING = 200;
     const Rules& rules = world.rules;
     Random& random = world.random;
@@ -35,7 +37,8 @@ void createBot(World& world, const std::string& name, int rating) {
     bot.experience = rules.progress.experiencePerLevel[level - 1];
     bot.rating = rating;
     bot.pastSeasonRating = std::max(0, rating + random.between(-SEASON_SWING, SEASON_SWING));
-    bot.daily = {world.today(), std::max(0, rating + random.between(-DAILY_SWING, DAILY_SWING))};
+    // A bot's day, like a player's, starts at its rating: the leaderboards show only what its fights have changed.
+    bot.daily = {world.today(), rating};
     equip(bot, buildDeck(rules, arena, level, random));
     bot.stats = {.wins = rating / 8,
                  .threeCrownWins = rating / random.between(20, 40),
@@ -68,14 +71,15 @@ void chatter(World& world, const Clan& clan, const Account& bot) {
     const ChatMessage* last = clan.messages.empty() ? nullptr : &clan.messages.back();
     const Millis lastWord = last ? last->sentAt : 0;
     const auto isNewcomer = [&](const Account* member) {
-        return !member->isBot && member->membership.joinedAt >= lastWord && member->membership.joinedAt < world.now;
+        return !member->isBot && member->membership.joinedAt >= lastWord;
     };
-    auto members = membersOf(world, clan.id);
+    const auto members = membersOf(world, clan.id);
+    const auto* newcomer = findBy(members, isNewcomer, true);
     if (last && !world.account(last->senderId).isBot)
         sayOneOf(world, bot, "bot_reply_");
-    else if (findBy(members, isNewcomer, true))
+    else if (newcomer && world.now >= (*newcomer)->membership.joinedAt + WELCOME_DELAY)
         sayOneOf(world, bot, "bot_greeting_");
-    else if (world.now >= lastWord + SILENCE)
+    else if (!newcomer && world.now >= lastWord + SILENCE)
         sayOneOf(world, bot, "bot_talk_");
 }
 

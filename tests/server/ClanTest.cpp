@@ -1,6 +1,8 @@
 #include "server/Client.h"
 #include "server/core/Lists.h"
 
+#include <set>
+
 namespace server::test {
 namespace {
 
@@ -176,6 +178,37 @@ TEST_F(Clans, BotsInviteGreetAnswerAskAndGive) {
         pass(10 * SECOND);
     EXPECT_EQ(client.receive()["clanCardsRequestRemove"]["fromId"], client.id);
     EXPECT_EQ(copies(client, 4), before + 2);
+}
+
+// The client orders the chat by whole seconds of age and leaves equal ones in the order of their lists, messages first.
+TEST_F(Clans, ABotsWelcomeIsYoungerByAWholeSecondThanTheJoinItAnswers) {
+    Client& newcomer = player();
+    pass(4 * SECOND);
+    pass(3500);
+    newcomer.ask("clanJoin", {{"id", JOLLY_GULLS}});
+    // The bots' next turn, then one more, and then a moment in which both lines are as many whole seconds old.
+    pass(600);
+    pass(4 * SECOND);
+    pass(300);
+
+    const Packets chat = player("tablet").ask("clanJoin", {{"id", JOLLY_GULLS}});
+    const std::string& name = accountOf(newcomer).name;
+    const auto ageOf = [&](const char* list, const std::function<bool(const Json&)>& isIt) {
+        const JsonObject payload = chat[list];
+        for (const Json& item : payload.at("items").as_array())
+            if (isIt(item)) return numberAt(item, "/time");
+        ADD_FAILURE() << "nothing of the kind in " << list;
+        return -1;
+    };
+    const int joined =
+        ageOf("chatSystemMessages", [&](const Json& notice) { return notice.at("userName").as_string() == name; });
+    const auto& texts = server().world().texts;
+    std::set<std::string> welcomes;
+    for (int number = 1; number <= texts.seriesLength("bot_greeting_"); ++number)
+        welcomes.insert(texts.get("bot_greeting_" + std::to_string(number), "en"));
+    const int welcomed = ageOf(
+        "chatMessages", [&](const Json& message) { return welcomes.count(message.at("text").as_string().c_str()); });
+    EXPECT_LT(welcomed, joined);
 }
 
 TEST_F(Clans, BotsCrewAPlayersClan) {

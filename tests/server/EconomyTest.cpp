@@ -294,5 +294,29 @@ TEST_F(Economy, LeaderboardsEchoTheirRequestAndRankByRating) {
     EXPECT_EQ(client.ask("getStats", {{"userId", 1}})["stats"]["fightDeck"].as_array().size(), 8u);
 }
 
+TEST_F(Economy, ALeaderboardRowChangesOnlyByTheRatingItsOwnerWonOrLostToday) {
+    Client& client = player();
+    const auto changes = [&](int type) {
+        std::map<int, int> byId;
+        const JsonObject top = client.ask("top", {{"ratingType", type}, {"isPastSeason", false}})["top"];
+        for (const Json& row : top.at(type % 2 ? "clans" : "users").as_array())
+            byId[numberAt(row, type % 2 ? "/id" : "/userId")] = numberAt(row, "/ratingChange");
+        return byId;
+    };
+    const auto unchanged = [](const std::map<int, int>& byId) {
+        return std::all_of(byId.begin(), byId.end(), [](const auto& row) { return row.second == 0; });
+    };
+    EXPECT_TRUE(unchanged(changes(0))) << "nobody has fought yet";
+    EXPECT_TRUE(unchanged(changes(1)));
+
+    edit(client, [](Account& account) { account.rating += 30; });
+    std::map<int, int> rows = changes(0);
+    EXPECT_EQ(rows[client.id], 30);
+    rows.erase(client.id);
+    EXPECT_TRUE(unchanged(rows));
+    pass(DAY);
+    EXPECT_EQ(changes(0)[client.id], 0) << "a new day";
+}
+
 }
 }

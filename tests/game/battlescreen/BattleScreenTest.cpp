@@ -384,10 +384,32 @@ TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
 
     player->tap(5, 5);
     EXPECT_TRUE(windows().isOpen(WindowId::FIGHT_END));
-    tap(window()["closeButton"]);
+    tap(window()["closeContainer/closeButton"]);
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
+}
+
+// The button springs back to where it stood at its first press, which was higher up in a result without prizes.
+TEST_F(BattleScreens, ThePressedCloseButtonStaysBelowThePrizesOfALaterResult) {
+    stageFight();
+    finish(-20);
+    tap(window()["closeContainer/closeButton"]);
+
+    stageFight();
+    finish(25, 40, anyChestId());
+    const Elements result = window();
+    const Point centre = tests::Player::centreOf(result["closeContainer/closeButton"]);
+    player->press(centre.x, centre.y);
+    run(0.1);
+    player->lift(centre.x + 40, centre.y);
+    run(1);
+    ASSERT_TRUE(windows().isOpen(WindowId::FIGHT_END)) << "a press that moved is no tap";
+    EXPECT_GE(result["closeContainer/closeButton"].getBounds(nullptr).y,
+              result["rewardContainer"].getBounds(nullptr).bottom());
+    player->screenshot("fight-end-after-a-slid-press");
+    tap(result["closeContainer/closeButton"]);
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
 }
 
 TEST_F(BattleScreens, BackOnTheResultLeavesTheBattle) {
@@ -451,8 +473,8 @@ TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachO
     EXPECT_FALSE(window()["rewardContainer"].visible());
     EXPECT_EQ(window().text("enemyClanName").text(), "No clan");
     player->get<LocalizationManager>().setLanguage("ru");
-    EXPECT_EQ(window().text("closeButton/label").text(), "Close") << "written once per opening";
-    tap(window()["closeButton"]);
+    EXPECT_EQ(window().text("closeContainer/closeButton/label").text(), "Close") << "written once per opening";
+    tap(window()["closeContainer/closeButton"]);
 
     stageFight([&](Value& info) {
         Value other = info["players"][1];
@@ -460,7 +482,7 @@ TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachO
         info.set("players", Value::array({info["players"][0], other}));
     });
     finish(3, 0, anyChestId());
-    EXPECT_EQ(window().text("closeButton/label").text(), "Закрыть");
+    EXPECT_EQ(window().text("closeContainer/closeButton/label").text(), "Закрыть");
     EXPECT_EQ(window().text("enemyClanName").text(), "Gulls");
     EXPECT_EQ(window().text("playerClanName").text(), "Без клана");
     EXPECT_TRUE(window()["rewardContainer/rewards/chestContainer"].visible());

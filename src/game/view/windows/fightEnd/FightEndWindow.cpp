@@ -24,7 +24,8 @@ constexpr double SECTION_GAP = 36;
 }
 
 void FightEndWindowView::onSetContent() {
-    closeController_ = ui().button("closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }});
+    closeController_ =
+        ui().button("closeContainer/closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }});
     const auto starsOf = [this](const std::string& container, const std::string& name) {
         std::vector<Weak<DisplayObject>> stars;
         for (const char* place : {"Left", "Right", "Center"})
@@ -84,10 +85,11 @@ void FightEndWindowView::setVisibleReward(Elements::Path container, bool visible
     stackSections();
 }
 
-// The sections that show follow each other down the panel.
+// The sections that show follow each other down the panel. The close button keeps its place in its own row, for its
+// press effect springs back to where the button stood at its first press, in whatever result that was.
 void FightEndWindowView::stackSections() {
     double y = ui()["trophyContainer"].y();
-    for (const char* name : {"trophyContainer", "rewardContainer", "closeButton"}) {
+    for (const char* name : {"trophyContainer", "rewardContainer", "closeContainer"}) {
         DisplayObject& section = ui()[name];
         section.setY(y);
         if (section.visible()) y += section.height() + SECTION_GAP;
