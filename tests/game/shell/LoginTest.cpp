@@ -4,6 +4,7 @@
 #include "game/view/windows/WindowMediator.h"
 #include "host/Store.h"
 #include "journeys/support/ScriptedServer.h"
+#include "support/FullDisk.h"
 
 using namespace game;
 
@@ -16,9 +17,17 @@ constexpr const char* USER_AUTH = R"({"userAuth":{"userKey":7,"authTS":8,"authKe
 struct Login : tests::ScriptedServer {
     void connect() {
         ScriptedServer::connect(options);
-        for (const auto type : {AuthEvent::SUCCESS, AuthEvent::RE_AUTH, AuthEvent::LOST})
+        listen();
+    }
+
+    /// To the bus in `heard`, and to the manager itself in `heardByManager`.
+    void listen() {
+        for (const auto type : {AuthEvent::SUCCESS, AuthEvent::RE_AUTH, AuthEvent::LOST}) {
             player->get<IEventDispatcher>().addEventListener(
                 type, {this, [&](AuthEvent& event) { heard += event.type() + " "; }});
+            player->get<AuthManager>().addEventListener(
+                type, {this, [&](AuthEvent& event) { heardByManager += event.type() + " "; }});
+        }
     }
 
     void logInByDevice() {
@@ -37,7 +46,7 @@ struct Login : tests::ScriptedServer {
     }
 
     tests::TestHostOptions options;
-    std::string heard;
+    std::string heard, heardByManager;
 };
 
 TEST_F(Login, APhoneLogsInByDeviceAndAfterARestartByItsRecord) {
@@ -50,6 +59,7 @@ TEST_F(Login, APhoneLogsInByDeviceAndAfterARestartByItsRecord) {
     peer.hangUp();
     player->step();
     EXPECT_EQ(heard, "success lost ");
+    EXPECT_EQ(heardByManager, heard);
 
     const std::string deviceId = player->store().deviceId();
     stopClient(*player);
@@ -67,18 +77,65 @@ TEST_F(Login, APhoneLogsInByDeviceAndAfterARestartByItsRecord) {
 }
 
 TEST_F(Login, AServerThatNeverAnswersTheLoginLosesTheLinkAndTheRecordIsKept) {
+    const auto unanswered = [&](const std::string& request) {
+        EXPECT_THAT(takeRequests(), ElementsAre(request));
+        heard.clear();
+        player->step(19'000);
+        EXPECT_TRUE(player->get<ISocketConnection>().connected());
+        player->step(2'000);
+        EXPECT_FALSE(player->get<ISocketConnection>().connected()) << request;
+        EXPECT_EQ(heard, "lost ");
+    };
+    connect();
+    unanswered(deviceLogin());
+    stopClient(*player);
+
     logInByDevice();
     stopClient(*player);
     connect();
-    EXPECT_THAT(takeRequests(), ElementsAre(USER_AUTH));
-    player->step(19'000);
-    EXPECT_TRUE(player->get<ISocketConnection>().connected());
-
-    player->step(2'000);
-    EXPECT_FALSE(player->get<ISocketConnection>().connected());
-    EXPECT_EQ(heard, "lost ");
+    unanswered(USER_AUTH);
     EXPECT_TRUE(tests::logged("the server has not answered the login"));
     EXPECT_TRUE(player->get<AuthManager>().authData());
+}
+
+TEST_F(Login, WithoutARoadOrADeviceIdNothingIsSentAndTheLinkIsKept) {
+    const auto keptWithoutLogin = [&] {
+        EXPECT_THAT(takeRequests(), IsEmpty());
+        player->step(25'000);
+        EXPECT_TRUE(player->get<ISocketConnection>().connected());
+        EXPECT_FALSE(player->get<AuthManager>().authorized());
+        EXPECT_EQ(heard, "");
+        stopClient(*player);
+    };
+    {
+        // A computer whose developer window is left unused.
+        const tests::ExpectedError noRoad("incorrect auth selector");
+        player = &startClient({.profile = host::Profile::Desktop}, peer.port());
+        ASSERT_TRUE(player->waitUntilLoaded());
+        listen();
+        player->get<Configuration>().isDeveloper = false;
+        player->get<ISocketConnection>().connect("127.0.0.1", peer.port());
+        ASSERT_TRUE(player->playUntil([&] { return player->get<ISocketConnection>().connected(); }));
+        keptWithoutLogin();
+    }
+    {
+        // A phone whose id cannot be read.
+        const tests::ExpectedError noId("[game.managers.auth.andorid.AndroidAuthManager][auth], Error: cannot read");
+        create_directories(options.dataFolder->path() / "device.id");
+        connect();
+        keptWithoutLogin();
+    }
+    EXPECT_FALSE(tests::logged("the server has not answered the login"));
+}
+
+TEST_F(Login, AnIPhoneLogsInByItsDeviceIdAsAnAndroidPhoneDoes) {
+    for (const auto& [maker, road] : {std::pair("Android Linux", "Android"), std::pair("iOS", "IOS")}) {
+        options.manufacturer = maker;
+        connect();
+        EXPECT_THAT(takeRequests(), ElementsAre(deviceLogin())) << maker;
+        EXPECT_TRUE(tests::logged(std::string("[object AndroidAuthManager], authBy") + road)) << maker;
+        stopClient(*player);
+    }
 }
 
 TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
@@ -98,6 +155,23 @@ TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
     player->get<Configuration>().developerId = "12";
     send(R"({"userAuthState":{"state":9}})");
     EXPECT_THAT(takeRequests(), ElementsAre(R"({"authByDevelopers":{"userKey":"12"}})"));
+}
+
+TEST_F(Login, ARefusedRecordThatTheDiskCannotForgetStillGivesWayToTheNextRoad) {
+    logInByDevice();
+    const std::string sameDevice = deviceLogin();
+    heard.clear();
+    tests::onAFullDisk([&] {
+        const tests::ExpectedError refused("cannot write");
+        send(R"({"userAuthState":{"state":3}})");
+    });
+    EXPECT_THAT(takeRequests(), ElementsAre(sameDevice));
+    EXPECT_EQ(heard, "reAuth ");
+
+    player->step(6'000);
+    stopClient(*player);
+    connect();
+    EXPECT_THAT(takeRequests(), ElementsAre(sameDevice)) << "the store forgets the record once there is room";
 }
 
 TEST_F(Login, OnlyALinkThatTheServerEndsLosesTheLogin) {
