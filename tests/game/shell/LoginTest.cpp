@@ -3,6 +3,7 @@
 #include "game/modules/net/ServerConnection.h"
 #include "game/view/windows/WindowMediator.h"
 #include "host/Store.h"
+#include "host/sdl/PosixNetwork.h"
 #include "journeys/support/ScriptedServer.h"
 #include "support/FullDisk.h"
 
@@ -13,6 +14,32 @@ namespace {
 constexpr const char* RECORD =
     R"({"userKey":7,"authTS":8,"authKey":"parley-42","isNewAppUser":true,"isBrowser":false})";
 constexpr const char* USER_AUTH = R"({"userAuth":{"userKey":7,"authTS":8,"authKey":"parley-42","isBrowser":false}})";
+
+constexpr const char* FORBIDDEN = "the platform forbids this link";
+
+/// A platform whose policy forbids links to one port.
+struct PolicedNetwork final : host::Network {
+    static constexpr int FORBIDDEN_PORT = 843;
+
+    struct DeniedLink final : host::Link {
+        DeniedLink() {
+            errorId = 2048;
+            errorText = FORBIDDEN;
+        }
+        State poll(std::string&) override { return State::Denied; }
+        void send(std::string_view) override {}
+    };
+
+    std::unique_ptr<host::Link> connect(const std::string& host, int port) override {
+        if (port == FORBIDDEN_PORT) return std::make_unique<DeniedLink>();
+        return network.connect(host, port);
+    }
+    std::unique_ptr<host::Download> fetch(const std::string& url, const std::optional<std::string>& form) override {
+        return network.fetch(url, form);
+    }
+
+    host::sdl::PosixNetwork network;
+};
 
 struct Login : tests::ScriptedServer {
     void connect() {
@@ -175,22 +202,35 @@ TEST_F(Login, ARefusedRecordThatTheDiskCannotForgetStillGivesWayToTheNextRoad) {
 }
 
 TEST_F(Login, OnlyALinkThatTheServerEndsLosesTheLogin) {
-    logInByDevice();
-    int closes = 0;
-    player->get<IEventDispatcher>().addEventListener(NetEvent::CLOSE, {this, [&] { ++closes; }});
-    heard.clear();
-    ISocketConnection& connection = player->get<ISocketConnection>();
-    connection.close();
-    player->play(0.5);
-    EXPECT_FALSE(player->isOpen(WindowId::CONNECTION_LOST));
-    EXPECT_EQ(closes, 0);
+    options.network = [] { return std::make_unique<PolicedNetwork>(); };
+    const std::pair<int, std::string> losses[] = {
+        {1, "ioError: "}, {PolicedNetwork::FORBIDDEN_PORT, std::string("securityError: 2048, ") + FORBIDDEN}};
+    std::string forbidden;
+    for (const auto& [port, note] : losses) {
+        logInByDevice();
+        int closes = 0;
+        player->get<IEventDispatcher>().addEventListener(NetEvent::CLOSE, {this, [&] { ++closes; }});
+        ISocketConnection& connection = player->get<ISocketConnection>();
+        connection.addEventListener(NetSecurityErrorEvent::SECURITY_ERROR,
+                                    {this, [&](NetSecurityErrorEvent& event) {
+                                         forbidden += formatString("{0}|{1}|{2}", event.errorID, event.text,
+                                                                   event.data().toString());
+                                     }});
+        heard.clear();
+        connection.close();
+        player->play(0.5);
+        EXPECT_FALSE(player->isOpen(WindowId::CONNECTION_LOST));
+        EXPECT_EQ(closes, 0);
 
-    const tests::ExpectedError refused("127.0.0.1", true);
-    connection.connect("127.0.0.1", 1);
-    ASSERT_TRUE(player->playUntil([&] { return player->isOpen(WindowId::CONNECTION_LOST); }));
-    EXPECT_EQ(closes, 1);
-    EXPECT_EQ(heard, "") << "a connect that fails is no loss of the login";
-    EXPECT_TRUE(tests::logged(">>>connection: ioError: "));
+        const tests::ExpectedError refused("127.0.0.1", true);
+        connection.connect("127.0.0.1", port);
+        ASSERT_TRUE(player->playUntil([&] { return player->isOpen(WindowId::CONNECTION_LOST); })) << note;
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(heard, "") << "a connect that fails is no loss of the login";
+        EXPECT_TRUE(tests::logged(">>>connection: " + note)) << note;
+        stopClient(*player);
+    }
+    EXPECT_EQ(forbidden, "2048|" + std::string(FORBIDDEN) + "|" + FORBIDDEN);
 }
 
 TEST_F(Login, APageSuppliesTheEndpointAndTheRecord) {
