@@ -99,6 +99,20 @@ TEST_F(Connection, AFailingHandlerOrAnErrorReplyCostsOnlyItsOwnPacket) {
     EXPECT_TRUE(tests::logged("the server refused a card outside a battle"));
 }
 
+TEST_F(Connection, EachStepOfTheLinkIsNotedWithItsAddress) {
+    const std::string address = "127.0.0.1:" + std::to_string(peer.port());
+    reconnect();
+    connection().close();
+    connection().connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(player->playUntil([&] { return connection().connected(); }));
+    peer.hangUp();
+    ASSERT_TRUE(player->playUntil([&] { return !connection().connected(); }));
+    for (const std::string& note : {">>>user connection: connect: " + address, ">>>connection: connected: " + address,
+                                    ">>>user connection: reconnect: " + address,
+                                    std::string(">>>user connection: close"), ">>>connection: closed: " + address})
+        EXPECT_TRUE(tests::logged(note)) << note;
+}
+
 TEST_F(Connection, CredentialsInTextsAndInDroppedRequestsAreMasked) {
     ServerRequest& request = player->get<ServerRequest>();
     const std::vector<std::string> texts{R"({"a":{"auth\u004bey":"parley"}})", "deviceId = parley"};
