@@ -40,6 +40,7 @@ host::HostParts partsFor(const TestHostOptions& options) {
     capabilities.isDebugger = options.debugger;
     capabilities.alerts = options.alerts;
     if (options.languages) capabilities.languages = *options.languages;
+    if (options.manufacturer) capabilities.manufacturer = *options.manufacturer;
     if (options.memoryMegabytes) capabilities.memoryMegabytes = *options.memoryMegabytes;
     parts.system = std::make_unique<RecordingSystem>(std::move(capabilities), options.parameters);
     parts.files = std::make_unique<host::Files>(options.contentFolder);

@@ -45,6 +45,8 @@ struct TestHostOptions {
     host::Parameters parameters;
     /// The runtime's preferred languages, when they are not the profile's.
     std::optional<std::vector<std::string>> languages;
+    /// The maker the runtime names, when it is not the profile's: "iOS" for an iPhone.
+    std::optional<std::string> manufacturer;
     /// The device's memory as it reports it, when it is not the profile's; 0 where it does not tell.
     std::optional<int> memoryMegabytes;
     /// Whether the system shows its own dialogs.

@@ -11,9 +11,8 @@ void UserCardErrorCommand::describe(Describe<UserCardErrorCommand>& type) {
 }
 
 void UserCardErrorCommand::execute(const Value&) {
-    // The battle takes the card back when "cancelUseCard" follows.
-    const bool inBattle = locationModel_ && locationModel_->loaded();
-    Log::debug(inBattle ? "the server refused a card of this battle" : "the server refused a card outside a battle");
+    // In a battle or not, nothing changes: the battle takes the card back when "cancelUseCard" follows.
+    [[maybe_unused]] const bool inBattle = locationModel_ && locationModel_->loaded();
 }
 
 void NetErrorListener::describe(Describe<NetErrorListener>& type) {

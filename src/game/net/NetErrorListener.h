@@ -6,7 +6,7 @@
 
 namespace game::net {
 
-struct NetErrorPacket {
+struct NetErrorPacket : Packet {
     static constexpr Packet USE_CARD{"useCard"};
 };
 
@@ -14,6 +14,8 @@ struct NetErrorPacket {
 class UserCardErrorCommand : public NetCommand {
 public:
     static void describe(Describe<UserCardErrorCommand>& type);
+
+    explicit UserCardErrorCommand(std::vector<NetCommandFlag> flags = {}) : NetCommand(nullptr, std::move(flags)) {}
 
     void execute(const Value& data) override;
 

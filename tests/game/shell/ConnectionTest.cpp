@@ -2,7 +2,12 @@
 #include "game/modules/net/NetJsonParser.h"
 #include "game/modules/net/NetLog.h"
 #include "game/modules/net/ServerConnection.h"
+#include "game/net/NetErrorListener.h"
 #include "game/net/ServerRequest.h"
+#include "game/net/commands/AuthCommands.h"
+#include "game/net/commands/FightCommands.h"
+#include "game/net/commands/ItemCommands.h"
+#include "game/net/commands/UserCommands.h"
 #include "journeys/support/ScriptedServer.h"
 
 using namespace game;
@@ -96,7 +101,55 @@ TEST_F(Connection, AFailingHandlerOrAnErrorReplyCostsOnlyItsOwnPacket) {
     player->step();
     EXPECT_EQ(probe->seen, "1 2 ");
     EXPECT_EQ(failure.count(), 1);
-    EXPECT_TRUE(tests::logged("the server refused a card outside a battle"));
+}
+
+TEST_F(Connection, ATableRunsACommandOnceForEachEntryAndRemovesOneEntryAtATime) {
+    INetHandler& table = player->get<INetHandler>();
+    const Ref<Probe> stranger = classOf<Probe>().construct({}).as<Probe>();
+    const std::pair<std::function<void()>, std::string> changes[] = {{[&] { table.add({"probe"}, probe); }, "x x "},
+                                                                     {[&] { table.remove({"probe"}, *probe); }, "x "},
+                                                                     {[&] {
+                                                                          table.remove({"probe"}, *stranger);
+                                                                          table.remove({"nothing"}, *probe);
+                                                                      },
+                                                                      "x "},
+                                                                     {[&] { table.remove({"probe"}, *probe); }, ""}};
+    for (const auto& [change, runs] : changes) {
+        change();
+        probe->seen.clear();
+        send(R"({"probe":"x"})");
+        EXPECT_EQ(probe->seen, runs);
+    }
+    send(R"({"other":"y"})");
+    EXPECT_EQ(probe->seen, "y ") << "another name keeps its entry";
+}
+
+TEST_F(Connection, AHandlerKeepsTheFlagsItIsMadeWithBesideItsOwnPayloadClass) {
+    const std::vector flags{NetCommandFlag{1}, NetCommandFlag{3}};
+    const std::pair<Ref<NetCommand>, const Class*> handlers[] = {
+        {make<UserAuthInfoCommand>(flags), &classOf<UserAuthInfo>()}, {make<CardsCommand>(flags), &classOf<Cards>()},
+        {make<ActorDieCommand>(flags), &classOf<ActorDie>()},         {make<MailsCommand>(flags), &classOf<Mails>()},
+        {make<ActionsListCommand>(flags), &classOf<ActionsList>()},   {make<UserCardErrorCommand>(flags), nullptr}};
+    for (const auto& [handler, payload] : handlers) {
+        EXPECT_TRUE(handler->containsFlag(NetCommandFlag{3})) << handler->toString();
+        EXPECT_FALSE(handler->containsFlag(NetCommandFlag{2})) << handler->toString();
+        EXPECT_EQ(handler->dataType(), payload) << handler->toString();
+    }
+    EXPECT_FALSE(make<CardsCommand>()->containsFlag(NetCommandFlag{1}));
+}
+
+TEST_F(Connection, EachStepOfTheLinkIsNotedWithItsAddress) {
+    const std::string address = "127.0.0.1:" + std::to_string(peer.port());
+    reconnect();
+    connection().close();
+    connection().connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(player->playUntil([&] { return connection().connected(); }));
+    peer.hangUp();
+    ASSERT_TRUE(player->playUntil([&] { return !connection().connected(); }));
+    for (const std::string& note : {">>>user connection: connect: " + address, ">>>connection: connected: " + address,
+                                    ">>>user connection: reconnect: " + address,
+                                    std::string(">>>user connection: close"), ">>>connection: closed: " + address})
+        EXPECT_TRUE(tests::logged(note)) << note;
 }
 
 TEST_F(Connection, CredentialsInTextsAndInDroppedRequestsAreMasked) {

@@ -203,7 +203,7 @@ TEST_F(Lifecycle, TheEndpointIsProductionsFromTheStartAndEarlyLossesEachOpenTheP
 
     int closes = 0;
     player.get<IEventDispatcher>().addEventListener(NetEvent::CLOSE, {this, [&] { ++closes; }});
-    for (const std::string_view loss : {Event::IO_ERROR, Event::IO_ERROR})
+    for (const std::string_view loss : {NetIOErrorEvent::IO_ERROR, NetSecurityErrorEvent::SECURITY_ERROR})
         dynamic_cast<EventDispatcher&>(player.get<ISocketConnection>()).dispatchEventWith(loss);
     EXPECT_EQ(closes, 2) << "each loss tells the bus at once";
     EXPECT_TRUE(player.playUntil([&] { return player.isOpen(WindowId::CONNECTION_LOST); }));

@@ -3,7 +3,9 @@
 #include "game/modules/net/ServerConnection.h"
 #include "game/view/windows/WindowMediator.h"
 #include "host/Store.h"
+#include "host/sdl/PosixNetwork.h"
 #include "journeys/support/ScriptedServer.h"
+#include "support/FullDisk.h"
 
 using namespace game;
 
@@ -13,12 +15,46 @@ constexpr const char* RECORD =
     R"({"userKey":7,"authTS":8,"authKey":"parley-42","isNewAppUser":true,"isBrowser":false})";
 constexpr const char* USER_AUTH = R"({"userAuth":{"userKey":7,"authTS":8,"authKey":"parley-42","isBrowser":false}})";
 
+constexpr const char* FORBIDDEN = "the platform forbids this link";
+
+/// A platform whose policy forbids links to one port.
+struct PolicedNetwork final : host::Network {
+    static constexpr int FORBIDDEN_PORT = 843;
+
+    struct DeniedLink final : host::Link {
+        DeniedLink() {
+            errorId = 2048;
+            errorText = FORBIDDEN;
+        }
+        State poll(std::string&) override { return State::Denied; }
+        void send(std::string_view) override {}
+    };
+
+    std::unique_ptr<host::Link> connect(const std::string& host, int port) override {
+        if (port == FORBIDDEN_PORT) return std::make_unique<DeniedLink>();
+        return network.connect(host, port);
+    }
+    std::unique_ptr<host::Download> fetch(const std::string& url, const std::optional<std::string>& form) override {
+        return network.fetch(url, form);
+    }
+
+    host::sdl::PosixNetwork network;
+};
+
 struct Login : tests::ScriptedServer {
     void connect() {
         ScriptedServer::connect(options);
-        for (const auto type : {AuthEvent::SUCCESS, AuthEvent::RE_AUTH, AuthEvent::LOST})
+        listen();
+    }
+
+    /// To the bus in `heard`, and to the manager itself in `heardByManager`.
+    void listen() {
+        for (const auto type : {AuthEvent::SUCCESS, AuthEvent::RE_AUTH, AuthEvent::LOST}) {
             player->get<IEventDispatcher>().addEventListener(
                 type, {this, [&](AuthEvent& event) { heard += event.type() + " "; }});
+            player->get<AuthManager>().addEventListener(
+                type, {this, [&](AuthEvent& event) { heardByManager += event.type() + " "; }});
+        }
     }
 
     void logInByDevice() {
@@ -37,7 +73,7 @@ struct Login : tests::ScriptedServer {
     }
 
     tests::TestHostOptions options;
-    std::string heard;
+    std::string heard, heardByManager;
 };
 
 TEST_F(Login, APhoneLogsInByDeviceAndAfterARestartByItsRecord) {
@@ -50,6 +86,7 @@ TEST_F(Login, APhoneLogsInByDeviceAndAfterARestartByItsRecord) {
     peer.hangUp();
     player->step();
     EXPECT_EQ(heard, "success lost ");
+    EXPECT_EQ(heardByManager, heard);
 
     const std::string deviceId = player->store().deviceId();
     stopClient(*player);
@@ -67,18 +104,65 @@ TEST_F(Login, APhoneLogsInByDeviceAndAfterARestartByItsRecord) {
 }
 
 TEST_F(Login, AServerThatNeverAnswersTheLoginLosesTheLinkAndTheRecordIsKept) {
+    const auto unanswered = [&](const std::string& request) {
+        EXPECT_THAT(takeRequests(), ElementsAre(request));
+        heard.clear();
+        player->step(19'000);
+        EXPECT_TRUE(player->get<ISocketConnection>().connected());
+        player->step(2'000);
+        EXPECT_FALSE(player->get<ISocketConnection>().connected()) << request;
+        EXPECT_EQ(heard, "lost ");
+    };
+    connect();
+    unanswered(deviceLogin());
+    stopClient(*player);
+
     logInByDevice();
     stopClient(*player);
     connect();
-    EXPECT_THAT(takeRequests(), ElementsAre(USER_AUTH));
-    player->step(19'000);
-    EXPECT_TRUE(player->get<ISocketConnection>().connected());
-
-    player->step(2'000);
-    EXPECT_FALSE(player->get<ISocketConnection>().connected());
-    EXPECT_EQ(heard, "lost ");
+    unanswered(USER_AUTH);
     EXPECT_TRUE(tests::logged("the server has not answered the login"));
     EXPECT_TRUE(player->get<AuthManager>().authData());
+}
+
+TEST_F(Login, WithoutARoadOrADeviceIdNothingIsSentAndTheLinkIsKept) {
+    const auto keptWithoutLogin = [&] {
+        EXPECT_THAT(takeRequests(), IsEmpty());
+        player->step(25'000);
+        EXPECT_TRUE(player->get<ISocketConnection>().connected());
+        EXPECT_FALSE(player->get<AuthManager>().authorized());
+        EXPECT_EQ(heard, "");
+        stopClient(*player);
+    };
+    {
+        // A computer whose developer window is left unused.
+        const tests::ExpectedError noRoad("incorrect auth selector");
+        player = &startClient({.profile = host::Profile::Desktop}, peer.port());
+        ASSERT_TRUE(player->waitUntilLoaded());
+        listen();
+        player->get<Configuration>().isDeveloper = false;
+        player->get<ISocketConnection>().connect("127.0.0.1", peer.port());
+        ASSERT_TRUE(player->playUntil([&] { return player->get<ISocketConnection>().connected(); }));
+        keptWithoutLogin();
+    }
+    {
+        // A phone whose id cannot be read.
+        const tests::ExpectedError noId("[game.managers.auth.andorid.AndroidAuthManager][auth], Error: cannot read");
+        create_directories(options.dataFolder->path() / "device.id");
+        connect();
+        keptWithoutLogin();
+    }
+    EXPECT_FALSE(tests::logged("the server has not answered the login"));
+}
+
+TEST_F(Login, AnIPhoneLogsInByItsDeviceIdAsAnAndroidPhoneDoes) {
+    for (const auto& [maker, road] : {std::pair("Android Linux", "Android"), std::pair("iOS", "IOS")}) {
+        options.manufacturer = maker;
+        connect();
+        EXPECT_THAT(takeRequests(), ElementsAre(deviceLogin())) << maker;
+        EXPECT_TRUE(tests::logged(std::string("[object AndroidAuthManager], authBy") + road)) << maker;
+        stopClient(*player);
+    }
 }
 
 TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
@@ -100,23 +184,53 @@ TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
     EXPECT_THAT(takeRequests(), ElementsAre(R"({"authByDevelopers":{"userKey":"12"}})"));
 }
 
-TEST_F(Login, OnlyALinkThatTheServerEndsLosesTheLogin) {
+TEST_F(Login, ARefusedRecordThatTheDiskCannotForgetStillGivesWayToTheNextRoad) {
     logInByDevice();
-    int closes = 0;
-    player->get<IEventDispatcher>().addEventListener(NetEvent::CLOSE, {this, [&] { ++closes; }});
+    const std::string sameDevice = deviceLogin();
     heard.clear();
-    ISocketConnection& connection = player->get<ISocketConnection>();
-    connection.close();
-    player->play(0.5);
-    EXPECT_FALSE(player->isOpen(WindowId::CONNECTION_LOST));
-    EXPECT_EQ(closes, 0);
+    tests::onAFullDisk([&] {
+        const tests::ExpectedError refused("cannot write");
+        send(R"({"userAuthState":{"state":3}})");
+    });
+    EXPECT_THAT(takeRequests(), ElementsAre(sameDevice));
+    EXPECT_EQ(heard, "reAuth ");
 
-    const tests::ExpectedError refused("127.0.0.1", true);
-    connection.connect("127.0.0.1", 1);
-    ASSERT_TRUE(player->playUntil([&] { return player->isOpen(WindowId::CONNECTION_LOST); }));
-    EXPECT_EQ(closes, 1);
-    EXPECT_EQ(heard, "") << "a connect that fails is no loss of the login";
-    EXPECT_TRUE(tests::logged(">>>connection: ioError: "));
+    player->step(6'000);
+    stopClient(*player);
+    connect();
+    EXPECT_THAT(takeRequests(), ElementsAre(sameDevice)) << "the store forgets the record once there is room";
+}
+
+TEST_F(Login, OnlyALinkThatTheServerEndsLosesTheLogin) {
+    options.network = [] { return std::make_unique<PolicedNetwork>(); };
+    const std::pair<int, std::string> losses[] = {
+        {1, "ioError: "}, {PolicedNetwork::FORBIDDEN_PORT, std::string("securityError: 2048, ") + FORBIDDEN}};
+    std::string forbidden;
+    for (const auto& [port, note] : losses) {
+        logInByDevice();
+        int closes = 0;
+        player->get<IEventDispatcher>().addEventListener(NetEvent::CLOSE, {this, [&] { ++closes; }});
+        ISocketConnection& connection = player->get<ISocketConnection>();
+        connection.addEventListener(NetSecurityErrorEvent::SECURITY_ERROR,
+                                    {this, [&](NetSecurityErrorEvent& event) {
+                                         forbidden += formatString("{0}|{1}|{2}", event.errorID, event.text,
+                                                                   event.data().toString());
+                                     }});
+        heard.clear();
+        connection.close();
+        player->play(0.5);
+        EXPECT_FALSE(player->isOpen(WindowId::CONNECTION_LOST));
+        EXPECT_EQ(closes, 0);
+
+        const tests::ExpectedError refused("127.0.0.1", true);
+        connection.connect("127.0.0.1", port);
+        ASSERT_TRUE(player->playUntil([&] { return player->isOpen(WindowId::CONNECTION_LOST); })) << note;
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(heard, "") << "a connect that fails is no loss of the login";
+        EXPECT_TRUE(tests::logged(">>>connection: " + note)) << note;
+        stopClient(*player);
+    }
+    EXPECT_EQ(forbidden, "2048|" + std::string(FORBIDDEN) + "|" + FORBIDDEN);
 }
 
 TEST_F(Login, APageSuppliesTheEndpointAndTheRecord) {

@@ -40,13 +40,15 @@ void AndroidAuthManager::describe(Describe<AndroidAuthManager>& type) {
         .inject("logger", &AndroidAuthManager::logger_);
 }
 
-void AndroidAuthManager::auth() {
+bool AndroidAuthManager::auth() {
     try {
         const std::string deviceId = currentHost().store().deviceId();
         logger_->note("deviceId: " + std::string(CREDENTIAL_MASK));
         request_->authByAndroid(deviceId);
+        return true;
     } catch (const std::exception& error) {
         logger_->error("[game.managers.auth.andorid.AndroidAuthManager][auth]", &error);
+        return false;
     }
 }
 
@@ -71,7 +73,6 @@ AuthManager::AuthManager(ISocketConnection& connection)
 void AuthManager::auth() {
     authorized_ = false;
     patience_->reset();
-    patience_->start();
     if (const Ref<UserAuthInfo> stored = authData()) {
         sendRecord(*stored);
     } else if (configuration_->isBrowser) {
@@ -107,10 +108,11 @@ void AuthManager::authByBrowser() {
 void AuthManager::authByDeveloper() {
     authorized_ = false;
     request_->authByDevelopers(configuration_->developerId);
+    awaitAnswer();
 }
 
 void AuthManager::authByDevice(const char* road) {
-    device_->auth();
+    if (device_->auth()) awaitAnswer();
     logger_->note(device_->toString() + ", " + road);
 }
 
@@ -123,6 +125,12 @@ void AuthManager::setAuthInfo(const UserAuthInfo& info) {
 
 void AuthManager::sendRecord(const UserAuthInfo& info) {
     request_->userAuth(info.userKey, info.authTS, info.authKey, info.isBrowser);
+    awaitAnswer();
+}
+
+void AuthManager::awaitAnswer() {
+    patience_->reset();
+    patience_->start();
 }
 
 void AuthManager::setAuthStatus(int state) {

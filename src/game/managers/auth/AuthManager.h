@@ -36,7 +36,8 @@ struct AuthEvent : EventOf<AuthEvent> {
 
 class IDeviceAuthManager : public virtual Object {
 public:
-    virtual void auth() = 0;
+    /// False when no request could leave: the device has no id to give.
+    virtual bool auth() = 0;
 };
 
 /// The login by device id, on every platform.
@@ -44,7 +45,7 @@ class AndroidAuthManager : public IDeviceAuthManager {
 public:
     static void describe(Describe<AndroidAuthManager>& type);
 
-    void auth() override;
+    bool auth() override;
 
 private:
     Weak<ServerRequest> request_;
@@ -77,6 +78,8 @@ public:
 private:
     void authByDevice(const char* road);
     void sendRecord(const UserAuthInfo& info);
+    /// From a login's request on: a server that takes the link and never answers loses it.
+    void awaitAnswer();
     void onClose();
     void onLoginUnanswered();
     void announce(std::string_view type);
@@ -89,7 +92,7 @@ private:
     Weak<IDeviceAuthManager> device_;
     Weak<ILogger> logger_;
     Weak<ISocketConnection> connection_;
-    /// Runs from a login's request to its answer: a server that takes the link and never answers loses it.
+    /// Runs from a login's request to its answer. Without a request there is nothing to wait for.
     Ref<host::Timer> patience_;
     bool authorized_ = false;
     /// The record last given to `setAuthInfo`.

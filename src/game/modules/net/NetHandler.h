@@ -4,8 +4,9 @@
 
 namespace game::modules {
 
+/// A packet's name, fixed when it is made.
 struct Packet {
-    std::string_view name;
+    const std::string_view name;
 };
 
 /// No flag is defined yet.
@@ -30,11 +31,11 @@ private:
 };
 
 /// A handler whose payload is a record, its own to keep. A packet that carries none is logged and ignored.
-/// Describe a subclass with `base<NetCommand>()`.
+/// Describe a subclass with `base<NetCommand>()`, and let it take its flags with `using NetCommandOf::NetCommandOf`.
 template <class Payload>
 class NetCommandOf : public NetCommand {
 public:
-    NetCommandOf() : NetCommand(&classOf<Payload>()) {}
+    explicit NetCommandOf(std::vector<NetCommandFlag> flags = {}) : NetCommand(&classOf<Payload>(), std::move(flags)) {}
 
     void execute(const Value& data) final {
         if (const Ref<Payload> payload = data.as<Payload>())

@@ -62,15 +62,16 @@ ParseResult NetJsonParser::unparse(std::string_view buffer) {
         length = length << 8 | byte;
     if (length > LARGEST_BODY) return {ParseResult::BROKEN_STREAM_STATUS};
     if (buffer.size() < LENGTH_BYTES + length) return {ParseResult::NOT_ENOUGH_BYTES_STATUS};
+    // Within `LARGEST_BODY`, so it fits.
+    const int frame = int(LENGTH_BYTES + length);
 
     try {
         const std::span<char> text = inflateBody(buffer.substr(LENGTH_BYTES, length));
         const std::size_t kept = std::remove_if(text.begin(), text.end(), isControl) - text.begin();
         if (valuesAtMost({text.data(), kept}) > MOST_VALUES) throw SyntaxError("it holds too many values");
-        return {ParseResult::SUCCESS_STATUS, LENGTH_BYTES + length, parseJson({text.data(), kept})};
-    } catch (const SyntaxError& error) {
-        Log::warning(std::string("a frame from the server is dropped: ") + error.what());
-        return {ParseResult::ERROR_STATUS, LENGTH_BYTES + length};
+        return {ParseResult::SUCCESS_STATUS, frame, parseJson({text.data(), kept})};
+    } catch (const SyntaxError&) {
+        return {ParseResult::ERROR_STATUS, frame};
     }
 }
 

@@ -23,7 +23,7 @@ struct ParseResult {
 
     std::string_view status;
     /// How much of the buffer's start was used.
-    std::size_t bytes = 0;
+    int bytes = 0;
     Value result;
 };
 

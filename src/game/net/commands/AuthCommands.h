@@ -21,6 +21,8 @@ struct UserAuthState : Object {
 
 class UserAuthInfoCommand : public NetCommandOf<UserAuthInfo> {
 public:
+    using NetCommandOf::NetCommandOf;
+
     static void describe(Describe<UserAuthInfoCommand>& type);
 
 private:
@@ -32,6 +34,8 @@ private:
 /// Applies the state first, and only then turns an outdated client away.
 class UserAuthStateCommand : public NetCommandOf<UserAuthState> {
 public:
+    using NetCommandOf::NetCommandOf;
+
     static void describe(Describe<UserAuthStateCommand>& type);
 
 private:

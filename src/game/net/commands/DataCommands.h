@@ -13,6 +13,8 @@ namespace game::net {
 
 class CheckSumsCommand : public NetCommandOf<CheckSums> {
 public:
+    using NetCommandOf::NetCommandOf;
+
     static void describe(Describe<CheckSumsCommand>& type);
 
 private:
@@ -25,16 +27,24 @@ struct InitializationCommand
     : PacketCommand<InitializationCommand, Initialization, CardRecordMap, ChestRecordMap, GemRecordMap, GoldRecordMap,
                     CardUpgradeRecordMap, ArenaRecordMap, AchievementRecordMap, DesignationRecordMap,
                     ExperiencePerLevelRecordMap, PaidItemsRecordMap, ClanManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Initialization& data) override;
 };
 
 class LocalizationCommand : public PacketCommand<LocalizationCommand, Localization, LocalizationRecordMap,
                                                  LocalizationManager, SocialManager, UserManager> {
+public:
+    using PacketCommand::PacketCommand;
+
+private:
     void handle(Localization& data) override;
     std::string chooseLanguage() const;
 };
 
 struct ResourcesCommand : PacketCommand<ResourcesCommand, Resources, ResourceManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Resources& resources) override { get<ResourceManager>()->load(resources.links); }
 };
 

@@ -10,6 +10,8 @@ namespace game::net {
 
 class FightInfoCommand : public NetCommandOf<FightInfo> {
 public:
+    using NetCommandOf::NetCommandOf;
+
     static void describe(Describe<FightInfoCommand>& type);
 
 private:
@@ -26,7 +28,9 @@ public:
         type.template base<NetCommand>().inject("model", &FightCommand::model_);
     }
 
-    FightCommand() { classOf<Self>(); }
+    explicit FightCommand(std::vector<NetCommandFlag> flags = {}) : NetCommandOf<Payload>(std::move(flags)) {
+        classOf<Self>();
+    }
 
 protected:
     virtual void deliver(Payload& payload, LocationInputManager& input) = 0;
@@ -40,6 +44,8 @@ protected:
 
 class ActionsCommand : public FightCommand<ActionsCommand, Actions> {
 public:
+    using FightCommand::FightCommand;
+
     /// One batch, as if it had come alone.
     using FightCommand::handle;
 
@@ -52,7 +58,8 @@ class ActionsListCommand : public NetCommandOf<ActionsList> {
 public:
     static void describe(Describe<ActionsListCommand>& type);
 
-    ActionsListCommand() : actions_(make<ActionsCommand>()) {}
+    explicit ActionsListCommand(std::vector<NetCommandFlag> flags = {})
+        : NetCommandOf(std::move(flags)), actions_(make<ActionsCommand>()) {}
 
 private:
     void handle(ActionsList& list) override;
@@ -62,10 +69,18 @@ private:
 };
 
 class FinishBattleCommand : public FightCommand<FinishBattleCommand, FinishBattle> {
+public:
+    using FightCommand::FightCommand;
+
+private:
     void deliver(FinishBattle& finish, LocationInputManager& input) override;
 };
 
 class CancelUseCardCommand : public FightCommand<CancelUseCardCommand, CancelUseCard> {
+public:
+    using FightCommand::FightCommand;
+
+private:
     void deliver(CancelUseCard& refusal, LocationInputManager& input) override;
 };
 
@@ -73,6 +88,8 @@ class CancelUseCardCommand : public FightCommand<CancelUseCardCommand, CancelUse
 
 class ActorSpawnCommand : public FightCommand<ActorSpawnCommand, ActorSpawn> {
 public:
+    using FightCommand::FightCommand;
+
     /// A spawn out of any batch has no step.
     void executeAt(ActorSpawn& spawn, int step);
 
@@ -81,18 +98,34 @@ private:
 };
 
 class ActorAttackCommand : public FightCommand<ActorAttackCommand, ActorAttack> {
+public:
+    using FightCommand::FightCommand;
+
+private:
     void deliver(ActorAttack& attack, LocationInputManager& input) override;
 };
 
 class ActorDieCommand : public FightCommand<ActorDieCommand, ActorDie> {
+public:
+    using FightCommand::FightCommand;
+
+private:
     void deliver(ActorDie& death, LocationInputManager& input) override;
 };
 
 class ActorMoveCommand : public FightCommand<ActorMoveCommand, ActorMove> {
+public:
+    using FightCommand::FightCommand;
+
+private:
     void deliver(ActorMove& move, LocationInputManager& input) override;
 };
 
 class ActorChangeHpCommand : public FightCommand<ActorChangeHpCommand, ActorChangeHp> {
+public:
+    using FightCommand::FightCommand;
+
+private:
     void deliver(ActorChangeHp& change, LocationInputManager& input) override;
 };
 

@@ -18,6 +18,8 @@
 namespace game::net {
 
 struct UpdateItemsCommand : PacketCommand<UpdateItemsCommand, UpdateItems, ItemManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(UpdateItems& items) override {
         get<ItemManager>()->update(
             {make<ItemCount>(ItemType::GEM, items.gems), make<ItemCount>(ItemType::GOLD, items.gold)});
@@ -25,14 +27,20 @@ struct UpdateItemsCommand : PacketCommand<UpdateItemsCommand, UpdateItems, ItemM
 };
 
 struct CardsCommand : PacketCommand<CardsCommand, Cards, CardManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Cards& list) override { get<CardManager>()->update(list.cards); }
 };
 
 struct DeckCommand : PacketCommand<DeckCommand, Decks, DeckManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Decks& decks) override { get<DeckManager>()->update(decks); }
 };
 
 struct ChestsCommand : PacketCommand<ChestsCommand, Chests, CrownChestManager, FreeChestManager, ChestBoxManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Chests& data) override {
         get<CrownChestManager>()->update(data.freeVantorChestCrownCount, data.timeForFreeVantorChest);
         get<FreeChestManager>()->update(data.timeForFreeChest);
@@ -42,6 +50,8 @@ struct ChestsCommand : PacketCommand<ChestsCommand, Chests, CrownChestManager, F
 };
 
 struct ChestBoxCommand : PacketCommand<ChestBoxCommand, ChestBox, CardManager, ChestBoxManagerBehaviour> {
+    using PacketCommand::PacketCommand;
+
     void handle(ChestBox& box) override {
         get<CardManager>()->addCopies(box.cards);
         get<ChestBoxManagerBehaviour>()->setBox(box);
@@ -49,6 +59,8 @@ struct ChestBoxCommand : PacketCommand<ChestBoxCommand, ChestBox, CardManager, C
 };
 
 struct OfferBoxCommand : PacketCommand<OfferBoxCommand, ChestBox, CardManager, OfferManager, ChestBoxManagerBehaviour> {
+    using PacketCommand::PacketCommand;
+
     void handle(ChestBox& box) override {
         get<CardManager>()->addCopies(box.cards);
         get<OfferManager>()->setOffer(nullptr);
@@ -57,29 +69,41 @@ struct OfferBoxCommand : PacketCommand<OfferBoxCommand, ChestBox, CardManager, O
 };
 
 struct ShopCommand : PacketCommand<ShopCommand, Shop, ShopManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Shop& shop) override { get<ShopManager>()->update(shop); }
 };
 
 struct ShopCardsCommand : PacketCommand<ShopCardsCommand, ShopCards, ShopManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(ShopCards& cards) override { get<ShopManager>()->updateCards(cards); }
 };
 
 struct OfferCommand : PacketCommand<OfferCommand, Offer, OfferManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Offer& offer) override { get<OfferManager>()->setOffer(&offer); }
 };
 
 struct OfferInfoCommand : PacketCommand<OfferInfoCommand, OfferInfo, OfferInfoManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(OfferInfo& offer) override { get<OfferInfoManager>()->setOffer(&offer); }
 };
 
 struct NotTrackedPurchasesCommand
     : PacketCommand<NotTrackedPurchasesCommand, NotTrackedPurchases, PurchasesTrackedManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(NotTrackedPurchases& list) override {
         if (Environment::isMobile()) get<PurchasesTrackedManager>()->updateNotTrackedPurchases(list.purchases);
     }
 };
 
 struct PurchasesProcessedCommand : PacketCommand<PurchasesProcessedCommand, PurchasesProcessed, IPurchase> {
+    using PacketCommand::PacketCommand;
+
     void handle(PurchasesProcessed& list) override {
         if (!get<IPurchase>()) return;
         for (const Ref<Purchase>& verdict : list.purchases)

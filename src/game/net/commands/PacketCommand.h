@@ -22,7 +22,9 @@ public:
         (type.inject(nameOf(typeid(Collaborators)).c_str(), &Uses<Collaborators>::collaborator), ...);
     }
 
-    PacketCommand() { classOf<Self>(); }
+    explicit PacketCommand(std::vector<NetCommandFlag> flags = {}) : NetCommandOf<Payload>(std::move(flags)) {
+        classOf<Self>();
+    }
 
 protected:
     template <class Collaborator>
@@ -34,6 +36,10 @@ protected:
 /// The base of the handler of a packet that the client accepts and has no use for.
 template <class Self, class Payload>
 class IgnoredPacketCommand : public PacketCommand<Self, Payload> {
+public:
+    using PacketCommand<Self, Payload>::PacketCommand;
+
+private:
     void handle(Payload&) override {}
 };
 

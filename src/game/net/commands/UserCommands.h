@@ -12,6 +12,8 @@
 namespace game::net {
 
 struct UserInfoCommand : PacketCommand<UserInfoCommand, UserInfo, UserManager, IDispatcher> {
+    using PacketCommand::PacketCommand;
+
     void handle(UserInfo& info) override {
         get<UserManager>()->updateInfo(info);
         get<IDispatcher>()->dispatchEventAs<UserEvent>(UserEvent::INITIALIZE);
@@ -19,6 +21,8 @@ struct UserInfoCommand : PacketCommand<UserInfoCommand, UserInfo, UserManager, I
 };
 
 struct ExperienceCommand : PacketCommand<ExperienceCommand, Experience, UserManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Experience& data) override {
         get<UserManager>()->setLevel(data.level);
         get<UserManager>()->setExperience(data.experience);
@@ -26,32 +30,48 @@ struct ExperienceCommand : PacketCommand<ExperienceCommand, Experience, UserMana
 };
 
 struct RatingCommand : PacketCommand<RatingCommand, Rating, UserManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Rating& rating) override { get<UserManager>()->setRating(rating.quantity); }
 };
 
 struct StatsCommand : PacketCommand<StatsCommand, StatSummary, StatsManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(StatSummary& stats) override { get<StatsManager>()->update(stats); }
 };
 
-struct MailsCommand : IgnoredPacketCommand<MailsCommand, Mails> {};
+struct MailsCommand : IgnoredPacketCommand<MailsCommand, Mails> {
+    using IgnoredPacketCommand::IgnoredPacketCommand;
+};
 
 struct UserAchievementsCommand : PacketCommand<UserAchievementsCommand, UserAchievements, AchieveManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(UserAchievements& list) override { get<AchieveManager>()->setData(list.items); }
 };
 
 struct AchievementsUpdateCommand : PacketCommand<AchievementsUpdateCommand, UserAchievement, AchieveManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(UserAchievement& item) override { get<AchieveManager>()->updateData(item); }
 };
 
 struct TopCommand : PacketCommand<TopCommand, Top, TopManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(Top& top) override { get<TopManager>()->update(top); }
 };
 
 struct CombatJournalCommand : PacketCommand<CombatJournalCommand, CombatJournal, JournalManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(CombatJournal& list) override { get<JournalManager>()->updateCombats(list); }
 };
 
 struct TVBattlesCommand : PacketCommand<TVBattlesCommand, CombatJournal, TVManager> {
+    using PacketCommand::PacketCommand;
+
     void handle(CombatJournal& list) override { get<TVManager>()->updateData(list); }
 };
 
