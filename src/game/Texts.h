@@ -176,7 +176,6 @@ struct Texts {
     static constexpr Key DEPLOY_TIME = "deploy_time";
     static constexpr Key DPS = "dps";
     static constexpr Key EFFECTS = "effects";
-    static constexpr Key EMPTY = "empty";
     static constexpr Key ENEMY_NOT_FOUND_TRY_TRAIN = "enemy_not_found_try_train";
     static constexpr Key ENEMY_SEARCH = "enemy_search";
     static constexpr Key ENOUGH_CARDS = "enough_cards";

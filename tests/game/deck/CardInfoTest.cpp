@@ -2,11 +2,17 @@
 #include "game/managers/localization/ILocalizeProvider.h"
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/net/payloads/ItemPayloads.h"
+#include "game/records/ShopRecords.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/ui/shop/ShopIds.h"
+#include "game/view/windows/info/InfoCard.h"
 #include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/info/PropertyValidator.h"
 
 namespace tests {
 namespace {
+
+using stage::display::TextureBox;
 
 TEST(PropertyValidators, WordEachPropertyOfALevel) {
     struct Keys : ILocalizeProvider {
@@ -34,7 +40,7 @@ TEST(PropertyValidators, WordEachPropertyOfALevel) {
         {"card_hp", {"100", 100}},        {"card_damage", {"50", 50}},
         {"card_area_damage", {"50", 50}}, {"card_death_damage", {"7", 7}},
         {"card_cron_damage", {"9", 9}},   {"card_pers_lvl", {"4"}},
-        {"card_dps", {"41", 42}},         {"card_attack_speed", {"1.2"}},
+        {"card_dps", {"41", 41}},         {"card_attack_speed", {"1.2"}},
         {"card_speed", {"0.8"}},          {"card_range", {"5.5"}},
         {"card_radius", {"5.5"}},         {"card_deploy", {"1.0<s>"}},
         {"card_spawn", {"4.9<s>"}},       {"card_life_time", {"30.0<s>"}},
@@ -51,9 +57,10 @@ TEST(PropertyValidators, WordEachPropertyOfALevel) {
 
     EXPECT_EQ(word("card_hp", 9), PropertyText{"200"}) << "past the last level";
     card.levels[2]->damage = 54;
-    EXPECT_EQ(word("card_dps", 1), (PropertyText{"41", 4})) << "45 at the next level";
+    EXPECT_EQ(word("card_dps", 1), (PropertyText{"41", 3})) << "4 more damage every 1.2 seconds";
     card.attackSpeed = 0;
     EXPECT_EQ(word("card_dps", 1), PropertyText{"0"});
+    EXPECT_EQ(word("card_attack_speed", 1), PropertyText{"0"});
 }
 
 class CardInfo : public DeckJourney {
@@ -217,6 +224,76 @@ TEST_F(CardInfo, RowsFollowTheirPositionsAndStopAtTen) {
     EXPECT_TRUE(player.find("info/property0/icon")) << "a picture that is not found leaves the former one";
     EXPECT_THAT(player.text("info/property9"), testing::StartsWith("Count"));
     look(player, "tallest");
+
+    player.pressBack();
+    icons.resize(2);
+    open(player, WindowId::INFO, make<InfoData>(id, level, true));
+    EXPECT_TRUE(player.find("info/property0") && player.find("info/property1"));
+    for (int slot = 2; slot < 10; ++slot)
+        EXPECT_FALSE(player.find("info/property" + std::to_string(slot))) << slot;
+}
+
+TEST_F(CardInfo, OnlyAnOpenedCardOffersItsActionsAndItsLastLevelNoUpgrade) {
+    const Ref<CardRecord> record = player.get<CardRecordMap>().getById(id);
+    const auto reopen = [&](int cardId, int shownLevel) {
+        player.get<WindowsManager>().closeAll();
+        open(player, WindowId::INFO, make<InfoData>(cardId, shownLevel, true));
+    };
+    const auto priceColor = [&] { return cast<TextLabel>(player.element("info/price/value")).color(); };
+
+    purse.debugSetValue(ItemType::GOLD, 0);
+    reopen(id, level);
+    EXPECT_EQ(priceColor(), Elements::UNAFFORDABLE_COLOR);
+    player.get<CardUpgradeRecordMap>().getBy(record->cardType, level + 1)->gold = 0;
+    reopen(id, level);
+    EXPECT_EQ(player.text("info/price"), "0");
+    EXPECT_EQ(priceColor(), Elements::AFFORDABLE_COLOR) << "a free upgrade can be paid";
+
+    cards.getCard(id)->level = record->getMaxLevel();
+    reopen(id, record->getMaxLevel());
+    EXPECT_FALSE(player.element("info/upgrade").saturated());
+    EXPECT_EQ(player.text("info/price"), "0");
+    EXPECT_FALSE(player.find("info/addValue"));
+    EXPECT_FALSE(player.find("info/experience"));
+    player.tap("info/upgrade");
+    EXPECT_TRUE(player.findText("Not enough cards"));
+    EXPECT_TRUE(player.isOpen(WindowId::INFO));
+    EXPECT_EQ(lastRequest("upgradeCard"), "none");
+
+    const Ref<Card> unfound = cards.closed().front();
+    const Ref<CardRecord> hidden = player.get<CardRecordMap>().getById(collectionTile(0).id());
+    hidden->hide = true;
+    for (const auto& [cardId, why] : {std::pair{unfound->id, "not found yet"}, {hidden->id, "hidden"}}) {
+        reopen(cardId, cards.getCard(cardId)->level);
+        EXPECT_FALSE(player.find("info/upgrade")) << why;
+        EXPECT_FALSE(player.find("info/use")) << why;
+    }
+}
+
+TEST_F(CardInfo, ThePictureShowsEachKindOfItemAndKeepsItWhereTheBuildLacksOne) {
+    ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
+    const Elements tile = kit.build(LayoutEmbeds::CARD);
+    const Ref<InfoCard> picture = kit.create<InfoCard>(tile);
+    const auto picturesOf = [](const auto& map) {
+        EXPECT_FALSE(map.collection().empty());
+        return std::pair(map.collection().front()->id, map.collection().front()->icon);
+    };
+    const std::tuple<const ShopItemType&, std::pair<int, std::string>, const char*> KINDS[] = {
+        {ShopItemType::CARD, picturesOf(player.get<CardRecordMap>()), "content/icon"},
+        {ShopItemType::CHEST, picturesOf(player.get<ChestRecordMap>()), "content/icon"},
+        {ShopItemType::GEMS, picturesOf(player.get<GemRecordMap>()), "content/icon"},
+        {ShopItemType::GOLD, picturesOf(player.get<GoldRecordMap>()), "content/iconGold"}};
+    for (const auto& [kind, item, shown] : KINDS) {
+        picture->update(item.first, kind, false);
+        EXPECT_EQ(tile.get<TextureBox>(shown).texture(), kit.texture(item.second)) << kind.toString();
+        EXPECT_TRUE(tile[shown].visible()) << kind.toString();
+        EXPECT_EQ(tile["content/cost"].visible(), &kind == &ShopItemType::CARD) << kind.toString();
+    }
+
+    const Ref<Texture> gold = tile.get<TextureBox>("content/iconGold").texture();
+    picture->update(-1, ShopItemType::GEMS, false);
+    EXPECT_TRUE(tile["content/iconGold"].visible()) << "a pack without a picture shows the former one";
+    EXPECT_EQ(tile.get<TextureBox>("content/iconGold").texture(), gold);
 }
 
 TEST_F(CardInfo, EveryCardFitsTheWindowInBothLanguages) {
@@ -240,7 +317,8 @@ TEST_F(CardInfo, AProfilesCardIsOnlyDescribedAndLeadsBack) {
     player.waitFor("the profile", [&] { return player.find("cardsContainer/card0"); });
     player.tap("cardsContainer/card0");
     player.waitForWindow(WindowId::INFO);
-    EXPECT_FALSE(player.find("info/buttonsBox"));
+    EXPECT_FALSE(player.find("info/upgrade"));
+    EXPECT_FALSE(player.find("info/use"));
     EXPECT_FALSE(player.find("info/addValue"));
     EXPECT_FALSE(player.find("info/card/level"));
     look(player, "foreign");

@@ -474,7 +474,8 @@ TEST_F(DeckPage, ACardNotYetFoundIsDescribedOnlyOnceItsArenaIsReached) {
     tapFirst(true);
     player.waitForWindow(WindowId::INFO);
     EXPECT_THAT(player.text("info"), HasSubstr(", level: 1"));
-    EXPECT_FALSE(player.find("info/buttonsBox"));
+    EXPECT_FALSE(player.find("info/upgrade"));
+    EXPECT_FALSE(player.find("info/use"));
 }
 
 }

@@ -1,5 +1,6 @@
 #include "game/managers/achievements/AchieveManager.h"
 #include "game/managers/items/ItemManager.h"
+#include "game/records/ProgressRecords.h"
 #include "game/view/kit/Elements.h"
 #include "journeys/support/WindowJourney.h"
 #include "stage/display/SpriteBox.h"
@@ -59,8 +60,47 @@ TEST_F(Achievements, EachRowShowsItsOwnState) {
     EXPECT_NEAR(begun["progress"].width(), 428 / 5.0, 0.01);
     EXPECT_EQ(unknown.text("progress_label").text(), "0/0");
     EXPECT_EQ(unknown["progress"].width(), 0);
+    EXPECT_EQ(row(3).text("desription").text(), "");
+    EXPECT_EQ(row(3).text("status_progress/level_box/lavel_label").text(), "0");
+    EXPECT_EQ(row(3).text("status_progress/gems_box/gems_label").text(), "0");
+    const Elements reached = row(2).at("status_progress/progress_bar");
+    EXPECT_THAT(reached.text("progress_label").text(), testing::StartsWith("14/"));
+    EXPECT_EQ(reached["progress"].width(), 0) << "a target that is reached shows no bar";
     EXPECT_EQ(box().contentHeight(), 7 * row(0).root().height() + 6 * 7);
     look(player, "states");
+}
+
+TEST_F(Achievements, RowsWaitInThePoolWhileTheListIsShortAndOnlyAnOpenWindowRedraws) {
+    AchievementRecordMap& records = player.get<AchievementRecordMap>();
+    const RecordList<AchievementRecord> all = records.collection();
+    const auto shown = [&] {
+        std::vector<const DisplayObject*> rows;
+        for (const Ref<DisplayObject>& child : box().children())
+            rows.push_back(child.get());
+        return rows;
+    };
+    const auto announce = [&] { player.receive(R"({"userAchievements": {"items": []}})"); };
+    const std::vector<const DisplayObject*> first = shown();
+    ASSERT_GT(first.size(), 2u);
+
+    records.parse(RecordList<AchievementRecord>(all.begin(), all.begin() + 2));
+    announce();
+    EXPECT_THAT(shown(), ElementsAre(first[0], first[1]));
+    EXPECT_EQ(box().contentHeight(), 2 * row(0).root().height() + 7);
+
+    records.parse(all);
+    announce();
+    EXPECT_EQ(shown(), first) << "the rows come back from the pool";
+
+    const SpriteBox& kept = box();
+    player.pressBack();
+    player.play(1);
+    records.parse(RecordList<AchievementRecord>(all.begin(), all.begin() + 1));
+    announce();
+    EXPECT_EQ(kept.numChildren(), int(first.size())) << "a closed window draws nothing";
+    player.tap("achieveButton");
+    player.waitForWindow(WindowId::ACHIEVE);
+    EXPECT_THAT(shown(), ElementsAre(first[0]));
 }
 
 }

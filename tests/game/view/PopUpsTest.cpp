@@ -114,6 +114,68 @@ TEST_F(PopUps, EveryOpeningShowsTheButtonAndASecondLossKeepsThePopUp) {
     EXPECT_NE(player.find("connectionLost/button"), nullptr);
 }
 
+TEST_F(PopUps, OpenedWhileTheLinkIsUpItLeavesNothing) {
+    windows.open(LOST);
+    player.play(0.5);
+    EXPECT_FALSE(player.isOpen(LOST));
+    EXPECT_FALSE(windows.hasQueue(WindowType::POPUP));
+}
+
+TEST_F(PopUps, APressHidesTheButtonForThreeSecondsWhileTheDotsPulse) {
+    const auto seconds = [&] { return player.clock().now() / 1000; };
+    const auto dots = [&] {
+        std::vector<double> alphas;
+        for (const Ref<DisplayObject>& dot : cast<Container>(player.element("connectionLost/points")).children())
+            alphas.push_back(dot->alpha());
+        return alphas;
+    };
+    loseServer();
+    player.play(2);
+    player.tap("connectionLost/button");
+    const double pressed = seconds();
+    EXPECT_EQ(player.text("notifications/text"), "Connecting...");
+    player.play(0.45);
+    EXPECT_GT(dots().front(), dots().back()) << "each dot lags its left neighbour";
+    EXPECT_GT(dots().back(), 0);
+    const auto button = [&] { return player.find("connectionLost/button"); };
+    player.playUntil([&] { return seconds() >= pressed + 2.9; });
+    EXPECT_EQ(button(), nullptr);
+    player.playUntil([&] { return seconds() >= pressed + 3.05; });
+    ASSERT_NE(button(), nullptr) << "no answer came";
+    EXPECT_TRUE(button()->touchable());
+    EXPECT_THAT(dots(), testing::Each(0.0));
+    player.play(1);
+    EXPECT_EQ(player.element("connectionLost/button").alpha(), 1);
+
+    auto& connection = player.get<ISocketConnection>();
+    startServer();
+    player.tap("connectionLost/button");
+    // The link says "connect" in the frame in which it comes up.
+    ASSERT_TRUE(player.playUntil([&] { return connection.connected(); }));
+    const double connected = seconds();
+    EXPECT_EQ(button(), nullptr);
+    player.playUntil([&] { return seconds() >= connected + 2.9; });
+    EXPECT_TRUE(player.isOpen(LOST));
+    player.playUntil([&] { return seconds() >= connected + 3.05; });
+    EXPECT_FALSE(player.isOpen(LOST)) << "three seconds after the link came back";
+}
+
+TEST_F(PopUps, ALinkThatFailsAgainWithoutClosingKeepsThePopUp) {
+    auto& connection = player.get<ISocketConnection>();
+    loseServer();
+    startServer();
+    connection.reconnect();
+    ASSERT_TRUE(player.playUntil([&] { return connection.connected(); }));
+    // Activating the application again closes the link itself, which says nothing, and the new attempt fails: the
+    // failure's opening waits until the pending close has gone, and then shows the button again.
+    stopServer();
+    connection.reconnect();
+    player.play(3.5);
+    EXPECT_TRUE(player.isOpen(LOST));
+    player.play(1);
+    EXPECT_TRUE(player.element("connectionLost/button").touchable()) << "the way back stays";
+}
+
 TEST_F(PopUps, AConfirmationRunsItsOwnAnswerOnceAndOnlyOnYes) {
     for (const char* answer : {"refused", "first", "second"})
         ask(answer);

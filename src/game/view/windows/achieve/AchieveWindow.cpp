@@ -74,7 +74,6 @@ void AchieveWindowMediator::describe(Describe<AchieveWindowMediator>& type) {
 
 void AchieveWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_ACHIEVE);
-    ui().bind("empty", Texts::EMPTY);
     rows_ = {ui().box(BOX), [this] {
                  const auto row = make<AchievePlaceholder>(createByLayout(LayoutEmbeds::WINDOW_ACHIEVE_PLACEHOLDER));
                  row->addEventListener(AchievePlaceholder::CLAIM_BUTTON_CLICK, {this, &AchieveWindowMediator::onClaim});
@@ -96,14 +95,12 @@ void AchieveWindowMediator::draw() {
     rows_.fill(achievements_->getAchievements(),
                [this](AchievePlaceholder& row, const AchieveItemData& item) { fillRow(row, item); });
     stackRows(ui().box(BOX), ROW_GAP);
-    ui().show("empty", rows_.size() == 0);
 }
 
 void AchieveWindowMediator::fillRow(AchievePlaceholder& row, const AchieveItemData& item) const {
     row.id = item.id;
     row.title(item.title);
     row.desription(item.description);
-    row.ui().setTexture("icon", "achievement_" + std::to_string(item.id), "icon_achievements");
     row.setStarsCount(item.stars);
     row.setState(item.state);
     row.setProgressValue(item.progress, item.progressMax);

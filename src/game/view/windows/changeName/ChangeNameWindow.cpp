@@ -21,7 +21,6 @@ TextEntry& ChangeNameView::textInput() const {
 
 void ChangeNameView::onSetContent() {
     buttonController_ = TouchController::attach(button(), {.useScale = true});
-    ui().kit().toolTips().bind(button());
     // Neither capitals nor corrections are made for the player: there is no soft keyboard to make them.
     textInput().format() = {"default", FONT_SIZE, TEXT_COLOR, Align::Center};
 }

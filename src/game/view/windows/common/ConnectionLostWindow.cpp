@@ -61,14 +61,12 @@ void ConnectionLostWindowMediator::reconnect() {
     connection_->reconnect();
     notifications_->notify(Texts::TRY_CONNECT);
     popUp().hideButton();
-    popUp().pulseDots();
     juggler_->delayCall(SHOW_DELAY, {this, [this] { popUp().showButton(); }});
+    popUp().pulseDots();
 }
 
 void ConnectionLostWindowMediator::onConnected() {
-    cancelClose();
-    // A link that has failed again by then has not always said "close".
-    pendingClose_ = juggler_->delayCall(SHOW_DELAY, {this, [this] { connection_->connected() ? close() : onLost(); }});
+    pendingClose_ = juggler_->delayCall(SHOW_DELAY, {this, [this] { close(); }});
     popUp().hideButton();
 }
 

@@ -23,6 +23,9 @@ public:
     void showButton(double fadeSeconds = FADE_TIME);
     void pulseDots();
 
+protected:
+    bool buttonGlows() const override { return false; }
+
 private:
     Weak<Tween> fade_;
 };

@@ -17,8 +17,12 @@ public:
     }
 
 protected:
+    /// Whether the button glows under a mouse.
+    virtual bool buttonGlows() const { return true; }
+
     void onSetContent() override {
-        ui().button("button", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }}, {.clickDelay = 2});
+        ui().button("button", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }},
+                    {.clickDelay = 2, .glow = buttonGlows()});
     }
 };
 

@@ -28,7 +28,7 @@ InfoCard::~InfoCard() = default;
 void InfoCard::update(int id, const ShopItemType& kind, bool upgradeAvailable) {
     const auto pictureIn = [&](const auto& records) {
         const auto record = records->getById(id);
-        return tile_->ui().kit().texture(record ? record->icon : "", "card_cover");
+        return tile_->ui().kit().texture(record ? record->icon : "");
     };
     tile_->setDefault();
     if (kind == ShopItemType::CARD)
@@ -44,7 +44,9 @@ void InfoCard::update(int id, const ShopItemType& kind, bool upgradeAvailable) {
 void InfoCard::showCard(int id, bool withLevel) {
     const Ref<CardRecord> record = cardRecords_->getById(id);
     if (!record) return;
-    tile_->setCard(*record);
+    tile_->setCardType(record->cardType);
+    tile_->setIcon(tile_->ui().kit().texture(record->icon));
+    tile_->setCost(record->deployCost);
     if (!withLevel) return;
     const Ref<Card> own = cards_->getCard(id);
     const int needed = upgrades_->getCardCount(record->cardType, nextLevel(own->level));

@@ -1,7 +1,6 @@
 #include "game/view/windows/info/InfoProperties.h"
 
 #include "game/records/CardRecord.h"
-#include "game/view/kit/PriceRow.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "stage/display/TextureBoxes.h"
@@ -21,14 +20,13 @@ std::vector<Ref<CardIcon>> byPosition(const CardRecord& record) {
 
 }
 
-InfoProperty::InfoProperty(Elements row) : ui_(std::move(row)), valueRoom_(ui_["value"].width()) {}
+InfoProperty::InfoProperty(Elements row) : ui_(std::move(row)) {}
 
 void InfoProperty::update(const std::string& title, const std::string& value, const Ref<Texture>& icon,
                           const std::optional<std::string>& gain) const {
     ui_.show({});
     ui_.setText("title", title);
-    TextLabel& shown = ui_.setText("value", value);
-    hugText(shown, valueRoom_);
+    const TextLabel& shown = ui_.setText("value", value);
     ui_.show("addValue", gain.has_value());
     ui_.show("backgroundUpgrade", gain.has_value());
     if (gain) ui_.setText("addValue", *gain).setX(shown.x() + shown.width() + GAIN_GAP);
@@ -37,7 +35,7 @@ void InfoProperty::update(const std::string& title, const std::string& value, co
 
 InfoProperties::InfoProperties(ITextureProvider& textures, ILocalizeProvider& texts, const Elements& grid,
                                CardUpgradeRecordMap& upgrades)
-    : grid_(grid), validators_(makePropertyValidators(textures, texts)), upgrades_(upgrades) {
+    : validators_(makePropertyValidators(textures, texts)), upgrades_(upgrades) {
     for (const Ref<DisplayObject>& row : grid.root().children())
         slots_.emplace_back(Elements(row.as<Container>(), grid.kit()));
 
@@ -47,22 +45,21 @@ InfoProperties::InfoProperties(ITextureProvider& textures, ILocalizeProvider& te
     flow.validate(grid.box({}));
 }
 
-double InfoProperties::update(const Card& card, const CardRecord& record, const CardUpgradeRecordMap& upgrades,
-                              bool upgradeAvailable) {
+void InfoProperties::update(const Card& card, const CardRecord& record, const CardUpgradeRecordMap& upgrades,
+                            bool upgradeAvailable) {
     size_t filled = 0;
     for (const Ref<CardIcon>& entry : byPosition(record)) {
         if (filled == std::min(MAX_PROPERTIES, slots_.size())) break;
         const auto found = validators_.find(entry->name);
         // A key of no formatter takes no row.
         if (found == validators_.end()) continue;
-        PropertyValidator& validator = *found->second;
+        RowValidator& validator = *found->second;
         validator.name = entry->name;
         validator.icon = entry->icon;
         validator.update(card, record, slots_[filled++], upgrades, upgradeAvailable);
     }
     for (size_t unused = filled; unused < slots_.size(); ++unused)
         slots_[unused].hide();
-    return filled == 0 ? 0 : grid_.root().getChildAt(int(filled) - 1).bounds().bottom();
 }
 
 }

@@ -17,7 +17,6 @@ public:
 
 private:
     Elements ui_;
-    double valueRoom_;
 };
 
 /// The properties that a card's record lists, in the slots that are the children of a grid.
@@ -30,12 +29,10 @@ public:
     InfoProperties(ITextureProvider& textures, ILocalizeProvider& texts, const Elements& grid,
                    CardUpgradeRecordMap& upgrades);
 
-    /// Answers the height of the rows that it filled.
-    double update(const Card& card, const CardRecord& record, const CardUpgradeRecordMap& upgrades,
-                  bool upgradeAvailable);
+    void update(const Card& card, const CardRecord& record, const CardUpgradeRecordMap& upgrades,
+                bool upgradeAvailable);
 
 private:
-    Elements grid_;
     PropertyValidators validators_;
     std::vector<InfoProperty> slots_;
     Weak<CardUpgradeRecordMap> upgrades_;

@@ -6,7 +6,6 @@
 #include "game/managers/items/ItemValidatorManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/ViewContext.h"
-#include "game/view/kit/PriceRow.h"
 #include "game/view/notifications/NotificationManager.h"
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/shop/ShopIds.h"
@@ -18,7 +17,7 @@ namespace game::view {
 
 namespace {
 
-constexpr double SECTION_GAP = 26, BUTTON_GAP = 40, BOTTOM_MARGIN = 76;
+constexpr double PRICE_GAP = 5;
 
 }
 
@@ -34,7 +33,8 @@ void InfoWindowView::setExperience(int experience) const {
 
 void InfoWindowView::setPrice(int price) const {
     const Elements row = ui().at("buttonsBox/upgrade/price");
-    centreIconAndText(row.box({}), row["icon"], row.setText("value", price));
+    row.setText("value", price);
+    HorizontalLayoutSupport(PRICE_GAP, AlignLayout::CENTER, AlignLayout::NONE).validate(row.box({}));
 }
 
 void InfoWindowView::setAvailableUpgradePrice(bool available) const {
@@ -42,40 +42,12 @@ void InfoWindowView::setAvailableUpgradePrice(bool available) const {
         .setColor(available ? Elements::AFFORDABLE_COLOR : Elements::UNAFFORDABLE_COLOR);
 }
 
-void InfoWindowView::setVisibleUpgrade(bool visible) {
-    visibleUpgrade_ = visible;
-    layOutButtons();
+void InfoWindowView::setVisibleUpgrade(bool visible) const {
+    ui().show("buttonsBox/upgrade", visible);
 }
 
-void InfoWindowView::setAvailableUse(bool available) {
-    availableUse_ = available;
-    layOutButtons();
-}
-
-void InfoWindowView::layOutButtons() const {
-    const Elements box = ui().at("buttonsBox");
-    Container::Children shown;
-    for (const auto& [name, visible] : {std::pair{"upgrade", visibleUpgrade_}, {"use", availableUse_}}) {
-        box.show(name, visible);
-        if (visible) shown.push_back(&box[name]);
-    }
-    box.show({}, !shown.empty());
-    HorizontalLayoutSupport(BUTTON_GAP, AlignLayout::CENTER, AlignLayout::NONE)
-        .validate(shown, box.box({}).contentWidth(), NaN);
-}
-
-void InfoWindowView::fitAround(double propertiesHeight) {
-    double bottom = ui()["layout"].y() + propertiesHeight;
-    for (const Elements::Path name : {"experience", "buttonsBox"}) {
-        DisplayObject& section = ui()[name];
-        if (!section.visible()) continue;
-        section.setY(bottom + SECTION_GAP);
-        bottom = section.y() + section.height();
-    }
-    DisplayObject& frame = ui()["frame"];
-    frame.setHeight(bottom + BOTTOM_MARGIN - frame.y());
-    ui().box({}).setContentHeight(bottom + BOTTOM_MARGIN);
-    updateContent();
+void InfoWindowView::setAvailableUse(bool available) const {
+    ui().show("buttonsBox/use", available);
 }
 
 void InfoWindowMediator::describe(Describe<InfoWindowMediator>& type) {
@@ -97,8 +69,9 @@ Ref<InfoData> InfoWindowMediator::infoData() const {
 }
 
 void InfoWindowMediator::onMediate() {
-    createWindow(LayoutEmbeds::WINDOW_CARD_INFO);
+    createBackground(LayoutEmbeds::WINDOW_BACKGROUND);
     deck_ = viewContext_->load<DeckMediator>();
+    createContent(LayoutEmbeds::WINDOW_CARD_INFO);
     setCloseButton(ui()["close"]);
     picture_ = kit_->create<InfoCard>(ui().at("card"));
     properties_ = InfoProperties(*textures_, kit_->localization(), ui().at("layout"), *upgrades_);
@@ -123,10 +96,9 @@ void InfoWindowMediator::onOpen() {
     infoView().setUpgradeTitle(Texts::UPGRADE);
     infoView().setUseTitle(Texts::USE);
     picture_->update(record->id, ShopItemType::CARD, shown->upgradeAvailable);
-    const double rows = properties_.update(*card_, *record, *upgrades_, shown->upgradeAvailable);
+    properties_.update(*card_, *record, *upgrades_, shown->upgradeAvailable);
     fillTexts(*record, card_->level);
     fillActions(*record, card_->level, shown->upgradeAvailable);
-    infoView().fitAround(rows);
 }
 
 void InfoWindowMediator::fillTexts(const CardRecord& record, int level) const {
@@ -150,9 +122,10 @@ void InfoWindowMediator::fillActions(const CardRecord& record, int level, bool o
     window.setUpgradeGiveText(Texts::UPGRADE_EXP);
     window.setAvailableUpgrade(availableUpgrade_);
     window.setVisibleUpgrade(opened && offered);
-    price_ = record.getMaxLevel() >= nextLevel(level) ? upgrades_->getGold(record.cardType, nextLevel(level)) : 0;
+    const bool hasNext = record.getMaxLevel() >= nextLevel(level);
+    price_ = hasNext ? upgrades_->getGold(record.cardType, nextLevel(level)) : 0;
     window.setPrice(price_);
-    if (price_ > 0) window.setAvailableUpgradePrice(purse_->golds() >= price_);
+    if (hasNext) window.setAvailableUpgradePrice(purse_->golds() >= price_);
     window.setAvailableUse(!decks_->inCurrentDeck(record.id) && opened && offered);
 }
 

@@ -12,7 +12,7 @@ class DeckMediator;
 class InfoData;
 class NotificationManager;
 
-/// Only as tall as the card's properties and buttons need.
+/// The states of the card info window, each written into its elements.
 class InfoWindowView : public WindowView {
 public:
     using WindowView::WindowView;
@@ -35,10 +35,8 @@ public:
     void setAvailableUpgradePrice(bool available) const;
     /// The grey look when false; the button stays touchable.
     void setAvailableUpgrade(bool available) const { upgradeButton().setSaturated(available); }
-    void setVisibleUpgrade(bool visible);
-    void setAvailableUse(bool available);
-    /// Call it last.
-    void fitAround(double propertiesHeight);
+    void setVisibleUpgrade(bool visible) const;
+    void setAvailableUse(bool available) const;
 
     DisplayObject& priceButton() const { return ui()["buttonsBox/upgrade/price"]; }
     DisplayObject& upgradeButton() const { return ui()["buttonsBox/upgrade"]; }
@@ -50,10 +48,7 @@ protected:
     void onSetContent() override;
 
 private:
-    void layOutButtons() const;
-
     Weak<TouchController> upgradeTouchController_, useTouchController_;
-    bool visibleUpgrade_ = false, availableUse_ = false;
 };
 
 /// One card in full, and for the player's own the offer to upgrade it and to put it into the deck. It does not open

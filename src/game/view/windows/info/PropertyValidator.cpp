@@ -15,9 +15,9 @@ constexpr double MILLISECONDS = 1000, PER_CELL = 100;
 
 /// A value of the level records, and its growth to the next level. `HealthValidator` is the model of these.
 template <int CardLevelRecord::*FIELD>
-class LevelValidator : public PropertyValidator {
+class LevelValidator : public RowValidator {
 public:
-    using PropertyValidator::PropertyValidator;
+    using RowValidator::RowValidator;
 
     PropertyText text(const Card& card, const CardRecord& record) const override {
         const int value = record.getLevel(card.level).*FIELD;
@@ -32,26 +32,25 @@ using DeathDamageValidator = LevelValidator<&CardLevelRecord::deathDamage>;
 using DamageKingTowerValidator = LevelValidator<&CardLevelRecord::damageKingTower>;
 using SpawnUnitLevelValidator = LevelValidator<&CardLevelRecord::spawnUnitLevel>;
 
-/// Damage per second of the attack interval, cut to a whole number.
-class DPSValidator : public PropertyValidator {
+/// Damage per second of the attack interval, and the damage that the next level adds per second, each cut to a
+/// whole number.
+class DPSValidator : public RowValidator {
 public:
-    using PropertyValidator::PropertyValidator;
+    using RowValidator::RowValidator;
 
     PropertyText text(const Card& card, const CardRecord& record) const override {
-        const auto perSecond = [&](int level) {
-            return record.attackSpeed == 0 ? 0
-                                           : toInt(record.getLevel(level).damage / (record.attackSpeed / MILLISECONDS));
+        const auto perSecond = [&](double damage) {
+            return record.attackSpeed == 0 ? 0 : toInt(damage / (record.attackSpeed / MILLISECONDS));
         };
-        // What the next level reaches less what this one does, so that the two add up to the next value.
-        const int now = perSecond(card.level);
-        return {std::to_string(now), perSecond(nextLevel(card.level)) - now};
+        const int now = record.getLevel(card.level).damage;
+        return {std::to_string(perSecond(now)), perSecond(double(record.getLevel(nextLevel(card.level)).damage) - now)};
     }
 };
 
 /// Seconds between attacks, without trailing zeros.
-class AttackSpeedValidator : public PropertyValidator {
+class AttackSpeedValidator : public RowValidator {
 public:
-    using PropertyValidator::PropertyValidator;
+    using RowValidator::RowValidator;
 
     PropertyText text(const Card&, const CardRecord& record) const override {
         return {Value(record.attackSpeed / MILLISECONDS).toString()};
@@ -60,9 +59,9 @@ public:
 
 /// A length in board cells, with one decimal.
 template <int CardRecord::*FIELD>
-class CellsValidator : public PropertyValidator {
+class CellsValidator : public RowValidator {
 public:
-    using PropertyValidator::PropertyValidator;
+    using RowValidator::RowValidator;
 
     PropertyText text(const Card&, const CardRecord& record) const override {
         return {toFixed(record.*FIELD / PER_CELL, 1)};
@@ -75,9 +74,9 @@ using RadiusValidator = CellsValidator<&CardRecord::attackRange>;
 
 /// A time in seconds, with one decimal and the unit.
 template <int CardRecord::*FIELD>
-class SecondsValidator : public PropertyValidator {
+class SecondsValidator : public RowValidator {
 public:
-    using PropertyValidator::PropertyValidator;
+    using RowValidator::RowValidator;
 
     PropertyText text(const Card&, const CardRecord& record) const override {
         return {toFixed(record.*FIELD / MILLISECONDS, 1) + localize(Texts::S)};
@@ -88,27 +87,27 @@ using DeployTimeValidator = SecondsValidator<&CardRecord::deployTime>;
 using SpawnUnitTimeValidator = SecondsValidator<&CardRecord::spawnSpeed>;
 using DurationValidator = SecondsValidator<&CardRecord::lifeTime>;
 
-class DeployCountValidator : public PropertyValidator {
+class DeployCountValidator : public RowValidator {
 public:
-    using PropertyValidator::PropertyValidator;
+    using RowValidator::RowValidator;
 
     PropertyText text(const Card&, const CardRecord& record) const override {
         return {"x" + std::to_string(record.deployCount)};
     }
 };
 
-class TargetValidator : public PropertyValidator {
+class TargetValidator : public RowValidator {
 public:
-    using PropertyValidator::PropertyValidator;
+    using RowValidator::RowValidator;
 
     PropertyText text(const Card&, const CardRecord& record) const override {
         return {localize(TargetType::getLocalizationKey(record.target))};
     }
 };
 
-class ElixirProduceValidator : public PropertyValidator {
+class ElixirProduceValidator : public RowValidator {
 public:
-    using PropertyValidator::PropertyValidator;
+    using RowValidator::RowValidator;
 
     PropertyText text(const Card&, const CardRecord& record) const override {
         return {std::to_string(record.elixirProduction)};
@@ -116,10 +115,10 @@ public:
 };
 
 /// The level at which a mirrored card of rarity `index` comes out.
-class MirrorValidator : public PropertyValidator {
+class MirrorValidator : public RowValidator {
 public:
     MirrorValidator(ITextureProvider& textures, ILocalizeProvider& texts, int index)
-        : PropertyValidator(textures, texts), index_(index) {}
+        : RowValidator(textures, texts), index_(index) {}
 
     PropertyText text(const Card& card, const CardRecord&) const override {
         return {std::to_string(CardType::getMirrorCardLevel(index_, card.level))};
@@ -142,8 +141,8 @@ struct Maker {
 
 }
 
-void PropertyValidator::update(const Card& card, const CardRecord& record, InfoProperty& slot,
-                               const CardUpgradeRecordMap& upgrades, bool upgradeAvailable) const {
+void RowValidator::update(const Card& card, const CardRecord& record, InfoProperty& slot,
+                          const CardUpgradeRecordMap& upgrades, bool upgradeAvailable) const {
     const PropertyText written = text(card, record);
     const bool gains = written.gain > 0 && upgradeAvailable && availalbeToUpgrade(card, record, upgrades);
     slot.update(localize(name), written.value, getTexture(icon),

@@ -30,9 +30,8 @@ public:
     PropertyValidator(ITextureProvider& textures, ILocalizeProvider& texts) : textures_(textures), texts_(texts) {}
     virtual ~PropertyValidator() = default;
 
-    /// The base writes nothing.
-    virtual void update(const Card& card, const CardRecord& record, InfoProperty& slot,
-                        const CardUpgradeRecordMap& upgrades, bool upgradeAvailable) const;
+    /// Each formatter writes its row into the slot; the base writes nothing.
+    virtual void update(const Card&, const CardRecord&, InfoProperty&, const CardUpgradeRecordMap&, bool) const {}
 
     /// Whether the record has a level above the card's and the copies held reach what it needs. Gold does not count.
     static bool availalbeToUpgrade(const Card& card, const CardRecord& record, const CardUpgradeRecordMap& upgrades);
@@ -41,9 +40,6 @@ public:
     /// Null when there is no such texture.
     Ref<Texture> getTexture(std::string_view name) const;
 
-    /// The value at the card's level, and what the next level adds, before the gain is weighed.
-    virtual PropertyText text(const Card&, const CardRecord&) const { return {}; }
-
     std::string name, icon;
 
 private:
@@ -51,7 +47,20 @@ private:
     Weak<ILocalizeProvider> texts_;
 };
 
-using PropertyValidators = std::map<std::string, std::unique_ptr<PropertyValidator>, std::less<>>;
+/// The formatters' common writer: the title from the key, the value and gain that `text` gives, and the picture.
+class RowValidator : public PropertyValidator {
+public:
+    using PropertyValidator::PropertyValidator;
+
+    /// The gain shows only when the card can be upgraded, the window offers it, and it is above 0.
+    void update(const Card& card, const CardRecord& record, InfoProperty& slot, const CardUpgradeRecordMap& upgrades,
+                bool upgradeAvailable) const override;
+
+    /// The value at the card's level, and what the next level adds, before the gain is weighed.
+    virtual PropertyText text(const Card& card, const CardRecord& record) const = 0;
+};
+
+using PropertyValidators = std::map<std::string, std::unique_ptr<RowValidator>, std::less<>>;
 
 /// The formatters, one object a property key; the four mirror keys have one each, with its own index.
 PropertyValidators makePropertyValidators(ITextureProvider& textures, ILocalizeProvider& texts);
