@@ -43,7 +43,9 @@ struct TestHostOptions {
     bool debugger = false;
     std::string contentFolder;
     host::Parameters parameters;
-    /// The runtime's preferred languages, when they are not the profile's.
+    /// The system's language and its preferred ones, when they are not the profile's. An empty list stands for a
+    /// runtime that keeps none.
+    std::optional<std::string> language;
     std::optional<std::vector<std::string>> languages;
     /// The device's memory as it reports it, when it is not the profile's; 0 where it does not tell.
     std::optional<int> memoryMegabytes;

@@ -46,12 +46,14 @@ TEST_F(Services, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
     EXPECT_TRUE(storage.map("harbour").value() == "kept");
 }
 
-TEST_F(Services, ARuntimeThatNamesNoLanguageHasNoneAndFormatsPlainly) {
+TEST_F(Services, ARuntimeThatKeepsNoListOfLanguagesStillNamesTheSystemsOwn) {
     tests::TestHostOptions options;
+    options.language = "ru";
     options.languages.emplace();
     tests::Player& player = logIn(options);
-    EXPECT_EQ(Environment::language(), "");
-    EXPECT_EQ(player.get<NumberFormat>().format(1234.5), "1,234.50");
+    EXPECT_EQ(Environment::languages(), std::nullopt);
+    EXPECT_EQ(Environment::language(), "ru");
+    EXPECT_EQ(player.get<NumberFormat>().format(1234.5), "1 234,50");
 }
 
 TEST_F(Services, AStateChangeIsAnnouncedInThreeSteps) {
