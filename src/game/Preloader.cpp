@@ -7,13 +7,15 @@
 
 namespace game {
 
+static_assert(Preloader::TOTAL == Progress::PACKAGE, "the loading view goes on where the first stage ends");
+
 void Preloader::describe(Describe<Preloader>& type) {
     type.base<LoadingPicture>();
 }
 
 void Preloader::setPackageProgress(double ratio) {
     packageWhole_ = ratio >= 1;
-    showProgress(ratio * Progress::PACKAGE);
+    showProgress(ratio * TOTAL);
 }
 
 void Preloader::enteredStage() {

@@ -12,6 +12,8 @@ public:
     static void describe(Describe<Preloader>& type);
 
     static constexpr std::string_view MAIN_CLASS = "Main";
+    /// The first stage's share of the whole start-up's progress.
+    static constexpr double TOTAL = 0.25;
 
     explicit Preloader(Settings settings) : settings_(std::move(settings)) {}
 

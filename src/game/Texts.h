@@ -257,8 +257,6 @@ struct Texts {
     static constexpr Key PLAYER_LVL = "player_lvl";
     static constexpr Key PLAYER_STATS = "player_stats";
     static constexpr Key PLAYER_UP = "player_up";
-    static constexpr Key PRACTICE_PRICE = "practice_price";
-    static constexpr Key PRACTICE_PURCHASE = "practice_purchase";
     static constexpr Key PROFILE = "profile";
     static constexpr Key RADIUS = "radius";
     static constexpr Key RARITY = "rarity";

@@ -27,8 +27,10 @@ struct Capabilities {
 
     Size screen{1080, 1920};
     double screenDpi = 96;
-    /// Two-letter codes, the favourite first. Never empty.
-    std::vector<std::string> languages{"en"};
+    /// The system's language, a two-letter code.
+    std::string language = "en";
+    /// The preferred languages, the favourite first; none where the runtime keeps no such list.
+    std::optional<std::vector<std::string>> languages = std::vector<std::string>{"en"};
     int memoryMegabytes = 2048;
     /// Whether the system can show a dialog of its own.
     bool alerts = true;

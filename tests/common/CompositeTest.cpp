@@ -1,5 +1,6 @@
 #include "common/composite/ComponentBehaviour.h"
 #include "common/composite/Entity.h"
+#include "common/system/errors/Errors.h"
 #include "support/Printers.h"
 
 using namespace common::composite;
@@ -18,6 +19,7 @@ struct Traced : Base {
         if (std::exchange(leavesForGood, false)) this->dispose();
     }
     void hail(const std::string& word) { trace += word + this->name() + " "; }
+    using Base::reinitialize;
 
     bool leavesForGood = false;
 };
@@ -110,6 +112,46 @@ TEST_F(Composite, RefusalsChangeNothing) {
     EXPECT_FALSE(b->components()->removeAt(7));
     EXPECT_EQ(trace, "");
     EXPECT_EQ(namesOf(root->getComponentsInChildren()), "acB");
+}
+
+TEST_F(Composite, TheTreesOwnOperationsRefuseWhatWouldBreakIt) {
+    using testing::ThrowsMessage;
+    const std::string cycle = ", An parent cannot be added as a child to itself or one of its children (or children's "
+                              "children, etc.)";
+    const std::pair<std::function<void()>, testing::Matcher<std::function<void()>>> cases[] = {
+        {[] { Component::instantiate(classOf<Event>()); },
+         ThrowsMessage<common::system::errors::IllegalArgumentError>(
+             "common.events::Event, component must extend the common.composite::Component")},
+        {[&] { a->reinitialize(); },
+         ThrowsMessage<IllegalOperationError>("method is called internally by the framework")},
+        {[&] { root->components().getRange(2, 1); }, ThrowsMessage<RangeError>("Invalid index")},
+        {[&] { root->components().removeRange(-1); }, ThrowsMessage<RangeError>("Invalid index")},
+        {[&] { root->components().removeRange(0, 2); }, ThrowsMessage<RangeError>("Invalid index")},
+        {[&] { root->components().getAt(2); }, ThrowsMessage<RangeError>("Invalid index")},
+        {[&] { b->setParent(b.get()); }, ThrowsMessage<ArgumentError>(classOf<Ship>().qualifiedName() + cycle)},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row)
+        EXPECT_THAT(cases[row].first, cases[row].second) << "row " << row;
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(namesOf(root->components().components()), "aB");
+    EXPECT_EQ(b->parent(), root.get());
+}
+
+TEST_F(Composite, RemovingAllKeepsAChildThatAListenerAddsBack) {
+    b->addEventListener(Event::REMOVED, {b.get(), [&] { root->addComponent(a); }});
+    const Ref<common::system::collection::IEnumerator> before =
+        cast<ComponentCollection>(root->components()).getEnumerator();
+    root->components().removeAll();
+    EXPECT_EQ(trace, "-a +a -B ");
+    EXPECT_EQ(namesOf(root->components().components()), "a");
+    EXPECT_EQ(a->parent(), root.get());
+
+    std::string walked;
+    while (before->moveNext())
+        walked += before->current().as<Component>()->name();
+    EXPECT_EQ(walked, "aB") << "an enumerator holds the children as they were when it was made";
+    root->dispose();
+    EXPECT_TRUE(a->disposed()) << "the entity still owns it";
 }
 
 TEST_F(Composite, DisposalGoesFromLastToFirstAndIntoThePoolOnce) {

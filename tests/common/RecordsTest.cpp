@@ -1,4 +1,5 @@
 #include "common/csv/CSV.h"
+#include "common/system/errors/Errors.h"
 #include "common/system/utils/ObjectUtils.h"
 #include "support/Printers.h"
 
@@ -43,6 +44,16 @@ struct Manifest : TypeObject {
     static void describe(Describe<Manifest>& type) { type.base<TypeObject>().field("stamps", &Manifest::stamps); }
 
     Value::Map stamps{{"old", 1}};
+};
+
+/// A table may name its read-only property, which no row can then fill.
+struct Seal : TypeObject {
+    static void describe(Describe<Seal>& type) {
+        type.base<TypeObject>().field("count", &Seal::count).property("sealed", &Seal::sealed);
+    }
+
+    bool sealed() const { return true; }
+    int count = 0;
 };
 
 Ref<Cargo> cargoOf(std::string_view json) {
@@ -135,7 +146,26 @@ TEST(CSV, ATypedListTakesEveryRowAndOtherPlainTargetsAreRefused) {
         lists.push_back(toJson(table.current()));
     EXPECT_THAT(lists, ElementsAre("[1,2,3]", "[0,0,31,-1]", "[0]")) << "the last line feed gives a list of its own";
     for (const char* refused : {"Object", "Array", "int", "Dictionary", "vec::Vector.<Array>"})
-        EXPECT_THROW(CSV("a\nint", "\n", ";", *Class::named(refused)), ArgumentError) << refused;
+        EXPECT_ERROR(CSV("a\nint", "\n", ";", *Class::named(refused)), ArgumentError,
+                     "toType can't be Array, Object, Dictionary or primitive such as int, string etc...")
+            << refused;
+}
+
+TEST(CSV, ABadHeaderOrAReadOnlyColumnFailsWithItsOwnError) {
+    using common::system::errors::IllegalArgumentError;
+    using testing::ThrowsMessage;
+    const std::string mustBeTrue = "[common.system::Assert][isTrue] - this expression must be true";
+    const std::pair<const char*, testing::Matcher<std::function<void()>>> cases[] = {
+        {"count;weight\nint\n1;2", ThrowsMessage<IllegalArgumentError>(mustBeTrue)},
+        {"count;weight\nNumber;int\n1;2", ThrowsMessage<IllegalArgumentError>(mustBeTrue)},
+        {"count;other\nInteger;Whatever\n1;2", ThrowsMessage<ReferenceError>("no class is registered as Integer")},
+        {"sealed;count\nBoolean;int\ntrue\ntrue;1",
+         ThrowsMessage<ReferenceError>("cannot write sealed of harbour::Seal")},
+    };
+    for (const auto& [table, fails] : cases)
+        EXPECT_THAT(std::function<void()>([table = table] { CSV(table, "\n", ";", classOf<Seal>()); }), fails) << table;
+    EXPECT_EQ(CSV("sealed;count\nBoolean;int\ntrue", "\n", ";", classOf<Seal>()).count(), 0)
+        << "only a row that fills the column fails";
 }
 
 }

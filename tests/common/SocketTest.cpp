@@ -43,6 +43,18 @@ TEST_F(Socket, ReportsOnlyWhatThePeerDoesAndNeverInsideACall) {
     EXPECT_FALSE(socket.connected());
 }
 
+TEST_F(Socket, DisposalClosesAnOpenLinkAndLetsAConnectUnderWayGoOn) {
+    socket.connect("127.0.0.1", peer.port());
+    socket.dispose();
+    ASSERT_TRUE(hears("open ")) << heard;
+    socket.dispose();
+    EXPECT_FALSE(socket.connected());
+    EXPECT_THROW(socket.writeBytes("late"), IllegalOperationError);
+    socket.reconnect();
+    EXPECT_TRUE(hears("open open ")) << "it may be connected again";
+    EXPECT_EQ(peer.connections(), 2);
+}
+
 TEST_F(Socket, AFailedConnectIsAnError) {
     peer.stopListening();
     socket.connect("127.0.0.1", peer.port());

@@ -39,7 +39,8 @@ host::HostParts partsFor(const TestHostOptions& options) {
     host::Capabilities capabilities = host::Capabilities::of(options.profile);
     capabilities.isDebugger = options.debugger;
     capabilities.alerts = options.alerts;
-    if (options.languages) capabilities.languages = *options.languages;
+    if (options.language) capabilities.language = *options.language;
+    if (options.languages) capabilities.languages = options.languages->empty() ? std::nullopt : options.languages;
     if (options.manufacturer) capabilities.manufacturer = *options.manufacturer;
     if (options.memoryMegabytes) capabilities.memoryMegabytes = *options.memoryMegabytes;
     parts.system = std::make_unique<RecordingSystem>(std::move(capabilities), options.parameters);

@@ -43,7 +43,9 @@ struct TestHostOptions {
     bool debugger = false;
     std::string contentFolder;
     host::Parameters parameters;
-    /// The runtime's preferred languages, when they are not the profile's.
+    /// The system's language and its preferred ones, when they are not the profile's. An empty list stands for a
+    /// runtime that keeps none.
+    std::optional<std::string> language;
     std::optional<std::vector<std::string>> languages;
     /// The maker the runtime names, when it is not the profile's: "iOS" for an iPhone.
     std::optional<std::string> manufacturer;

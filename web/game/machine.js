@@ -13,7 +13,8 @@ function systemOf(parameters) {
     screenWidth: Math.round(screen.width * devicePixelRatio),
     screenHeight: Math.round(screen.height * devicePixelRatio),
     screenDpi: POINTS_AN_INCH * devicePixelRatio,
-    languages: [...navigator.languages, 'en'].map(tag => tag.slice(0, 2)),
+    language: (navigator.language || 'en').slice(0, 2),
+    languages: navigator.languages?.length ? navigator.languages.map(tag => tag.slice(0, 2)) : null,
     memoryMegabytes: (navigator.deviceMemory ?? 2) * 1024,
 
     alert(title, message, button) {

@@ -132,9 +132,8 @@ events::EventDispatcher* Component::bubbleParent() const {
 }
 
 void Component::attachToParent() {
-    const Weak<Entity> joined = parent_;
     dispatchEventWith(Event::ADDED, true);
-    if (parent_ && parent_ == joined) attach();
+    attach();
 }
 
 void Component::detachFromParent() {

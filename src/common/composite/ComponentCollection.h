@@ -57,6 +57,7 @@ public:
     int getIndex(const Component& child) const override;
     Components getRange(int index, int count) const override;
     bool remove(Component& child) override;
+    /// A child that a listener adds back meanwhile stays: the list keeps every component whose parent is the owner.
     void removeAll() override { removeRange(); }
     Ref<Component> removeAt(int index) override;
     Components removeRange(int begin = 0, int end = -1) override;
@@ -68,6 +69,7 @@ public:
 
     /// The slot itself: writing to it announces nothing and sets no parent.
     Ref<Component>& operator[](int index) { return children_[checked(index)]; }
+    /// An `Enumerator` made from the list itself, which holds the children as they are at this call.
     Ref<system::collection::IEnumerator> getEnumerator() const;
 
     /// Disposes of the children, from the last to the first.

@@ -13,13 +13,22 @@ using EventPool = system::Pool<Event>;
 
 namespace {
 
+// Out of line, so that the pools' every use, twice a dispatch, costs only the check that they are made.
+[[gnu::noinline, gnu::cold]] Ref<EventPool> makePlainPool() {
+    return Cache::cache().slotObject<EventPool>(classOf<Event>().qualifiedName() + "-pool");
+}
+
+[[gnu::noinline, gnu::cold]] Ref<Cache> makeClassPools() {
+    return Cache::storageOf(classOf<Event>(), "-type-pool");
+}
+
 EventPool& plainPool() {
-    static const Ref<EventPool> pool = Cache::cache().slotObject<EventPool>(classOf<Event>().qualifiedName() + "-pool");
+    static const Ref<EventPool> pool = makePlainPool();
     return *pool;
 }
 
 EventPool& poolOf(const Class& eventClass) {
-    static const Ref<Cache> pools = Cache::storageOf(classOf<Event>(), "-type-pool");
+    static const Ref<Cache> pools = makeClassPools();
     return pools->obtain<EventPool>(eventClass);
 }
 
@@ -39,7 +48,7 @@ Ref<Event> Event::fromPool(std::string_view type, bool bubbles, const Value& dat
 void Event::toPool(Event& event) {
     if (std::exchange(event.inPool_, true)) return;
     // A listener may have disposed of the event in a dispatch that it forwarded, which then gave the target back.
-    event.data_ = Value();
+    if (!event.data_.isAbsent()) event.data_ = Value();
     event.target_.reset();
     event.currentTarget_.reset();
     plainPool().put(&event);

@@ -35,6 +35,17 @@ bool EventDispatcher::hasEventListener(std::string_view type, const EventListene
 void EventDispatcher::dispatchEvent(Event& event) {
     const Listeners* own = event.bubbles() ? nullptr : listenersOf(event.type());
     if (!event.bubbles() && !own) return;
+    dispatchTo(event, own);
+}
+
+void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, const Value& data) {
+    const Listeners* own = bubbles ? nullptr : listenersOf(type);
+    if (!bubbles && (!own || own->empty())) return;
+    // Taking the event runs no listener, so the list is still where it was found.
+    withPooledEvent(type, bubbles, data, [&](Event& event) { dispatchTo(event, own); });
+}
+
+void EventDispatcher::dispatchTo(Event& event, const Listeners* own) {
     const Ref<EventDispatcher> keepAlive = this;
     Weak<EventDispatcher> outerTarget = std::exchange(event.target_, this);
     if (event.bubbles())

@@ -15,6 +15,8 @@ public:
     void removeEventListener(std::string_view type, const EventListener& listener) override;
     void removeEventListeners(std::optional<std::string_view> type = {}) override;
     void dispatchEvent(Event& event) override;
+    /// Looks the listeners up once, both to tell that somebody listens and to run them.
+    void dispatchEventWith(std::string_view type, bool bubbles = false, const Value& data = {}) override;
     bool hasEventListener(std::string_view type, const EventListener& listener = {}) const override;
 
     /// Drops every listener.
@@ -28,6 +30,8 @@ private:
     using Listeners = Signal<Event&, const Value&>;
 
     const Listeners* listenersOf(std::string_view type) const;
+    /// `own` holds the listeners of a plain event's type.
+    void dispatchTo(Event& event, const Listeners* own);
     /// Runs this dispatcher's listeners of the event's type, and answers whether the dispatch is to stop.
     bool invokeEvent(Event& event) { return invokeEvent(event, listenersOf(event.type())); }
     bool invokeEvent(Event& event, const Listeners* listeners);

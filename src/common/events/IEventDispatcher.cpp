@@ -4,10 +4,7 @@ namespace common::events {
 
 void IDispatcher::dispatchEventWith(std::string_view type, bool bubbles, const Value& data) {
     if (!bubbles && !hasEventListener(type)) return;
-    const Ref<Event> event = Event::fromPool(type, bubbles, data);
-    dispatchEvent(*event);
-    if (!event->disposed()) event->dispose();
-    Event::toPool(*event);
+    withPooledEvent(type, bubbles, data, [this](Event& event) { dispatchEvent(event); });
 }
 
 void IDispatcher::dispatchEventAs(const Class& eventClass, std::string_view type, bool bubbles, const Value& data,

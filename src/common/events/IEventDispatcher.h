@@ -26,7 +26,7 @@ public:
     virtual bool hasEventListener(std::string_view type, const EventListener& listener = {}) const = 0;
 
     /// Dispatches a pooled plain event; costs next to nothing when nobody listens.
-    void dispatchEventWith(std::string_view type, bool bubbles = false, const Value& data = {});
+    virtual void dispatchEventWith(std::string_view type, bool bubbles = false, const Value& data = {});
 
     /// The same with a pooled event of that class, whose `initializeEvent` gets the arguments.
     void dispatchEventAs(const Class& eventClass, std::string_view type, bool bubbles = false, const Value& data = {},
@@ -35,6 +35,16 @@ public:
     template <class EventClass>
     void dispatchEventAs(std::string_view type, bool bubbles = false, const Value& data = {}, Arguments args = {}) {
         dispatchEventAs(classOf<EventClass>(), type, bubbles, data, args);
+    }
+
+protected:
+    /// Hands a plain event from the pool to `dispatch`, and then gives it back to the pool disposed.
+    template <class Dispatch>
+    static void withPooledEvent(std::string_view type, bool bubbles, const Value& data, Dispatch dispatch) {
+        const Ref<Event> event = Event::fromPool(type, bubbles, data);
+        dispatch(*event);
+        if (!event->disposed()) event->dispose();
+        Event::toPool(*event);
     }
 };
 

@@ -18,6 +18,22 @@ Application* Application::instance() {
     return nullptr;
 }
 
+Stage* Application::nativeStage() {
+    const Application* application = instance();
+    return application ? application->stage() : nullptr;
+}
+
+bool Application::isActive() {
+    const Application* application = instance();
+    return application && application->active();
+}
+
+const host::Parameters& Application::launchParameters() {
+    static const host::Parameters none;
+    const Application* application = instance();
+    return application ? application->parameters() : none;
+}
+
 Application::Application() : active_(Environment::isMobile()), startTime_(currentHost().clock().wallTime()) {}
 
 std::optional<std::string> Application::parameter(std::string_view name) const {

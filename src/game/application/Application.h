@@ -15,6 +15,10 @@ public:
 
     /// That of the running client; null until it is on the stage.
     static Application* instance();
+    /// The instance's stage, activity and launch parameters: null, false and none while there is no instance.
+    static Stage* nativeStage();
+    static bool isActive();
+    static const host::Parameters& launchParameters();
 
     Application();
 

@@ -31,9 +31,9 @@ struct Environment {
     static double screenDPI() { return capabilities().screenDpi; }
     static int screenResolutionX() { return capabilities().screen.width; }
     static int screenResolutionY() { return capabilities().screen.height; }
-    /// Empty where the runtime names no language.
-    static std::string language() { return languages().empty() ? std::string() : languages().front(); }
-    static const std::vector<std::string>& languages() { return capabilities().languages; }
+    static const std::string& language() { return capabilities().language; }
+    /// None where the runtime keeps no list.
+    static const std::optional<std::vector<std::string>>& languages() { return capabilities().languages; }
 
 private:
     static bool holds(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }

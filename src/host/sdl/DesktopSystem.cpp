@@ -27,7 +27,12 @@ Capabilities measure(Profile profile) {
     Capabilities capabilities = Capabilities::of(profile);
     if (SDL_DisplayMode mode; SDL_GetDesktopDisplayMode(0, &mode) == 0) capabilities.screen = {mode.w, mode.h};
     if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) capabilities.screenDpi = dpi;
-    if (auto languages = preferredLanguages(); !languages.empty()) capabilities.languages = std::move(languages);
+    if (auto languages = preferredLanguages(); languages.empty()) {
+        capabilities.languages = std::nullopt;
+    } else {
+        capabilities.language = languages.front();
+        capabilities.languages = std::move(languages);
+    }
     capabilities.memoryMegabytes = SDL_GetSystemRAM();
     return capabilities;
 }

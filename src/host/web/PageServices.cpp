@@ -25,7 +25,12 @@ Capabilities capabilitiesOf(const Script& system) {
     Capabilities capabilities = Capabilities::of(Profile::Browser);
     capabilities.screen = {system["screenWidth"].as<int>(), system["screenHeight"].as<int>()};
     capabilities.screenDpi = system["screenDpi"].as<double>();
-    capabilities.languages = emscripten::vecFromJSArray<std::string>(system["languages"]);
+    capabilities.language = textOf(system["language"]);
+    const Script languages = system["languages"];
+    if (languages.isNull())
+        capabilities.languages = std::nullopt;
+    else
+        capabilities.languages = emscripten::vecFromJSArray<std::string>(languages);
     capabilities.memoryMegabytes = system["memoryMegabytes"].as<int>();
     return capabilities;
 }

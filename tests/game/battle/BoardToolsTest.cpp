@@ -183,7 +183,7 @@ TEST_F(BoardTools, SelectsOneBuildingAtATimeWithAPulsingMarker) {
     EXPECT_FALSE(marker.squares().parent());
 }
 
-TEST(LocationTouch, ComesFromItsPoolAndGoesBackEmpty) {
+TEST(LocationTouch, TouchesAndWhatTheyHitComeFromTheirPoolsAndGoBackEmpty) {
     const Ref<LocationTouch> touch = LocationTouch::create();
     touch->id = 3;
     touch->x = 1.5;
@@ -197,6 +197,15 @@ TEST(LocationTouch, ComesFromItsPoolAndGoesBackEmpty) {
     EXPECT_TRUE(std::isnan(touch->x));
     EXPECT_EQ(LocationTouch::create(), touch) << "the last given back comes first";
     EXPECT_EQ(LocationTouch::create() == touch, false);
+
+    const Ref<LocationTouchResult> result = LocationTouchResult::create(nullptr, {1, 2}, {3, 4}, {5, 6});
+    result->touchId = 3;
+    result->dispose();
+    result->dispose();
+    EXPECT_EQ(result->touchId, -1);
+    EXPECT_EQ(result->globalPixel, Point());
+    EXPECT_EQ(LocationTouchResult::create(nullptr, {}, {}, {}), result) << "a pool of its own, given it back once";
+    EXPECT_EQ(LocationTouchResult::create(nullptr, {}, {}, {}) == result, false);
 
     for (const auto& [phase, text] :
          std::vector<std::pair<stage::TouchPhase, std::string>>{{stage::TouchPhase::Began, "began"},

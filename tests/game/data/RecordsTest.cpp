@@ -169,7 +169,7 @@ TEST_F(Records, TheLanguageIsThePlayersPickElseThePortalsElseTheDevicesElseEngli
     const auto choiceFor = [&](const char* device, int portalId) {
         const auto portal = make<Portal>(portalId);
         portals->setCurrent(portal.get());
-        const_cast<host::Capabilities&>(player->system().capabilities()).languages = {device};
+        const_cast<host::Capabilities&>(player->system().capabilities()).language = device;
         receive("languages", R"({"languages":[{"language":"en"},{"language":"ru"},{"language":"de"}]})");
         return get<LocalizationManager>().language();
     };

@@ -54,7 +54,7 @@ TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
 }
 
 TEST(FirstStage, ShowsAQuarterOfThePackagesLoadAndHandsOverOnceItIsWhole) {
-    tests::TestHost host({.contentFolder = GULLHAVEN_DATA_DIR});
+    tests::TestHost host({.contentFolder = GULLHAVEN_DATA_DIR, .parameters = {{"harbour", "reef"}}});
     game::Client client(host, Settings::forLocalServer(1));
     const auto loading = [&] { return as<Container>(client.engine().nativeStage().getChildByName("loading")); };
     EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "0.000%");
@@ -63,12 +63,18 @@ TEST(FirstStage, ShowsAQuarterOfThePackagesLoadAndHandsOverOnceItIsWhole) {
     EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "12.500%");
     EXPECT_DOUBLE_EQ(loading()->getChildByName("bar")->width(), 421 * 0.125);
     EXPECT_FALSE(client.context()) << "the main program waits for the whole package";
+    EXPECT_FALSE(Application::instance() || Application::nativeStage() || Application::isActive());
+    EXPECT_TRUE(Application::launchParameters().empty());
 
     client.setPackageProgress(1);
     host.step();
     EXPECT_TRUE(client.context());
     EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "25.000%") << "the loading view goes on";
-    EXPECT_TRUE(Application::instance()->loaded());
+    const Application& main = *Application::instance();
+    EXPECT_TRUE(main.loaded());
+    EXPECT_EQ(Application::nativeStage(), &client.engine().nativeStage());
+    EXPECT_EQ(Application::isActive(), main.active());
+    EXPECT_EQ(Application::launchParameters().at("harbour"), "reef");
 }
 
 TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {

@@ -1,3 +1,4 @@
+#include "game/application/Application.h"
 #include "game/application/Environment.h"
 #include "game/modules/alert/AlertManager.h"
 #include "game/modules/devices/DeviceInfo.h"
@@ -11,6 +12,7 @@
 #include "support/FullDisk.h"
 
 using namespace game;
+using game::configurations::Configuration;
 
 namespace {
 
@@ -46,12 +48,14 @@ TEST_F(Services, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
     EXPECT_TRUE(storage.map("harbour").value() == "kept");
 }
 
-TEST_F(Services, ARuntimeThatNamesNoLanguageHasNoneAndFormatsPlainly) {
+TEST_F(Services, ARuntimeThatKeepsNoListOfLanguagesStillNamesTheSystemsOwn) {
     tests::TestHostOptions options;
+    options.language = "ru";
     options.languages.emplace();
     tests::Player& player = logIn(options);
-    EXPECT_EQ(Environment::language(), "");
-    EXPECT_EQ(player.get<NumberFormat>().format(1234.5), "1,234.50");
+    EXPECT_EQ(Environment::languages(), std::nullopt);
+    EXPECT_EQ(Environment::language(), "ru");
+    EXPECT_EQ(player.get<NumberFormat>().format(1234.5), "1 234,50");
 }
 
 TEST_F(Services, AStateChangeIsAnnouncedInThreeSteps) {
@@ -101,24 +105,43 @@ TEST(Alerts, ShowTheirThreeTextsOnlyWhereTheSystemHasDialogs) {
 TEST(DeviceInfo, MeasuresTheDeviceOnceOrFallsBackOnBothValuesTogether) {
     tests::TestHost host;
     const Engine engine(host);
-    EXPECT_EQ(&DeviceRAMInterface::deviceRAM(), &DeviceRAMInterface::deviceRAM());
-    const AndroidDeviceInfo measured;
+    const auto settings = make<Configuration>(*make<Application>());
+    DeviceRAMInterface& device = DeviceRAMInterface::deviceRAM();
+    EXPECT_EQ(&DeviceRAMInterface::deviceRAM(), &device);
+    const AndroidDeviceInfo measured(*settings);
     EXPECT_EQ(measured.totalMemory(), 2048);
-    EXPECT_EQ(measured.textureMaxSize(), DeviceRAMInterface::deviceRAM().getTextureMaxSize());
+    EXPECT_EQ(measured.textureMaxSize(), device.getTextureMaxSize());
+    EXPECT_EQ(&measured.supportQuality(), &DeviceSupportQuality::HIGH);
+
+    const auto extension = DeviceRAMContext::createExtensionContext("gullhaven.extensions.DeviceRAM");
+    ASSERT_TRUE(extension);
+    EXPECT_EQ(extension->call("getTotalMemory"), 2048);
+    EXPECT_THROW(extension->call("getBatteryLevel"), ArgumentError);
+    EXPECT_FALSE(DeviceRAMContext::createExtensionContext("gullhaven.extensions.Vibration"));
 
     tests::TestHost silent({.memoryMegabytes = 0});
     const Engine silentEngine(silent);
-    const AndroidDeviceInfo untold;
+    EXPECT_THROW(device.getTotalMemory(), IllegalOperationError);
+    const AndroidDeviceInfo untold(*settings);
     EXPECT_EQ(untold.totalMemory(), 1024);
     EXPECT_EQ(untold.textureMaxSize(), 2048);
     EXPECT_EQ(&untold.supportQuality(), &DeviceSupportQuality::NORMAL);
 }
 
-TEST(DeviceSupportQuality, IsTheHighestLevelThatTheDeviceMeets) {
+TEST(DeviceInfo, TakesOnlyAWholeNumberOfThirtyTwoBitsFromTheExtension) {
+    const std::pair<Value, int> cases[] = {{4096, 4096},      {-1, -1},           {2147483647.0, 2147483647},
+                                           {2147483648.0, 0}, {-2147483649.0, 0}, {1.5, 0},
+                                           {Value("512"), 0}, {Value(), 0},       {std::nan(""), 0}};
+    for (const auto& [result, read] : cases)
+        EXPECT_EQ(DeviceRAMInterface::wholeNumber(result), read) << result.toString();
+}
+
+TEST(DeviceSupportQuality, IsTheLastLevelWhoseConditionTheDeviceMeets) {
     const int cases[][4] = {{400, 4096, 1280, 0}, {4096, 1024, 1280, 0}, {512, 4096, 1280, 1}, {2048, 2048, 1280, 2},
                             {1024, 4096, 640, 3}, {2048, 4096, 1280, 4}, {2048, 4096, 639, 0}};
     for (const auto& [memory, texture, screen, level] : cases)
-        EXPECT_EQ(DeviceSupportQuality::of(memory, texture, screen).value(), level) << memory << " " << texture;
+        EXPECT_EQ(DeviceSupportQuality::of(memory, texture, screen, Configuration::minRamSize).value(), level)
+            << memory << " " << texture;
 }
 
 TEST(Formats, WriteDurationsAndNumbers) {

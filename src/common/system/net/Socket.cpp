@@ -34,6 +34,15 @@ void Socket::connect(const std::string& host, int port) {
     openLink();
 }
 
+void Socket::reconnect() {
+    if (open_) close();
+    connect(host_, port_);
+}
+
+void Socket::dispose() {
+    if (open_) close();
+}
+
 void Socket::openLink() {
     close();
     link_ = machine_->network().connect(host_, port_);

@@ -21,11 +21,14 @@ public:
     explicit Socket(host::Host& machine, const std::string& host = {}, int port = 0);
     ~Socket() override;
 
+    /// Gives up a link that was open or under way, for the new one.
     void connect(const std::string& host, int port);
-    void reconnect() { connect(host_, port_); }
+    /// Closes the link first when it is open, the policy exchange's included.
+    void reconnect();
     /// Also gives up a connect that is under way. `closed` does not fire.
     void close();
-    void dispose() override { close(); }
+    /// Closes the link when it is open; a connect that is under way goes on.
+    void dispose() override;
 
     bool connected() const { return open_ && !awaitingPolicy_; }
     const std::string& host() const { return host_; }

@@ -1,6 +1,5 @@
 #include "game/locations/managers/LocationTouchManager.h"
 
-#include "common/system/Cache.h"
 #include "common/system/Factory.h"
 #include "game/locations/Location.h"
 #include "game/locations/layers/LocationLayerProvider.h"
@@ -11,16 +10,6 @@
 #include "stage/display/DisplayObject.h"
 
 namespace game::locations {
-
-namespace {
-
-common::system::Factory& factory() {
-    static const auto shared =
-        common::system::Cache::cache().slotObject<common::system::Factory>("game.locations::LocationTouch-factory");
-    return *shared;
-}
-
-}
 
 const LocationTouchPhaseEnum LocationTouchPhaseEnum::BEGAN("began"), LocationTouchPhaseEnum::ENDED("ended"),
     LocationTouchPhaseEnum::HOVER("hover"), LocationTouchPhaseEnum::MOVED("moved"),
@@ -48,6 +37,11 @@ const LocationTouchPhaseEnum& LocationTouchPhaseEnum::of(TouchPhase phase) {
 
 void LocationTouch::describe(Describe<LocationTouch>& type) {
     type.base<>().constructor<>();
+}
+
+common::system::Factory& LocationTouch::factory() {
+    static const auto touches = make<common::system::Factory>();
+    return *touches;
 }
 
 Ref<LocationTouch> LocationTouch::create() {
@@ -87,6 +81,11 @@ std::string LocationTouch::toString() const {
 
 void LocationTouchResult::describe(Describe<LocationTouchResult>& type) {
     type.base<>().constructor<>();
+}
+
+common::system::Factory& LocationTouchResult::factory() {
+    static const auto results = make<common::system::Factory>();
+    return *results;
 }
 
 Ref<LocationTouchResult> LocationTouchResult::create(LocationObject* target, Point localPosition, Point globalPosition,

@@ -4,6 +4,10 @@
 #include "game/locations/LocationManagers.h"
 #include "stage/input/Touch.h"
 
+namespace common::system {
+class Factory;
+}
+
 namespace game::locations {
 
 /// The phase of a board touch, by the display framework's name for it.
@@ -40,6 +44,9 @@ public:
     const LocationTouchPhaseEnum* phase = nullptr;
 
 private:
+    /// The idle touches, of this class alone.
+    static common::system::Factory& factory();
+
     bool live_ = false;
 };
 
@@ -60,6 +67,8 @@ public:
     const LocationTouchPhaseEnum* touchPhase = nullptr;
 
 private:
+    static common::system::Factory& factory();
+
     bool live_ = false;
 };
 

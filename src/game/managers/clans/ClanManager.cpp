@@ -1,5 +1,6 @@
 #include "game/managers/clans/ClanManager.h"
 
+#include "game/Texts.h"
 #include "game/configurations/Configuration.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/timers/TimerManager.h"
@@ -119,7 +120,7 @@ int ClanManager::maxClanMembers() const {
 }
 
 std::string ClanManager::localizeClanType(int clanType) const {
-    return localize_->localize("clan_type_" + std::to_string(clanType));
+    return localize_->localize(std::string(Texts::CLANS_TYPE) + std::to_string(clanType));
 }
 
 Ref<Texture> ClanManager::getClanGerb(std::string_view key) const {

@@ -177,13 +177,13 @@ std::optional<host::Billing::Product> AndroidPurchase::getProduct(int productId)
 std::optional<std::string> AndroidPurchase::getPrice(int productId) const {
     const auto product = getProduct(productId);
     if (!product) return std::nullopt;
-    return product->practice ? localize_->localize(Texts::PRACTICE_PRICE) : product->price;
+    return product->practice ? localize_->localize(PRACTICE_PRICE) : product->price;
 }
 
 std::optional<std::string> AndroidPurchase::getName(int productId) const {
     const auto product = getProduct(productId);
     if (!product) return std::nullopt;
-    return product->practice ? localize_->localize(Texts::PRACTICE_PURCHASE) : product->title;
+    return product->practice ? localize_->localize(PRACTICE_PURCHASE) : product->title;
 }
 
 void AndroidPurchase::note(const char* operation, const std::string& text) const {

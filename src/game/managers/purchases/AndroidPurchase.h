@@ -22,6 +22,8 @@ public:
 
     /// The most products that one load asks the store for.
     static constexpr std::size_t MAX_ITEM = 10;
+    /// The keys of the stand-in store's own words for the price and the name of a practice product.
+    static constexpr const char *PRACTICE_PRICE = "practice_price", *PRACTICE_PURCHASE = "practice_purchase";
 
     AndroidPurchase(ILogger& logger, Configuration& configuration, UserManager& user);
 

@@ -4,6 +4,10 @@
 #include "game/modules/devices/AndroidConfiguration.h"
 #include "stage/Engine.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace game::modules {
 
 using Quality = DeviceSupportQuality;
@@ -19,16 +23,38 @@ void Quality::describe(Describe<Quality>& type) {
         .constant("HIGH", HIGH);
 }
 
-const Quality& Quality::of(int memory, int texture, int screen) {
+const Quality& Quality::of(int memory, int texture, int screen, int minRamSize) {
     const auto has = [&](int leastMemory, int leastTexture) {
         return memory >= leastMemory && texture >= leastTexture && screen >= 640;
     };
-    if (has(1800, 4096)) return HIGH;
-    if (has(1024, 4096)) return HNORMAL;
-    if (has(760, 2048)) return NORMAL;
-    // A device with a little more than `Configuration::minRamSize` is no worse than one with a little less.
-    return has(460, 2048) ? HLOW : LOW;
+    const bool low = memory <= minRamSize || texture <= 1024 || screen <= 640;
+    // Where none holds, a device with a little more memory than `minRamSize` is no worse than one with a little less.
+    const Quality* level = has(460, 2048) ? &HLOW : &LOW;
+    for (const auto& [holds, quality] : {std::pair{low, &LOW},
+                                         {low && has(460, 2048), &HLOW},
+                                         {has(760, 2048), &NORMAL},
+                                         {has(1024, 4096), &HNORMAL},
+                                         {has(1800, 4096), &HIGH}})
+        if (holds) level = quality;
+    return *level;
 }
+
+std::unique_ptr<DeviceRAMContext> DeviceRAMContext::createExtensionContext(std::string_view extensionId) {
+    return extensionId == EXTENSION_ID ? std::make_unique<DeviceRAMContext>() : nullptr;
+}
+
+Value DeviceRAMContext::call(std::string_view functionName) const {
+    if (functionName == GET_TEXTURE_MAX_SIZE) return Engine::current().maxTextureSize();
+    if (functionName != GET_TOTAL_MEMORY)
+        throw ArgumentError(std::string(EXTENSION_ID) + " has no function " + std::string(functionName));
+    // The host tells 0 where the device does not say.
+    const int megabytes = Environment::capabilities().memoryMegabytes;
+    if (megabytes <= 0) throw IllegalOperationError("the device does not tell its memory");
+    return megabytes;
+}
+
+DeviceRAMInterface::DeviceRAMInterface()
+    : context_(DeviceRAMContext::createExtensionContext(DeviceRAMContext::EXTENSION_ID)) {}
 
 DeviceRAMInterface& DeviceRAMInterface::deviceRAM() {
     static DeviceRAMInterface instance;
@@ -36,34 +62,41 @@ DeviceRAMInterface& DeviceRAMInterface::deviceRAM() {
 }
 
 int DeviceRAMInterface::getTotalMemory() const {
-    return Environment::capabilities().memoryMegabytes;
+    return callWhole(DeviceRAMContext::GET_TOTAL_MEMORY);
 }
 
 int DeviceRAMInterface::getTextureMaxSize() const {
-    return Engine::current().maxTextureSize();
+    return callWhole(DeviceRAMContext::GET_TEXTURE_MAX_SIZE);
+}
+
+int DeviceRAMInterface::callWhole(std::string_view functionName) const {
+    if (!context_) throw IllegalOperationError("the device-memory extension is missing");
+    return wholeNumber(context_->call(functionName));
+}
+
+int DeviceRAMInterface::wholeNumber(const Value& result) {
+    if (!result.isNumber()) return 0;
+    const double number = result.toNumber();
+    const bool whole = number == std::trunc(number) && number >= std::numeric_limits<std::int32_t>::min() &&
+                       number <= std::numeric_limits<std::int32_t>::max();
+    return whole ? result.toInt() : 0;
 }
 
 void AndroidDeviceInfo::describe(Describe<AndroidDeviceInfo>& type) {
-    type.base<IDeviceInfo>();
+    type.base<IDeviceInfo>().constructor<const Configuration&>();
 }
 
-AndroidDeviceInfo::AndroidDeviceInfo() {
+AndroidDeviceInfo::AndroidDeviceInfo(const Configuration& configuration) {
     // A device that cannot tell, or fails to, keeps both fall-backs together.
-    int texture = 0, memory = 0;
     try {
-        texture = DeviceRAMInterface::deviceRAM().getTextureMaxSize();
-        memory = DeviceRAMInterface::deviceRAM().getTotalMemory();
+        const int texture = DeviceRAMInterface::deviceRAM().getTextureMaxSize();
+        const int memory = DeviceRAMInterface::deviceRAM().getTotalMemory();
+        textureMaxSize_ = texture;
+        totalMemory_ = memory;
     } catch (const std::exception&) {
-        return;
     }
-    if (texture <= 0 || memory <= 0) return;
-    textureMaxSize_ = texture;
-    totalMemory_ = memory;
-}
-
-const Quality& AndroidDeviceInfo::supportQuality() const {
-    return Quality::of(totalMemory_, textureMaxSize_,
-                       std::max(Environment::screenResolutionX(), Environment::screenResolutionY()));
+    const int screen = std::max(Environment::screenResolutionX(), Environment::screenResolutionY());
+    supportQuality_ = &Quality::of(totalMemory_, textureMaxSize_, screen, configuration.minRamSize);
 }
 
 void DeviceExtension::extend(IContext& context) {

@@ -1,5 +1,6 @@
 #include "game/view/screens/chest/ChestScreen.h"
 
+#include "game/Textures.h"
 #include "game/csv/CSVMaps.h"
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/screens/ScreenManager.h"
@@ -83,8 +84,8 @@ void ChestScreenMediator::fillTiles(const ChestBox& box) {
         tile.setCount("x" + std::to_string(amount));
         return tile;
     };
-    if (box.gems > 0) showPrize("icon_card_gems", box.gems);
-    if (box.golds > 0) showPrize("icon_card_gold", box.golds);
+    if (box.gems > 0) showPrize(Textures::ICON_CARD_GEMS, box.gems);
+    if (box.golds > 0) showPrize(Textures::ICON_CARD_GOLD, box.golds);
     for (const Ref<ItemCount>& copies : box.cards) {
         const Ref<CardRecord> record = cardRecords_->getById(copies->id);
         if (!record) continue;
