@@ -15,7 +15,7 @@ namespace tests {
 namespace {
 
 /// Deals a first hand that opens with a spell.
-constexpr std::uint64_t SPELL_FIRST_SEED = 5;
+constexpr std::uint64_t SPELL_FIRST_SEED = 1;
 
 class FirstFight : public NewPlayer {
 protected:
