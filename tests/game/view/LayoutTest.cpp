@@ -335,6 +335,10 @@ TEST_F(Placing, AContentViewFitsWhatItHoldsAndAHeaderCompletesAScreen) {
     view->setBackground(second);
     EXPECT_EQ(view->getChildIndex(*second), 0);
     EXPECT_EQ(first->parent(), view.get());
+    view->setBackground(first);
+    view->setBackground(second);
+    EXPECT_EQ(view->getChildIndex(*second), 0) << "one that is on the view already moves to the bottom";
+    EXPECT_EQ(view->getChildIndex(*first), 1);
 
     view->setWidth(720);
     view->setHeight(1280);
@@ -361,6 +365,23 @@ TEST_F(Placing, AContentViewFitsWhatItHoldsAndAHeaderCompletesAScreen) {
     view->setContent(nullptr);
     EXPECT_EQ(content->parent(), nullptr);
     EXPECT_EQ(view->getContentElement("a"), nullptr);
+
+    // Centred down a view that is taller than the canvas it fits, with the scaled children.
+    ContentView tall;
+    tall.vAlign = true;
+    const auto layout = boxOf({1536, 1024}, {{}}), below = make<SpriteBox>(1536, 512);
+    layout->getChildAt(0).setName("a");
+    tall.setContent(layout);
+    tall.addScaledChild(below);
+    tall.setWidth(768);
+    tall.setHeight(1024);
+    EXPECT_EQ(layout->bounds(), (Rect{0, 256, 768, 512}));
+    EXPECT_EQ(below->bounds(), (Rect{0, 384, 768, 256}));
+
+    UIContent box(100, 50);
+    EXPECT_EQ(box.getElement("a"), nullptr);
+    box.setContent(layout);
+    EXPECT_EQ(box.getElement("a"), &layout->getChildAt(0));
 }
 
 TEST_F(Placing, APageTellsWhenItOpensAndClosesAndAProvidedViewOutlivesItsMediator) {
