@@ -4,6 +4,7 @@
 #include "game/records/DesignationRecord.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
 #include "game/view/screens/main/ui/clans/clanList/ClanListMediator.h"
@@ -78,7 +79,7 @@ TEST_F(ClanPage, EachTabShowsItsSubPageAndEveryUpdateGoesBackToTheFirst) {
     const auto looks = [&] {
         std::string on;
         for (const char* tab : {"tabLeftBox/tabLeftOnBox", "tabMiddleBox/tabMiddleOnBox", "tabRightBox/tabRightOnBox"})
-            on += view.ui().at("tabBox")[tab].visible() ? "1" : "0";
+            on += contentLayout(view).at("tabBox")[tab].visible() ? "1" : "0";
         return on;
     };
     EXPECT_EQ(&page.state(), &ClanScreenState::CLAN_LIST);

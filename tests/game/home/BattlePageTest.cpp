@@ -6,6 +6,7 @@
 #include "game/records/ArenaRecord.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
 #include "stage/animation/Juggler.h"
@@ -97,7 +98,7 @@ TEST_F(BattlePage, ALongSearchOffersTraining) {
     player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
     player.waitForScreen(ScreenId::ENEMY_SEARCH);
     const DisplayObject& offer =
-        cast<ContentView>(*player.get<ScreenManager>().activeScreen()).ui()["startBattleButton"];
+        contentLayout(cast<ContentView>(*player.get<ScreenManager>().activeScreen()))["startBattleButton"];
     while (player.text("enemySearch/time") != "29s")
         player.step(100);
     player.tap(Player::centreOf(offer).x, Player::centreOf(offer).y);
@@ -204,7 +205,7 @@ TEST_F(BattlePage, ThePanelShowsAClanByItsOwnNameAndEachButtonOpensItsWindow) {
         player.waitForWindow(*window);
         player.pressBack();
     }
-    player.tap(frame().currentView()->ui()["icon"]);
+    player.tap(contentLayout(*frame().currentView())["icon"]);
     player.waitForWindow(WindowId::PLAYER_PROFILE);
 }
 
@@ -219,7 +220,8 @@ TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
     EXPECT_EQ(player.text("arena3/arenaNumberText"), language.localize(Texts::ARENA) + " 3") << "a row in one language";
     language.setLanguage("en");
     // Four cards a row, 334 units high and 5 apart.
-    const Elements list = cast<ContentView>(*player.get<ScreenManager>().activeScreen()).ui().at("scrollContainer/box");
+    const Elements list =
+        contentLayout(cast<ContentView>(*player.get<ScreenManager>().activeScreen())).at("scrollContainer/box");
     for (const Ref<ArenaRecord>& arena : player.get<ArenaRecordMap>().collection()) {
         const int cards = int(player.get<ArenaManager>().getCardIdsByArenaLevel(arena->level).size());
         const int rows = (cards + 3) / 4;

@@ -5,6 +5,7 @@
 #include "game/net/ServerRequest.h"
 #include "game/view/kit/Ambience.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/touch/TouchController.h"
 
 namespace game::view {
@@ -17,6 +18,12 @@ constexpr double CLICK_DELAY = 2;
 
 void EnemySearchScreenView::describe(Describe<EnemySearchScreenView>& type) {
     type.base<ScreenView>();
+}
+
+bool EnemySearchScreenView::updateContentViewSize() {
+    const bool laidOut = ScreenView::updateContentViewSize();
+    tileAtContentScale(*this);
+    return laidOut;
 }
 
 void EnemySearchScreenView::onSetContent() {
@@ -39,9 +46,9 @@ void EnemySearchMediator::mediate(Object& target) {
     view.addEventListener(stage::Event::ADDED_TO_STAGE, {this, &EnemySearchMediator::onShown});
     view.addEventListener(stage::Event::REMOVED_FROM_STAGE, {this, &EnemySearchMediator::onHidden});
     view.hAlign = view.vAlign = true;
-    view.setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    showBackdrop(view, kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
     const Elements ui = kit_->build(LayoutEmbeds::ENEMY_SEARCH);
-    view.setContent(ui);
+    view.setContent(&ui.root());
 
     ui.bind("stopButton/title", Texts::SEARCH_STOP);
     ui.bind("title", Texts::ENEMY_SEARCH);
