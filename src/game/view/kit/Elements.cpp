@@ -56,7 +56,8 @@ TouchController& Elements::button(Path path, Listener<> onTap, const ButtonOptio
     const bool anyClick = options.countDrags || repeats;
     controller.addEventListener(anyClick ? TouchControllerEvent::CLICK : TouchControllerEvent::CLICK_WITHOUT_DRAG,
                                 {&controller, tap});
-    if (kit_) kit_->toolTips().bind(target, options.toolTip ? options.toolTip : "", {}, false, options.glow);
+    if (kit_ && (options.toolTip || options.glow))
+        kit_->toolTips().bind(target, options.toolTip ? options.toolTip : "", {}, false, options.glow);
     return controller;
 }
 

@@ -10,7 +10,7 @@ class ViewKit;
 struct ButtonOptions {
     /// An effect to play on each tap.
     const char* sound = nullptr;
-    /// A text key. With or without one, the button glows under a mouse.
+    /// A text key, shown under a mouse.
     const char* toolTip = nullptr;
     /// A tap within so many seconds of the last is dropped.
     double clickDelay = NaN;
@@ -19,6 +19,7 @@ struct ButtonOptions {
     /// A press that moved before it ended counts too, unless it scrolled something.
     bool countDrags = false;
     bool useScale = true;
+    /// Whether it glows under a mouse.
     bool glow = true;
 };
 
