@@ -87,10 +87,6 @@ public:
     /// Announces "triggered". On a screen that has a hand, this is the `IBattleHand`.
     virtual IEventDispatcher& target() = 0;
     virtual IBattleNotifications* notifications() const = 0;
-    /// Called each frame of a live fight.
-    virtual void setRemainingTime(const std::string&) {}
-
-    IBattleHand* hand() { return as<IBattleHand>(&target()); }
 };
 
 }

@@ -10,6 +10,7 @@
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
 #include "stage/animation/Juggler.h"
+#include "stage/particles/ImageParticles.h"
 
 namespace tests {
 namespace {
@@ -94,11 +95,20 @@ TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
 }
 
 TEST_F(BattlePage, ALongSearchOffersTraining) {
+    const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
+    const auto selectSounds = [] {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.ends_with("[play] sound_select_item"); });
+    };
+    long sounds = selectSounds();
     // The server is not asked, so that it finds nobody.
     player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
     player.waitForScreen(ScreenId::ENEMY_SEARCH);
-    const DisplayObject& offer =
-        contentLayout(cast<ContentView>(*player.get<ScreenManager>().activeScreen()))["startBattleButton"];
+    EXPECT_EQ(selectSounds() - std::exchange(sounds, selectSounds()), 1);
+    const Elements search = contentLayout(cast<ContentView>(*player.get<ScreenManager>().activeScreen()));
+    const DisplayObject& offer = search["startBattleButton"];
+    const Ref<IAnimatable> particles = &cast<stage::particles::ImageParticles>(search["particle"]);
+    EXPECT_TRUE(clock.contains(particles));
     while (player.text("enemySearch/time") != "29s")
         player.step(100);
     player.tap(Player::centreOf(offer).x, Player::centreOf(offer).y);
@@ -108,10 +118,23 @@ TEST_F(BattlePage, ALongSearchOffersTraining) {
     look(player, "search");
     EXPECT_EQ(offer.alpha(), 1);
 
-    player.tap(offer);
+    // A double tap, whose second half comes too soon to count. Only the client runs, so the server has not answered
+    // the first one yet.
+    sounds = selectSounds();
+    const Point at = Player::centreOf(offer);
+    for (int i = 0; i < 2; ++i) {
+        player.press(at.x, at.y);
+        player.TestHost::step();
+        player.lift(at.x, at.y);
+        player.TestHost::step();
+    }
     player.waitForScreen(ScreenId::BATTLE);
-    EXPECT_EQ(requests("stopSearchFight").size(), 1u);
-    EXPECT_EQ(requests("startTrainingFight").size(), 1u);
+    EXPECT_EQ(selectSounds() - sounds, 1);
+    std::vector<std::string> asked;
+    for (const server::ReceivedRequest& request : server().requests())
+        if (request.name == "stopSearchFight" || request.name == "startTrainingFight") asked.push_back(request.name);
+    EXPECT_THAT(asked, ElementsAre("stopSearchFight", "startTrainingFight"));
+    EXPECT_FALSE(clock.contains(particles)) << "off the stage, the particles stand still";
 
     player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
     player.play(0.9);

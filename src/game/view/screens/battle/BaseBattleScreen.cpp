@@ -79,10 +79,12 @@ IBattleNotifications* BaseBattleScreenMediator::notifications() const {
 
 void BaseBattleScreenMediator::onLoaded() {
     location_ = locationModel_->location();
+    onBattleLoaded(*location_);
+}
+
+void BaseBattleScreenMediator::followStars() {
     stars_ = location_->get<LocationStarsManager>();
     stars_->addEventListener(Event::CHANGE, {this, &BaseBattleScreenMediator::onStarsChange});
-    updateStars();
-    onBattleLoaded(*location_);
 }
 
 void BaseBattleScreenMediator::onRemoved() {

@@ -58,20 +58,21 @@ void EnemySearchMediator::mediate(Object& target) {
     view.stopTouch().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, &EnemySearchMediator::stop});
     for (DisplayObject* button : {static_cast<DisplayObject*>(&view.startBattleButton()), &view.stopButton()})
         kit_->toolTips().bind(*button, "");
-
-    runWhileOnStage(view.particle(), view, kit_->juggler());
 }
 
 void EnemySearchMediator::onShown() {
+    setEmitting(view_->particle(), true, kit_->juggler());
     elapsed_ = 0;
     timer_->addEventListener(TimerEvent::TICK, {this, &EnemySearchMediator::onTick});
     fade_->stop();
-    setOfferAlpha(0);
+    hideOffer();
     shown_ = false;
     kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
+// The particles freeze where they are.
 void EnemySearchMediator::onHidden() {
+    setEmitting(view_->particle(), false, kit_->juggler());
     if (timer_) timer_->removeEventListener(TimerEvent::TICK, {this, &EnemySearchMediator::onTick});
 }
 
@@ -80,15 +81,15 @@ void EnemySearchMediator::onTick(TimerEvent& tick) {
     view_->time().setText(timer_->formatWith(elapsed_));
     if (elapsed_ < WAIT_TIME || shown_) return;
     shown_ = true;
-    fade_->reset(ANIMATION_FADE_TIME)
-        .drive(view_->find().alpha(), 1, {this, &EnemySearchMediator::setOfferAlpha})
+    fade_->reset(view_->find(), ANIMATION_FADE_TIME)
+        .fadeTo(1)
+        .onUpdate({this, [this] { view_->startBattleButton().setAlpha(view_->find().alpha()); }})
         .start(kit_->juggler());
 }
 
-// The button follows the hint.
-void EnemySearchMediator::setOfferAlpha(double alpha) const {
-    view_->find().setAlpha(alpha);
-    view_->startBattleButton().setAlpha(alpha);
+void EnemySearchMediator::hideOffer() const {
+    view_->find().setAlpha(0);
+    view_->startBattleButton().setAlpha(0);
 }
 
 void EnemySearchMediator::stop() {

@@ -53,7 +53,7 @@ private:
     void onShown();
     void onHidden();
     void onTick(TimerEvent& tick);
-    void setOfferAlpha(double alpha) const;
+    void hideOffer() const;
     void stop();
     void train();
 
