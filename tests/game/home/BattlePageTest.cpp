@@ -63,7 +63,7 @@ TEST_F(BattlePage, ASearchIsStoppedAndTheNextOneWinsAChestAndCrowns) {
 
 TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
     const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
-    const Elements stars = frame().currentView()->ui().at("starsCrown");
+    const Elements stars = contentLayout(*frame().currentView()).at("starsCrown");
     ScreenManager& screens = player.get<ScreenManager>();
     ASSERT_EQ(player.get<CrownChestManager>().current(), 0);
     // The stars that fly on the way back from a battle after which the player holds so many crowns.
