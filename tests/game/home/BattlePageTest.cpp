@@ -104,7 +104,7 @@ TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
     player.waitFor("the full chest to hop", [&] { return chest.y() < -90; });
 }
 
-TEST_F(BattlePage, ItsSparklesRunWhileItIsShownAndItsArenaFollowsTheTrophies) {
+TEST_F(BattlePage, ItsSparklesRunWhileItIsShownAndItsPanelAndArenaFollowThePlayer) {
     const ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
     const Elements page = frame().currentView()->ui();
     const Ref<IAnimatable> sparkles = &cast<stage::particles::ImageParticles>(page["particle"]);
@@ -121,6 +121,8 @@ TEST_F(BattlePage, ItsSparklesRunWhileItIsShownAndItsArenaFollowsTheTrophies) {
     const int level = player.get<ArenaManager>().level();
     ASSERT_GT(level, 1);
     EXPECT_EQ(picture(), pictureOf(level));
+    user().setName("Gull");
+    EXPECT_EQ(player.text("battle/userName"), "Gull");
     user().setRating(0);
     EXPECT_EQ(picture(), pictureOf(0));
     EXPECT_EQ(player.text("ratingContainer"), "0");
