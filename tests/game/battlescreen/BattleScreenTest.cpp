@@ -8,6 +8,7 @@
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/timers/TimerManager.h"
 #include "game/managers/user/UserManager.h"
+#include "game/modules/fullscreens/FullScreenManager.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/ArenaRecord.h"
 #include "game/records/ShopRecords.h"
@@ -388,6 +389,28 @@ TEST_F(Hand, ShowsTheWaitForTheNextCardAndExtraTime) {
     hand().setAvailableRedBackground(true);
     EXPECT_TRUE(hud()["timer/redBackground"].visible());
     EXPECT_EQ(hud().text("timer/remainingTime").text(), "Extra time");
+}
+
+TEST_F(BattleScreens, TheHandsFullScreenButtonShowsOffAPhoneAndSwitchesFullScreen) {
+    for (const auto& [profile, shown] : {std::pair{host::Profile::Phone, false}, {host::Profile::Desktop, true}}) {
+        if (player) stopClient(*player);
+        if (profile == host::Profile::Phone) {
+            enter();
+        } else {
+            // A desktop asks first which server to play on.
+            player = &startClient({.size = {768, 1024}, .profile = profile});
+            ASSERT_TRUE(player->waitUntilLoaded());
+            player->waitForWindow(WindowId::START_DEBUG);
+            player->tap("startDebug/button");
+            player->waitFor("the login", [&] { return user().initialized(); });
+            player->play(1.5);
+        }
+        stageFight();
+        const DisplayObject& button = hud()["left/fullScreenButton"];
+        ASSERT_EQ(button.visible(), shown);
+        if (shown) tap(button);
+        EXPECT_EQ(player->get<FullScreenManager>().fullScreen(), shown);
+    }
 }
 
 TEST_F(BattleScreens, BannersStartHiddenTakeNoTouchesAndFollowTheLanguage) {

@@ -10,6 +10,7 @@
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
 #include "stage/animation/Juggler.h"
+#include "stage/display/Image.h"
 #include "stage/particles/ImageParticles.h"
 
 namespace tests {
@@ -66,9 +67,9 @@ TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
     const Elements stars = contentLayout(*frame().currentView()).at("starsCrown");
     ScreenManager& screens = player.get<ScreenManager>();
     ASSERT_EQ(player.get<CrownChestManager>().current(), 0);
-    // The stars that fly on the way back from a battle after which the player holds so many crowns.
-    const auto comeBackWith = [&](int crowns) {
-        screens.showScreen(ScreenId::BATTLE);
+    // The stars that fly on the way back from that screen, after which the player holds so many crowns.
+    const auto comeBackWith = [&](int crowns, std::string_view from = ScreenId::BATTLE) {
+        screens.showScreen(from);
         edit([crowns](server::Account& account) { account.crowns = crowns; });
         screens.showScreen(ScreenId::MAIN);
         player.play(0.1);
@@ -92,6 +93,49 @@ TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
     EXPECT_THAT(comeBackWith(8), IsEmpty()) << "six crowns are more than a battle brings";
     EXPECT_THAT(comeBackWith(10), ElementsAre("star2", "star3"));
     EXPECT_THAT(comeBackWith(10), IsEmpty()) << "the full chest set the count back to 0, and ten are too many";
+
+    // Crowns that come on another screen fly nowhere, and the battle after it brings them too.
+    EXPECT_THAT(comeBackWith(8), IsEmpty());
+    EXPECT_THAT(comeBackWith(9, ScreenId::SELECT_LOCATION), IsEmpty());
+    EXPECT_EQ(player.text("crownChest/level"), "9/10");
+    EXPECT_THAT(comeBackWith(10), ElementsAre("star2", "star3"));
+    // The star that finds nine on the box brings the chest's own count, which completes it.
+    waitForText(player, "crownChest", "Open");
+    const DisplayObject& chest = player.element("crownChest/chest");
+    player.waitFor("the full chest to hop", [&] { return chest.y() < -90; });
+}
+
+TEST_F(BattlePage, ItsSparklesRunWhileItIsShownAndItsPanelAndArenaFollowThePlayer) {
+    const ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
+    const Elements page = frame().currentView()->ui();
+    const Ref<IAnimatable> sparkles = &cast<stage::particles::ImageParticles>(page["particle"]);
+    for (const auto& [shown, running] : {std::pair{MainScreenId::TV, false}, std::pair{MainScreenId::BATTLE, true}}) {
+        EXPECT_EQ(kit.juggler().contains(sparkles), !running);
+        player.get<ViewContext>().screenNavigate(shown);
+        player.play(1);
+        EXPECT_EQ(kit.juggler().contains(sparkles), running) << shown;
+    }
+
+    const auto picture = [&] { return cast<Image>(page["arena"]).texture(); };
+    ArenaRecordMap& arenas = player.get<ArenaRecordMap>();
+    const auto pictureOf = [&](int level) { return kit.texture(arenas.getByLevel(level)->icon); };
+    const int level = player.get<ArenaManager>().level();
+    ASSERT_GT(level, 1);
+    EXPECT_EQ(picture(), pictureOf(level));
+    user().setName("Gull");
+    EXPECT_EQ(player.text("battle/userName"), "Gull");
+    user().setRating(0);
+    EXPECT_EQ(picture(), pictureOf(0));
+    EXPECT_EQ(player.text("ratingContainer"), "0");
+    arenas.getByLevel(1)->icon = "arena_of_a_later_version";
+    user().setRating(arenas.getByLevel(1)->rating);
+    EXPECT_EQ(player.get<ArenaManager>().level(), 1);
+    EXPECT_EQ(picture(), pictureOf(0)) << "a picture that the build lacks leaves the one there is";
+    user().setRating(-1);
+    EXPECT_EQ(player.get<ArenaManager>().level(), -1);
+    EXPECT_EQ(picture(), pictureOf(0)) << "no arena, and the picture stays";
+    user().setRating(arenas.getByLevel(level)->rating);
+    EXPECT_EQ(picture(), pictureOf(level));
 }
 
 TEST_F(BattlePage, ALongSearchOffersTraining) {

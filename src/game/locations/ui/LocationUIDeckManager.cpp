@@ -141,7 +141,6 @@ void LocationUIDeckManager::showSlot(int slot, double elixir) {
 void LocationUIDeckManager::showNext() {
     const DeckCard* next = deck().next();
     const Ref<CardRecord> record = next ? cardRecordMap_->getById(next->cardId) : nullptr;
-    hand_->setNextVisible(record != nullptr);
     if (record) hand_->updateNext(textures_->getTexture(record->icon), deck().lag() <= 0, record->deployCost);
 }
 
