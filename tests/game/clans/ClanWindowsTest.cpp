@@ -5,9 +5,11 @@
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
 #include "game/records/DesignationRecord.h"
+#include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -152,6 +154,49 @@ TEST_F(ClanWindows, MedalsGoToTheFirstThreeAndAMemberLeadsBackToAWindowWithABack
     EXPECT_EQ(buttons(), "join ");
     player.receive(R"({"userClanInfo": {"id": 3, "status": 1}})");
     EXPECT_EQ(buttons(), "leave ") << "at once, before the clan is described again";
+}
+
+TEST_F(ClanWindows, OnlyACoLeaderOrTheLeaderMayEditTheOwnClan) {
+    openClan(JOLLY_GULLS);
+    const std::pair<int, const char*> cases[] = {{1, "leave "}, {2, "leave "}, {3, "leave edit "}, {4, "leave edit "}};
+    for (const auto& [status, shown] : cases) {
+        player.receive(formatString(R"({"userClanInfo": {"id": {0}, "status": {1}}})", JOLLY_GULLS, status));
+        EXPECT_EQ(buttons(), shown) << "status " << status;
+    }
+}
+
+TEST_F(ClanWindows, TheTrophyStandsBeforeTheScoreAndClosingEmptiesTheFields) {
+    openClan(JOLLY_GULLS);
+    for (const char* score : {"7", "1234567"}) {
+        player.receive(
+            formatString(R"({"clanInfo": {"id": {0}, "name": "Score", "rating": "{1}"}})", JOLLY_GULLS, score));
+        const auto& value = cast<TextLabel>(player.element("clanScoreValue"));
+        const DisplayObject& trophy = player.element("trophy_icon");
+        EXPECT_EQ(value.text(), score);
+        EXPECT_NEAR(value.x() + value.textBounds().right(), value.x() + value.width(), 2) << "right-aligned";
+        EXPECT_NEAR(trophy.x() + trophy.width() + 16, value.x() + value.textBounds().x, 0.01) << score;
+    }
+
+    player.tap("clanInfo/header/closeButton");
+    ASSERT_FALSE(player.isOpen(WindowId::CLAN_INFO));
+    const Elements& fields = player.get<WindowsManager>().getWindow(WindowId::CLAN_INFO)->ui();
+    for (const char* field : {"clanTitle", "clanDescription", "membersCountValue", "clanScoreValue",
+                              "clanDonationsValue", "clanTypeValue", "requiredTrophiesValue", "clanLocationValue"})
+        EXPECT_EQ(fields.text(std::string("content/") + field).text(), "") << field;
+    EXPECT_FALSE(fields["content/joinButton"].visible() || fields["content/leaveButton"].visible());
+}
+
+TEST_F(ClanWindows, UntilTheNextClanIsDescribedTheLastOnesRowsTakeNoTaps) {
+    openClan(JOLLY_GULLS);
+    const Point row = Player::centreOf(*player.findAll("clanInfo/scroll/userName").front());
+    player.tap("clanInfo/header/closeButton");
+    // The server has no answer for this one.
+    const ExpectedError refused{"no such clan", true};
+    open(player, WindowId::CLAN_INFO, make<ClanInfoWindowData>(0, false));
+    player.tap(row.x, row.y);
+    player.play(0.5);
+    EXPECT_FALSE(player.isOpen(WindowId::PLAYER_PROFILE)) << "a member of the clan shown before";
+    EXPECT_TRUE(player.isOpen(WindowId::CLAN_INFO));
 }
 
 TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {

@@ -89,6 +89,13 @@ TEST_F(PopUps, BackOffersTheExitAndNeverLosesTheWayToReconnect) {
     EXPECT_FALSE(player.isOpen(WindowId::EXIT));
     player.waitForWindow(LOST);
 
+    // Its close button goes back along the way it came: the lost link's pop-up is there again at once.
+    player.pressBack();
+    player.waitForWindow(WindowId::EXIT);
+    player.tap("exit/closeButton");
+    EXPECT_TRUE(player.isOpen(LOST));
+    EXPECT_FALSE(player.isOpen(WindowId::EXIT));
+
     player.pressBack();
     player.waitForWindow(WindowId::EXIT);
     player.tap("exit/button");
@@ -196,6 +203,19 @@ TEST_F(PopUps, AConfirmationRunsItsOwnAnswerOnceAndOnlyOnYes) {
     player.waitForWindow(WindowId::CONFIRMATION);
     player.tap("button");
     EXPECT_THAT(answers, ElementsAre("first"));
+}
+
+TEST_F(PopUps, AnAnswerThatAsksAgainFindsThePopUpLayerFree) {
+    const Listener<> askAgain{this, [this] { ask("again"); }};
+    windows.open(WindowId::CONFIRMATION, make<ConfirmationData>("clan_kick_up", "clan_kick_text", "yes", askAgain));
+    player.waitForWindow(WindowId::CONFIRMATION);
+    player.tap("button");
+    player.waitForWindow(WindowId::CONFIRMATION);
+    EXPECT_EQ(player.text("сonfirmation/description"), player.get<LocalizationManager>().localize("fight_exit_text"));
+    player.play(2.1);
+    player.tap("button");
+    EXPECT_THAT(answers, ElementsAre("again"));
+    EXPECT_FALSE(windows.hasQueue(WindowType::POPUP));
 }
 
 TEST_F(PopUps, AConfirmationWithoutACallbackFailsOnceItHasClosed) {
