@@ -157,6 +157,7 @@ TEST_F(Leaderboards, TwoListsThatComeTogetherAreBothBuilt) {
     EXPECT_EQ(rowsIn("globalScroll"), 100);
     EXPECT_EQ(player.text("globalScroll/ratingChange"), "12");
     EXPECT_EQ(player.text("globalScroll/clanName"), "No clan");
+    EXPECT_TRUE(player.findAll("globalScroll/selection").empty()) << "a player in no clan has none of them";
 }
 
 TEST_F(Leaderboards, TheGlobalAndLocalListsShareTheirSpareRowsAndEachFillStartsAtTheTop) {
