@@ -6,6 +6,7 @@
 #include "game/records/Codes.h"
 #include "game/records/DesignationRecord.h"
 #include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/clanEdit/ClanEditWindow.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
@@ -199,7 +200,7 @@ TEST_F(ClanWindows, UntilTheNextClanIsDescribedTheLastOnesRowsTakeNoTaps) {
     EXPECT_TRUE(player.isOpen(WindowId::CLAN_INFO));
 }
 
-TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
+TEST_F(ClanWindows, EditsSurviveAPickerAndOnlyThePicksSurviveAClosedWindow) {
     openClan(foundClan(player));
     EXPECT_EQ(buttons(), "leave edit ");
     look(player, "info-own");
@@ -223,15 +224,85 @@ TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
     edit();
     look(player, "edit");
     tapInto("clanEdit/closeButton", WindowId::CLAN_INFO);
+    EXPECT_EQ(lastRequest("clanUpdate"), "none") << "closing sends nothing";
     tapInto("editButton", WindowId::CLAN_EDIT);
     tapInto("applyButton", WindowId::CLAN_INFO);
-    EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"badge_9","joinType":0,"requiredRating":0,"location":"europe",)"
+    EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"badge_2","joinType":0,"requiredRating":0,"location":"asia",)"
                                          R"("description":"We keep the lanterns lit."})");
     edit();
     tapInto("applyButton", WindowId::CLAN_INFO);
     EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"badge_2","joinType":2,"requiredRating":100,"location":"asia",)"
                                          R"("description":"We keep the lanterns lit. Ahoy"})");
     waitForText(player, "clanTypeValue", "Closed");
+}
+
+TEST_F(ClanWindows, TheEmblemAndRegionHeldGiveWayToAnotherClansAndToAChangeMadeSince) {
+    const auto openEdit = [&](std::string_view record) {
+        if (player.isOpen(WindowId::CLAN_EDIT)) player.tap("clanEdit/closeButton");
+        player.receive(record);
+        open(player, WindowId::CLAN_EDIT, make<ClanEditorWindowData>());
+    };
+    const auto emblem = [&] {
+        return cast<ImageBox>(player.element("clanEdit/selectBadgeBox/icon_clan_gerb")).texture();
+    };
+    const auto& clans = player.get<ClanManager>();
+
+    const std::string_view first = R"({"clanInfo": {"id": 9, "icon": "flag_3", "location": "asia"}})";
+    openEdit(first);
+    tapInto("clanEdit/selectBadgeBox/buttonBox", WindowId::CLAN_BADGE);
+    player.tap(*player.findAll("clanBadge/box/icon").at(1)->parent());
+    player.waitForWindow(WindowId::CLAN_EDIT);
+    player.tap("clanEdit/closeButton");
+    openEdit(first);
+    EXPECT_EQ(emblem(), clans.getClanGerb("badge_2")) << "a pick stays over the same stored emblem";
+
+    openEdit(R"({"clanInfo": {"id": 12, "icon": "flag_7", "location": "europe", "requiredRating": 5000}})");
+    EXPECT_EQ(emblem(), clans.getClanGerb("flag_7"));
+    player.tap("applyButton");
+    EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"flag_7","joinType":0,"requiredRating":3000,"location":"europe",)"
+                                         R"("description":""})")
+        << "another clan keeps its own emblem and region, and the trophies held are cut to the most";
+
+    openEdit(R"({"clanInfo": {"id": 12, "icon": "flag_8", "location": "asia"}})");
+    EXPECT_EQ(emblem(), clans.getClanGerb("flag_8")) << "changed since by another leader";
+    EXPECT_EQ(player.text("clanEdit/selectLocationBox/valueLabel"), "Asia");
+}
+
+TEST_F(ClanWindows, ThePickersMarkTheRegionHeldAndCloseWithoutAChoice) {
+    player.receive(R"({"clanInfo": {"id": 9, "location": "europe"}})");
+    open(player, WindowId::CLAN_EDIT, make<ClanEditorWindowData>());
+    tapInto("clanEdit/selectLocationBox/buttonBox", WindowId::CLAN_LOCATIONS);
+    ASSERT_EQ(player.findAll("clanLocations/selection").size(), 1u);
+    const Container& marked = *player.findAll("clanLocations/selection").at(0)->parent();
+    EXPECT_EQ(cast<TextLabel>(*marked.getChildByName("text")).text(), "Europe");
+    tapInto("clanLocations/closeButton", WindowId::CLAN_EDIT);
+    EXPECT_EQ(player.text("clanEdit/selectLocationBox/valueLabel"), "Europe");
+
+    std::vector<const DisplayObject*> cells;
+    for (int opening = 0; opening < 2; ++opening) {
+        tapInto("clanEdit/selectBadgeBox/buttonBox", WindowId::CLAN_BADGE);
+        std::vector<const DisplayObject*> shown;
+        for (const Ref<DisplayObject>& cell : cast<Container>(player.element("clanBadge/box")).children())
+            shown.push_back(cell.get());
+        EXPECT_EQ(shown.size(), 123u);
+        if (opening) EXPECT_EQ(shown, cells) << "the same cells in the same order";
+        cells = shown;
+        tapInto("clanBadge/closeButton", WindowId::CLAN_EDIT);
+    }
+    player.tap("applyButton");
+    EXPECT_THAT(lastRequest("clanUpdate"),
+                HasSubstr(R"("icon":"icon_clan_gerb","joinType":0,"requiredRating":0,"location":"europe")"));
+
+    // A region that the list does not have, and then no list.
+    player.receive(R"({"clanInfo": {"id": 10, "location": "atlantis"}})");
+    open(player, WindowId::CLAN_EDIT, make<ClanEditorWindowData>());
+    tapInto("clanEdit/selectLocationBox/buttonBox", WindowId::CLAN_LOCATIONS);
+    EXPECT_TRUE(player.findAll("clanLocations/selection").empty());
+    EXPECT_FALSE(player.findAll("clanLocations/text").empty());
+    tapInto("clanLocations/closeButton", WindowId::CLAN_EDIT);
+    player.get<ClanManager>().parse({});
+    tapInto("clanEdit/selectLocationBox/buttonBox", WindowId::CLAN_LOCATIONS);
+    EXPECT_EQ(cast<Container>(player.element("clanLocations/box")).numChildren(), 0);
 }
 
 TEST_F(ClanWindows, SteppersWrapOrStopAtTheirEndsAndAStoredValueAboveTheMostIsShownAsStored) {
