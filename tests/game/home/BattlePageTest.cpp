@@ -107,7 +107,7 @@ TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
 
 TEST_F(BattlePage, ItsSparklesRunWhileItIsShownAndItsPanelAndArenaFollowThePlayer) {
     const ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
-    const Elements page = frame().currentView()->ui();
+    const Elements page = contentLayout(*frame().currentView());
     const Ref<IAnimatable> sparkles = &cast<stage::particles::ImageParticles>(page["particle"]);
     for (const auto& [shown, running] : {std::pair{MainScreenId::TV, false}, std::pair{MainScreenId::BATTLE, true}}) {
         EXPECT_EQ(kit.juggler().contains(sparkles), !running);
