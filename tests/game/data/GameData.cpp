@@ -24,6 +24,8 @@
 #include "game/modules/net/ServerConnection.h"
 #include "game/view/ContentView.h"
 #include "game/view/ViewContext.h"
+#include "game/view/screens/chest/ChestScreen.h"
+#include "game/view/screens/openCard/OpenCardScreen.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/WindowsConfiguration.h"
 
@@ -174,10 +176,11 @@ void GameData::watchManagers() {
 
 void GameData::replaceViews() {
     ViewContext& views = get<ViewContext>();
-    views.mediatorContext().map<RewardScreen>().targetProvider(make<ScreenViewProvider>(make<ContentView>()));
-    views.load<RewardScreen>()->shown = &shown_;
-    for (const std::string_view id : {ScreenId::CHEST, ScreenId::OPEN_CARD})
-        get<ScreenManager>().map(id, get<ScreenManager>().getView(id), classOf<RewardScreen>());
+    // Both reward screens keep their views and ids; what the screen manager loads for them is the stand-in.
+    const Ref<RewardScreen> reward = make<RewardScreen>();
+    reward->shown = &shown_;
+    views.mediatorContext().map<ChestScreenMediator>().toValue(reward);
+    views.mediatorContext().map<OpenCardMediator>().toValue(reward);
 
     const auto windows = get<WindowsManager>().context().getObject<WindowsConfiguration>();
     windows->map<BlankWindow<0>, WindowView>(WindowId::BUY_ITEM);
