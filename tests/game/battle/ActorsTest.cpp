@@ -400,8 +400,10 @@ TEST_F(BattleActors, AUnitWalksSmoothlyAndTurnsByNotches) {
 
     {
         const ExpectedError noHeading("");
-        act(moveOf(10, {800, 2600}));
+        const int gifts = get<LocationFightElixirManager>().getElixir(ENEMY);
+        act(moveOf(10, {800, 2600}) + formatString(", {'actionType':'giveElixir', 'ownerId':{0}}", ENEMY));
         EXPECT_EQ(noHeading.count(), 1);
+        EXPECT_EQ(get<LocationFightElixirManager>().getElixir(ENEMY), gifts + 1) << "the rest of its step still runs";
     }
     ASSERT_FALSE(move.path().empty());
     EXPECT_THAT(Point(move.path().back()), isNear({10, 5})) << "a move without a heading is refused";
