@@ -6,10 +6,10 @@
 #include "game/locations/fights/LocationFightElixirManager.h"
 #include "game/locations/fights/LocationFightManager.h"
 #include "game/locations/fights/deck/LocationDeckManager.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/managers/timers/TimerManager.h"
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/modules/hotkey/HotKeyManager.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"
 
 namespace game::locations {
@@ -28,7 +28,7 @@ void LocationUIDeckManager::describe(Describe<LocationUIDeckManager>& type) {
         .inject("fightManager", &LocationUIDeckManager::fightManager_)
         .inject("elixirManager", &LocationUIDeckManager::elixirManager_)
         .inject("deckManager", &LocationUIDeckManager::deckManager_)
-        .inject("sounds", &LocationUIDeckManager::sounds_)
+        .inject("soundManager", &LocationUIDeckManager::soundManager_)
         .inject("cardRecordMap", &LocationUIDeckManager::cardRecordMap_)
         .inject("textures", &LocationUIDeckManager::textures_)
         .inject("timer", &LocationUIDeckManager::timer_)
@@ -109,7 +109,7 @@ void LocationUIDeckManager::advanceTime(double) {
     hand_->setElixir(whole, total, fraction);
     if (!wasFull_ && whole == total) {
         wasFull_ = true;
-        sounds_->play(Sounds::SOUND_ELEXIR_ENOUGH);
+        soundManager_->fx().play(Sounds::SOUND_ELEXIR_ENOUGH);
     } else if (whole < total) {
         wasFull_ = false;
     }
