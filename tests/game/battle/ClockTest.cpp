@@ -9,6 +9,7 @@
 #include "game/records/ArenaRecord.h"
 #include "game/view/kit/Elements.h"
 #include "game/view/screens/battle/BaseBattleScreen.h"
+#include "game/view/screens/battle/NotificationMediator.h"
 #include "stage/display/Container.h"
 
 namespace tests {

@@ -12,6 +12,7 @@
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/ArenaRecord.h"
 #include "game/view/notifications/BattleNotificationManager.h"
+#include "game/view/screens/battle/NotificationMediator.h"
 #include "stage/display/Container.h"
 
 namespace game::locations {
