@@ -2,6 +2,10 @@
 
 #include "game/locations/Fwd.h"
 
+namespace game::view {
+class NotificationMediator;
+}
+
 namespace game::locations {
 
 /// One slot of the hand, as a drag moves it.
@@ -84,7 +88,7 @@ public:
     virtual IAnimatable& animation() = 0;
     /// Announces "triggered". On a screen that has a hand, this is the `IBattleHand`.
     virtual IEventDispatcher& target() = 0;
-    virtual IBattleNotifications* notifications() const = 0;
+    virtual game::view::NotificationMediator* notifications() const = 0;
 };
 
 }

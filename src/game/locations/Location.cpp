@@ -115,7 +115,6 @@ void Location::dispose() {
     id_ = 0;
     initialized_ = false;
     view_->dispose();
-    clock_->purge();
     logicTimer_->dispose();
     loader_->dispose();
     removeEventListeners();
@@ -174,7 +173,7 @@ void Location::resume() {
 }
 
 void Location::setTimeScale(double scale) {
-    if (scale == timeScale() || !std::isfinite(scale) || scale < 0) return;
+    if (scale == timeScale()) return;
     clock_->setTimeScale(scale);
     dispatchEventAs<LocationEvent>(LocationEvent::TIME_SCALE_CHANGED);
 }

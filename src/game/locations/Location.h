@@ -100,7 +100,6 @@ public:
     void pause();
     void resume();
     double timeScale() const { return clock_->timeScale(); }
-    /// Ignores a scale that is negative, or no number.
     void setTimeScale(double scale);
     /// Advances the whole battle at once, unless it is paused.
     void forwardTime(double deltaTime);

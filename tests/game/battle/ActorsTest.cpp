@@ -425,21 +425,27 @@ TEST_F(BattleActors, AUnitWalksSmoothlyAndTurnsByNotches) {
     EXPECT_THAT(walker.positionFloat(), isNear({9.5, 3.8})) << "past a point at the speed of the stretch before it";
     move.enqueue({9.5, 4.5}, 102, 9);
     move.enqueue({9.5, 5}, 103, 9);
+    const int swings = played("sound_swing");
     act("{'actionType':'actorAttack', 'objectId':10, 'enemyObjectId':1}");
     EXPECT_THAT(walker.positionFloat(), isNear({9.5, 5})) << "a blow is struck from the end of the path";
     EXPECT_EQ(walker.animation().state(), "a0");
+    EXPECT_EQ(played("sound_swing"), swings + 1) << "the attacker's card sounds its blow";
 
     act("{'actionType':'actorMoved', 'objectId':10, 'coords':{'x':800, 'y':2700}},"
         "{'actionType':'actorChangeMovementSpeed', 'objectId':10, 'ratio':50},"
-        "{'actionType':'actorChangeAttackSpeed', 'objectId':10, 'ratio':140}");
+        "{'actionType':'actorChangeAttackSpeed', 'objectId':10, 'ratio':140},"
+        "{'actionType':'actorRush', 'objectId':10}");
     EXPECT_THAT(walker.positionFloat(), isNear({10, 5}));
+    EXPECT_TRUE(walker.animation().isRush());
     EXPECT_EQ(walker.animation().walkSpeedRatio(), 0.5);
     EXPECT_EQ(walker.animation().attackSpeedRatio(), 1.4);
 
     {
         const ExpectedError noHeading("");
-        act(moveOf(10, {800, 2600}));
+        const int gifts = get<LocationFightElixirManager>().getElixir(ENEMY);
+        act(moveOf(10, {800, 2600}) + formatString(", {'actionType':'giveElixir', 'ownerId':{0}}", ENEMY));
         EXPECT_EQ(noHeading.count(), 1);
+        EXPECT_EQ(get<LocationFightElixirManager>().getElixir(ENEMY), gifts + 1) << "the rest of its step still runs";
     }
     ASSERT_FALSE(move.path().empty());
     EXPECT_THAT(Point(move.path().back()), isNear({10, 5})) << "a move without a heading is refused";
@@ -579,6 +585,7 @@ TEST_F(BattleActors, ASpellFliesAtWholeCellsASecondAndAlwaysArrives) {
     castSpell(card::FIRE_BALL, 50);
     castSpell(card::FIRE_BALL, 0);
     castSpell(card::LIGHTNING, 500, ENEMY_KING);
+    EXPECT_EQ(played("sound_zap"), 2) << "the spell's own sound, from its casting and from its launch";
     pass(2);
     ASSERT_EQ(missiles().size(), 1u);
     EXPECT_THAT(missiles()[0]->positionFloat(), isNear({9, 28}));

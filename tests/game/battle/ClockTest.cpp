@@ -9,6 +9,7 @@
 #include "game/records/ArenaRecord.h"
 #include "game/view/kit/Elements.h"
 #include "game/view/screens/battle/BaseBattleScreen.h"
+#include "game/view/screens/battle/NotificationMediator.h"
 #include "stage/display/Container.h"
 
 namespace tests {
@@ -99,6 +100,55 @@ TEST_F(BattleClock, StallsWithoutNewsAndThenCatchesUp) {
     EXPECT_THAT(actor(10)->positionFloat(), isNear({9, 14.1}));
     drop(1, onCell({5, 20}));
     EXPECT_EQ(elixir(), 7);
+}
+
+TEST_F(BattleClock, AnEmptyPacketIsNewsAndTheNextStepComesASecondLater) {
+    load({.elixir = 0});
+    frame(1.05);
+    ASSERT_TRUE(location().isPaused()) << "ten steps without news";
+    EXPECT_EQ(clock().step(), 10);
+    queue(10, "");
+    EXPECT_FALSE(location().isPaused());
+    frame(0.95);
+    EXPECT_EQ(clock().step(), 10);
+    frame(0.1);
+    EXPECT_EQ(clock().step(), 11);
+}
+
+TEST_F(BattleClock, CatchesUpWithAFightItJoinsAndWaitsThereForNews) {
+    // Each step of the catch-up is a tenth of a second taken off what is left, so that it ends where the fight is.
+    const std::pair<int, bool> joins[] = {{5, false}, {10, true}, {14, true}};
+    for (const auto& [currentStep, stalled] : joins) {
+        SCOPED_TRACE(currentStep);
+        load({.currentStep = currentStep, .elixir = 0});
+        EXPECT_EQ(clock().step(), currentStep);
+        EXPECT_NEAR(clock().remainingTime(), 180 - currentStep * 0.1, 1e-9);
+        EXPECT_EQ(location().isPaused(), stalled);
+    }
+    queue(14, gift());
+    EXPECT_FALSE(location().isPaused());
+    frame(0.95);
+    EXPECT_EQ(elixir(), 0) << "a second's wait after the stall";
+    frame(0.1);
+    EXPECT_EQ(elixir(), 1);
+}
+
+TEST_F(BattleClock, AFightJoinedInExtraTimeGetsNoMore) {
+    load({.currentStep = 3, .timeLeft = 500, .isAdditionalTime = true});
+    int grants = 0;
+    clock().addEventListener(LocationEvent::ADDITIONAL_TIME, {this, [&] { ++grants; }});
+    EXPECT_TRUE(clock().isAdditionalTime());
+    pass(1);
+    EXPECT_EQ(clock().remainingTime(), 0);
+    EXPECT_EQ(grants, 0) << "the towers are equal";
+}
+
+TEST_F(BattleClock, ABattleThatItsFinishEndsTakesNoMoreOfTheBatch) {
+    begin({.elixir = 0});
+    clock().addEventListener(LocationEvent::FINISH, {this, [this] { model().dispose(); }});
+    finishAt(clock().step() + 3);
+    queue(clock().step() + 30, gift() + ", " + gift());
+    EXPECT_FALSE(model().loaded());
 }
 
 TEST_F(BattleClock, BeatsOnceAnAdvanceAndRunsNothingAfterTheEnd) {
@@ -315,6 +365,11 @@ TEST_F(BattleClock, PlaysAReplayToItsLastAction) {
     EXPECT_TRUE(clock().isFinished());
     EXPECT_EQ(clock().step(), 52);
     EXPECT_EQ(elixir(), 1);
+
+    load({.type = FightType::REPLAY});
+    frame(1.2);
+    EXPECT_TRUE(clock().isFinished()) << "nothing to play";
+    EXPECT_EQ(clock().step(), 1);
 }
 
 }

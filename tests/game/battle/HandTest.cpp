@@ -317,6 +317,28 @@ TEST_F(BattleHand, TheLogPricesAMirrorByWhatItRepeatsAndCanBeTakenBack) {
     EXPECT_EQ(log.plays().size(), 2u);
     EXPECT_TRUE(deck().availableAt(UNIT) && deck().availableAt(SPELL));
     EXPECT_THAT(ghosts(), IsEmpty());
+
+    const int before = elixir();
+    refuse(card::MIRROR);
+    EXPECT_EQ(elixir(), before) << "a refusal of a play that the server has confirmed gives nothing back";
+    EXPECT_EQ(log.plays().size(), 2u);
+    log.cancelBy(card::SWORDSMAN);
+    ASSERT_EQ(log.plays().size(), 1u);
+    EXPECT_EQ(log.plays()[0].useCard, card::MIRROR) << "the newest play of the card goes, confirmed or not";
+}
+
+TEST_F(BattleHand, AReplaysHandsKeepTheirLags) {
+    for (const int type : {FightType::BATTLE, FightType::REPLAY}) {
+        SCOPED_TRACE(type);
+        load({.type = type});
+        queue(0, formatString("{'actionType':'cardUsed', 'ownerId':{0}, 'cardId':{1}}", ENEMY, card::SWORDSMAN));
+        queue(9, formatString("{'actionType':'giveElixir', 'ownerId':{0}}", ENEMY));
+        frame(1.05);
+        const DeckQueue& hand = *get<LocationDeckManager>().getDeck(ENEMY);
+        EXPECT_DOUBLE_EQ(hand.lag(), 2) << "the played card's successor waits";
+        frame(0.5);
+        EXPECT_DOUBLE_EQ(hand.lag(), type == FightType::REPLAY ? 2 : 1.5);
+    }
 }
 
 TEST_F(BattleHand, TheGhostKeepsOutOfTheZonesOfStandingTowers) {

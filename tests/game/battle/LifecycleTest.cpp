@@ -7,6 +7,8 @@
 #include "game/locations/mediators/LocationGhost.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/modules/net/ServerConnection.h"
+#include "game/net/payloads/ClanPayloads.h"
+#include "game/view/screens/battle/NotificationMediator.h"
 #include "stage/display/Container.h"
 
 namespace tests {
@@ -39,7 +41,8 @@ TEST_F(BattleLifecycle, LoadsTheMapsBlockedCellsAndTheLastWordOnEachPlayer) {
     Value info = fightInfo({.elixir = 3, .watching = true});
     info.set("fightLocationInfo", Value::map({{"actors", Value::array()}}));
     Value again = info["players"][0];
-    again.set("name", "Again").set("elixir", 6);
+    again.set("name", "Again").set("elixir", 6).set("rating", 1200).set("level", 9).set("side", 1);
+    again.set("clanInfo", Value::map({{"id", 3}, {"name", "Gulls"}, {"icon", ""}}));
     info.set("players", Value::array({info["players"][0], again}));
     send("fightInfo", info);
     ASSERT_TRUE(model().loaded());
@@ -58,7 +61,15 @@ TEST_F(BattleLifecycle, LoadsTheMapsBlockedCellsAndTheLastWordOnEachPlayer) {
 
     const LocationUsersManager& users = get<LocationUsersManager>();
     EXPECT_FALSE(users.currentPlayer()) << "the user only watches";
-    EXPECT_EQ(users.getUser(ENEMY + 1)->name(), "Again") << "listed twice, the second counts";
+    const FightUser& second = *users.getUser(ENEMY + 1);
+    EXPECT_EQ(second.name(), "Again") << "listed twice, the second counts";
+    EXPECT_EQ(second.id(), ENEMY + 1);
+    EXPECT_EQ(second.rating(), 1200);
+    EXPECT_EQ(second.level(), 9);
+    ASSERT_TRUE(second.clan());
+    EXPECT_EQ(second.clan()->name, "Gulls");
+    EXPECT_EQ(second.deck().size(), 8u);
+    EXPECT_EQ(location().getSide(ENEMY + 1), 1);
     EXPECT_FALSE(users.getUser(ENEMY));
     EXPECT_EQ(get<LocationFightElixirManager>().getElixir(ENEMY + 1), 6);
 }
@@ -73,6 +84,14 @@ TEST_F(BattleLifecycle, KeepsItsThirtyThreeManagersInOrderForTheNextBattle) {
     EXPECT_EQ(container.componentsProvider().getProvider(classOf<LocationGeodataManager>())->componentApi,
               &classOf<ILocationGeodataManager>());
     EXPECT_FALSE(container.componentsProvider().getProvider(classOf<LocationGhost>()));
+
+    ComponentProvider list;
+    list.add(classOf<LocationGeodataManager>(), &classOf<ILocationGeodataManager>());
+    list.add(classOf<LocationStarsManager>());
+    EXPECT_EQ(list.map().at(&classOf<LocationStarsManager>()), 1u) << "each class's place in the list";
+    list.dispose();
+    EXPECT_THAT(list.components(), IsEmpty());
+    EXPECT_FALSE(list.getProvider(classOf<LocationGeodataManager>()));
 
     std::vector<const Class*> disposed;
     location().managers().getComponent<LocationManager>()->entity()->addEventListener(

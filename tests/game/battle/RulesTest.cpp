@@ -131,8 +131,11 @@ TEST(FightActionQueue, FindsAndRemovesWhatStillWaits) {
         queue.enqueue(step, *action);
     }
     const auto any = [](const ActionQueueItem&) { return true; };
-    EXPECT_EQ(queue.getActionsByType(4, "actorMove", any).size(), 2u);
+    EXPECT_THAT(queue.getActionsByType(4, "actorMove", any), testing::Optional(testing::SizeIs(2)));
+    EXPECT_EQ(queue.getActionsByType(8, "actorMove", any), std::nullopt) << "none after the last step";
     EXPECT_TRUE(queue.removeActions(4, "actorMove", any));
+    EXPECT_EQ(queue.getActionsByType(0, "actorMove", any)->size(), 1u);
+    EXPECT_FALSE(queue.removeActions(4, "actorMove", any));
     EXPECT_FALSE(queue.dequeue(5)) << "only the first step can be taken";
     EXPECT_EQ(queue.dequeue(3)->size(), 1u);
     EXPECT_EQ(queue.dequeue(5)->size(), 1u);

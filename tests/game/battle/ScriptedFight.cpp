@@ -54,15 +54,17 @@ Value ScriptedFight::fightInfo(const Setup& setup) const {
                                     {"maxHp", 2400}}));
         }
     }
-    return Value::map({{"id", 5},
-                       {"type", setup.type},
-                       {"arenaLevel", setup.arenaLevel},
-                       {"currentStep", setup.currentStep},
-                       {"timeLeft", setup.timeLeft},
-                       {"elixirRegenerationSpeed", 2800},
-                       {"elixirRegenerationLeft", 2800},
-                       {"players", players},
-                       {"fightLocationInfo", Value::map({{"actors", actors}})}});
+    Value info = Value::map({{"id", 5},
+                             {"type", setup.type},
+                             {"arenaLevel", setup.arenaLevel},
+                             {"currentStep", setup.currentStep},
+                             {"timeLeft", setup.timeLeft},
+                             {"elixirRegenerationSpeed", 2800},
+                             {"elixirRegenerationLeft", 2800},
+                             {"players", players},
+                             {"fightLocationInfo", Value::map({{"actors", actors}})}});
+    if (setup.isAdditionalTime) info.set("isAdditionalTime", true);
+    return info;
 }
 
 void ScriptedFight::begin(const Setup& setup) {

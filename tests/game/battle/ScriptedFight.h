@@ -22,6 +22,8 @@ protected:
         int type = FightType::BATTLE;
         int side = 0;
         int currentStep = 0, timeLeft = 180'000, elixir = 10, arenaLevel = 1;
+        /// Joined in extra time. Otherwise the key is left out, as the server does.
+        bool isAdditionalTime = false;
         /// The user only looks on, at two others.
         bool watching = false;
         std::vector<int> deck{card::SWORDSMAN,  card::CANNON,     card::FIRE_BALL, card::MIRROR,

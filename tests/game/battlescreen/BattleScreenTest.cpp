@@ -13,6 +13,7 @@
 #include "game/records/ArenaRecord.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/ViewContext.h"
+#include "game/view/screens/battle/NotificationMediator.h"
 #include "game/view/screens/battle/deck/DeckMediator.h"
 #include "game/view/screens/replay/ReplayScreen.h"
 #include "game/view/windows/WindowMediator.h"

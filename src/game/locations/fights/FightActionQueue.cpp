@@ -11,20 +11,21 @@ std::optional<FightActionQueue::Items> FightActionQueue::dequeue(int step) {
     return std::move(steps_.extract(steps_.begin()).mapped());
 }
 
-FightActionQueue::Items FightActionQueue::getActionsByType(int startStep, std::string_view actionType,
-                                                           const Match& match) const {
+std::optional<FightActionQueue::Items> FightActionQueue::getActionsByType(int startStep, std::string_view actionType,
+                                                                          const Match& match) const {
     Items found;
     for (auto step = steps_.lower_bound(startStep); step != steps_.end(); ++step)
         for (const ActionQueueItem& item : step->second)
             if (item.action->actionType == actionType && match(item)) found.push_back(item);
-    return found;
+    return found.empty() ? std::nullopt : std::optional(std::move(found));
 }
 
 bool FightActionQueue::removeActions(int startStep, std::string_view actionType, const Match& match) {
-    const Items doomed = getActionsByType(startStep, actionType, match);
-    for (const ActionQueueItem& item : doomed)
+    const std::optional<Items> doomed = getActionsByType(startStep, actionType, match);
+    if (!doomed) return false;
+    for (const ActionQueueItem& item : *doomed)
         std::erase_if(steps_[item.step], [&](const ActionQueueItem& queued) { return queued.action == item.action; });
-    return !doomed.empty();
+    return true;
 }
 
 }

@@ -23,7 +23,8 @@ public:
     int steps() const { return int(steps_.size()); }
     std::optional<int> firstStep() const;
 
-    Items getActionsByType(int startStep, std::string_view actionType, const Match& match) const;
+    /// None when nothing matches.
+    std::optional<Items> getActionsByType(int startStep, std::string_view actionType, const Match& match) const;
     /// A step that loses all its actions stays in the queue.
     bool removeActions(int startStep, std::string_view actionType, const Match& match);
     void prune() { steps_.clear(); }

@@ -12,6 +12,9 @@ namespace {
 
 /// The clock stops counting here, so that a step from the wire cannot make it overflow.
 constexpr int LAST_STEP = std::numeric_limits<int>::max() - 1;
+/// More steps than any fight has. Only an advance over more than these, which a step far ahead from the wire asks
+/// for, passes over its idle steps at once: one at a time, a step near the last would hold the client for minutes.
+constexpr double LONG_RUN = 100'000;
 
 }
 
@@ -52,6 +55,8 @@ void LocationFightManager::enqueue(int step, Action* action) {
         if (!commands_->tryExecuteCommand(step, *action, queue_)) queue_.enqueue(step, *action);
         const double tooFarBehind = double(step) - state_.step - MAX_FAIL_STEP;
         if (!location().isReplay()) location().forwardTime(tooFarBehind * STEP_TIME);
+        // Catching up runs steps, and whoever hears of the finish may dispose of the battle.
+        if (disposed()) return;
     }
     heardFromServer();
 }
@@ -96,7 +101,7 @@ void LocationFightManager::runDueSteps() {
             state_.time = 0;
         } else {
             ++state_.step;
-            skipIdleSteps();
+            if (state_.time >= LONG_RUN * STEP_TIME) skipIdleSteps();
         }
     }
 }

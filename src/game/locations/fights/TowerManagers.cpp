@@ -5,7 +5,7 @@
 #include "game/locations/Location.h"
 #include "game/locations/layers/LayerManagers.h"
 #include "game/locations/managers/ActorManagers.h"
-#include "game/locations/support/CardSounds.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"
 
 namespace game::locations {
@@ -63,7 +63,7 @@ bool LocationTowersManager::equalsUsersTowersCount() const {
 void LocationStarsManager::describe(Describe<LocationStarsManager>& type) {
     type.base<LocationManager>()
         .inject("buildings", &LocationStarsManager::buildings_)
-        .inject("sounds", &LocationStarsManager::sounds_);
+        .inject("soundManager", &LocationStarsManager::soundManager_);
 }
 
 void LocationStarsManager::initialize() {
@@ -104,7 +104,7 @@ void LocationStarsManager::onRemove(const BuildingEvent& event) {
     }
     const Location& battle = location();
     if (battle.isUserBottom() && ownerId == battle.getEnemy(battle.userId()))
-        sounds_->play(Sounds::SOUND_GET_STAR + std::to_string(getStars(battle.userId())));
+        soundManager_->fx().play(Sounds::SOUND_GET_STAR + std::to_string(getStars(battle.userId())));
     dispatchEventWith(Event::CHANGE);
 }
 

@@ -43,7 +43,7 @@ private:
     void onRemove(const BuildingEvent& event);
 
     Weak<LocationBuildingManager> buildings_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
     /// By player: the side towers that stand, and 1 while the king's does.
     std::map<int, int> towers_, kings_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/locations/animations/Animation.h"
 #include "game/locations/animations/AnimationProvider.h"
+#include "game/locations/components/LocationObjectComponent.h"
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/support/LocationConverter.h"
 
@@ -106,7 +107,7 @@ void LocationObject::dispose() {
 
 void LocationComponentDataProvider::inject(LocationObject&, Component& component) const {
     injector_->inject(component);
-    if (auto* part = as<BattleComponent>(&component)) part->startUp();
+    if (auto* part = as<LocationObjectComponent>(&component)) part->startUp();
 }
 
 void LocationObjectFactory::describe(Describe<LocationObjectFactory>& type) {

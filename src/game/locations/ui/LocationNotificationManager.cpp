@@ -6,12 +6,13 @@
 #include "game/locations/Location.h"
 #include "game/locations/fights/LocationFightManager.h"
 #include "game/locations/fights/info/FightInfo.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/localization/ILocalizeProvider.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/records/ArenaRecord.h"
 #include "game/view/notifications/BattleNotificationManager.h"
+#include "game/view/screens/battle/NotificationMediator.h"
 #include "stage/display/Container.h"
 
 namespace game::locations {
@@ -22,7 +23,7 @@ void LocationNotificationManager::describe(Describe<LocationNotificationManager>
     type.base<LocationManager>()
         .inject("screen", &LocationNotificationManager::screen_)
         .inject("fightManager", &LocationNotificationManager::fightManager_)
-        .inject("sounds", &LocationNotificationManager::sounds_)
+        .inject("soundManager", &LocationNotificationManager::soundManager_)
         .inject("banners", &LocationNotificationManager::banners_)
         .inject("windows", &LocationNotificationManager::windows_)
         .inject("localizer", &LocationNotificationManager::localizer_)
@@ -94,7 +95,7 @@ void LocationNotificationManager::onPostStep() {
     if (left <= MINUTE && !std::exchange(progress_.minuteShown, true)) {
         display_->setTimeLeftNotificationText(MINUTE);
         banners_->show(Banner::TIME_LEFT_60);
-        sounds_->play(Sounds::SOUND_MINUTE_LEFT);
+        soundManager_->fx().play(Sounds::SOUND_MINUTE_LEFT);
     }
     if (left <= HALF_MINUTE && !std::exchange(progress_.halfMinuteShown, true)) {
         display_->setTimeLeftNotificationText(HALF_MINUTE);
@@ -109,7 +110,7 @@ void LocationNotificationManager::countDown() {
     if (!progress_.countingDown) return;
     display_->setTimeCounterNotificationText(second);
     banners_->show(Banner::TIME_COUNTER);
-    sounds_->play(Sounds::SOUND_SECOND_LEFT);
+    soundManager_->fx().play(Sounds::SOUND_SECOND_LEFT);
 }
 
 void LocationNotificationManager::onAdditionalTime() {

@@ -31,7 +31,7 @@ private:
 
     Weak<IBaseBattleScreenMediator> screen_;
     Weak<LocationFightManager> fightManager_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
     Weak<BattleNotificationManager> banners_;
     Weak<WindowsManager> windows_;
     Weak<ILocalizeProvider> localizer_;

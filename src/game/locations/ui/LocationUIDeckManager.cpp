@@ -6,10 +6,10 @@
 #include "game/locations/fights/LocationFightElixirManager.h"
 #include "game/locations/fights/LocationFightManager.h"
 #include "game/locations/fights/deck/LocationDeckManager.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/managers/timers/TimerManager.h"
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/modules/hotkey/HotKeyManager.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/screens/battle/BattleScreen.h"
 
@@ -29,7 +29,7 @@ void LocationUIDeckManager::describe(Describe<LocationUIDeckManager>& type) {
         .inject("fightManager", &LocationUIDeckManager::fightManager_)
         .inject("elixirManager", &LocationUIDeckManager::elixirManager_)
         .inject("deckManager", &LocationUIDeckManager::deckManager_)
-        .inject("sounds", &LocationUIDeckManager::sounds_)
+        .inject("soundManager", &LocationUIDeckManager::soundManager_)
         .inject("cardRecordMap", &LocationUIDeckManager::cardRecordMap_)
         .inject("textures", &LocationUIDeckManager::textures_)
         .inject("timer", &LocationUIDeckManager::timer_)
@@ -110,7 +110,7 @@ void LocationUIDeckManager::advanceTime(double) {
     hand_->setElixir(whole, total, fraction);
     if (!wasFull_ && whole == total) {
         wasFull_ = true;
-        sounds_->play(Sounds::SOUND_ELEXIR_ENOUGH);
+        soundManager_->fx().play(Sounds::SOUND_ELEXIR_ENOUGH);
     } else if (whole < total) {
         wasFull_ = false;
     }
@@ -120,7 +120,8 @@ void LocationUIDeckManager::advanceTime(double) {
     hand_->select(deck().selected());
     showNext();
     hand_->shake(whole == total);
-    cast<view::BattleScreenView>(screen_->view()).setRemainingTime(timer_->formatWith(fightManager_->remainingTime()));
+    if (auto* view = as<game::view::BattleScreenView>(&screen_->view()))
+        view->setRemainingTime(timer_->formatWith(fightManager_->remainingTime()));
 }
 
 void LocationUIDeckManager::showSlot(int slot, double elixir) {

@@ -35,7 +35,7 @@ private:
     Weak<LocationFightManager> fightManager_;
     Weak<LocationFightElixirManager> elixirManager_;
     Weak<LocationDeckManager> deckManager_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
     Weak<CardRecordMap> cardRecordMap_;
     Weak<ITextureProvider> textures_;
     Weak<TimerManager> timer_;

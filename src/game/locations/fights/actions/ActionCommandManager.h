@@ -18,6 +18,7 @@ protected:
     Weak<ILocationConverter> converter_;
     Weak<LocationActorManager> actors_;
     Weak<ILocationUnitManager> units_;
+    Weak<LocationUnitManager> unitManager_;
     Weak<LocationFightElixirManager> elixir_;
     Weak<LocationDeckManager> decks_;
     Weak<LocationBuildManager> ghosts_;
@@ -26,7 +27,9 @@ protected:
     Weak<LocationSpellMissileManager> missiles_;
     Weak<FightShotManager> shots_;
     Weak<LocationEffectManager> effects_;
-    Weak<CardSounds> sounds_;
+    Weak<UserManager> userManager_;
+    Weak<SoundManager> soundManager_;
+    Weak<CardSoundCSVMap> cardSoundCSVMap_;
 };
 
 /// Finds the command for an action. A type that has none has no effect.

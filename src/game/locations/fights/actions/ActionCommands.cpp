@@ -1,5 +1,6 @@
 #include "game/locations/fights/actions/ActionCommands.h"
 
+#include "game/csv/CSVMaps.h"
 #include "game/locations/Location.h"
 #include "game/locations/animations/UnitAnimation.h"
 #include "game/locations/components/Health.h"
@@ -15,6 +16,8 @@
 #include "game/locations/support/CardSounds.h"
 #include "game/locations/support/DirectionSupport.h"
 #include "game/locations/support/LocationConverter.h"
+#include "game/managers/user/UserManager.h"
+#include "game/modules/sounds/SoundManager.h"
 
 namespace game::locations {
 
@@ -30,6 +33,7 @@ void ActionCommand::describe(Describe<ActionCommand>& type) {
         .inject("converter", &ActionCommand::converter_)
         .inject("actors", &ActionCommand::actors_)
         .inject("units", &ActionCommand::units_)
+        .inject("unitManager", &ActionCommand::unitManager_)
         .inject("elixir", &ActionCommand::elixir_)
         .inject("decks", &ActionCommand::decks_)
         .inject("ghosts", &ActionCommand::ghosts_)
@@ -38,12 +42,13 @@ void ActionCommand::describe(Describe<ActionCommand>& type) {
         .inject("missiles", &ActionCommand::missiles_)
         .inject("shots", &ActionCommand::shots_)
         .inject("effects", &ActionCommand::effects_)
-        .inject("sounds", &ActionCommand::sounds_);
+        .inject("userManager", &ActionCommand::userManager_)
+        .inject("soundManager", &ActionCommand::soundManager_)
+        .inject("cardSoundCSVMap", &ActionCommand::cardSoundCSVMap_);
 }
 
 void FightActorSpawnCommand::run(const ActorSpawn& action, int) {
-    if (action.isUserAction && action.ownerId == location_->userId())
-        spawns_->userSpawn(action.ownerId, action.actorId);
+    if (action.isUserAction && action.ownerId == userManager_->id) spawns_->userSpawn(action.ownerId, action.actorId);
 
     FightActor actor;
     actor.id = action.actorId;
@@ -67,7 +72,7 @@ void FightActorSpawnCommand::run(const ActorSpawn& action, int) {
     }
     if (action.isUserAction && placed > 0)
         deploys_->deploy({sum.x / placed, sum.y / placed}, action.ownerId, action.deployTimeLeft, action.deployTime);
-    sounds_->play(action.actorId, CardSound::Landing);
+    playCardSound(*soundManager_, *cardSoundCSVMap_, action.actorId, CardSound::Landing);
 }
 
 void FightActorMoveCommand::run(const ActorMove& action, int step) {
@@ -88,8 +93,8 @@ void FightActorMovedCommand::run(const ActorMoved& action, int step) {
     unit->move().start();
 }
 
-void FightActorChangeHp::run(const ActorChangeHp& action, int) {
-    if (action.amount <= 0) return actors_->die(action.objectId);
+void FightActorChangeHp::run(const ActorChangeHp& action, int step) {
+    if (action.amount <= 0) return actors_->die(action.objectId, step);
     const LocationCard* actor = actors_->getById(action.objectId);
     if (IHealth* health = actor ? actor->health() : nullptr)
         action.damaged ? health->setCurrentFromDamage(action.amount) : health->setCurrent(action.amount);
@@ -109,7 +114,7 @@ void FightActorAttackCommand::run(const ActorAttack& action, int) {
 
     if (const LocationUnit* unit = units_->getById(action.objectId)) unit->move().goToEnd();
     attacker->animation().attack(action.enemyObjectId, target);
-    sounds_->play(attacker->cardId(), CardSound::Attack);
+    playCardSound(*soundManager_, *cardSoundCSVMap_, attacker->cardId(), CardSound::Attack);
     effects_->attack(*attacker);
 }
 
@@ -122,7 +127,7 @@ void FightSpellSpawnCommand::run(const SpellSpawn& action, int) {
     if (!caster) return;
     if (caster->isUserOwner()) spawns_->userSpawn(caster->ownerId(), action.cardId);
     missiles_->missile(action);
-    sounds_->play(action.cardId, CardSound::Attack);
+    playCardSound(*soundManager_, *cardSoundCSVMap_, action.cardId, CardSound::Attack);
 }
 
 void FightCardUsedCommand::run(const CardUsed& action, int) {
@@ -132,7 +137,7 @@ void FightCardUsedCommand::run(const CardUsed& action, int) {
     DeckUseCards* plays = location_->isUserPlaying() ? decks_->getUseCards(action.ownerId) : nullptr;
     if (!plays) return;
     const int spawnCardId = plays->cardUsed(action.cardId);
-    if (action.ownerId == location_->userId() && spawnCardId != DeckUseCards::NONE) ghosts_->cancelBy(spawnCardId);
+    if (action.ownerId == userManager_->id && spawnCardId != DeckUseCards::NONE) ghosts_->cancelBy(spawnCardId);
 }
 
 void FightActorRushCommand::run(const ActorRush& action, int) {

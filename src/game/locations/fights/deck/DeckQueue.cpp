@@ -125,7 +125,9 @@ const DeckUseCards::Play* DeckUseCards::lastOpen(int cardId) const {
 }
 
 void DeckUseCards::cancelBy(int cardId) {
-    if (const Play* play = lastOpen(cardId)) plays_.erase(plays_.begin() + (play - plays_.data()));
+    const auto found =
+        std::find_if(plays_.rbegin(), plays_.rend(), [&](const Play& play) { return play.useCard == cardId; });
+    if (found != plays_.rend()) plays_.erase(std::next(found).base());
 }
 
 }

@@ -93,7 +93,7 @@ public:
     int spawnCard(int cardId);
     /// The newest open play of that card, or null.
     const Play* lastOpen(int cardId) const;
-    /// Takes back the newest open play of that card.
+    /// Takes back the newest play of that card.
     void cancelBy(int cardId);
     /// Takes back the newest play.
     void cancel();

@@ -9,6 +9,7 @@
 #include "game/locations/managers/LocationBuildManager.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/locations/ui/LocationUIDeckManager.h"
+#include "game/managers/user/UserManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/records/CardRecord.h"
 #include "game/view/notifications/NotificationManager.h"
@@ -18,6 +19,7 @@ namespace game::locations {
 void LocationDeckManager::describe(Describe<LocationDeckManager>& type) {
     type.base<LocationManager>()
         .inject("configuration", &LocationDeckManager::configuration_)
+        .inject("userManager", &LocationDeckManager::userManager_)
         .inject("cardRecordMap", &LocationDeckManager::cardRecordMap_)
         .inject("request", &LocationDeckManager::request_)
         .inject("notifications", &LocationDeckManager::notifications_)
@@ -35,32 +37,35 @@ void LocationDeckManager::onLoaded() {
     if (!location().isReplay()) listen(*fightManager_, StepEvent::PRE_STEP, {this, &LocationDeckManager::onPreStep});
 }
 
+void LocationDeckManager::deinitialize() {
+    deckMap_.clear();
+    deckQueueMap_.clear();
+    deckUseMap_.clear();
+}
+
 void LocationDeckManager::setup(int ownerId, const std::vector<Ref<FightInfoDeckCard>>& deck, int lag) {
     std::vector<DeckCard> cards;
     for (const Ref<FightInfoDeckCard>& card : deck)
         cards.push_back({card->cardId, card->level});
-    DeckQueue hand(std::move(cards), configuration_->deckCards, lag / LocationConstants::MILLISECONDS,
-                   configuration_->oneCardDekLagTime);
-    players_.insert_or_assign(ownerId, Player{deck, std::move(hand), DeckUseCards(*cardRecordMap_)});
-}
-
-LocationDeckManager::Player* LocationDeckManager::find(int ownerId) {
-    const auto found = players_.find(ownerId);
-    return found == players_.end() ? nullptr : &found->second;
+    deckMap_.insert_or_assign(ownerId, deck);
+    deckQueueMap_.insert_or_assign(ownerId,
+                                   DeckQueue(std::move(cards), configuration_->deckCards,
+                                             lag / LocationConstants::MILLISECONDS, configuration_->oneCardDekLagTime));
+    deckUseMap_.insert_or_assign(ownerId, DeckUseCards(*cardRecordMap_));
 }
 
 DeckQueue* LocationDeckManager::getDeck(int ownerId) {
-    Player* player = find(ownerId);
-    return player ? &player->hand : nullptr;
+    const auto found = deckQueueMap_.find(ownerId);
+    return found == deckQueueMap_.end() ? nullptr : &found->second;
 }
 
 DeckQueue* LocationDeckManager::getUserDeck() {
-    return getDeck(location().userId());
+    return getDeck(userManager_->id);
 }
 
 DeckUseCards* LocationDeckManager::getUseCards(int ownerId) {
-    Player* player = find(ownerId);
-    return player ? &player->plays : nullptr;
+    const auto found = deckUseMap_.find(ownerId);
+    return found == deckUseMap_.end() ? nullptr : &found->second;
 }
 
 bool LocationDeckManager::availableCard(int ownerId, int cardId) {
@@ -69,7 +74,7 @@ bool LocationDeckManager::availableCard(int ownerId, int cardId) {
 }
 
 int LocationDeckManager::getSpawnCardByCard(int cardId) {
-    const DeckUseCards* plays = getUseCards(location().userId());
+    const DeckUseCards* plays = getUseCards(userManager_->id);
     return plays ? plays->getSpawnCardByCard(cardId) : cardId;
 }
 
@@ -79,46 +84,48 @@ int LocationDeckManager::getCardLevel(int cardId) {
 }
 
 void LocationDeckManager::advanceTime(double deltaTime) {
-    for (auto& [ownerId, player] : players_)
-        player.hand.update(deltaTime);
+    for (auto& [ownerId, hand] : deckQueueMap_)
+        hand.update(deltaTime);
 }
 
 bool LocationDeckManager::spawn(int cardId) {
-    const int user = location().userId();
+    const int user = userManager_->id;
     const int credit = elixirManager_->availableTimeToSpawn() ? 1 : 0;
     if (elixirManager_->getNeedElixirByCard(user, cardId) - credit > elixirManager_->getElixir(user)) {
         notifications_->error(Texts::ENOUGH_ELIXIR);
         return false;
     }
-    players_.at(user).hand.lock(cardId);
+    deckQueueMap_.at(user).lock(cardId);
     uiDeckManager_->update(cardId);
     return true;
 }
 
 void LocationDeckManager::useCard(Point coords, int cardId, int step) {
-    const int user = location().userId();
+    const int user = userManager_->id;
     // A mirror's price is the same before and after its own entry, which it never repeats.
-    players_.at(user).plays.useCard(cardId, elixirManager_->getNeedElixirByCard(user, cardId));
+    deckUseMap_.at(user).useCard(cardId, elixirManager_->getNeedElixirByCard(user, cardId));
     elixirManager_->removeElixirByCard(user, cardId);
     request_->useCard(coords, cardId, step);
 }
 
 void LocationDeckManager::cancelBy(int cardId) {
-    Player* user = find(location().userId());
-    const DeckUseCards::Play* play = user ? user->plays.lastOpen(cardId) : nullptr;
-    if (!play) return;
-    elixirManager_->addElixir(location().userId(), play->price);
-    user->plays.cancelBy(cardId);
-    user->hand.unlock(cardId);
+    const int user = userManager_->id;
+    DeckQueue* hand = getDeck(user);
+    DeckUseCards* plays = getUseCards(user);
+    if (!hand || !plays) return;
+    // What was paid for that play comes back, and only while the server has neither confirmed nor refused it.
+    if (const DeckUseCards::Play* play = plays->lastOpen(cardId)) {
+        elixirManager_->addElixir(user, play->price);
+        plays->cancelBy(cardId);
+    }
+    hand->unlock(cardId);
     buildManager_->cancelLastBy(cardId);
     uiDeckManager_->updateAll();
 }
 
 void LocationDeckManager::cancel() {
-    if (Player* user = find(location().userId())) {
-        user->plays.cancel();
-        user->hand.unlockAll();
-    }
+    if (DeckUseCards* plays = getUseCards(userManager_->id)) plays->cancel();
+    if (DeckQueue* hand = getUserDeck()) hand->unlockAll();
     buildManager_->cancel();
     uiDeckManager_->updateAll();
 }

@@ -37,19 +37,13 @@ public:
     void advanceTime(double deltaTime);
 
 private:
-    struct Player {
-        std::vector<Ref<FightInfoDeckCard>> deck;
-        DeckQueue hand;
-        DeckUseCards plays;
-    };
-
     void initialize() override;
     void onLoaded();
-    void deinitialize() override { players_.clear(); }
+    void deinitialize() override;
     void onPreStep(const StepEvent& event) { advanceTime(event.time()); }
-    Player* find(int ownerId);
 
     Weak<Configuration> configuration_;
+    Weak<UserManager> userManager_;
     Weak<CardRecordMap> cardRecordMap_;
     Weak<ServerRequest> request_;
     Weak<NotificationManager> notifications_;
@@ -57,7 +51,10 @@ private:
     Weak<LocationFightElixirManager> elixirManager_;
     Weak<LocationBuildManager> buildManager_;
     Weak<LocationUIDeckManager> uiDeckManager_;
-    std::map<int, Player> players_;
+    // By player.
+    std::map<int, std::vector<Ref<FightInfoDeckCard>>> deckMap_;
+    std::map<int, DeckQueue> deckQueueMap_;
+    std::map<int, DeckUseCards> deckUseMap_;
 };
 
 }

@@ -8,9 +8,9 @@
 #include "game/locations/fights/deck/LocationDeckManager.h"
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/managers/LocationBuildManager.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/managers/navigation/NavigationManager.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/view/ContentView.h"
 #include "game/view/notifications/NotificationManager.h"
@@ -30,7 +30,7 @@ void LocationDeckTouchManager::describe(Describe<LocationDeckTouchManager>& type
         .inject("navigation", &LocationDeckTouchManager::navigation_)
         .inject("request", &LocationDeckTouchManager::request_)
         .inject("notifications", &LocationDeckTouchManager::notifications_)
-        .inject("sounds", &LocationDeckTouchManager::sounds_)
+        .inject("soundManager", &LocationDeckTouchManager::soundManager_)
         .inject("layers", &LocationDeckTouchManager::layers_)
         .inject("fightManager", &LocationDeckTouchManager::fightManager_)
         .inject("deckManager", &LocationDeckTouchManager::deckManager_)
@@ -89,7 +89,7 @@ void LocationDeckTouchManager::onTimeScaleChanged() {
 void LocationDeckTouchManager::onTriggered() {
     if (deck_->selectedIndex() < 0) return;
     request_->selectCard(deck_->card(deck_->selectedIndex()).cardId());
-    sounds_->play(Sounds::SOUND_CARD_LANDING);
+    soundManager_->fx().play(Sounds::SOUND_CARD_LANDING);
 }
 
 void LocationDeckTouchManager::onHandTouch(TouchEvent& event) {
@@ -213,7 +213,7 @@ void LocationDeckTouchManager::drop() {
     deck_->unselect();
     buildManager_->spawn(cardId);
     locationCard_.reset();
-    sounds_->play(Sounds::SOUND_USE_CARD);
+    soundManager_->fx().play(Sounds::SOUND_USE_CARD);
 }
 
 /// Takes to the hand again, which a pause then leaves.

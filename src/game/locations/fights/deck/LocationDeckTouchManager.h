@@ -46,7 +46,7 @@ private:
     Weak<NavigationManager> navigation_;
     Weak<ServerRequest> request_;
     Weak<NotificationManager> notifications_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
     Weak<LocationLayerProvider> layers_;
     Weak<LocationFightManager> fightManager_;
     Weak<LocationDeckManager> deckManager_;

@@ -73,7 +73,7 @@ void BaseBattleScreenMediator::mediate(Object& view) {
     if (locationModel_->loaded()) onLoaded();
 }
 
-IBattleNotifications* BaseBattleScreenMediator::notifications() const {
+NotificationMediator* BaseBattleScreenMediator::notifications() const {
     return notifications_.get();
 }
 

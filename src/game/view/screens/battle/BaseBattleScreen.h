@@ -50,7 +50,7 @@ public:
     void unmediate() override {}
 
     BaseBattleScreenView& view() const override { return *view_; }
-    IBattleNotifications* notifications() const override;
+    NotificationMediator* notifications() const override;
 
 protected:
     /// Builds the layer of controls and hands it to the view. Runs once, before the banners are built.
