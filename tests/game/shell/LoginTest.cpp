@@ -184,6 +184,18 @@ TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
     EXPECT_THAT(takeRequests(), ElementsAre(R"({"authByDevelopers":{"userKey":"12"}})"));
 }
 
+TEST_F(Login, ARecordWithoutItsKeyLogsInWithNoneAndKeepsAllFiveFields) {
+    logInByDevice();
+    send(R"({"userAuthInfo":{"userKey":7}})");
+    EXPECT_THAT(takeRequests(),
+                ElementsAre(R"({"userAuth":{"userKey":7,"authTS":0,"authKey":null,"isBrowser":false}})"));
+    const Ref<UserAuthInfo> stored = player->get<AuthManager>().authData();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->authKey, std::nullopt);
+    EXPECT_EQ(toJson(common::system::utils::ObjectUtils::toObject(stored)),
+              R"({"userKey":7,"authTS":0,"authKey":null,"isNewAppUser":false,"isBrowser":false})");
+}
+
 TEST_F(Login, ARefusedRecordThatTheDiskCannotForgetStillGivesWayToTheNextRoad) {
     logInByDevice();
     const std::string sameDevice = deviceLogin();
