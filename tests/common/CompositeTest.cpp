@@ -124,26 +124,26 @@ TEST_F(Composite, TheTreesOwnOperationsRefuseWhatWouldBreakIt) {
              "common.events::Event, component must extend the common.composite::Component")},
         {[&] { a->reinitialize(); },
          ThrowsMessage<IllegalOperationError>("method is called internally by the framework")},
-        {[&] { root->components().getRange(2, 1); }, ThrowsMessage<RangeError>("Invalid index")},
-        {[&] { root->components().removeRange(-1); }, ThrowsMessage<RangeError>("Invalid index")},
-        {[&] { root->components().removeRange(0, 2); }, ThrowsMessage<RangeError>("Invalid index")},
-        {[&] { root->components().getAt(2); }, ThrowsMessage<RangeError>("Invalid index")},
+        {[&] { root->components()->getRange(2, 1); }, ThrowsMessage<RangeError>("Invalid index")},
+        {[&] { root->components()->removeRange(-1); }, ThrowsMessage<RangeError>("Invalid index")},
+        {[&] { root->components()->removeRange(0, 2); }, ThrowsMessage<RangeError>("Invalid index")},
+        {[&] { root->components()->getAt(2); }, ThrowsMessage<RangeError>("Invalid index")},
         {[&] { b->setParent(b.get()); }, ThrowsMessage<ArgumentError>(classOf<Ship>().qualifiedName() + cycle)},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row)
         EXPECT_THAT(cases[row].first, cases[row].second) << "row " << row;
     EXPECT_EQ(trace, "");
-    EXPECT_EQ(namesOf(root->components().components()), "aB");
+    EXPECT_EQ(namesOf(root->components()->components()), "aB");
     EXPECT_EQ(b->parent(), root.get());
 }
 
 TEST_F(Composite, RemovingAllKeepsAChildThatAListenerAddsBack) {
     b->addEventListener(Event::REMOVED, {b.get(), [&] { root->addComponent(a); }});
     const Ref<common::system::collection::IEnumerator> before =
-        cast<ComponentCollection>(root->components()).getEnumerator();
-    root->components().removeAll();
+        cast<ComponentCollection>(*root->components()).getEnumerator();
+    root->components()->removeAll();
     EXPECT_EQ(trace, "-a +a -B ");
-    EXPECT_EQ(namesOf(root->components().components()), "a");
+    EXPECT_EQ(namesOf(root->components()->components()), "a");
     EXPECT_EQ(a->parent(), root.get());
 
     std::string walked;

@@ -1,5 +1,5 @@
 #include "stage/controls/Button.h"
-#include "stage/controls/ScreenNavigator.h"
+#include "stage/controls/ScreenFadeTransitionManager.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/controls/TextEntry.h"
 #include "stage/display/Button.h"
@@ -198,12 +198,22 @@ TEST_F(Controls, TheNavigatorFadesBetweenScreensThatFillTheStage) {
     events.watch(navigator, {ScreenNavigator::TRANSITION_START, ScreenNavigator::TRANSITION_COMPLETE});
     navigator.addScreen("red", make<SolidRect>(1, 1, 0xFF0000));
     navigator.addScreen("blue", make<SolidRect>(1, 1, 0x0000FF));
-    EXPECT_THROW(navigator.showScreen("green"), IllegalOperationError);
+    navigator.addScreen("green", make<SolidRect>(1, 1, 0x00FF00));
+    EXPECT_THROW(navigator.showScreen("white"), IllegalOperationError);
 
+    // On its own it switches at once.
+    navigator.showScreen("green");
+    EXPECT_THAT(events.take(), ElementsAre("transitionStart", "transitionComplete"));
+    EXPECT_THAT(tests::colorAt(engine.screenshot(), 190, 190), tests::IsColor(0x00FF00));
+
+    const auto fades = make<controls::ScreenFadeTransitionManager>(navigator);
     navigator.showScreen("red");
+    DisplayObject& red = *navigator.activeScreen();
     navigator.showScreen("blue");
     navigator.showScreen("blue");
     EXPECT_THAT(events.take(), ElementsAre("transitionStart", "transitionComplete", "transitionStart"));
+    EXPECT_EQ(red.alpha(), 1) << "a fade cut short ends where it would have";
+    EXPECT_EQ(red.filter(), nullptr);
     host.step(125);
     EXPECT_THAT(tests::colorAt(engine.screenshot(), 190, 190), tests::IsColor(0x2000DF));
     host.step(125);

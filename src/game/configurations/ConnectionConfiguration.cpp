@@ -33,13 +33,16 @@ void ConnectionConfiguration::config(IContext&) {
 
 void ConnectionConfiguration::onLost() {
     lost_ = true;
-    viewContext_->whenInitialized({this, &ConnectionConfiguration::openPopUp});
+    if (viewContext_->initialized())
+        openPopUp();
+    else
+        viewContext_->addEventListener(ViewContextEvent::INITIALIZED, {this, &ConnectionConfiguration::openPopUp});
     dispatcher_->dispatchEventAs<NetEvent>(NetEvent::CLOSE);
 }
 
 void ConnectionConfiguration::openPopUp() {
     // The loading view waits for the player's data, and would cover the only way to get it.
-    preloader_->lowerInto(layers_->getLayer(LayerIndex::WINDOWS).container());
+    preloader_->lowerInto(layers_->getLayer(LayerIndex::WINDOWS));
     windows_->open(WindowId::CONNECTION_LOST);
 }
 

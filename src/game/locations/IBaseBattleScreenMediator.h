@@ -49,8 +49,6 @@ public:
     virtual void cardEnabled(int index, bool enabled, double needElixir, double availableElixir) = 0;
     virtual void setTime(double seconds) = 0;
     virtual void updateNext(const Ref<Texture>& texture, bool available, int cost) = 0;
-    /// False for a deck that is no longer than the hand.
-    virtual void setNextVisible(bool visible) = 0;
     virtual void shake(bool enabled) = 0;
     virtual void setAvailableRedBackground(bool extraTime) = 0;
 };
@@ -87,10 +85,6 @@ public:
     /// Announces "triggered". On a screen that has a hand, this is the `IBattleHand`.
     virtual IEventDispatcher& target() = 0;
     virtual IBattleNotifications* notifications() const = 0;
-    /// Called each frame of a live fight.
-    virtual void setRemainingTime(const std::string&) {}
-
-    IBattleHand* hand() { return as<IBattleHand>(&target()); }
 };
 
 }

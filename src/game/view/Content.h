@@ -21,8 +21,6 @@ struct Content {
     static double calculateScale(double, double sourceHeight, double, double targetHeight) {
         return targetHeight / sourceHeight;
     }
-    /// The canvas's scale in something of that height.
-    static double heightFit(double height) { return calculateScale(contentWidth, contentHeight, NaN, height); }
 };
 
 }

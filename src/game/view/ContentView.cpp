@@ -1,7 +1,6 @@
 #include "game/view/ContentView.h"
 
 #include "game/view/Content.h"
-#include "stage/display/TextureBoxes.h"
 
 namespace game::view {
 
@@ -9,6 +8,18 @@ namespace {
 
 void takeOff(Ref<DisplayObject>& child) {
     if (const Ref<DisplayObject> taken = std::exchange(child, nullptr)) taken->cutFromParent();
+}
+
+/// The canvas fitted to the height of the box, and centred in it as asked.
+void fit(const SpriteBox& box, DisplayObject& child, bool centerAcross, bool centerDown) {
+    const double width = box.contentWidth(), height = box.contentHeight();
+    child.setScale(Content::calculateScale(Content::contentWidth, Content::contentHeight, width, height));
+    if (centerAcross) child.setX(Content::round((width - child.bounds().width) / 2));
+    if (centerDown) child.setY(Content::round((height - child.bounds().height) / 2));
+}
+
+DisplayObject* elementOf(const Ref<DisplayObject>& content, Elements::Path path) {
+    return content ? DisplayListUtils::getByName(cast<Container>(*content), path) : nullptr;
 }
 
 }
@@ -47,13 +58,7 @@ void ContentView::setBackground(const Ref<DisplayObject>& background) {
     updateContentViewSize();
 }
 
-void ContentView::setSkin(const Elements& layout) {
-    if (DisplayObject* stretched = layout.find("background")) setBackground(stretched);
-    if (DisplayObject* scaled = layout.find("content")) addScaledChild(scaled);
-}
-
 void ContentView::setContent(const Ref<DisplayObject>& content) {
-    if (ui_ && content != &ui_.root()) ui_ = {};
     if (!content) return takeOff(content_);
     if (content == content_) return;
     content_ = content;
@@ -62,41 +67,25 @@ void ContentView::setContent(const Ref<DisplayObject>& content) {
     updateContentViewSize();
 }
 
-void ContentView::setContent(const Elements& layout) {
-    ui_ = layout;
-    setContent(&layout.root());
-}
-
 DisplayObject* ContentView::getContentElement(Elements::Path path) const {
-    return content_ ? DisplayListUtils::getByName(cast<Container>(*content_), path) : nullptr;
+    return elementOf(content_, path);
 }
 
 bool ContentView::updateContentViewSize() {
     if (background_ && scaleBackground) {
-        fit(*background_, backgroundHAlign, backgroundVAlign);
+        fit(*this, *background_, backgroundHAlign, backgroundVAlign);
     } else if (background_) {
         background_->setWidth(contentWidth());
         background_->setHeight(contentHeight());
-        if (TileImage* tiles = as<TileImage>(background_.get())) tiles->setTextureScale(contentScale());
     }
-    if (content_) fit(*content_, hAlign, vAlign);
+    if (content_) fit(*this, *content_, hAlign, vAlign);
     updateScaledChilds();
     return true;
 }
 
 void ContentView::updateScaledChilds() {
     for (const Ref<DisplayObject>& child : scaledChilds_)
-        fit(*child, hAlign, vAlign);
-}
-
-double ContentView::contentScale() const {
-    return Content::heightFit(contentHeight());
-}
-
-void ContentView::fit(DisplayObject& child, bool centerAcross, bool centerDown) const {
-    child.setScale(contentScale());
-    if (centerAcross) child.setX(Content::round((contentWidth() - child.bounds().width) / 2));
-    if (centerDown) child.setY(Content::round((contentHeight() - child.bounds().height) / 2));
+        if (child) fit(*this, *child, hAlign, vAlign);
 }
 
 void ScreenView::describe(Describe<ScreenView>& type) {
@@ -109,7 +98,7 @@ void ScreenView::setHeader(const Ref<DisplayObject>& header) {
 
 bool ScreenView::updateContentViewSize() {
     if (!ContentView::updateContentViewSize() || !header_) return false;
-    fit(*header_, true, false);
+    fit(*this, *header_, true, false);
     return true;
 }
 
@@ -118,20 +107,23 @@ void ScrollView::describe(Describe<ScrollView>& type) {
 }
 
 void ScrollView::activate() {
-    if (!std::exchange(active_, true)) dispatchEventWith(stage::Event::OPEN);
+    if (!std::exchange(isActive_, true)) dispatchEventWith(stage::Event::OPEN);
 }
 
 void ScrollView::deactivate() {
-    if (std::exchange(active_, false)) dispatchEventWith(stage::Event::CLOSE);
+    if (std::exchange(isActive_, false)) dispatchEventWith(stage::Event::CLOSE);
 }
 
 void UIContent::describe(Describe<UIContent>& type) {
     type.base<SpriteBox, IUIContent>();
 }
 
-void UIContent::setContent(const Elements& layout) {
-    ui_ = layout;
-    insert(&layout.root());
+void UIContent::setContent(const Ref<DisplayObject>& value) {
+    insert(content_ = value);
+}
+
+DisplayObject* UIContent::getElement(Elements::Path path) const {
+    return elementOf(content_, path);
 }
 
 void ScreenViewProvider::describe(Describe<ScreenViewProvider>& type) {

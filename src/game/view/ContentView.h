@@ -27,32 +27,21 @@ public:
     // Null takes the present one off the view; another object leaves it there.
     DisplayObject* background() const { return background_.get(); }
     void setBackground(const Ref<DisplayObject>& background);
-    void setBackground(const Elements& layout) { setBackground(&layout.root()); }
-    /// Takes a backdrop's two optional elements: "background" covers the view, and "content" is scaled with it.
-    void setSkin(const Elements& layout);
     DisplayObject* content() const { return content_.get(); }
     void setContent(const Ref<DisplayObject>& content);
-    void setContent(const Elements& layout);
 
-    /// The content, if it was set as a layout.
-    const Elements& ui() const { return ui_; }
     DisplayObject* getContentElement(Elements::Path path) const;
 
 protected:
+    virtual void insertContent(const Ref<DisplayObject>& content) { insert(content); }
     /// The new content is not on the view yet.
     virtual void onSetContent() {}
-    virtual void insertContent(const Ref<DisplayObject>& content) { insert(content); }
     /// Runs on every change of size, content or background. Answers whether everything is laid out.
     virtual bool updateContentViewSize();
     void updateScaledChilds();
 
-    double contentScale() const;
-    /// Gives a child the content's scale, and centres it as asked.
-    void fit(DisplayObject& child, bool centerAcross, bool centerDown) const;
-
 private:
     Ref<DisplayObject> background_, content_;
-    Elements ui_;
     std::vector<Ref<DisplayObject>> scaledChilds_;
 };
 
@@ -84,7 +73,7 @@ public:
     int indexPage() const { return indexPage_; }
     void setIndexPage(int index) { indexPage_ = index; }
 
-    bool isActive() const { return active_; }
+    bool isActive() const { return isActive_; }
     void activate();
     void deactivate();
 
@@ -93,12 +82,12 @@ public:
 private:
     std::string id_;
     int indexPage_ = 0;
-    bool active_ = false;
+    bool isActive_ = false;
 };
 
 class IUIContent : public virtual Object {
 public:
-    virtual void setContent(const Elements& layout) = 0;
+    virtual void setContent(const Ref<DisplayObject>& value) = 0;
     /// Null before there is a content.
     virtual DisplayObject* getElement(Elements::Path path) const = 0;
 };
@@ -110,12 +99,12 @@ public:
 
     using SpriteBox::SpriteBox;
 
-    void setContent(const Elements& layout) override;
-    DisplayObject* getElement(Elements::Path path) const override { return ui_ ? ui_.find(path) : nullptr; }
-    const Elements& ui() const { return ui_; }
+    /// A former content stays on the box.
+    void setContent(const Ref<DisplayObject>& value) override;
+    DisplayObject* getElement(Elements::Path path) const override;
 
 private:
-    Elements ui_;
+    Ref<DisplayObject> content_;
 };
 
 /// Hands a mediator a view that was made beforehand, and that outlives it.

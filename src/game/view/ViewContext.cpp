@@ -54,11 +54,6 @@ void ViewContext::initialize() {
     dispatcher().dispatchEventAs<ViewContextEvent>(ViewContextEvent::INITIALIZED);
 }
 
-void ViewContext::whenInitialized(const Listener<>& callback) {
-    if (initialized()) return callback();
-    addEventListener(ViewContextEvent::INITIALIZED, {this, [callback] { callback(); }});
-}
-
 Ref<IMediator> ViewContext::load(const Class& type) {
     return mediatorContext_->getObject(type).as<IMediator>();
 }

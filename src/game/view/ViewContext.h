@@ -25,8 +25,6 @@ public:
 
     /// Builds the screens and shows the main one. The assets must have loaded.
     void initialize();
-    /// Calls back at once, or as soon as the views exist.
-    void whenInitialized(const Listener<>& callback);
 
     /// Made, and given its view, on the first request. Empty for a class that is not mapped.
     Ref<IMediator> load(const Class& type);

@@ -1,17 +1,9 @@
 #include "stage/controls/ScreenNavigator.h"
 
 #include "stage/Describing.h"
-#include "stage/Engine.h"
-#include "stage/animation/Tween.h"
 #include "stage/display/Stage.h"
-#include "stage/render/Filters.h"
 
 namespace stage::controls {
-namespace {
-
-constexpr double FADE_SECONDS = 0.25;
-
-}
 
 void ScreenNavigator::describe(Describe<ScreenNavigator>& type) {
     type.base<Container>();
@@ -47,23 +39,15 @@ DisplayObject& ScreenNavigator::showScreen(std::string_view id, const Transition
     const Listener<> done{this, [this, thisSwitch] {
                               if (thisSwitch == switches_ && inTransition_) endTransition();
                           }};
-    transition ? transition(leaving_.get(), *screen, done) : fadeIn(done);
+    if (const Transition& chosen = transition ? transition : transition_)
+        chosen(leaving_.get(), *screen, done);
+    else
+        done();
     return *screen;
-}
-
-void ScreenNavigator::fadeIn(Listener<> done) {
-    active_->setAlpha(0);
-    active_->setFilter(make<render::FlattenFilter>());
-    fade_ = mainClock().tween(*active_, FADE_SECONDS, easing::easeOut).fadeTo(1).onComplete(std::move(done));
 }
 
 void ScreenNavigator::endTransition() {
     inTransition_ = false;
-    if (const Ref<Tween> fade = std::exchange(fade_, nullptr).lock()) {
-        fade->stop();
-        active_->setAlpha(1);
-        active_->setFilter(nullptr);
-    }
     cut(std::exchange(leaving_, nullptr));
     dispatchEventWith(TRANSITION_COMPLETE);
 }

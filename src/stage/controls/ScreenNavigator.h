@@ -7,7 +7,8 @@
 
 namespace stage::controls {
 
-/// Shows one of its screens at a time, at the size of the stage. A screen that is left is kept as it is.
+/// Shows one of its screens at a time, at the size of the stage. A screen that is left is kept as it is. Without a
+/// transition, one screen takes the other's place at once.
 class ScreenNavigator : public Container {
 public:
     static constexpr std::string_view TRANSITION_START = "transitionStart";
@@ -23,9 +24,11 @@ public:
     /// Null for an id that was never added.
     DisplayObject* getScreen(std::string_view id) const;
 
-    /// Fades unless given another transition. One that is still running ends at once, and the screen that is showing
-    /// already stays as it is. Raises an error for an unknown id.
+    /// With the default transition unless given another. One that is still running ends at once, and the screen that
+    /// is showing already stays as it is. Raises an error for an unknown id.
     DisplayObject& showScreen(std::string_view id, const Transition& transition = nullptr);
+    /// For every switch that names none.
+    void setTransition(Transition transition) { transition_ = std::move(transition); }
 
     const std::optional<std::string>& activeScreenID() const { return activeId_; }
     DisplayObject* activeScreen() const { return active_.get(); }
@@ -37,14 +40,13 @@ protected:
 
 private:
     void fitScreen();
-    void fadeIn(Listener<> done);
     void endTransition();
 
     std::map<std::string, Ref<DisplayObject>, std::less<>> screens_;
     std::optional<std::string> activeId_;
     Ref<DisplayObject> active_;
     Ref<DisplayObject> leaving_;
-    Weak<Tween> fade_;
+    Transition transition_;
     bool inTransition_ = false;
     /// Tells a transition that was cut short from the one that is running.
     unsigned switches_ = 0;

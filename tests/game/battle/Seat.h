@@ -31,7 +31,7 @@ struct Seat {
 
     LocationFightManager& clock() const { return get<LocationFightManager>(); }
     LocationLayerProvider& layers() const { return get<LocationLayerProvider>(); }
-    IBattleHand& hand() const { return *get<IBaseBattleScreenMediator>().hand(); }
+    IBattleHand& hand() const { return cast<IBattleHand>(get<IBaseBattleScreenMediator>().target()); }
     DeckQueue& deck() const { return *get<LocationDeckManager>().getUserDeck(); }
     int elixir() const { return get<LocationFightElixirManager>().getElixir(userId()); }
     const std::vector<Ref<LocationGhost>>& ghosts() const { return get<LocationBuildManager>().collection(); }

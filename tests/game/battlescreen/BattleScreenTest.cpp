@@ -1,16 +1,20 @@
 #include "game/view/screens/battle/BattleScreen.h"
 #include "game/configurations/Configuration.h"
 #include "game/locations/LocationModel.h"
+#include "game/locations/fights/LocationFightManager.h"
 #include "game/locations/fights/TowerManagers.h"
 #include "game/locations/fights/info/FightInfo.h"
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/screens/ScreenManager.h"
+#include "game/managers/timers/TimerManager.h"
 #include "game/managers/user/UserManager.h"
+#include "game/modules/fullscreens/FullScreenManager.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/ArenaRecord.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/ViewContext.h"
 #include "game/view/screens/battle/deck/DeckMediator.h"
+#include "game/view/screens/replay/ReplayScreen.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/fightEnd/FightEndWindow.h"
 #include "journeys/support/StagedFight.h"
@@ -83,6 +87,18 @@ protected:
     }
 
     int anyChestId() const { return player->get<ChestRecordMap>().collection().front()->id; }
+
+    /// Checks the result's texts in both languages and shapes, and keeps its screenshots where they are kept.
+    void lookAtResult(const std::string& name) {
+        for (const char* language : {"ru", "en"})
+            for (const host::Size size : {host::Size{768, 1024}, {576, 1024}}) {
+                player->get<LocalizationManager>().setLanguage(language);
+                player->window().resize(size);
+                run(0.1);
+                EXPECT_THAT(player->problemsOnScreen(), ElementsAre()) << language << " " << size.width;
+                player->screenshot(formatString("fight-end-{0}-{1}-{2}", name, language, size.width));
+            }
+    }
 };
 
 TEST_F(BattleScreens, ThePanelShowsEachOpponentAfresh) {
@@ -111,16 +127,63 @@ TEST_F(BattleScreens, ThePanelShowsEachOpponentAfresh) {
         EXPECT_EQ(panel["rating"].visible(), opponent.rated);
         EXPECT_EQ(panel["ratingIcon"].visible(), opponent.rated);
     }
+
+    stageFight([&](Value& info) { info.set("players", Value::array({info["players"][0]})); });
+    EXPECT_EQ(hud().text("user/name").text(), "Old Salt") << "a battle without an opponent leaves the panel";
+    EXPECT_EQ(hud().text("user/clanName").text(), "No clan");
+}
+
+TEST_F(BattleScreens, TheTimerShowsTheTimeLeftOfARunningFight) {
+    stageFight();
+    const auto& fight = location().get<LocationFightManager>();
+    const std::string shown = hud().text("timer/time").text();
+    EXPECT_EQ(shown, player->get<TimerManager>().formatWith(fight.remainingTime()));
+    run(3);
+    EXPECT_NE(hud().text("timer/time").text(), shown);
+    EXPECT_EQ(hud().text("timer/time").text(), player->get<TimerManager>().formatWith(fight.remainingTime()));
 }
 
 TEST_F(BattleScreens, TheEdgeGroupsFollowTheScreensEdges) {
-    stageFight();
-    for (const host::Size size : {host::Size{540, 1024}, {768, 1024}, {1600, 900}}) {
-        player->window().resize(size);
-        run(0.1);
-        EXPECT_NEAR(hud()["left"].localToGlobal().x, 0, 0.01);
-        EXPECT_NEAR(hud()["right"].localToGlobal().x, size.width, 0.01);
-        EXPECT_NEAR(hud().root().bounds().center().x, size.width / 2.0, 1);
+    for (const bool replay : {false, true}) {
+        SCOPED_TRACE(replay);
+        replay ? stageLongReplay() : stageFight();
+        for (const host::Size size : {host::Size{540, 1024}, {768, 1024}, {1600, 900}}) {
+            player->window().resize(size);
+            run(0.1);
+            EXPECT_NEAR(hud()["left"].localToGlobal().x, 0, 0.01);
+            EXPECT_NEAR(hud()["right"].localToGlobal().x, size.width, 0.01);
+            EXPECT_NEAR(hud().root().bounds().center().x, size.width / 2.0, 1);
+        }
+    }
+}
+
+TEST_F(BattleScreens, EachScreenAndBannerFitsItsTextsInBothLanguagesAndShapes) {
+    for (const bool replay : {false, true}) {
+        replay ? stageLongReplay() : stageFight();
+        run(7);
+        // The fight stands still under its banners; the replay plays, and shows so.
+        if (!replay) location().pause();
+        IBattleNotifications& banners = *location().get<IBaseBattleScreenMediator>().notifications();
+        banners.setTimeLeftNotificationText(30);
+        banners.setTimeCounterNotificationText(7);
+        banners.setExtraTimeNotificationNumberText(60);
+        const Container& layer = *banners.splashScreen().parent();
+        for (const char* language : {"ru", "en"})
+            for (const host::Size size : {host::Size{768, 1024}, {576, 1024}}) {
+                player->get<LocalizationManager>().setLanguage(language);
+                player->window().resize(size);
+                run(0.1);
+                const std::string shape = formatString("{0}-{1}", language, size.width);
+                EXPECT_THAT(player->problemsOnScreen(), ElementsAre()) << shape;
+                player->screenshot((replay ? "replay-" : "battle-") + shape);
+                for (const Ref<DisplayObject>& banner : replay ? Container::Children() : layer.children()) {
+                    banner->setVisible(true);
+                    banner->setAlpha(1);
+                    EXPECT_THAT(player->problemsOnScreen(), ElementsAre()) << banner->name() << " " << shape;
+                    player->screenshot(formatString("banner-{0}-{1}", banner->name(), shape));
+                    banner->setVisible(false);
+                }
+            }
     }
 }
 
@@ -174,11 +237,31 @@ TEST_F(BattleScreens, OnlyAPractisedPlayerMayLeaveATrainingFight) {
     run(1);
     tap(hud()["closeButton"]);
     ASSERT_TRUE(windows().isOpen(WindowId::CONFIRMATION));
+    const Elements question = window(WindowId::CONFIRMATION);
+    const auto& words = player->get<LocalizationManager>();
+    EXPECT_EQ(question.text("title").text(), words.localize(Texts::FIGHT_EXIT_UP));
+    EXPECT_EQ(question.text("description").text(), words.localize(Texts::FIGHT_EXIT_TEXT));
+    EXPECT_EQ(question.text("button/title").text(), words.localize(Texts::YES));
     EXPECT_TRUE(requests("stopFight").empty());
-    tap(window(WindowId::CONFIRMATION)["button"]);
+
+    // The request leaves before the main screen shows, and the battle is disposed after that.
+    const auto stopsSent = [] {
+        return std::count_if(tests::logLines().begin(), tests::logLines().end(),
+                             [](const std::string& line) { return line.ends_with("<-OUT-stopFight"); });
+    };
+    const long before = stopsSent();
+    bool stoppedFirst = false, loadedAtMain = false;
+    screens().addEventListener(ScreenEvent::CHANGE, {this, [&] {
+                                                         stoppedFirst = stopsSent() > before;
+                                                         loadedAtMain = loaded();
+                                                     }});
+    tap(question["button"]);
+    EXPECT_TRUE(stoppedFirst);
+    EXPECT_TRUE(loadedAtMain);
     EXPECT_EQ(requests("stopFight").size(), 1u);
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
+    EXPECT_TRUE(heard(Sounds::SOUND_RETURN_SCENE));
 }
 
 /// The battle is paused, so that its driver says nothing and the test speaks to the hand alone.
@@ -308,6 +391,28 @@ TEST_F(Hand, ShowsTheWaitForTheNextCardAndExtraTime) {
     EXPECT_EQ(hud().text("timer/remainingTime").text(), "Extra time");
 }
 
+TEST_F(BattleScreens, TheHandsFullScreenButtonShowsOffAPhoneAndSwitchesFullScreen) {
+    for (const auto& [profile, shown] : {std::pair{host::Profile::Phone, false}, {host::Profile::Desktop, true}}) {
+        if (player) stopClient(*player);
+        if (profile == host::Profile::Phone) {
+            enter();
+        } else {
+            // A desktop asks first which server to play on.
+            player = &startClient({.size = {768, 1024}, .profile = profile});
+            ASSERT_TRUE(player->waitUntilLoaded());
+            player->waitForWindow(WindowId::START_DEBUG);
+            player->tap("startDebug/button");
+            player->waitFor("the login", [&] { return user().initialized(); });
+            player->play(1.5);
+        }
+        stageFight();
+        const DisplayObject& button = hud()["left/fullScreenButton"];
+        ASSERT_EQ(button.visible(), shown);
+        if (shown) tap(button);
+        EXPECT_EQ(player->get<FullScreenManager>().fullScreen(), shown);
+    }
+}
+
 TEST_F(BattleScreens, BannersStartHiddenTakeNoTouchesAndFollowTheLanguage) {
     stageLongReplay();
     IBattleNotifications& banners = *location().get<IBaseBattleScreenMediator>().notifications();
@@ -318,9 +423,12 @@ TEST_F(BattleScreens, BannersStartHiddenTakeNoTouchesAndFollowTheLanguage) {
 
     banners.setExtraTimeNotificationNumberText(60);
     banners.setTimeLeftNotificationText(30);
+    banners.setTimeCounterNotificationText(7);
     player->get<LocalizationManager>().setLanguage("ru");
     EXPECT_EQ(ui.text("extraTimeNotification/numberText").text(), "+60");
     EXPECT_EQ(ui.text("timeLeftNotification/numbersTextShadow").text(), "30");
+    EXPECT_EQ(ui.text("timeCounterNotification/text").text(), "7");
+    EXPECT_EQ(ui.text("timeCounterNotification/textShadow").text(), "7");
     EXPECT_EQ(ui.text("fightNotification/text").text(), "В бой!");
     EXPECT_EQ(ui.text("playersScreen/attackerNameLabel").text(), "Old Salt");
 }
@@ -372,15 +480,16 @@ TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
     EXPECT_EQ(window().text("enemyClanName").text(), "No clan");
     EXPECT_EQ(window().text("trophyContainer/trophyValue").text(), "25");
     EXPECT_EQ(window().text("rewardContainer/rewards/goldContainer/coinsContainer/goldValue").text(), "40");
+    const Ref<ChestRecord> chest = player->get<ChestRecordMap>().getById(anyChestId());
+    const auto& words = player->get<LocalizationManager>();
+    EXPECT_EQ(window().text("rewardContainer/rewards/chestContainer/rewardName").text(), words.localize(chest->name));
+    EXPECT_EQ(window().get<ImageBox>("rewardContainer/rewards/chestContainer/chest").texture(),
+              window().kit().texture(chest->icon));
+    EXPECT_EQ(window().text("VS").text(), words.localize(Texts::VS));
+    EXPECT_EQ(window().text("trophyContainer/trophyText").text(), words.localize(Texts::TROPHIES));
+    EXPECT_EQ(window().text("rewardContainer/rewardText").text(), words.localize(Texts::REWARDS));
     EXPECT_TRUE(heard(Sounds::MUSIC_WIN, Channel::MUSIC));
-    for (const char* language : {"en", "ru"})
-        for (const host::Size size : {host::Size{576, 1024}, {768, 1024}}) {
-            player->get<LocalizationManager>().setLanguage(language);
-            player->window().resize(size);
-            run(0.1);
-            EXPECT_THAT(player->problemsOnScreen(), ElementsAre());
-            player->screenshot(formatString("fight-end-{0}-{1}", language, size.width));
-        }
+    lookAtResult("won");
 
     player->tap(5, 5);
     EXPECT_TRUE(windows().isOpen(WindowId::FIGHT_END));
@@ -423,44 +532,66 @@ TEST_F(BattleScreens, BackOnTheResultLeavesTheBattle) {
 }
 
 TEST_F(BattleScreens, PrizesAndTheTrainingWinDependOnTheKindOfFight) {
+    constexpr int DRAW = -1;
     const struct {
-        int type;
-        bool wins;
-        int gold;
+        const char* name;
+        int type, loser, gold;
         bool trophiesShown, goldShown, chestShown;
         int trainingWins;
     } fights[] = {
-        {FightType::BATTLE, false, 0, true, false, true, 2},    {FightType::BATTLE, true, 9, true, true, true, 3},
-        {FightType::TRAINING, false, 9, false, false, true, 3}, {FightType::TRAINING, true, 9, false, false, true, 4},
-        {FightType::TRAINING, true, 9, false, false, false, 4},
+        {"drawn", FightType::BATTLE, DRAW, 0, true, false, true, 2},
+        {"lost", FightType::BATTLE, BOTTOM, 9, true, true, true, 2},
+        {"ranked", FightType::BATTLE, TOP, 9, true, true, true, 3},
+        {"training-drawn", FightType::TRAINING, DRAW, 9, false, false, true, 3},
+        {"training-won", FightType::TRAINING, TOP, 9, false, false, true, 4},
+        {"practice", FightType::TRAINING, TOP, 9, false, false, false, 4},
     };
     enterWithTrainingWins(2);
     for (const auto& fight : fights) {
-        SCOPED_TRACE(&fight - fights);
+        SCOPED_TRACE(fight.name);
         stageFightOfType(fight.type);
         EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END)) << "the last result went with its battle";
-        if (fight.wins) skirmish->surrender(TOP);
+        if (fight.loser != DRAW) skirmish->surrender(fight.loser);
         run(0.3);
         finish(-3, fight.gold, anyChestId());
+        if (std::getenv("GULLHAVEN_SCREENSHOTS")) lookAtResult(fight.name);
 
         const Elements rewards = window().at("rewardContainer/rewards");
         EXPECT_EQ(window()["trophyContainer"].visible(), fight.trophiesShown);
         EXPECT_EQ(rewards["goldContainer"].visible(), fight.goldShown);
         EXPECT_EQ(rewards["chestContainer"].visible(), fight.chestShown);
         EXPECT_EQ(window()["rewardContainer"].visible(), fight.chestShown);
-        EXPECT_EQ(heard(Sounds::MUSIC_LOOSE, Channel::MUSIC), !fight.wins);
+        EXPECT_EQ(heard(Sounds::MUSIC_LOOSE, Channel::MUSIC), fight.loser != TOP);
         EXPECT_EQ(user().trainingCountWin(), fight.trainingWins);
     }
 }
 
 TEST_F(BattleScreens, AWonReplayBringsNeitherPrizesNorATrainingWin) {
     enterWithTrainingWins(2);
-    stageReplay(2, [&] { skirmish->surrender(TOP); });
-    ASSERT_TRUE(runUntil([&] { return windows().isOpen(WindowId::FIGHT_END); }));
-    EXPECT_TRUE(window()["playerStarContainer/starBlueCenter"].saturated());
-    EXPECT_FALSE(window()["trophyContainer"].visible());
-    EXPECT_FALSE(window()["rewardContainer"].visible());
-    EXPECT_EQ(user().trainingCountWin(), 2);
+    for (const bool ofOthers : {false, true}) {
+        SCOPED_TRACE(ofOthers);
+        stageReplay(
+            2, [&] { skirmish->surrender(TOP); }, ofOthers);
+        ASSERT_TRUE(runUntil([&] { return windows().isOpen(WindowId::FIGHT_END); }));
+        EXPECT_TRUE(window()["playerStarContainer/starBlueCenter"].saturated());
+        EXPECT_FALSE(window()["trophyContainer"].visible());
+        EXPECT_FALSE(window()["rewardContainer"].visible());
+        EXPECT_EQ(user().trainingCountWin(), 2);
+        EXPECT_EQ(heard(Sounds::MUSIC_WIN, Channel::MUSIC), !ofOthers) << "music only for the user's own fight";
+        EXPECT_FALSE(heard(Sounds::MUSIC_LOOSE, Channel::MUSIC));
+    }
+}
+
+// A lost connection disposes of the battle behind its result. The result goes too: left up, it would cover the
+// battle loaded next, the first fight that the tutorial asks for again at the next log-in, and its close button would
+// end that battle.
+TEST_F(BattleScreens, AResultGoesWhenALostConnectionTakesItsBattle) {
+    stageFight();
+    finish();
+    stopServer();
+    ASSERT_TRUE(player->playUntil([&] { return !loaded(); }));
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
+    EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
 }
 
 TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachOpening) {
@@ -496,9 +627,23 @@ TEST_F(BattleScreens, AResultWithoutItsBattleDoesNotOpen) {
 }
 
 TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
+    enter();
+    screens().showScreen(ScreenId::BATTLE_REPLAY);
+    run(1);
+    const Elements buttons = hud().at("left");
+    tap(buttons["speedButton"]);
+    tap(buttons["playPauseButton"]);
+    EXPECT_EQ(buttons.text("speedButton/title").text(), "x1") << "no battle yet";
+    EXPECT_TRUE(buttons["playPauseButton/play"].visible());
+
     stageLongReplay();
     ASSERT_EQ(screens().activeScreenID(), ScreenId::BATTLE_REPLAY);
-    const Elements buttons = hud().at("left");
+    const auto& view = cast<ReplayScreenView>(*screens().activeScreen());
+    const int top = view.numChildren() - 1;
+    EXPECT_EQ(view.getChildIndex(*view.notifications()), top);
+    EXPECT_EQ(view.getChildIndex(*view.deck()), top - 1);
+    EXPECT_EQ(view.getChildIndex(*view.content()), top - 2) << "the battlefield lies under both layers";
+
     std::vector<std::string> titles;
     for (int i = 0; i < 5; ++i) {
         tap(buttons["speedButton"]);

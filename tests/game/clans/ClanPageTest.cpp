@@ -4,6 +4,7 @@
 #include "game/records/DesignationRecord.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
 #include "game/view/screens/main/ui/clans/clanList/ClanListMediator.h"
@@ -11,6 +12,7 @@
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "server/world/World.h"
+#include "stage/controls/ScrollPane.h"
 #include "stage/controls/TextEntry.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
@@ -31,6 +33,11 @@ protected:
     void tapTimes(Player::Path path, int times) {
         for (int i = 0; i < times; ++i)
             player.tap(path);
+    }
+
+    static std::ptrdiff_t sounds() {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.ends_with("] sound_select_item"); });
     }
 
     void pickRegion(Player::Path button, std::string_view name) {
@@ -78,7 +85,7 @@ TEST_F(ClanPage, EachTabShowsItsSubPageAndEveryUpdateGoesBackToTheFirst) {
     const auto looks = [&] {
         std::string on;
         for (const char* tab : {"tabLeftBox/tabLeftOnBox", "tabMiddleBox/tabMiddleOnBox", "tabRightBox/tabRightOnBox"})
-            on += view.ui().at("tabBox")[tab].visible() ? "1" : "0";
+            on += contentLayout(view).at("tabBox")[tab].visible() ? "1" : "0";
         return on;
     };
     EXPECT_EQ(&page.state(), &ClanScreenState::CLAN_LIST);
@@ -250,6 +257,11 @@ TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
     EXPECT_EQ(player.text("membersBox"), "Members | 9 | to | 10");
     player.tap("clanPointsBox/buttonRight");
     player.tap("iCanJoinBox/joinButton");
+    player.tap("selectButton");
+    player.waitForWindow(WindowId::CLAN_LOCATIONS);
+    player.pressBack();
+    player.play(0.5);
+    EXPECT_EQ(player.text("advancedSearchOnBox/selectLocationBox/valueLabel"), "Seven Seas") << "nothing was chosen";
     pickRegion("selectButton", "Asia");
     player.tap("searchButtonBox");
     EXPECT_EQ(lastRequest("clansSearch"), R"({"text":"","advanced":{"minMembers":9,"maxMembers":10,"minRating":100,)"
@@ -264,6 +276,23 @@ TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
     EXPECT_EQ(player.findAll("spriteBox/itemBox").size(), 5u);
     player.tap("showButtonBox");
     look(player, "page-filter");
+
+    // Lower down, the list still ends where the page does, so that its last row can be reached.
+    auto& list = cast<ScrollPane>(player.element("scrollContainer"));
+    EXPECT_EQ(list.y(), ClanSearchMediator::ADVANCE_Y);
+    Value many = Value::array();
+    for (int id = 1; id <= 30; ++id)
+        many.push(Value::map().set("id", id).set("name", "Crew " + std::to_string(id)));
+    player.receive(toJson(Value::map().set("clans", Value::map().set("items", many))));
+    player.step();
+    list.setVerticalScrollPosition(list.maxVerticalScrollPosition());
+    player.play(0.5);
+    player.tap(*player.findAll("spriteBox/itemBox").back());
+    player.waitForWindow(WindowId::CLAN_INFO);
+    EXPECT_EQ(player.get<WindowsManager>().getWindow(WindowId::CLAN_INFO)->data<ClanInfoWindowData>()->id, 30);
+    player.pressBack();
+    player.play(0.5);
+
     player.receive(R"({"clans": {"items": []}})");
     EXPECT_FALSE(player.find("spriteBox/itemBox"));
     look(player, "page-none-found");
@@ -273,10 +302,6 @@ TEST_F(ClanPage, SearchesWithTheFilterOnlyWhileItsPanelIsOpen) {
 }
 
 TEST_F(ClanPage, AMemberBoundThatPushesTheOtherStepsItWithItsOwnSound) {
-    const auto sounds = [] {
-        return std::count_if(logLines().begin(), logLines().end(),
-                             [](const std::string& line) { return line.ends_with("] sound_select_item"); });
-    };
     player.tap("tabRightBox");
     player.tap("showButtonBox");
     tapTimes("membersBox/toCountBox/buttonLeft", 29);
@@ -330,19 +355,28 @@ TEST_F(ClanPage, TheSearchViewWritesItsValuesAndLooksAndADisposedPageSearchesNoM
         (view.*set)(37);
         EXPECT_EQ((view.*label)().text(), "37");
     }
-    const std::pair<void (View::*)(bool) const, Player::Path> looks[] = {
-        {&View::setMembersFromCountButtonLeft, "membersBox/fromCountBox/buttonLeft"},
-        {&View::setMembersFromCountButtonRight, "membersBox/fromCountBox/buttonRight"},
-        {&View::setMembersToCountButtonLeft, "membersBox/toCountBox/buttonLeft"},
-        {&View::setMembersToCountButtonRight, "membersBox/toCountBox/buttonRight"},
-        {&View::setClanPointsFromCountButtonLeft, "clanPointsBox/fromCountBox/buttonLeft"},
-        {&View::setClanPointsFromCountButtonRight, "clanPointsBox/fromCountBox/buttonRight"},
+    const struct {
+        void (View::*set)(bool) const;
+        DisplayObject& (View::*button)() const;
+        Player::Path path;
+    } looks[] = {
+        {&View::setMembersFromCountButtonLeft, &View::membersFromCountButtonLeft, "membersBox/fromCountBox/buttonLeft"},
+        {&View::setMembersFromCountButtonRight, &View::membersFromCountButtonRight,
+         "membersBox/fromCountBox/buttonRight"},
+        {&View::setMembersToCountButtonLeft, &View::membersToCountButtonLeft, "membersBox/toCountBox/buttonLeft"},
+        {&View::setMembersToCountButtonRight, &View::membersToCountButtonRight, "membersBox/toCountBox/buttonRight"},
+        {&View::setClanPointsFromCountButtonLeft, &View::clanPointsFromCountButtonLeft,
+         "clanPointsBox/fromCountBox/buttonLeft"},
+        {&View::setClanPointsFromCountButtonRight, &View::clanPointsFromCountButtonRight,
+         "clanPointsBox/fromCountBox/buttonRight"},
     };
-    for (const auto& [set, button] : looks)
+    for (const auto& [set, button, path] : looks) {
+        EXPECT_EQ(&(view.*button)(), &view.advancedSearchOnBox()[path]) << path;
         for (const bool normal : {false, true}) {
             (view.*set)(normal);
-            EXPECT_EQ(view.advancedSearchOnBox()[button].saturated(), normal) << button;
+            EXPECT_EQ((view.*button)().saturated(), normal) << path;
         }
+    }
 
     view.setInputString("Gulls");
     EXPECT_EQ(view.inputString(), "Gulls");
@@ -365,8 +399,10 @@ TEST_F(ClanPage, TheSearchTextHoldsThePagerAndReadsAsNothingWhenItIsTheHint) {
     player.tap("tabRightBox");
     const std::string hint = player.get<LocalizationManager>().localize(Texts::CLANS_CREATE_CLANNAME_HOLDER);
     EXPECT_EQ(player.text("inputBox/inputText"), hint) << "the hint is the input's own text";
+    const auto before = sounds();
     player.tap("inputBox/inputText");
     EXPECT_EQ(player.text("inputBox/inputText"), "");
+    EXPECT_EQ(sounds(), before + 1);
     swipe();
     EXPECT_EQ(page(), "clan");
     player.type(hint);

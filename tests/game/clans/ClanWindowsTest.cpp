@@ -5,9 +5,12 @@
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
 #include "game/records/DesignationRecord.h"
+#include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/clanEdit/ClanEditWindow.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/TextLabel.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -154,7 +157,50 @@ TEST_F(ClanWindows, MedalsGoToTheFirstThreeAndAMemberLeadsBackToAWindowWithABack
     EXPECT_EQ(buttons(), "leave ") << "at once, before the clan is described again";
 }
 
-TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
+TEST_F(ClanWindows, OnlyACoLeaderOrTheLeaderMayEditTheOwnClan) {
+    openClan(JOLLY_GULLS);
+    const std::pair<int, const char*> cases[] = {{1, "leave "}, {2, "leave "}, {3, "leave edit "}, {4, "leave edit "}};
+    for (const auto& [status, shown] : cases) {
+        player.receive(formatString(R"({"userClanInfo": {"id": {0}, "status": {1}}})", JOLLY_GULLS, status));
+        EXPECT_EQ(buttons(), shown) << "status " << status;
+    }
+}
+
+TEST_F(ClanWindows, TheTrophyStandsBeforeTheScoreAndClosingEmptiesTheFields) {
+    openClan(JOLLY_GULLS);
+    for (const char* score : {"7", "1234567"}) {
+        player.receive(
+            formatString(R"({"clanInfo": {"id": {0}, "name": "Score", "rating": "{1}"}})", JOLLY_GULLS, score));
+        const auto& value = cast<TextLabel>(player.element("clanScoreValue"));
+        const DisplayObject& trophy = player.element("trophy_icon");
+        EXPECT_EQ(value.text(), score);
+        EXPECT_NEAR(value.x() + value.textBounds().right(), value.x() + value.width(), 2) << "right-aligned";
+        EXPECT_NEAR(trophy.x() + trophy.width() + 16, value.x() + value.textBounds().x, 0.01) << score;
+    }
+
+    player.tap("clanInfo/header/closeButton");
+    ASSERT_FALSE(player.isOpen(WindowId::CLAN_INFO));
+    const Elements& fields = player.get<WindowsManager>().getWindow(WindowId::CLAN_INFO)->ui();
+    for (const char* field : {"clanTitle", "clanDescription", "membersCountValue", "clanScoreValue",
+                              "clanDonationsValue", "clanTypeValue", "requiredTrophiesValue", "clanLocationValue"})
+        EXPECT_EQ(fields.text(std::string("content/") + field).text(), "") << field;
+    EXPECT_FALSE(fields["content/joinButton"].visible() || fields["content/leaveButton"].visible());
+}
+
+TEST_F(ClanWindows, UntilTheNextClanIsDescribedTheLastOnesRowsTakeNoTaps) {
+    openClan(JOLLY_GULLS);
+    const Point row = Player::centreOf(*player.findAll("clanInfo/scroll/userName").front());
+    player.tap("clanInfo/header/closeButton");
+    // The server has no answer for this one.
+    const ExpectedError refused{"no such clan", true};
+    open(player, WindowId::CLAN_INFO, make<ClanInfoWindowData>(0, false));
+    player.tap(row.x, row.y);
+    player.play(0.5);
+    EXPECT_FALSE(player.isOpen(WindowId::PLAYER_PROFILE)) << "a member of the clan shown before";
+    EXPECT_TRUE(player.isOpen(WindowId::CLAN_INFO));
+}
+
+TEST_F(ClanWindows, EditsSurviveAPickerAndOnlyThePicksSurviveAClosedWindow) {
     openClan(foundClan(player));
     EXPECT_EQ(buttons(), "leave edit ");
     look(player, "info-own");
@@ -178,15 +224,85 @@ TEST_F(ClanWindows, EditsSurviveAPickerButNotAClosedWindow) {
     edit();
     look(player, "edit");
     tapInto("clanEdit/closeButton", WindowId::CLAN_INFO);
+    EXPECT_EQ(lastRequest("clanUpdate"), "none") << "closing sends nothing";
     tapInto("editButton", WindowId::CLAN_EDIT);
     tapInto("applyButton", WindowId::CLAN_INFO);
-    EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"badge_9","joinType":0,"requiredRating":0,"location":"europe",)"
+    EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"badge_2","joinType":0,"requiredRating":0,"location":"asia",)"
                                          R"("description":"We keep the lanterns lit."})");
     edit();
     tapInto("applyButton", WindowId::CLAN_INFO);
     EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"badge_2","joinType":2,"requiredRating":100,"location":"asia",)"
                                          R"("description":"We keep the lanterns lit. Ahoy"})");
     waitForText(player, "clanTypeValue", "Closed");
+}
+
+TEST_F(ClanWindows, TheEmblemAndRegionHeldGiveWayToAnotherClansAndToAChangeMadeSince) {
+    const auto openEdit = [&](std::string_view record) {
+        if (player.isOpen(WindowId::CLAN_EDIT)) player.tap("clanEdit/closeButton");
+        player.receive(record);
+        open(player, WindowId::CLAN_EDIT, make<ClanEditorWindowData>());
+    };
+    const auto emblem = [&] {
+        return cast<ImageBox>(player.element("clanEdit/selectBadgeBox/icon_clan_gerb")).texture();
+    };
+    const auto& clans = player.get<ClanManager>();
+
+    const std::string_view first = R"({"clanInfo": {"id": 9, "icon": "flag_3", "location": "asia"}})";
+    openEdit(first);
+    tapInto("clanEdit/selectBadgeBox/buttonBox", WindowId::CLAN_BADGE);
+    player.tap(*player.findAll("clanBadge/box/icon").at(1)->parent());
+    player.waitForWindow(WindowId::CLAN_EDIT);
+    player.tap("clanEdit/closeButton");
+    openEdit(first);
+    EXPECT_EQ(emblem(), clans.getClanGerb("badge_2")) << "a pick stays over the same stored emblem";
+
+    openEdit(R"({"clanInfo": {"id": 12, "icon": "flag_7", "location": "europe", "requiredRating": 5000}})");
+    EXPECT_EQ(emblem(), clans.getClanGerb("flag_7"));
+    player.tap("applyButton");
+    EXPECT_EQ(lastRequest("clanUpdate"), R"({"icon":"flag_7","joinType":0,"requiredRating":3000,"location":"europe",)"
+                                         R"("description":""})")
+        << "another clan keeps its own emblem and region, and the trophies held are cut to the most";
+
+    openEdit(R"({"clanInfo": {"id": 12, "icon": "flag_8", "location": "asia"}})");
+    EXPECT_EQ(emblem(), clans.getClanGerb("flag_8")) << "changed since by another leader";
+    EXPECT_EQ(player.text("clanEdit/selectLocationBox/valueLabel"), "Asia");
+}
+
+TEST_F(ClanWindows, ThePickersMarkTheRegionHeldAndCloseWithoutAChoice) {
+    player.receive(R"({"clanInfo": {"id": 9, "location": "europe"}})");
+    open(player, WindowId::CLAN_EDIT, make<ClanEditorWindowData>());
+    tapInto("clanEdit/selectLocationBox/buttonBox", WindowId::CLAN_LOCATIONS);
+    ASSERT_EQ(player.findAll("clanLocations/selection").size(), 1u);
+    const Container& marked = *player.findAll("clanLocations/selection").at(0)->parent();
+    EXPECT_EQ(cast<TextLabel>(*marked.getChildByName("text")).text(), "Europe");
+    tapInto("clanLocations/closeButton", WindowId::CLAN_EDIT);
+    EXPECT_EQ(player.text("clanEdit/selectLocationBox/valueLabel"), "Europe");
+
+    std::vector<const DisplayObject*> cells;
+    for (int opening = 0; opening < 2; ++opening) {
+        tapInto("clanEdit/selectBadgeBox/buttonBox", WindowId::CLAN_BADGE);
+        std::vector<const DisplayObject*> shown;
+        for (const Ref<DisplayObject>& cell : cast<Container>(player.element("clanBadge/box")).children())
+            shown.push_back(cell.get());
+        EXPECT_EQ(shown.size(), 123u);
+        if (opening) EXPECT_EQ(shown, cells) << "the same cells in the same order";
+        cells = shown;
+        tapInto("clanBadge/closeButton", WindowId::CLAN_EDIT);
+    }
+    player.tap("applyButton");
+    EXPECT_THAT(lastRequest("clanUpdate"),
+                HasSubstr(R"("icon":"icon_clan_gerb","joinType":0,"requiredRating":0,"location":"europe")"));
+
+    // A region that the list does not have, and then no list.
+    player.receive(R"({"clanInfo": {"id": 10, "location": "atlantis"}})");
+    open(player, WindowId::CLAN_EDIT, make<ClanEditorWindowData>());
+    tapInto("clanEdit/selectLocationBox/buttonBox", WindowId::CLAN_LOCATIONS);
+    EXPECT_TRUE(player.findAll("clanLocations/selection").empty());
+    EXPECT_FALSE(player.findAll("clanLocations/text").empty());
+    tapInto("clanLocations/closeButton", WindowId::CLAN_EDIT);
+    player.get<ClanManager>().parse({});
+    tapInto("clanEdit/selectLocationBox/buttonBox", WindowId::CLAN_LOCATIONS);
+    EXPECT_EQ(cast<Container>(player.element("clanLocations/box")).numChildren(), 0);
 }
 
 TEST_F(ClanWindows, SteppersWrapOrStopAtTheirEndsAndAStoredValueAboveTheMostIsShownAsStored) {

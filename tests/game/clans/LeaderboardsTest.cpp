@@ -1,8 +1,13 @@
 #include "game/clans/ClanJourney.h"
+#include "game/view/kit/ViewKit.h"
 #include "game/view/waiting/WaitingManager.h"
+#include "game/view/windows/top/TopComponents.h"
 #include "game/view/windows/top/TopRows.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/display/SpriteBox.h"
+#include "stage/display/TextureBoxes.h"
+#include "stage/text/TextLabel.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -36,6 +41,37 @@ protected:
         for (const Ref<DisplayObject>& child : cast<SpriteBox>(player.element(scroll + "/box")).children())
             if (child->name() != "topTreeContainer" && child->name() != "top3Players") rows.push_back(child.get());
         return rows;
+    }
+
+    /// What a row shows of its parts that are seen, in the row's order: "position=1. first ...".
+    static std::string shown(const DisplayObject* row, std::initializer_list<const char*> parts) {
+        std::string seen;
+        for (const char* name : parts) {
+            const DisplayObject* part = cast<Container>(*row).getChildByName(name);
+            if (!part || !part->visible()) continue;
+            seen += seen.empty() ? "" : " ";
+            seen += name;
+            if (const auto* label = as<TextLabel>(part)) seen += "=" + label->text();
+        }
+        return seen;
+    }
+
+    static Ref<Texture> emblemOf(const DisplayObject* row) {
+        return cast<ImageBox>(*cast<Container>(*row).getChildByName("top_gerb")).texture();
+    }
+
+    Ref<Texture> texture(std::string_view name) { return player.get<ClanManager>().getClanGerb(name); }
+
+    /// The spinner over that part turns, or fades in or out.
+    static bool spinning(const Container& part) {
+        for (const Ref<DisplayObject>& child : part.children())
+            if (as<WaitingTimer>(child.get())) return true;
+        return false;
+    }
+
+    static size_t soundsSoFar() {
+        return size_t(std::count_if(logLines().begin(), logLines().end(),
+                                    [](const std::string& line) { return line.ends_with("] sound_select_item"); }));
     }
 
     void tapAtOnce(Player::Path button) {
@@ -119,9 +155,9 @@ TEST_F(Leaderboards, TwoListsThatComeTogetherAreBothBuilt) {
     player.tap("globalButton");
     player.play(1);
     EXPECT_EQ(rowsIn("globalScroll"), 100);
-    EXPECT_LT(player.findAll("globalScroll/arrowDown").size(), 12u);
     EXPECT_EQ(player.text("globalScroll/ratingChange"), "12");
     EXPECT_EQ(player.text("globalScroll/clanName"), "No clan");
+    EXPECT_TRUE(player.findAll("globalScroll/selection").empty()) << "a player in no clan has none of them";
 }
 
 TEST_F(Leaderboards, TheGlobalAndLocalListsShareTheirSpareRowsAndEachFillStartsAtTheTop) {
@@ -180,9 +216,149 @@ TEST_F(Leaderboards, LastSeasonsListWaitsUnderTheSpinnerAtEveryOpening) {
     }
 }
 
+TEST_F(Leaderboards, PlayerRowsNumberEveryPlaceShowTheClanAndLeadToTheProfile) {
+    const std::string global = "globalLocalContainer/usersScroll";
+    const int me = player.get<UserManager>().id;
+    // Answered before the server gets a word in, which then changes nothing.
+    const auto answer = [&](const std::string& first) {
+        player.get<WindowsManager>().open(WindowId::TOP);
+        player.receive(
+            formatString(R"({"top": {"ratingType": 0, "users": [{0}, {"userId": {1}, "position": 2},)"
+                         R"({"userId": 903, "position": 3, "ratingChange": -2}, {"userId": 904, "position": 4}]}})",
+                         first, me));
+        player.receive(users(0, true, 1));
+        player.play(1);
+        return rowsOf(global);
+    };
+    const std::initializer_list<const char*> place = {"position", "first", "second", "third", "selection"};
+
+    std::vector<const DisplayObject*> rows =
+        answer(R"({"userId": 901, "position": 1, "name": "Ann", "ratingChange": 7,)"
+               R"("clanInfo": {"id": 3, "name": "The Jolly Gulls", "icon": "badge_5"}})");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(shown(rows[0], place), "position=1. first");
+    EXPECT_EQ(shown(rows[1], place), "position=2. second selection");
+    EXPECT_EQ(shown(rows[2], place), "position=3. third");
+    EXPECT_EQ(shown(rows[3], place), "position=4.");
+    EXPECT_EQ(shown(rows[0], {"clanName", "ratingChange", "arrowUp"}),
+              "clanName=The Jolly Gulls ratingChange=7 arrowUp");
+    EXPECT_EQ(emblemOf(rows[0]), texture("badge_5"));
+    EXPECT_EQ(shown(rows[1], {"clanName", "ratingChange", "ratingEqually"}), "clanName=No clan ratingEqually");
+    EXPECT_EQ(emblemOf(rows[1]), texture("icon_clan_gerb"));
+    look(player, "top-places");
+
+    // The same rows again, for other players. An emblem of a name without a picture is not the one shown before.
+    player.tap("top/closeButton");
+    rows = answer(R"({"userId": 905, "position": 5, "clanInfo": {"id": 4, "name": "Newcomers", "icon": "badge_999"}})");
+    EXPECT_EQ(shown(rows[0], place), "position=5.") << "the medal of the first place has gone";
+    EXPECT_EQ(emblemOf(rows[0]), texture("icon_clan_gerb"));
+
+    asked();
+    player.tap(*rows[1]);
+    player.waitForWindow(WindowId::PLAYER_PROFILE);
+    EXPECT_THAT(lastRequest("getStats"), HasSubstr(formatString(R"("userId":{0})", me)));
+    player.tap("playerProfile/closeButton");
+    player.waitForWindow(WindowId::TOP);
+    EXPECT_EQ(asked(), "0 0p ") << "each list again, now that the players' tab stays selected";
+}
+
+TEST_F(Leaderboards, ClanRowsMarkThePlayersClanCountItsMembersAndWaitOutAnAnswerWithoutAList) {
+    join(player, JOLLY_GULLS);
+    open(player, WindowId::TOP);
+    player.play(0.5);
+    tapAtOnce("buttonClans");
+    player.receive(formatString(
+        R"({"top": {"ratingType": 1, "clans": [{"id": {0}, "position": 1, "name": "The Jolly Gulls", "ratingChange": 5},)"
+        R"({"id": 7, "position": 2, "name": "", "icon": "flag_2", "membersCount": 37}, {"id": 8, "position": 4}]}})",
+        JOLLY_GULLS));
+    player.play(1);
+    const std::vector<const DisplayObject*> rows = rowsOf("globalScroll");
+    ASSERT_EQ(rows.size(), 3u);
+    const std::initializer_list<const char*> parts = {"position",  "first",     "second",       "third",
+                                                      "selection", "clanName",  "membersCount", "ratingChange",
+                                                      "arrowUp",   "arrowDown", "ratingEqually"};
+    EXPECT_EQ(shown(rows[0], parts),
+              "position=1. first selection clanName=The Jolly .. membersCount=0/50 ratingChange=5 arrowUp");
+    EXPECT_EQ(shown(rows[1], parts), "position=2. second clanName= membersCount=37/50 ratingEqually")
+        << "an empty name is a name";
+    EXPECT_EQ(shown(rows[2], parts), "position=4. clanName=No clan membersCount=0/50 ratingEqually");
+    EXPECT_EQ(emblemOf(rows[0]), texture("icon_clan_gerb"));
+    EXPECT_EQ(emblemOf(rows[1]), texture("flag_2"));
+    EXPECT_EQ(player.text("clanContainer/members"), player.get<LocalizationManager>().localize(Texts::MEMBERS));
+    look(player, "top-clan-places");
+
+    const auto& page = cast<Container>(player.element("clanContainer"));
+    tapAtOnce("localButton");
+    player.receive(R"({"top": {"ratingType": 3}})");
+    player.play(1);
+    EXPECT_FALSE(player.find("localScroll"));
+    EXPECT_TRUE(spinning(page)) << "an answer without a list leaves the list waiting";
+    asked();
+    player.tap("buttonUsers");
+    player.play(1);
+    EXPECT_FALSE(spinning(page)) << "leaving the tab";
+    player.tap("buttonClans");
+    EXPECT_EQ(asked(), "") << "the global clans have come in this opening";
+    EXPECT_EQ(rowsOf("globalScroll"), rows);
+}
+
+TEST_F(Leaderboards, EveryTapSoundsOnceAndTheSideAlreadyChosenAnswersAgain) {
+    open(player, WindowId::TOP);
+    player.play(1);
+    asked();
+    const std::pair<Player::Path, const char*> taps[] = {
+        {"buttonUsers", "the tab already selected"},
+        {"globalButton", "the side already chosen"},
+        {"top/viewButton", "last season"},
+        {"top/backButton", "back to this season"},
+        {"buttonFriends", "the friends"},
+        {"buttonClans", "another tab"},
+        {"localButton", "the other side"},
+    };
+    for (const auto& [button, what] : taps) {
+        const size_t before = soundsSoFar();
+        player.tap(button);
+        player.step();
+        EXPECT_EQ(soundsSoFar() - before, 1u) << what;
+        if (std::string_view(button) != "globalButton") continue;
+        EXPECT_LT(rowsOf("globalLocalContainer/usersScroll").at(0)->alpha(), 1) << "fades in again: " << what;
+        EXPECT_EQ(asked(), "") << what;
+    }
+}
+
+TEST_F(Leaderboards, TheSwitchHandsOutItsButtonsAndCaptionsAndAnswersEveryTap) {
+    ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
+    const Elements window = kit.build(LayoutEmbeds::WINDOW_TOP);
+    player.engine().stage().insert(&window.root());
+    const Elements box = window.at("globlLocalPlayers");
+    const auto component = make<LocalGlobalButtonComponent>(box);
+    const std::tuple<const DisplayObject&, const DisplayObject&> parts[] = {
+        {component->globalButton(), box["globalButton"]},
+        {component->localButton(), box["localButton"]},
+        {component->globalButtonTitle(), box["globalButton/title"]},
+        {component->localButtonTitle(), box["localButton/title"]},
+    };
+    for (const auto& [given, named] : parts)
+        EXPECT_EQ(&given, &named) << named.name();
+
+    std::string heard;
+    const auto token = make<Object>();
+    for (const std::string_view side : {LocalGlobalButtonComponent::GLOBAL, LocalGlobalButtonComponent::LOCAL})
+        component->addEventListener(side, {token.get(), [&heard, side] { heard += std::string(side) + " "; }});
+    for (const DisplayObject* button :
+         {&component->localButton(), &component->localButton(), &component->globalButton()})
+        player.tap(*button);
+    EXPECT_EQ(heard, "local local global ");
+    EXPECT_TRUE(box["globalButton/select"].visible() && !box["localButton/select"].visible());
+    window.root().cutFromParent();
+}
+
 TEST(ClanTopRow, CutsLongNamesAndStandsInForNone) {
-    const std::tuple<std::optional<std::string>, const char*> cases[] = {
-        {"Lanternist", "Lanternist"}, {"Lanternists", "Lanternist.."}, {"Штормовики!", "Штормовики.."}, {{}, "none"}};
+    const std::tuple<std::optional<std::string>, const char*> cases[] = {{"Lanternist", "Lanternist"},
+                                                                         {"Lanternists", "Lanternist.."},
+                                                                         {"Штормовики!", "Штормовики.."},
+                                                                         {"", ""},
+                                                                         {{}, "none"}};
     for (const auto& [name, shown] : cases)
         EXPECT_EQ(ClanTopPlaceholder::trim(name, 10, "..", "none"), shown);
 }

@@ -1,4 +1,5 @@
 #include "game/clans/ClanJourney.h"
+#include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/view/windows/playerProfile/PlayerProfileData.h"
 #include "stage/controls/ScrollPane.h"
@@ -156,6 +157,63 @@ TEST_F(PlayerProfile, LaysTheDeckOutInTwoCentredRowsInTileOrder) {
     }
 }
 
+TEST_F(PlayerProfile, ShowsTheStatisticsAndBothTowersAtThePlayersLevel) {
+    CardRecord *king = nullptr, *side = nullptr;
+    for (const Ref<CardRecord>& card : player.get<CardRecordMap>().collection()) {
+        if (!king && card->vantorTowerType == 2) king = card.get();
+        if (!side && card->vantorTowerType == 1) side = card.get();
+    }
+    ASSERT_TRUE(king && side);
+    king->attackSpeed = 1500;
+    king->attackRange = 750;
+    side->attackSpeed = 800;
+    side->attackRange = 725;
+    openProfile(5);
+    for (const int level : {2, king->getMaxLevel() + 3}) {
+        const Value shown = Value::map().set("id", 5).set("level", level).set("rating", 2345);
+        player.receive(toJson(Value::map().set("stats", Value::map()
+                                                            .set("userInfo", shown)
+                                                            .set("wins", 12)
+                                                            .set("wins3crowns", 3)
+                                                            .set("maxRating", 2400)
+                                                            .set("cardsFound", 40)
+                                                            .set("cardsDonated", 77))));
+        player.play(0.1);
+        EXPECT_EQ(player.text("winValue") + " " + player.text("winTreeValue") + " " + player.text("maxTrophyValue") +
+                      " " + player.text("findCadValue") + " " + player.text("totalDonatValue"),
+                  "12 3 2400 40 77");
+        const int arena = player.get<ArenaRecordMap>().getByRating(2345)->level;
+        EXPECT_EQ(player.text("arenaName"), "Arena " + std::to_string(arena));
+        cast<ScrollPane>(player.element("playerProfile/scrollContainer")).setVerticalScrollPosition(1000);
+        // Past the last level, the last level's values.
+        const CardLevelRecord &kingAt = king->getLevel(level), &sideAt = side->getLevel(level);
+        std::string towers;
+        for (const char* field : {"playerLevel", "hitpointValue", "damageValue", "hitSpeedValue", "rangeValue",
+                                  "hitpointArenaValue", "damageArenaValue", "hitSpeedArenaValue", "rangeArenaValue"})
+            towers += player.text(std::string("towerContainer/") + field) + " ";
+        EXPECT_EQ(towers, formatString("{0} {1} {2} 1.5s 7.5 {3} {4} 0.8s 7.25 ", level, kingAt.hp, kingAt.damage,
+                                       sideAt.hp, sideAt.damage));
+        cast<ScrollPane>(player.element("playerProfile/scrollContainer")).setVerticalScrollPosition(0);
+    }
+}
+
+TEST_F(PlayerProfile, UntilTheNextPlayerIsDescribedTheLastOnesDeckTakesNoTaps) {
+    int card = 0;
+    for (const Ref<CardRecord>& record : player.get<CardRecordMap>().collection())
+        if (!record->hide && record->vantorTowerType == 0) card = record->id;
+    openProfile(5);
+    player.receive(formatString(R"({"stats": {"userInfo": {"id": 5}, "fightDeck": [{"id": {0}, "level": 2}]}})", card));
+    player.play(1);
+    const Point tile = Player::centreOf(player.element("card0"));
+    player.tap("playerProfile/closeButton");
+    // The server does not answer for a player that it does not know.
+    openProfile(4000);
+    player.tap(tile.x, tile.y);
+    player.play(0.5);
+    EXPECT_FALSE(player.isOpen(WindowId::INFO)) << "a card of the player shown before";
+    EXPECT_TRUE(player.isOpen(WindowId::PLAYER_PROFILE));
+}
+
 TEST_F(PlayerProfile, LeadsToItsClanAndBack) {
     join(player, JOLLY_GULLS);
     open(player, WindowId::PLAYER_PROFILE);
@@ -172,6 +230,11 @@ TEST_F(PlayerProfile, LeadsToItsClanAndBack) {
     player.pressBack();
     player.waitForWindow(WindowId::CLAN_INFO);
     player.pressBack();
+    player.waitForWindow(WindowId::PLAYER_PROFILE);
+    // It keeps the place that it was scrolled to.
+    auto& scroll = cast<ScrollPane>(player.element("playerProfile/scrollContainer"));
+    EXPECT_GT(scroll.verticalScrollPosition(), 0);
+    scroll.setVerticalScrollPosition(0);
     waitForText(player, "userSerial", std::to_string(idOf(player)));
 }
 

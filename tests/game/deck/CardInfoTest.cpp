@@ -1,4 +1,5 @@
 #include "game/deck/DeckJourney.h"
+#include "game/managers/items/ItemValidatorManager.h"
 #include "game/managers/localization/ILocalizeProvider.h"
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/net/payloads/ItemPayloads.h"
@@ -179,6 +180,29 @@ TEST_F(CardInfo, WithoutGemsEitherTheSecondTapLeadsToTheShop) {
     EXPECT_FALSE(page().isActive());
     EXPECT_THAT(requests("buyGold"), IsEmpty());
     EXPECT_THAT(requests("upgradeCard"), IsEmpty());
+}
+
+TEST_F(CardInfo, AWindowBoundToTheGemsIsDrawnAgainWheneverTheyChange) {
+    purse.debugSetValue(ItemType::GOLD, 0);
+    purse.debugSetValue(ItemType::GEM, 1);
+    int runs = 0;
+    player.get<ItemValidatorManager>().bindValidation(ItemType::GOLD, 100, purse, ItemManagerEvent::CHANGE,
+                                                      {this, [&runs] { ++runs; }});
+    player.waitForWindow(WindowId::BUY_ITEM);
+    const auto shown = [&] {
+        const auto& title = cast<TextLabel>(player.element("buyItem/buyButton/title"));
+        return title.text() + (title.color() == Elements::AFFORDABLE_COLOR ? " white" : " red");
+    };
+    EXPECT_EQ(shown(), "4 red");
+    purse.debugSetValue(ItemType::GEM, 4);
+    EXPECT_EQ(shown(), "4 white");
+    purse.debugSetValue(ItemType::GEM, 3);
+    EXPECT_EQ(shown(), "4 red");
+    EXPECT_EQ(runs, 0);
+    player.tap("buyItem/closeButton");
+    EXPECT_FALSE(player.isOpen(WindowId::BUY_ITEM));
+    purse.debugSetValue(ItemType::GEM, 9);
+    EXPECT_EQ(runs, 0);
 }
 
 TEST_F(CardInfo, GemsThatCameInBuyTheGoldThoughTheButtonStillLeadsToTheShop) {

@@ -3,6 +3,7 @@
 #include "game/managers/items/ItemManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/ViewContext.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/openCard/OpenCardScreen.h"
 #include "journeys/support/WindowJourney.h"
 #include "stage/text/TextLabel.h"
@@ -96,7 +97,7 @@ TEST_F(Rewards, ACardsRowsStand155ApartAndItsBarFillsToTheCopiesHeld) {
     OpenCardMediator& screen = *player.get<ViewContext>().load<OpenCardMediator>();
     screen.enqueue(id);
     player.play(0.1);
-    const Elements ui = cast<ContentView>(*screens.activeScreen()).ui();
+    const Elements ui = contentLayout(cast<ContentView>(*screens.activeScreen()));
     const Container& rows = ui.box("container");
 
     screen.setProperties({{"hit_points", 2568, 168, ""}, {"damage", 10, 1, ""}, {"speed", 3, 1, ""}});

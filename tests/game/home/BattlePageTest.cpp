@@ -6,9 +6,12 @@
 #include "game/records/ArenaRecord.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/info/InfoData.h"
 #include "stage/animation/Juggler.h"
+#include "stage/display/Image.h"
+#include "stage/particles/ImageParticles.h"
 
 namespace tests {
 namespace {
@@ -61,12 +64,12 @@ TEST_F(BattlePage, ASearchIsStoppedAndTheNextOneWinsAChestAndCrowns) {
 
 TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
     const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
-    const Elements stars = frame().currentView()->ui().at("starsCrown");
+    const Elements stars = contentLayout(*frame().currentView()).at("starsCrown");
     ScreenManager& screens = player.get<ScreenManager>();
     ASSERT_EQ(player.get<CrownChestManager>().current(), 0);
-    // The stars that fly on the way back from a battle after which the player holds so many crowns.
-    const auto comeBackWith = [&](int crowns) {
-        screens.showScreen(ScreenId::BATTLE);
+    // The stars that fly on the way back from that screen, after which the player holds so many crowns.
+    const auto comeBackWith = [&](int crowns, std::string_view from = ScreenId::BATTLE) {
+        screens.showScreen(from);
         edit([crowns](server::Account& account) { account.crowns = crowns; });
         screens.showScreen(ScreenId::MAIN);
         player.play(0.1);
@@ -90,14 +93,66 @@ TEST_F(BattlePage, StarsFlyForTheCrownsThatABattleBroughtAndStopWhereTheyAre) {
     EXPECT_THAT(comeBackWith(8), IsEmpty()) << "six crowns are more than a battle brings";
     EXPECT_THAT(comeBackWith(10), ElementsAre("star2", "star3"));
     EXPECT_THAT(comeBackWith(10), IsEmpty()) << "the full chest set the count back to 0, and ten are too many";
+
+    // Crowns that come on another screen fly nowhere, and the battle after it brings them too.
+    EXPECT_THAT(comeBackWith(8), IsEmpty());
+    EXPECT_THAT(comeBackWith(9, ScreenId::SELECT_LOCATION), IsEmpty());
+    EXPECT_EQ(player.text("crownChest/level"), "9/10");
+    EXPECT_THAT(comeBackWith(10), ElementsAre("star2", "star3"));
+    // The star that finds nine on the box brings the chest's own count, which completes it.
+    waitForText(player, "crownChest", "Open");
+    const DisplayObject& chest = player.element("crownChest/chest");
+    player.waitFor("the full chest to hop", [&] { return chest.y() < -90; });
+}
+
+TEST_F(BattlePage, ItsSparklesRunWhileItIsShownAndItsPanelAndArenaFollowThePlayer) {
+    const ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
+    const Elements page = contentLayout(*frame().currentView());
+    const Ref<IAnimatable> sparkles = &cast<stage::particles::ImageParticles>(page["particle"]);
+    for (const auto& [shown, running] : {std::pair{MainScreenId::TV, false}, std::pair{MainScreenId::BATTLE, true}}) {
+        EXPECT_EQ(kit.juggler().contains(sparkles), !running);
+        player.get<ViewContext>().screenNavigate(shown);
+        player.play(1);
+        EXPECT_EQ(kit.juggler().contains(sparkles), running) << shown;
+    }
+
+    const auto picture = [&] { return cast<Image>(page["arena"]).texture(); };
+    ArenaRecordMap& arenas = player.get<ArenaRecordMap>();
+    const auto pictureOf = [&](int level) { return kit.texture(arenas.getByLevel(level)->icon); };
+    const int level = player.get<ArenaManager>().level();
+    ASSERT_GT(level, 1);
+    EXPECT_EQ(picture(), pictureOf(level));
+    user().setName("Gull");
+    EXPECT_EQ(player.text("battle/userName"), "Gull");
+    user().setRating(0);
+    EXPECT_EQ(picture(), pictureOf(0));
+    EXPECT_EQ(player.text("ratingContainer"), "0");
+    arenas.getByLevel(1)->icon = "arena_of_a_later_version";
+    user().setRating(arenas.getByLevel(1)->rating);
+    EXPECT_EQ(player.get<ArenaManager>().level(), 1);
+    EXPECT_EQ(picture(), pictureOf(0)) << "a picture that the build lacks leaves the one there is";
+    user().setRating(-1);
+    EXPECT_EQ(player.get<ArenaManager>().level(), -1);
+    EXPECT_EQ(picture(), pictureOf(0)) << "no arena, and the picture stays";
+    user().setRating(arenas.getByLevel(level)->rating);
+    EXPECT_EQ(picture(), pictureOf(level));
 }
 
 TEST_F(BattlePage, ALongSearchOffersTraining) {
+    const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
+    const auto selectSounds = [] {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.ends_with("[play] sound_select_item"); });
+    };
+    long sounds = selectSounds();
     // The server is not asked, so that it finds nobody.
     player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
     player.waitForScreen(ScreenId::ENEMY_SEARCH);
-    const DisplayObject& offer =
-        cast<ContentView>(*player.get<ScreenManager>().activeScreen()).ui()["startBattleButton"];
+    EXPECT_EQ(selectSounds() - std::exchange(sounds, selectSounds()), 1);
+    const Elements search = contentLayout(cast<ContentView>(*player.get<ScreenManager>().activeScreen()));
+    const DisplayObject& offer = search["startBattleButton"];
+    const Ref<IAnimatable> particles = &cast<stage::particles::ImageParticles>(search["particle"]);
+    EXPECT_TRUE(clock.contains(particles));
     while (player.text("enemySearch/time") != "29s")
         player.step(100);
     player.tap(Player::centreOf(offer).x, Player::centreOf(offer).y);
@@ -107,10 +162,23 @@ TEST_F(BattlePage, ALongSearchOffersTraining) {
     look(player, "search");
     EXPECT_EQ(offer.alpha(), 1);
 
-    player.tap(offer);
+    // A double tap, whose second half comes too soon to count. Only the client runs, so the server has not answered
+    // the first one yet.
+    sounds = selectSounds();
+    const Point at = Player::centreOf(offer);
+    for (int i = 0; i < 2; ++i) {
+        player.press(at.x, at.y);
+        player.TestHost::step();
+        player.lift(at.x, at.y);
+        player.TestHost::step();
+    }
     player.waitForScreen(ScreenId::BATTLE);
-    EXPECT_EQ(requests("stopSearchFight").size(), 1u);
-    EXPECT_EQ(requests("startTrainingFight").size(), 1u);
+    EXPECT_EQ(selectSounds() - sounds, 1);
+    std::vector<std::string> asked;
+    for (const server::ReceivedRequest& request : server().requests())
+        if (request.name == "stopSearchFight" || request.name == "startTrainingFight") asked.push_back(request.name);
+    EXPECT_THAT(asked, ElementsAre("stopSearchFight", "startTrainingFight"));
+    EXPECT_FALSE(clock.contains(particles)) << "off the stage, the particles stand still";
 
     player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);
     player.play(0.9);
@@ -204,7 +272,7 @@ TEST_F(BattlePage, ThePanelShowsAClanByItsOwnNameAndEachButtonOpensItsWindow) {
         player.waitForWindow(*window);
         player.pressBack();
     }
-    player.tap(frame().currentView()->ui()["icon"]);
+    player.tap(contentLayout(*frame().currentView())["icon"]);
     player.waitForWindow(WindowId::PLAYER_PROFILE);
 }
 
@@ -219,7 +287,8 @@ TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
     EXPECT_EQ(player.text("arena3/arenaNumberText"), language.localize(Texts::ARENA) + " 3") << "a row in one language";
     language.setLanguage("en");
     // Four cards a row, 334 units high and 5 apart.
-    const Elements list = cast<ContentView>(*player.get<ScreenManager>().activeScreen()).ui().at("scrollContainer/box");
+    const Elements list =
+        contentLayout(cast<ContentView>(*player.get<ScreenManager>().activeScreen())).at("scrollContainer/box");
     for (const Ref<ArenaRecord>& arena : player.get<ArenaRecordMap>().collection()) {
         const int cards = int(player.get<ArenaManager>().getCardIdsByArenaLevel(arena->level).size());
         const int rows = (cards + 3) / 4;

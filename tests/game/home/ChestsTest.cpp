@@ -1,12 +1,17 @@
 #include "game/Sounds.h"
 #include "game/Texts.h"
+#include "game/csv/CSVMaps.h"
 #include "game/home/HomeJourney.h"
 #include "game/managers/chests/ChestBoxManager.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/timers/TimerManager.h"
 #include "game/records/ShopRecords.h"
+#include "game/view/ViewContext.h"
 #include "game/view/kit/Elements.h"
+#include "game/view/kit/ViewKit.h"
+#include "stage/animation/Juggler.h"
+#include "stage/particles/ImageParticles.h"
 #include "stage/text/TextLabel.h"
 
 namespace tests {
@@ -41,18 +46,31 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
 
     openSlot("slot1");
+    EXPECT_TRUE(heard("sound_chest_select")) << "the sound of the chest's kind";
     EXPECT_THAT(player.text("chestBox"), HasSubstr("Tin Chest | Arena 1 | Gold"));
     EXPECT_FALSE(player.find("buyButton") || player.find("chestBox/rare") || player.find("chestBox/epic"));
     EXPECT_EQ(player.text("minimum"), "");
     look(player, "plain-chest");
+    heard(Sounds::SOUND_START_TIMER);
     player.tap("unlockButton");
+    EXPECT_TRUE(heard(Sounds::SOUND_START_TIMER));
     EXPECT_EQ(lastRequest("startOpen"), R"({"position":1})");
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
     EXPECT_EQ(player.text("slot1"), "14m 59s | Tin Chest | 3");
+    // Each look's sparkles run only while it shows.
+    const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
+    const auto sparkles = [&](Player::Path look) {
+        return Ref<IAnimatable>(&cast<stage::particles::ImageParticles>(player.element(look)));
+    };
+    const Ref<IAnimatable> unlocking = sparkles("slot1/open/particle");
+    EXPECT_TRUE(clock.contains(unlocking));
     skip(500);
     EXPECT_EQ(player.text("slot1"), "06m 39s | Tin Chest | 1");
     skip(400);
     EXPECT_EQ(player.text("slot1"), "Open!");
+    const Ref<IAnimatable> unlocked = sparkles("slot1/opened/particle");
+    EXPECT_TRUE(clock.contains(unlocked));
+    EXPECT_FALSE(clock.contains(unlocking));
     auto& language = player.get<LocalizationManager>();
     language.setLanguage("ru");
     EXPECT_EQ(player.text("slot1"), language.localize(game::Texts::CHEST_OPEN));
@@ -64,6 +82,7 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     language.setLanguage("en");
 
     openSlot("slot2");
+    EXPECT_TRUE(heard("sound_chest_select_rich"));
     EXPECT_EQ(player.text("minimum"), player.get<LocalizationManager>().localize(game::Texts::CONTAINS));
     EXPECT_TRUE(player.find("chestBox/rare"));
     EXPECT_THAT(player.text("chestBox/rare/count"), testing::StartsWith("x "));
@@ -76,6 +95,7 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     EXPECT_EQ(lastRequest("openChest"), R"({"position":1})");
     leaveRewards();
     EXPECT_EQ(player.text("slot1"), "Chest slot");
+    EXPECT_FALSE(clock.contains(unlocked));
 }
 
 TEST_F(HomeChests, TheWindowFollowsTheSlotsAndOnlyItsPriceFollowsTheClock) {
@@ -125,9 +145,15 @@ TEST_F(HomeChests, TheWindowFollowsTheSlotsAndOnlyItsPriceFollowsTheClock) {
 
 TEST_F(HomeChests, TheWindowClosesWhenItsChestIsGone) {
     giveChests({TIN, CORAL});
+    // A kind of chest that has no sound of its own opens its window all the same.
+    player.get<ChestSoundCsvMap>().parse("chestType;select;open\nint;String;String\n5;sound_chest_select_rich;x\n");
+    heard(Sounds::SOUND_SELECT_ITEM);
     openSlot("slot0");
+    EXPECT_FALSE(heard("sound_chest_select"));
+    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
     player.tap("unlockButton");
     openSlot("slot1");
+    EXPECT_TRUE(heard("sound_chest_select_rich"));
     // Another device of the player's has bought it.
     edit([](server::Account& account) { account.chests.at(1) = {}; });
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
@@ -168,10 +194,15 @@ TEST_F(HomeChests, TheFreeChestGivesItsTwoChargesAndThenCountsDown) {
     leaveRewards();
     EXPECT_FALSE(player.element("freeChests/chest1").saturated());
     EXPECT_TRUE(hopping.saturated());
+    // Its last charge is taken in the middle of a hop.
+    player.waitFor("a hop", [&] { return hopping.y() < -50; });
+    EXPECT_NE(hopping.scaleY(), 0.7);
     player.tap("freeChests");
     leaveRewards();
     EXPECT_THAT(player.text("freeChests"), HasSubstr("Next in | 03h 59m"));
     EXPECT_EQ(hopping.y(), -18);
+    EXPECT_DOUBLE_EQ(hopping.scaleX(), 0.7) << "not left squashed";
+    EXPECT_DOUBLE_EQ(hopping.scaleY(), 0.7);
 
     player.tap("freeChests");
     waitForText(player, "", "The tide brings a free crate");

@@ -184,7 +184,7 @@ TEST_F(MainFrame, TheHeadersCountersRunAndItsButtonsExplainAndLeadToTheShop) {
 TEST_F(MainFrame, TheExperienceBarKeepsInsideItsBand) {
     player.play(1.6);
     const auto& levels = player.get<ExperiencePerLevelRecordMap>();
-    const DisplayObject& bar = cast<UIContent>(*frame().header()).ui()["level/expProgress"];
+    const DisplayObject& bar = *cast<UIContent>(*frame().header()).getElement("level/expProgress");
     const int bottom = levels.getByLevel(5), band = levels.getByLevel(6) - bottom;
     user().setLevel(6);
     user().setExperience(bottom + band / 2);

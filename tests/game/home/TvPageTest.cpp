@@ -3,6 +3,7 @@
 #include "game/records/Codes.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
 #include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/journal/AttackPlaceholderMediator.h"
@@ -41,7 +42,8 @@ protected:
         player.play(0.1);
     }
 
-    Elements list() const { return frame().currentView()->ui().at("scrollContainer/spriteBox"); }
+    ViewKit& kit() const { return *player.get<ViewContext>().getObject<ViewKit>(); }
+    Elements list() const { return contentLayout(*frame().currentView()).at("scrollContainer/spriteBox"); }
     Elements firstRow() const { return Elements(&cast<Container>(*list().root().children().at(1))); }
 };
 
@@ -88,7 +90,7 @@ TEST_F(TvPage, AReusedRowKeepsOnlyItsWatchedMarkOfItsFormerFight) {
     EXPECT_EQ(firstRow().box("user/container").numChildren(), 7);
     EXPECT_EQ(firstRow().box("user/container").contentHeight(), 275);
     EXPECT_EQ(firstRow().box("enemy/container").contentHeight(), 0);
-    EXPECT_EQ(firstRow().get<ImageBox>("user/clanIcon").texture(), list().kit().texture("icon_clan_gerb"));
+    EXPECT_EQ(firstRow().get<ImageBox>("user/clanIcon").texture(), kit().texture("icon_clan_gerb"));
 
     broadcast({});
     EXPECT_EQ(list().root().height(), list()["headerBox"].height());
@@ -207,7 +209,7 @@ TEST_F(TvPage, TheArrowsSpeakThroughThePage) {
 }
 
 TEST_F(TvPage, TheJournalsRowTellsTheResultFromThePlayersSide) {
-    const auto row = list().kit().create<AttackPlaceholderMediator>();
+    const auto row = kit().create<AttackPlaceholderMediator>();
     row->initialize();
     row->view().setName("row");
     frame().currentView()->addScaledChild(&row->view());

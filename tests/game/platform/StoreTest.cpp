@@ -6,6 +6,7 @@
 #include "game/records/Codes.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/ViewContext.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "host/Billing.h"
 #include "journeys/support/Journey.h"
@@ -206,8 +207,9 @@ TEST_F(ScriptedStore, GemPacksShowTheirPortalPriceUntilTheStoreHasToldItsOwn) {
     start();
     const auto prices = [&] {
         std::string shown;
-        const view::Elements packs = client->get<view::ViewContext>().load<view::ShopMediator>()->view().ui().at(
-            "scrollContainer/gems/container");
+        const view::Elements packs =
+            view::contentLayout(client->get<view::ViewContext>().load<view::ShopMediator>()->view())
+                .at("scrollContainer/gems/container");
         for (const Ref<DisplayObject>& tile : packs.root().children())
             shown += view::Elements(&cast<Container>(*tile)).text("priceContainer/price/priceText").text() + "|";
         return shown;

@@ -2,9 +2,12 @@
 #include "game/managers/clans/ClanManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/net/ServerRequest.h"
+#include "game/view/waiting/WaitingManager.h"
 #include "game/view/windows/WindowMediator.h"
 #include "journeys/support/WindowJourney.h"
 #include "stage/display/SpriteBox.h"
+#include "stage/text/TextLabel.h"
+#include "support/TestLog.h"
 
 namespace tests {
 namespace {
@@ -102,6 +105,79 @@ TEST_F(Journal, RowsAreBuiltOneAFrameAndANewLogStartsOver) {
     receiveFights(5);
     look(player, "fights");
     EXPECT_EQ(rowsIn("attackScroll"), 5);
+}
+
+TEST_F(Journal, TheLogIsBuiltUnderTheSpinnerAndItsRowsFadeInOneAfterAnother) {
+    // No answer comes: the log arrives from here.
+    stopServer();
+    player.waitForWindow(WindowId::CONNECTION_LOST);
+    const ExpectedError unsent{"send to not connected socket", true}, refused{"127.0.0.1", true};
+    open(player, WindowId::JOURNAL);
+    player.play(0.5);
+    const WindowMediator& window = *player.get<WindowsManager>().getWindow(WindowId::JOURNAL);
+    const auto spinning = [&] {
+        for (const Ref<DisplayObject>& child : window.content()->children())
+            if (as<WaitingTimer>(child.get())) return true;
+        return false;
+    };
+    const DisplayObject& list = window.ui()["attackScroll"];
+    EXPECT_FALSE(list.visible());
+    EXPECT_TRUE(spinning());
+
+    // Three rows, the rows left over and the layout: a step a frame, and the list shows on the frame after.
+    receiveFights(3);
+    for (int frame = 0; frame < 3 + 2; ++frame) {
+        player.step();
+        EXPECT_FALSE(list.visible()) << "frame " << frame;
+    }
+    player.step();
+    EXPECT_TRUE(list.visible());
+    const Container& box = window.ui().box("attackScroll/box");
+    ASSERT_EQ(box.numChildren(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(box.getChildAt(i).alpha(), 0) << i;
+    player.play(0.1);
+    EXPECT_GT(box.getChildAt(0).alpha(), 0);
+    EXPECT_GT(box.getChildAt(1).alpha(), 0);
+    EXPECT_EQ(box.getChildAt(2).alpha(), 0) << "2/15 s later";
+    player.play(1.2);
+    EXPECT_EQ(box.getChildAt(2).alpha(), 1);
+    EXPECT_FALSE(spinning());
+}
+
+TEST_F(Journal, TheMarkerMovesUnderTheTappedTab) {
+    open(player, WindowId::JOURNAL);
+    const WindowMediator& window = *player.get<WindowsManager>().getWindow(WindowId::JOURNAL);
+    const DisplayObject& marker = window.ui()["selection"];
+    const double y = marker.y();
+    for (const char* tab : {"buttonInfo", "buttonInfo", "buttonAttack"}) {
+        const DisplayObject& button = window.ui()[tab];
+        player.tap(std::string("journal/") + tab);
+        player.play(0.5);
+        EXPECT_NEAR(marker.x(), button.x() + button.width() / 2, 0.5) << tab;
+        EXPECT_EQ(marker.y(), y);
+    }
+}
+
+TEST_F(Journal, TheInboxFollowsTheInvitationsOnlyWhileItIsSelected) {
+    receive("clanInvitations", Value::map().set("items", Value::array({invitation(3, "The Jolly Gulls", 60)})));
+    open(player, WindowId::JOURNAL);
+    player.tap("buttonInfo");
+    waitForText(player, "infoScroll", "01m 0");
+    player.tap("buttonAttack");
+    const auto& row = cast<Container>(
+        player.get<WindowsManager>().getWindow(WindowId::JOURNAL)->ui().box("infoScroll/box").getChildAt(0));
+    const auto& age = cast<TextLabel>(*row.getChildByName("timeAgo"));
+    const std::string frozen = age.text();
+    receive("clanInvitation", invitation(6, "Latecomers"));
+    player.play(2);
+    EXPECT_EQ(rowsIn("infoScroll"), 1) << "not before the inbox is selected again";
+    EXPECT_EQ(age.text(), frozen) << "an unselected inbox does not tick";
+
+    player.tap("buttonInfo");
+    EXPECT_EQ(rowsIn("infoScroll"), 2);
+    player.play(0.1);
+    EXPECT_NE(age.text(), frozen);
 }
 
 TEST_F(Journal, ADoubleTapAnswersOneInvitationOnly) {

@@ -96,8 +96,18 @@ TEST_F(Offers, ThePopUpFollowsTheOfferAndSellsIt) {
     EXPECT_EQ(player.text("offer_popup/card/price"), "480");
     EXPECT_EQ(player.text("offer_popup/valueLabel"), player.get<IPurchase>().getPrice(7));
     offerDiscount(4000, 7, 75);
+    EXPECT_EQ(player.text("offer_popup/header/timer"), "01h 06m");
     look(player, "pop-up");
     EXPECT_THAT(player.text("offer_popup/description"), testing::EndsWith("You save 75%"));
+
+    // Another language: the bound texts follow, and the saving stays.
+    auto& language = player.get<LocalizationManager>();
+    language.setLanguage("ru");
+    EXPECT_EQ(player.text("offer_popup/header/title"), language.localize(Texts::ACTION_UP));
+    EXPECT_EQ(player.text("offer_popup/description"), language.localize(Texts::ACTION_TEXT_430) + " 75%");
+    EXPECT_EQ(player.text("offer_popup/buyLabel"), language.localize(Texts::ACTION_BUY));
+    EXPECT_NE(player.text("offer_popup/buyLabel"), "Buy");
+    language.setLanguage("en");
 
     player.tap("offer_popup/buyButton");
     EXPECT_FALSE(player.isOpen(WindowId::OFFER_POPUP));

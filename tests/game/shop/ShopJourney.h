@@ -4,6 +4,7 @@
 #include "game/managers/purchases/IPurchase.h"
 #include "game/managers/shop/ShopManager.h"
 #include "game/view/ViewContext.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/ui/shop/ShopMediator.h"
 #include "journeys/support/WindowJourney.h"
 
@@ -19,7 +20,7 @@ protected:
     }
 
     Elements section(Elements::Path name) {
-        return views.load<ShopMediator>()->view().ui().at("scrollContainer").at(name);
+        return contentLayout(views.load<ShopMediator>()->view()).at("scrollContainer").at(name);
     }
     int tilesIn(Elements::Path name) { return section(name).at("container").root().numChildren(); }
     Elements tile(Elements::Path name, int index) {

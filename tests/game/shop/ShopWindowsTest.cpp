@@ -16,6 +16,13 @@ class ShopWindows : public ShopJourney {
 protected:
     static std::string idRequest(int id) { return "{\"id\":" + std::to_string(id) + "}"; }
     uint32_t priceColor() { return cast<TextLabel>(player.element("buyButton/title")).color(); }
+    /// The boxes of guaranteed cards that show.
+    std::string promises() {
+        std::string shown;
+        for (const char* box : {"shopChest/rare", "shopChest/epic"})
+            if (player.find(box)) shown += (shown.empty() ? "" : " | ") + player.text(box);
+        return shown;
+    }
 };
 
 TEST_F(ShopWindows, EachCopyOfADailyCardCostsMoreUntilNoneIsLeft) {
@@ -84,7 +91,7 @@ TEST_F(ShopWindows, AChestTellsWhatItHoldsAndIsOpenedWhenBought) {
     const std::string price = priceOn(tile("chests", 1)).text();
     openTile("chests", 1, WindowId::SHOP_CHEST);
     EXPECT_EQ(player.text("buyButton"), price);
-    EXPECT_EQ(player.text("shopChest/promises"), "Rare | x 17 | Epic | x 3");
+    EXPECT_EQ(promises(), "Rare | x 17 | Epic | x 3");
     look(player, "chest");
     const int chest = shop.chests()[1], gems = purse.gems();
     player.tap("buyButton");
@@ -127,16 +134,32 @@ TEST_F(ShopWindows, TheShopsWordOnItsChestsFillsAnOpenChestWindowAgainWithItsSou
     player.get<ServerRequest>().updateShop();
     player.waitFor("the shop's word", [&] { return player.text("buyButton") == "777"; });
     EXPECT_EQ(heard(), before + 1);
+    player.pressBack();
+
+    // A kind of chest that the sound table does not know: only the window's own sound.
+    chest.type = 9999;
+    const size_t lines = logLines().size();
+    open(player, WindowId::SHOP_CHEST, make<ShopChestData>(id));
+    std::vector<std::string> played;
+    for (size_t i = lines; i < logLines().size(); ++i)
+        if (const size_t at = logLines()[i].find("[play] "); at != std::string::npos)
+            played.push_back(logLines()[i].substr(at + 7));
+    EXPECT_THAT(played, ElementsAre(Sounds::SOUND_SELECT_ITEM));
 }
 
 TEST_F(ShopWindows, AChestShowsOnlyTheGuaranteedCardsItHasAndOneForNothingIsGreyButSells) {
     const int id = shop.chests()[0];
     ChestRecord& chest = *player.get<ChestRecordMap>().getById(id);
-    chest.rareMin = 0;
-    chest.epicMin = 2;
+    const std::tuple<int, int, const char*> cases[] = {{0, 2, "Epic | x 2"}, {0, 0, ""}, {4, 0, "Rare | x 4"}};
+    for (const auto& [rare, epic, shown] : cases) {
+        chest.rareMin = rare;
+        chest.epicMin = epic;
+        open(player, WindowId::SHOP_CHEST, make<ShopChestData>(id));
+        EXPECT_EQ(promises(), shown);
+        player.pressBack();
+    }
     chest.cost = 0;
     open(player, WindowId::SHOP_CHEST, make<ShopChestData>(id));
-    EXPECT_EQ(player.text("shopChest/promises"), "Epic | x 2");
     EXPECT_FALSE(player.element("buyButton").saturated());
     player.tap("buyButton");
     EXPECT_EQ(lastRequest("buyChest"), idRequest(id));

@@ -15,7 +15,7 @@ namespace tests {
 namespace {
 
 /// Deals a first hand that opens with a spell.
-constexpr std::uint64_t SPELL_FIRST_SEED = 5;
+constexpr std::uint64_t SPELL_FIRST_SEED = 1;
 
 class FirstFight : public NewPlayer {
 protected:
@@ -64,7 +64,7 @@ TEST_F(FirstFight, TheHintComesAfterAWhileAndGivesWayToADraggedCard) {
 TEST_F(FirstFight, TheHintComesInItsTimeEvenWhileACardIsBeingPlaced) {
     // Its hand cannot point at a card that the finger holds, so it stays faded; but it is out and playing.
     const auto hintIsOut = [&] {
-        const Container& layer = player->get<ILayers>().getLayer(LayerIndex::TUTORIAL).container();
+        const Container& layer = cast<Container>(player->get<ILayers>().getLayer(LayerIndex::TUTORIAL));
         if (layer.numChildren() == 0) return false;
         const auto& overlay = cast<TutorialView>(layer.getChildAt(0));
         return overlay.visible() && cast<stage::Armature>(*overlay.content()).isPlaying();

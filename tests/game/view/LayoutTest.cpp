@@ -1,3 +1,4 @@
+#include "common/system/errors/Errors.h"
 #include "game/view/Content.h"
 #include "game/view/ContentView.h"
 #include "game/view/kit/RowList.h"
@@ -6,6 +7,7 @@
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/utils/TransitionsUtils.h"
 #include "game/view/widgets/Scrolling.h"
+#include "support/Printers.h"
 #include "support/StageTest.h"
 
 namespace tests {
@@ -33,14 +35,45 @@ TEST_F(Placing, LayersKeepTheirOrderWhenAskedForBeforeThereIsARoot) {
     ILayer& top = layers.getLayer(LayerIndex::NOTIFICATION);
     layers.setTouchable(false);
     engine.setRoot(make<Container>());
-    EXPECT_EQ(engine.root()->getChildIndex(top.container()), 7);
-    EXPECT_EQ(&layers.getLayer(3).container(), &engine.root()->getChildAt(3));
-    EXPECT_EQ(engine.root()->numChildren(), 8);
-    EXPECT_EQ(engine.root()->getChildIndex(layers.getLayer(9).container()), 9);
-    EXPECT_EQ(engine.root()->numChildren(), 10);
+    Container& root = *engine.root();
+    EXPECT_EQ(root.getChildIndex(cast<Container>(top)), 7);
+    EXPECT_EQ(&cast<Container>(layers.getLayer(3)), &root.getChildAt(3));
+    EXPECT_EQ(root.numChildren(), 8);
+    EXPECT_EQ(root.getChildIndex(cast<Container>(layers.getLayer(9))), 9);
+    EXPECT_EQ(root.numChildren(), 10);
+    EXPECT_FALSE(root.touchable());
+    for (const int wrong : {10, -1})
+        EXPECT_ERROR(layers.getLayer(wrong), common::system::errors::IllegalArgumentError,
+                     "[common.system::Assert][isTrue] - this expression must be true");
+    EXPECT_EQ(root.numChildren(), 10);
+
+    // Only the stack's own switch changes the root's.
+    root.setTouchable(true);
+    layers.getLayer(5);
+    EXPECT_TRUE(root.touchable());
+}
+
+TEST_F(Placing, ALayerHoldsWhatIsPutOnItAndCanBeHidden) {
+    engine.setRoot(make<Container>());
+    GpuLayers layers(engine);
+    ILayer& windows = layers.getLayer(LayerIndex::WINDOWS);
+    EXPECT_EQ(engine.root()->numChildren(), 3);
+    const auto first = make<SpriteBox>(), second = make<SpriteBox>();
+    windows.add(first);
+    windows.add(second);
+    const auto& held = cast<Container>(windows);
+    EXPECT_EQ(held.getChildIndex(*second), 1);
+    windows.remove(first);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(held.numChildren(), 1);
+
+    EXPECT_TRUE(windows.visible());
+    windows.setVisible(false);
+    EXPECT_FALSE(windows.visible());
+    EXPECT_FALSE(held.visible());
+
+    layers.setTouchable(false);
     EXPECT_FALSE(engine.root()->touchable());
-    EXPECT_ANY_THROW(layers.getLayer(10));
-    EXPECT_ANY_THROW(layers.getLayer(-1));
 }
 
 TEST_F(Placing, TheCanvasFillsTheHeightAndIsCentred) {
@@ -302,6 +335,10 @@ TEST_F(Placing, AContentViewFitsWhatItHoldsAndAHeaderCompletesAScreen) {
     view->setBackground(second);
     EXPECT_EQ(view->getChildIndex(*second), 0);
     EXPECT_EQ(first->parent(), view.get());
+    view->setBackground(first);
+    view->setBackground(second);
+    EXPECT_EQ(view->getChildIndex(*second), 0) << "one that is on the view already moves to the bottom";
+    EXPECT_EQ(view->getChildIndex(*first), 1);
 
     view->setWidth(720);
     view->setHeight(1280);
@@ -328,6 +365,23 @@ TEST_F(Placing, AContentViewFitsWhatItHoldsAndAHeaderCompletesAScreen) {
     view->setContent(nullptr);
     EXPECT_EQ(content->parent(), nullptr);
     EXPECT_EQ(view->getContentElement("a"), nullptr);
+
+    // Centred down a view that is taller than the canvas it fits, with the scaled children.
+    ContentView tall;
+    tall.vAlign = true;
+    const auto layout = boxOf({1536, 1024}, {{}}), below = make<SpriteBox>(1536, 512);
+    layout->getChildAt(0).setName("a");
+    tall.setContent(layout);
+    tall.addScaledChild(below);
+    tall.setWidth(768);
+    tall.setHeight(1024);
+    EXPECT_EQ(layout->bounds(), (Rect{0, 256, 768, 512}));
+    EXPECT_EQ(below->bounds(), (Rect{0, 384, 768, 256}));
+
+    UIContent box(100, 50);
+    EXPECT_EQ(box.getElement("a"), nullptr);
+    box.setContent(layout);
+    EXPECT_EQ(box.getElement("a"), &layout->getChildAt(0));
 }
 
 TEST_F(Placing, APageTellsWhenItOpensAndClosesAndAProvidedViewOutlivesItsMediator) {

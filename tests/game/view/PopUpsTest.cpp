@@ -11,25 +11,28 @@ const WindowId& LOST = WindowId::CONNECTION_LOST;
 
 using FirstStart = Journey;
 
-TEST_F(FirstStart, WithoutAServerThePopUpIsReadableAndItsButtonLeadsIn) {
+TEST_F(FirstStart, WithoutAServerThePopUpShowsItsKeysAndItsButtonLeadsIn) {
     const ExpectedError refused("127.0.0.1", true);
     startServer();
     stopServer();
     Player& player = startClient();
     ASSERT_TRUE(player.playUntil([&] { return player.isOpen(LOST); }));
     player.waitForWindow(LOST);
-    EXPECT_EQ(player.text("connectionLost/button"), "Reconnect");
+    // Every text comes from the server, so before its first word each shows its key.
+    EXPECT_EQ(player.text("connectionLost/description"), "connection_lost");
+    EXPECT_EQ(player.text("connectionLost/button"), "connect");
     const DisplayObject* button = player.find("connectionLost/button");
     EXPECT_EQ(std::pair(button->width(), button->height()), std::pair(300.0, 110.0));
-    // The main screen has no texts yet, but the loading view covers it.
-    EXPECT_THAT(player.problemsOnScreen(), testing::Each(testing::HasSubstr(" at /main/")));
+    // The main screen shows its keys too, but the loading view covers it.
+    EXPECT_THAT(player.problemsOnScreen(), testing::Each(testing::AnyOf(testing::HasSubstr(" at /main/"),
+                                                                        testing::HasSubstr(" at /connectionLost/"))));
     EXPECT_NE(player.find("loading"), nullptr);
     player.screenshot("connection-lost");
 
     // The button takes no click within its delay of the clock's start, which counts as its last click.
     player.play(2);
     player.tap("connectionLost/button");
-    EXPECT_EQ(player.text("notifications/text"), "Connecting...");
+    EXPECT_EQ(player.text("notifications/text"), "try_connect");
     EXPECT_EQ(player.find("connectionLost/button"), nullptr);
     player.play(2.5);
     player.tap(10, 10);
@@ -85,6 +88,13 @@ TEST_F(PopUps, BackOffersTheExitAndNeverLosesTheWayToReconnect) {
     player.pressBack();
     EXPECT_FALSE(player.isOpen(WindowId::EXIT));
     player.waitForWindow(LOST);
+
+    // Its close button goes back along the way it came: the lost link's pop-up is there again at once.
+    player.pressBack();
+    player.waitForWindow(WindowId::EXIT);
+    player.tap("exit/closeButton");
+    EXPECT_TRUE(player.isOpen(LOST));
+    EXPECT_FALSE(player.isOpen(WindowId::EXIT));
 
     player.pressBack();
     player.waitForWindow(WindowId::EXIT);
@@ -193,6 +203,19 @@ TEST_F(PopUps, AConfirmationRunsItsOwnAnswerOnceAndOnlyOnYes) {
     player.waitForWindow(WindowId::CONFIRMATION);
     player.tap("button");
     EXPECT_THAT(answers, ElementsAre("first"));
+}
+
+TEST_F(PopUps, AnAnswerThatAsksAgainFindsThePopUpLayerFree) {
+    const Listener<> askAgain{this, [this] { ask("again"); }};
+    windows.open(WindowId::CONFIRMATION, make<ConfirmationData>("clan_kick_up", "clan_kick_text", "yes", askAgain));
+    player.waitForWindow(WindowId::CONFIRMATION);
+    player.tap("button");
+    player.waitForWindow(WindowId::CONFIRMATION);
+    EXPECT_EQ(player.text("сonfirmation/description"), player.get<LocalizationManager>().localize("fight_exit_text"));
+    player.play(2.1);
+    player.tap("button");
+    EXPECT_THAT(answers, ElementsAre("again"));
+    EXPECT_FALSE(windows.hasQueue(WindowType::POPUP));
 }
 
 TEST_F(PopUps, AConfirmationWithoutACallbackFailsOnceItHasClosed) {

@@ -52,6 +52,14 @@ TEST_F(FirstViews, TheMainScreenIsShownOnItsBattlePageBeforeAnyoneHearsOfTheView
                                                  pageOf(player));
                              }};
     };
+    // Taken off again before anything is heard: one listener, those of the type, and all of them.
+    const EventListener taken = listen("taken");
+    views.addEventListener(ViewContextEvent::INITIALIZED, taken);
+    views.removeEventListener(ViewContextEvent::INITIALIZED, taken);
+    views.addEventListener(ViewContextEvent::INITIALIZED, listen("typed"));
+    views.removeEventListeners(ViewContextEvent::INITIALIZED);
+    views.addEventListener(ViewContextEvent::INITIALIZED, listen("all"));
+    views.removeEventListeners();
     views.addEventListener(ViewContextEvent::INITIALIZED, listen("own"));
     views.getObject<IEventDispatcher>()->addEventListener(ViewContextEvent::INITIALIZED, listen("bus"));
     player.get<IEventDispatcher>().addEventListener(ViewContextEvent::INITIALIZED, listen("root"));

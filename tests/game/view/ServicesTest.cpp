@@ -99,6 +99,62 @@ TEST_F(ViewServices, BoundTextsFollowTheLanguageAndKeepWhatItLacks) {
     EXPECT_EQ(tab->title(), "Old");
 }
 
+/// A flag with a title, a text and a tooltip of its own, as the binder sees them.
+struct Pennant : EventDispatcher {
+    static void describe(Describe<Pennant>& type) {
+        type.base<EventDispatcher>()
+            .property("title", &Pennant::title, &Pennant::setTitle)
+            .property("text", &Pennant::text, &Pennant::setText)
+            .property("toolTip", &Pennant::toolTip, &Pennant::setToolTip);
+    }
+
+    std::string title() const { return title_; }
+    void setTitle(const std::string& value) { title_ = value; }
+    std::string text() const { return text_; }
+    void setText(const std::string& value) { text_ = value; }
+    std::string toolTip() const { return toolTip_; }
+    void setToolTip(const std::string& value) { toolTip_ = value; }
+
+    std::string title_, text_ = "mine", toolTip_;
+};
+
+TEST_F(ViewServices, BeforeAnyLanguageAKeyShowsItselfAndEachBindingWritesOnlyItsProperty) {
+    EventDispatcher bus;
+    const auto texts = make<LocalizationManager>(bus);
+    const auto label = make<TextLabel>();
+    texts->bind(*label, "close");
+    EXPECT_EQ(label->text(), "close");
+
+    std::vector<std::string> hooks;
+    const auto hook = [&](const char* when) {
+        return [&, when](Object&, const std::string& key, std::string_view property) {
+            hooks.push_back(formatString("{0} {1} {2}", when, key, property));
+        };
+    };
+    const auto flag = make<Pennant>(), tipped = make<Pennant>();
+    texts->bind(*flag, "shop", "title", {}, hook("before"), hook("after"));
+    texts->bindToolTip(*tipped, "close", [](const std::string& text) { return "<" + text + ">"; });
+    texts->bindToolTip(*label, "shop");
+    EXPECT_THAT(hooks, ElementsAre("before shop title", "after shop title"));
+    EXPECT_EQ(tipped->toolTip_, "<close>");
+
+    // Something with none of the properties is only noted, once for each that it lacks.
+    auto& crate = addTarget({}).emplace<SpriteBox>();
+    crate.setName("crate");
+    texts->bind(crate, "shop", "title");
+    for (const char* lacked : {"title", "text", "label"})
+        EXPECT_TRUE(logged(": crate has not property:" + std::string(lacked))) << lacked;
+
+    texts->update(player.get<LocalizationRecordMap>());
+    texts->setLanguage("en");
+    EXPECT_EQ(label->text(), player.get<LocalizationManager>().localize("close"));
+    EXPECT_NE(label->text(), "close");
+    EXPECT_EQ(flag->title_, player.get<LocalizationManager>().localize("shop"));
+    EXPECT_EQ(flag->text_, "mine") << "the title was named";
+    EXPECT_EQ(tipped->toolTip_, "<" + label->text() + ">");
+    EXPECT_EQ(tipped->text_, "mine");
+}
+
 /// Tells what its page showed when each hook ran.
 struct ProbeTab : TabView {
     using TabView::TabView;

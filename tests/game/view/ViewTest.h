@@ -26,7 +26,7 @@ protected:
 
     /// Something to touch, over the screen and in the window's pixels.
     SpriteBox& addTarget(const Rect& where) const {
-        Container& layer = player.get<ILayers>().getLayer(LayerIndex::WINDOWS).container();
+        Container& layer = cast<Container>(player.get<ILayers>().getLayer(LayerIndex::WINDOWS));
         auto& target = layer.emplace<SpriteBox>(where.width, where.height);
         target.setHitTestByContentSize(true);
         target.setPosition(where.x, where.y);

@@ -52,7 +52,7 @@ protected:
     /// The views that are really on the windows' layer.
     std::string shown() const {
         std::string names;
-        for (const auto& view : player.get<ILayers>().getLayer(LayerIndex::WINDOWS).container().children())
+        for (const auto& view : cast<Container>(player.get<ILayers>().getLayer(LayerIndex::WINDOWS)).children())
             names += view->name();
         return names;
     }
@@ -243,7 +243,11 @@ TEST_F(WindowQueue, AWindowPopsInAtEachOpeningButNotAtAResize) {
                              [](const std::string& line) { return line.ends_with("[play] sound_close_popup"); });
     };
     const auto panel = [&]() -> DisplayObject& { return *windows.getWindow(TOP)->content(); };
-    const auto fitted = [&] { return Content::heightFit(player.engine().stage().stageHeight()); };
+    const auto fitted = [&] {
+        const Stage& stage = player.engine().stage();
+        return Content::calculateScale(Content::contentWidth, Content::contentHeight, stage.stageWidth(),
+                                       stage.stageHeight());
+    };
     const auto poppingIn = [&] {
         return panel().alpha() == 0 && panel().scale() == fitted() * WindowView::ANIMATION_SCALE;
     };

@@ -18,9 +18,10 @@ void StagedFight::enter(const TestHostOptions& options) {
     player->play(1.5);
 }
 
-void StagedFight::beginSkirmish(bool sturdy) {
+void StagedFight::beginSkirmish(bool sturdy, bool ofOthers) {
     if (!player) enter();
-    skirmish.emplace(player->get<game::UserManager>().id, sturdy);
+    const int userId = player->get<game::UserManager>().id;
+    skirmish.emplace(ofOthers ? userId + Skirmish::OPPONENT_ID + 1 : userId, sturdy);
 }
 
 void StagedFight::stageFight(const std::function<void(Value&)>& edit, bool sturdy) {
@@ -31,8 +32,8 @@ void StagedFight::stageFight(const std::function<void(Value&)>& edit, bool sturd
     run(1.2);
 }
 
-void StagedFight::stageReplay(double seconds, const std::function<void()>& direct) {
-    beginSkirmish(false);
+void StagedFight::stageReplay(double seconds, const std::function<void()>& direct, bool ofOthers) {
+    beginSkirmish(false, ofOthers);
     receive("fightInfo", skirmish->fightInfo(game::FightType::REPLAY));
     if (direct) direct();
     Value steps;

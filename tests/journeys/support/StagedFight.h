@@ -17,7 +17,8 @@ protected:
     void stageFight(const std::function<void(Value& fightInfo)>& edit = {}, bool sturdy = false);
 
     /// The same for a replay, whose steps all come at once. `direct` sets the skirmish up before it is recorded.
-    void stageReplay(double seconds, const std::function<void()>& direct = {});
+    /// With `ofOthers`, the user played no part in that fight.
+    void stageReplay(double seconds, const std::function<void()>& direct = {}, bool ofOthers = false);
 
     /// Runs frames, and keeps the client supplied with steps. It shows each step about a second after it was sent.
     void run(double seconds);
@@ -32,7 +33,7 @@ protected:
     std::optional<Skirmish> skirmish;
 
 private:
-    void beginSkirmish(bool sturdy);
+    void beginSkirmish(bool sturdy, bool ofOthers = false);
 
     int frames_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/modules/hotkey/HotKeyManager.h"
 #include "game/records/CardRecord.h"
+#include "game/view/screens/battle/BattleScreen.h"
 
 namespace game::locations {
 
@@ -43,7 +44,7 @@ void LocationUIDeckManager::initialize() {
 /// A replay has no hand; nor has a fight that the user only watches, whose hand would be nobody's.
 void LocationUIDeckManager::onLoaded() {
     if (location().isReplay()) unmapKeys();
-    hand_ = location().isUserPlaying() ? screen_->hand() : nullptr;
+    hand_ = location().isUserPlaying() ? as<IBattleHand>(&screen_->target()) : nullptr;
     if (hand_) {
         hand_->resetElixir();
         listen(*hand_, Event::TRIGGERED, {this, &LocationUIDeckManager::onTriggered});
@@ -119,7 +120,7 @@ void LocationUIDeckManager::advanceTime(double) {
     hand_->select(deck().selected());
     showNext();
     hand_->shake(whole == total);
-    screen_->setRemainingTime(timer_->formatWith(fightManager_->remainingTime()));
+    cast<view::BattleScreenView>(screen_->view()).setRemainingTime(timer_->formatWith(fightManager_->remainingTime()));
 }
 
 void LocationUIDeckManager::showSlot(int slot, double elixir) {
@@ -140,7 +141,6 @@ void LocationUIDeckManager::showSlot(int slot, double elixir) {
 void LocationUIDeckManager::showNext() {
     const DeckCard* next = deck().next();
     const Ref<CardRecord> record = next ? cardRecordMap_->getById(next->cardId) : nullptr;
-    hand_->setNextVisible(record != nullptr);
     if (record) hand_->updateNext(textures_->getTexture(record->icon), deck().lag() <= 0, record->deployCost);
 }
 

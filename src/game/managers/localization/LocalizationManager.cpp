@@ -1,7 +1,6 @@
 #include "game/managers/localization/LocalizationManager.h"
 
 #include "common/system/Type.h"
-#include "game/Texts.h"
 #include "game/records/LocalizationRecord.h"
 
 namespace game::managers {
@@ -9,19 +8,6 @@ namespace game::managers {
 namespace {
 
 constexpr std::string_view TEXT = "text", LABEL = "label", TOOLTIP = "toolTip";
-
-/// What the player has to read when the server, which sends all texts, was never reached: the pop-ups of a lost
-/// connection and of leaving would otherwise show their keys.
-constexpr std::pair<const char*, const char*> OFFLINE_TEXTS[] = {
-    {Texts::CONNECTION_SERVER, "Lost at sea"},
-    {Texts::CONNECTION_LOST, "The server cannot be reached. Check your network and try again."},
-    {Texts::CONNECT, "Reconnect"},
-    {Texts::TRY_CONNECT, "Connecting..."},
-    {Texts::LEAVE_THE_GAME, "Leave the game"},
-    {Texts::ASK_LEAVE_THE_GAME, "Do you want to leave the harbour?"},
-    {Texts::YES, "Yes"},
-    {Texts::CLOSE, "Close"},
-};
 
 const common::system::reflection::Member* propertyOf(const Object& instance, std::string_view name) {
     return common::system::Type::of(Class::of(instance)).getMember(name);
@@ -38,9 +24,7 @@ void LocalizationManager::describe(Describe<LocalizationManager>& type) {
 }
 
 LocalizationManager::LocalizationManager(IEventDispatcher& eventDispatcher)
-    : eventDispatcher_(eventDispatcher),
-      records_(std::begin(OFFLINE_TEXTS), std::end(OFFLINE_TEXTS)), properties_{std::string(), std::string(TEXT),
-                                                                                std::string(LABEL)} {}
+    : eventDispatcher_(eventDispatcher), properties_{std::string(), std::string(TEXT), std::string(LABEL)} {}
 
 void LocalizationManager::setName(std::string_view name) {
     select(recordMap_ ? recordMap_->getByName(name) : nullptr, name);

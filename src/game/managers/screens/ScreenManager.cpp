@@ -13,22 +13,24 @@ void ScreenManager::describe(Describe<ScreenManager>& type) {
 }
 
 ScreenManager::ScreenManager(ILayers& layers, ViewContext& viewContext, IDispatcher& dispatcher)
-    : layers_(layers), viewContext_(viewContext), dispatcher_(dispatcher) {
-    navigator_->addEventListener(ScreenNavigator::TRANSITION_START, {this, [this] { layers_->setTouchable(false); }});
-    navigator_->addEventListener(ScreenNavigator::TRANSITION_COMPLETE, {this, [this] { layers_->setTouchable(true); }});
-    layers.getLayer(LayerIndex::SCREEN).add(navigator_);
+    : motionNavigator_(make<stage::controls::ScreenFadeTransitionManager>(*screenNavigator_)), layers_(layers),
+      viewContext_(viewContext), dispatcher_(dispatcher) {
+    screenNavigator_->addEventListener(ScreenNavigator::TRANSITION_START,
+                                       {this, [this] { layers_->setTouchable(false); }});
+    screenNavigator_->addEventListener(ScreenNavigator::TRANSITION_COMPLETE,
+                                       {this, [this] { layers_->setTouchable(true); }});
+    layers.getLayer(LayerIndex::SCREEN).add(screenNavigator_);
 }
 
 void ScreenManager::map(std::string_view id, const Ref<ContentView>& view, const Class& mediator) {
     view->setName(std::string(id));
-    // The same view may be given another mediator.
-    if (getView(id) != view.get()) addScreen(id, view);
+    addScreen(id, view);
     map_[std::string(id)] = view;
     mapMediator_[std::string(id)] = &mediator;
 }
 
 void ScreenManager::addScreen(std::string_view id, Ref<DisplayObject> item) {
-    navigator_->addScreen(std::string(id), std::move(item));
+    screenNavigator_->addScreen(std::string(id), std::move(item));
 }
 
 ContentView* ScreenManager::getView(std::string_view id) const {
@@ -44,14 +46,14 @@ Ref<IMediator> ScreenManager::showScreen(std::string_view screenId, const Transi
     if (activeScreenID() != id) previous_ = activeScreenID();
     const auto mapped = mapMediator_.find(id);
     const Ref<IMediator> mediator = mapped == mapMediator_.end() ? nullptr : viewContext_->load(*mapped->second);
-    navigator_->showScreen(id, transition);
+    screenNavigator_->showScreen(id, transition);
     dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, activeScreenID());
     dispatcher_->dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, activeScreenID());
     return mediator;
 }
 
 std::string_view ScreenManager::activeScreenID() const {
-    const std::optional<std::string>& id = navigator_->activeScreenID();
+    const std::optional<std::string>& id = screenNavigator_->activeScreenID();
     return id ? std::string_view(*id) : std::string_view();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "stage/controls/ScreenNavigator.h"
+#include "stage/controls/ScreenFadeTransitionManager.h"
 
 namespace game::view {
 class ContentView;
@@ -41,14 +41,14 @@ public:
     void map(std::string_view id, const Ref<ContentView>& view, const Class& mediator);
     void addScreen(std::string_view id, Ref<DisplayObject> item);
     // Null for an id that is not mapped.
-    DisplayObject* getScreen(std::string_view id) const { return navigator_->getScreen(id); }
+    DisplayObject* getScreen(std::string_view id) const { return screenNavigator_->getScreen(id); }
     ContentView* getView(std::string_view id) const;
 
     /// Answers the screen's mediator. The screen that is left is told nothing, and stays as it is.
     /// The navigator refuses an id that it does not hold with an error.
     Ref<IMediator> showScreen(std::string_view id, const Transition& transition = nullptr);
 
-    DisplayObject* activeScreen() const { return navigator_->activeScreen(); }
+    DisplayObject* activeScreen() const { return screenNavigator_->activeScreen(); }
     /// Empty before the first screen.
     std::string_view activeScreenID() const;
     /// The last screen that was another than the active one, or empty.
@@ -57,10 +57,12 @@ public:
     bool anyScreen(const Ids&... ids) const {
         return ((activeScreenID() == ids) || ...);
     }
-    bool isTransitionActive() const { return navigator_->isTransitionActive(); }
+    bool isTransitionActive() const { return screenNavigator_->isTransitionActive(); }
 
 private:
-    Ref<stage::ScreenNavigator> navigator_ = make<stage::ScreenNavigator>();
+    Ref<stage::ScreenNavigator> screenNavigator_ = make<stage::ScreenNavigator>();
+    /// The cross-fade of every switch that names no transition of its own.
+    Ref<stage::controls::ScreenFadeTransitionManager> motionNavigator_;
     Weak<ILayers> layers_;
     Weak<ViewContext> viewContext_;
     Weak<IDispatcher> dispatcher_;

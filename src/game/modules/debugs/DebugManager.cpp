@@ -22,7 +22,12 @@ bool DebugManager::needOpenDebugWindow() const {
 }
 
 void DebugManager::openStartWindow() {
-    viewContext_->whenInitialized({this, [this] { windows_->open(WindowId::START_DEBUG); }});
+    if (viewContext_->initialized()) return showStartWindow();
+    viewContext_->addEventListener(ViewContextEvent::INITIALIZED, {this, &DebugManager::showStartWindow});
+}
+
+void DebugManager::showStartWindow() {
+    windows_->open(WindowId::START_DEBUG);
 }
 
 void DebugManager::toggleLogAtMouse() {

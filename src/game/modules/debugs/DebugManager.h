@@ -22,6 +22,7 @@ public:
     void toggleLogAtMouse();
 
 private:
+    void showStartWindow();
     void logAtMouse(TouchEvent& event);
 
     Weak<Configuration> configuration_;

@@ -1,5 +1,6 @@
 #include "game/modules/preloaders/PreloaderManager.h"
 
+#include "game/view/layers/ILayers.h"
 #include "stage/display/Container.h"
 
 namespace game::modules {
@@ -45,8 +46,8 @@ void PreloaderManager::setProgress(double ratio) {
     view_->setProgress(ratio);
 }
 
-void PreloaderManager::lowerInto(Container& layer) {
-    if (opened_) layer.insert(&view_->getView());
+void PreloaderManager::lowerInto(view::ILayer& layer) {
+    if (opened_) layer.add(&view_->getView());
 }
 
 }

@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 
+namespace game::view {
+class ILayer;
+}
+
 namespace game::modules {
 
 /// Where each step of the start-up ends on the loading bar.
@@ -46,7 +50,7 @@ public:
     void addCloseDependency(IPreloaderDependency& dependency) { dependencies_.emplace_back(dependency); }
 
     /// Moves the open view into a layer of the game until it closes, so that a pop-up can show over it.
-    void lowerInto(Container& layer);
+    void lowerInto(view::ILayer& layer);
 
     double progress() const { return progress_; }
     bool opened() const { return opened_; }

@@ -22,7 +22,9 @@ struct TopClan : Object {
     static void describe(Describe<TopClan>& type);
 
     int id = 0, position = 0, ratingChange = 0, rating = 0, membersCount = 0;
-    std::string name, icon;
+    /// None where the server sent none, which reads otherwise than an empty name.
+    std::optional<std::string> name;
+    std::string icon;
 };
 
 struct Top : Object {

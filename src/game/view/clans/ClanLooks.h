@@ -9,7 +9,8 @@ inline constexpr std::string_view DEFAULT_EMBLEM = "icon_clan_gerb", DEFAULT_REG
 /// The size of a full clan, where the server's limit is not asked for.
 inline constexpr int CLAN_CAPACITY = 50;
 
-/// The default one for a name without a picture.
+/// The default one for a name without a picture, so that a refilled row never keeps the emblem of the clan it showed
+/// before.
 void showEmblem(const Elements& ui, Elements::Path path, std::string_view icon);
 /// "37/50".
 std::string outOf(int count, int limit);

@@ -19,7 +19,7 @@ struct ButtonOptions {
     /// A press that moved before it ended counts too, unless it scrolled something.
     bool countDrags = false;
     bool useScale = true;
-    /// Under a mouse.
+    /// Whether it glows under a mouse.
     bool glow = true;
 };
 

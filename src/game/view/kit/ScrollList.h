@@ -6,21 +6,18 @@
 
 namespace game::view {
 
-/// A row that is one button. A tap reports the key of the item that it shows.
+/// A row that is one button. A tap dispatches "select" with the key of the item that it shows.
 template <class ItemKey>
 class ChoiceRow : public ListRow {
 public:
     using Key = ItemKey;
 
-    ChoiceRow(Elements layout, Listener<Key> onSelect) : ListRow(std::move(layout)), onSelect_(std::move(onSelect)) {
-        ui().button({}, {this, [this] { onSelect_(key_); }});
+    explicit ChoiceRow(Elements layout) : ListRow(std::move(layout)) {
+        ui().button({}, {this, [this] { dispatchEventWith(Event::SELECT, false, key_); }});
     }
 
 protected:
     Key key_{};
-
-private:
-    Listener<Key> onSelect_;
 };
 
 /// `ChoiceRow`s in the box of a scroll pane, of which only those in sight are drawn.
@@ -28,8 +25,9 @@ template <class Row>
 class ScrollList : public RowList<Row> {
 public:
     ScrollList() = default;
+    /// Each row is listened to for its "select" once, when it is made.
     ScrollList(const Elements& scroll, Elements::Path box, const LayoutReference& rowLayout,
-               const Listener<typename Row::Key>& onSelect)
+               const EventListener& onSelect)
         : RowList<Row>(scroll.box(box), [kit = Weak<ViewKit>(scroll.kit()), rowLayout,
                                          onSelect] { return makeRow(kit->build(rowLayout), onSelect); }),
           pane_(scroll.get<ScrollPane>({})), box_(scroll.box(box)),
@@ -52,8 +50,9 @@ public:
 
 private:
     /// A row with a set-up step of its own takes it once it is made.
-    static Ref<Row> makeRow(Elements layout, const Listener<typename Row::Key>& onSelect) {
-        const Ref<Row> row = make<Row>(std::move(layout), onSelect);
+    static Ref<Row> makeRow(Elements layout, const EventListener& onSelect) {
+        const Ref<Row> row = make<Row>(std::move(layout));
+        row->addEventListener(Event::SELECT, onSelect);
         if constexpr (requires { row->initialize(); }) row->initialize();
         return row;
     }

@@ -11,10 +11,9 @@ public:
     void remove(const Ref<DisplayObject>& view) override { cut(view); }
     bool visible() const override { return Container::visible(); }
     void setVisible(bool visible) override { Container::setVisible(visible); }
-    Container& container() override { return *this; }
 };
 
-/// The layers as children of the engine's root. They can be used before there is one.
+/// The layers as the children of the engine's root. They can be asked for before there is one.
 class GpuLayers : public ILayers {
 public:
     static void describe(Describe<GpuLayers>& type);
@@ -26,10 +25,12 @@ public:
     void setTouchable(bool touchable) override;
 
 private:
-    void updateRoot();
+    void onRootCreated();
 
     Weak<Engine> engine_;
-    std::vector<Ref<GpuLayer>> layers_;
+    Weak<Container> root_;
+    /// Bottom first, until the root is known.
+    std::optional<std::vector<Ref<GpuLayer>>> pending_;
     bool touchable_ = true;
 };
 

@@ -7,7 +7,6 @@ namespace game::view {
 struct LayerIndex {
     static constexpr int BACKGROUND = 0, SCREEN = 1, WINDOWS = 2, POPUPS = 3, BUBBLE = 4, TUTORIAL = 5, TOOL_TIP = 6,
                          NOTIFICATION = 7;
-    static constexpr int COUNT = 10;
 };
 
 class ILayer : public virtual Object {
@@ -18,7 +17,6 @@ public:
     virtual void remove(const Ref<DisplayObject>& view) = 0;
     virtual bool visible() const = 0;
     virtual void setVisible(bool visible) = 0;
-    virtual Container& container() = 0;
 };
 
 /// The stack of full-stage layers in which everything is drawn. A higher index is drawn later and touched first.

@@ -34,8 +34,8 @@ void TooTipView::setContent(const Ref<Container>& layout) {
     insert(layout);
 }
 
-void TooTipView::resize(int, int height) {
-    setScale(Content::heightFit(height));
+void TooTipView::resize(int width, int height) {
+    setScale(Content::calculateScale(Content::contentWidth, Content::contentHeight, width, height));
 }
 
 void TooTipView::setTitle(std::string_view title) {

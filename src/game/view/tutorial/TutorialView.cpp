@@ -29,7 +29,7 @@ void TutorialView::leavingStage() {
 
 void TutorialView::fit() {
     const double stageWidth = stage()->stageWidth(), stageHeight = stage()->stageHeight();
-    setScale(Content::heightFit(stageHeight));
+    setScale(Content::calculateScale(Content::contentWidth, Content::contentHeight, stageWidth, stageHeight));
     setPosition(Content::round((stageWidth - width()) / 2), Content::round((stageHeight - height()) / 2));
 }
 

@@ -28,7 +28,8 @@ void WindowView::setTitle(std::string_view title) {
 }
 
 void WindowView::animate() {
-    const double scale = Content::heightFit(contentHeight());
+    const double scale =
+        Content::calculateScale(Content::contentWidth, Content::contentHeight, contentWidth(), contentHeight());
     Container& panel = ui_.root();
     panel.setAlpha(0);
     panel.setScale(scale * ANIMATION_SCALE);
@@ -45,7 +46,8 @@ void WindowView::resize(double width, double height) {
 void WindowView::updateContent() {
     if (Container* panel = content()) {
         panel->alignPivot();
-        panel->setScale(Content::heightFit(contentHeight()));
+        panel->setScale(
+            Content::calculateScale(Content::contentWidth, Content::contentHeight, contentWidth(), contentHeight()));
         panel->setPosition(contentWidth() / 2, contentHeight() / 2);
     }
     if (background_) {

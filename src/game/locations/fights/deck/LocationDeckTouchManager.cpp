@@ -42,7 +42,7 @@ void LocationDeckTouchManager::initialize() {
 }
 
 void LocationDeckTouchManager::onLoaded() {
-    deck_ = location().isUserPlaying() ? screen_->hand() : nullptr;
+    deck_ = location().isUserPlaying() ? as<IBattleHand>(&screen_->target()) : nullptr;
     if (!deck_) return;
     spawnY_ = deck_->place().height();
     listenHand();

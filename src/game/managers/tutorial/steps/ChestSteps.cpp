@@ -4,6 +4,7 @@
 #include "game/managers/chests/ChestBoxManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/tutorial/TutorialView.h"
 
@@ -40,7 +41,7 @@ void ChestSlotStep::skip() {
 }
 
 DisplayObject* ChestSlotStep::control() const {
-    return &page_->ui().box("chests").getChildAt(SLOT);
+    return &contentLayout(*page_).box("chests").getChildAt(SLOT);
 }
 
 void ChestSlotStep::cleanUp() {

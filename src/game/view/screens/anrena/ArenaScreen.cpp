@@ -8,6 +8,7 @@
 #include "game/records/Codes.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/anrena/ArenaTitle.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/widgets/Scrolling.h"
@@ -97,6 +98,12 @@ void ArenaPlaceholder::onCardTap(int cardId) const {
                                         kit.localize(Texts::ARENA), level_, kit.localize(Texts::OR_HIGHER)));
 }
 
+bool ArenaScreenView::updateContentViewSize() {
+    const bool laidOut = ScreenView::updateContentViewSize();
+    tileAtContentScale(*this);
+    return laidOut;
+}
+
 void ArenaMediator::describe(Describe<ArenaMediator>& type) {
     type.base<IMediator>()
         .inject("kit", &ArenaMediator::kit_)
@@ -108,8 +115,9 @@ void ArenaMediator::describe(Describe<ArenaMediator>& type) {
 void ArenaMediator::mediate(Object& target) {
     auto& view = cast<ArenaScreenView>(target);
     view.hAlign = view.vAlign = true;
-    view.setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
-    view.setContent(ui_ = kit_->build(LayoutEmbeds::ARENA_SCENE));
+    showBackdrop(view, kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    ui_ = kit_->build(LayoutEmbeds::ARENA_SCENE);
+    view.setContent(&ui_.root());
 
     ui_.bind("closeButton/title", Texts::CLOSE);
     const auto close = [this] {

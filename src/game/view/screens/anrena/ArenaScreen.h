@@ -13,7 +13,10 @@ namespace game::view {
 
 class NotificationManager;
 
-class ArenaScreenView : public ScreenView {};
+class ArenaScreenView : public ScreenView {
+protected:
+    bool updateContentViewSize() override;
+};
 
 /// One arena of the list, with the cards that are first found there.
 class ArenaPlaceholder : public EventDispatcher {

@@ -5,6 +5,7 @@
 #include "game/locations/fights/TowerManagers.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/battle/NotificationMediator.h"
 #include "stage/render/Painter.h"
 
@@ -35,16 +36,16 @@ void BaseBattleScreenView::setNotifications(const Elements& notifications) {
 // Both layers are centred alike, so the banners' offset, which is applied last, puts the groups where the deck's would.
 bool BaseBattleScreenView::updateContentViewSize() {
     ContentView::updateContentViewSize();
-    if (!controls_ || !(contentScale() > 0)) return false;
+    if (!controls_ || !(contentScale(*this) > 0)) return false;
     keepToEdges(controls_.root());
     if (notifications_) keepToEdges(notifications_.root());
     return true;
 }
 
 void BaseBattleScreenView::keepToEdges(const DisplayObject& root) const {
-    const double leftEdge = -root.x() / contentScale();
+    const double leftEdge = -root.x() / contentScale(*this);
     controls_["left"].setX(leftEdge);
-    controls_["right"].setX(leftEdge + contentWidth() / contentScale());
+    controls_["right"].setX(leftEdge + contentWidth() / contentScale(*this));
 }
 
 /// Figures, bars and texts alternate between a dozen pages.
@@ -78,10 +79,12 @@ IBattleNotifications* BaseBattleScreenMediator::notifications() const {
 
 void BaseBattleScreenMediator::onLoaded() {
     location_ = locationModel_->location();
+    onBattleLoaded(*location_);
+}
+
+void BaseBattleScreenMediator::followStars() {
     stars_ = location_->get<LocationStarsManager>();
     stars_->addEventListener(Event::CHANGE, {this, &BaseBattleScreenMediator::onStarsChange});
-    updateStars();
-    onBattleLoaded(*location_);
 }
 
 void BaseBattleScreenMediator::onRemoved() {

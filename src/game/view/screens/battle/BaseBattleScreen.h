@@ -60,7 +60,13 @@ protected:
     /// Whether this screen is the one that shows that battle. Only that one sounds a crown, so that a crown won while
     /// both screens follow the battle sounds once.
     virtual bool hosts(const Location& location) const = 0;
+    /// The battle is `location()` from now on. Each screen takes it up in its own order, and follows its crowns.
     virtual void onBattleLoaded(Location& location) = 0;
+
+    /// Listens to the battle's count of crowns until the battle is disposed.
+    void followStars();
+    /// Answers whether either count differs from the one shown before.
+    bool updateStars();
 
     /// The last battle loaded, which stays after its disposal; null before the first.
     Location* location() const { return location_.get(); }
@@ -73,8 +79,6 @@ private:
     void onLoaded();
     void onRemoved();
     void onStarsChange();
-    /// Answers whether either count differs from the one shown before.
-    bool updateStars();
 
     Weak<ILocationModel> locationModel_;
     Weak<ScreenManager> screenManager_;

@@ -75,6 +75,9 @@ void BattleScreenMediator::onBattleLoaded(Location& location) {
 
     const bool isPractice = location.type() == FightType::TRAINING && !userManager_->trainingMode();
     deck_->setAvailableCloseButton(isPractice || configuration_->forseExitFromFight);
+
+    followStars();
+    updateStars();
 }
 
 void BattleScreenMediator::showOpponent(const PlayerFightInfo& opponent) const {

@@ -41,7 +41,6 @@ public:
     battle::DeckMediator& deck() const { return *deck_; }
     IAnimatable& animation() override;
     IEventDispatcher& target() override;
-    void setRemainingTime(const std::string& text) override { view().setRemainingTime(text); }
 
 private:
     void createControls() override;

@@ -4,7 +4,35 @@
 
 namespace game::view {
 
-NotificationMediator::NotificationMediator(Elements ui) : ui_(std::move(ui)) {
+NotificationMediator::NotificationMediator(const Elements& ui) {
+    const std::pair<Weak<Container>*, const char*> banners[] = {
+        {&splashScreen_, "trainingCampSplashScreen"},
+        {&playersScreen_, "playersScreen"},
+        {&fightNotification_, "fightNotification"},
+        {&timeLeftNotification_, "timeLeftNotification"},
+        {&elixirNotification_, "elixirNotification"},
+        {&battleEndsNotification_, "battleEndsNotification"},
+        {&suddenDeathNotification_, "suddenDeathNotification"},
+        {&extraTimeNotification_, "extraTimeNotification"},
+        {&timeCounterNotification_, "timeCounterNotification"},
+        {&matchOverNotification_, "matchOverNotification"},
+    };
+    for (const auto& [banner, name] : banners)
+        *banner = ui.get<Container>(name);
+
+    const std::pair<Weak<TextLabel>*, const char*> texts[] = {
+        {&splashText_, "trainingCampSplashScreen/text"},
+        {&attackerName_, "playersScreen/attackerNameLabel"},
+        {&defenderName_, "playersScreen/defenderNameLabel"},
+        {&numbersText_, "timeLeftNotification/numbersText"},
+        {&numbersTextShadow_, "timeLeftNotification/numbersTextShadow"},
+        {&extraNumberText_, "extraTimeNotification/numberText"},
+        {&counterText_, "timeCounterNotification/text"},
+        {&counterTextShadow_, "timeCounterNotification/textShadow"},
+    };
+    for (const auto& [text, path] : texts)
+        *text = ui.text(path);
+
     const std::pair<const char*, std::string_view> fixedTexts[] = {
         {"playersScreen/attackerLabel", Texts::FIGHT_ATTACKER},
         {"playersScreen/defenderLabel", Texts::FIGHT_DEFENDER},
@@ -20,36 +48,33 @@ NotificationMediator::NotificationMediator(Elements ui) : ui_(std::move(ui)) {
         {"matchOverNotification/text", Texts::FIGHT_MATCH_OVER},
     };
     for (const auto& [path, key] : fixedTexts)
-        ui_.bind(path, key);
+        ui.bind(path, key);
 }
 
 void NotificationMediator::setSplashScreenText(const std::string& text) {
-    ui_.setText("trainingCampSplashScreen/text", text);
+    splashText_->setText(text);
 }
 
 void NotificationMediator::setAttackerName(const std::string& name) {
-    ui_.setText("playersScreen/attackerNameLabel", name);
+    attackerName_->setText(name);
 }
 
 void NotificationMediator::setDeffenderName(const std::string& name) {
-    ui_.setText("playersScreen/defenderNameLabel", name);
+    defenderName_->setText(name);
 }
 
 void NotificationMediator::setTimeLeftNotificationText(int seconds) {
-    setWithShadow("timeLeftNotification/numbersText", seconds);
+    numbersText_->setText(std::to_string(seconds));
+    numbersTextShadow_->setText(std::to_string(seconds));
 }
 
 void NotificationMediator::setExtraTimeNotificationNumberText(int seconds) {
-    ui_.setText("extraTimeNotification/numberText", "+" + std::to_string(seconds));
+    extraNumberText_->setText("+" + std::to_string(seconds));
 }
 
 void NotificationMediator::setTimeCounterNotificationText(int seconds) {
-    setWithShadow("timeCounterNotification/text", seconds);
-}
-
-void NotificationMediator::setWithShadow(const std::string& path, int number) {
-    ui_.setText(path, number);
-    ui_.setText(path + "Shadow", number);
+    counterText_->setText(std::to_string(seconds));
+    counterTextShadow_->setText(std::to_string(seconds));
 }
 
 }

@@ -8,18 +8,19 @@ namespace game::view {
 /// The banners over one of the battle's screens. The battle decides when each shows.
 class NotificationMediator : public EventDispatcher, public IBattleNotifications {
 public:
-    explicit NotificationMediator(Elements ui);
+    /// Finds every banner and text at once, so a layout that lacks one fails here and not in the middle of a fight.
+    explicit NotificationMediator(const Elements& ui);
 
-    Container& splashScreen() const override { return banner("trainingCampSplashScreen"); }
-    Container& playersScreen() const override { return banner("playersScreen"); }
-    Container& fightNotification() const override { return banner("fightNotification"); }
-    Container& timeLeftNotification() const override { return banner("timeLeftNotification"); }
-    Container& elixirNotification() const override { return banner("elixirNotification"); }
-    Container& battleEndsNotification() const override { return banner("battleEndsNotification"); }
-    Container& timeCounterNotification() const override { return banner("timeCounterNotification"); }
-    Container& extraTimeNotification() const override { return banner("extraTimeNotification"); }
-    Container& suddenDeathNotification() const override { return banner("suddenDeathNotification"); }
-    Container& matchOverNotification() const override { return banner("matchOverNotification"); }
+    Container& splashScreen() const override { return *splashScreen_; }
+    Container& playersScreen() const override { return *playersScreen_; }
+    Container& fightNotification() const override { return *fightNotification_; }
+    Container& timeLeftNotification() const override { return *timeLeftNotification_; }
+    Container& elixirNotification() const override { return *elixirNotification_; }
+    Container& battleEndsNotification() const override { return *battleEndsNotification_; }
+    Container& timeCounterNotification() const override { return *timeCounterNotification_; }
+    Container& extraTimeNotification() const override { return *extraTimeNotification_; }
+    Container& suddenDeathNotification() const override { return *suddenDeathNotification_; }
+    Container& matchOverNotification() const override { return *matchOverNotification_; }
 
     void setSplashScreenText(const std::string& text) override;
     void setAttackerName(const std::string& name) override;
@@ -29,10 +30,11 @@ public:
     void setTimeCounterNotificationText(int seconds) override;
 
 private:
-    Container& banner(std::string_view name) const { return ui_.get<Container>(name); }
-    void setWithShadow(const std::string& path, int number);
-
-    Elements ui_;
+    Weak<Container> splashScreen_, playersScreen_, fightNotification_, timeLeftNotification_, elixirNotification_,
+        battleEndsNotification_, timeCounterNotification_, extraTimeNotification_, suddenDeathNotification_,
+        matchOverNotification_;
+    Weak<TextLabel> splashText_, attackerName_, defenderName_, numbersText_, numbersTextShadow_, counterText_,
+        counterTextShadow_, extraNumberText_;
 };
 
 }

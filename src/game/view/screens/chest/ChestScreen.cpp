@@ -9,6 +9,7 @@
 #include "game/view/kit/Ambience.h"
 #include "game/view/kit/Entrances.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/widgets/Scrolling.h"
 
@@ -30,9 +31,11 @@ void ChestScreenView::setBottomBack(DisplayObject& strip) {
 
 bool ChestScreenView::updateContentViewSize() {
     const bool done = ScreenView::updateContentViewSize();
-    if (bottomBack_ && contentScale() > 0) {
-        bottomBack_->setX(-content()->x() / contentScale());
-        bottomBack_->setWidth(contentWidth() / contentScale());
+    tileAtContentScale(*this);
+    const double scale = contentScale(*this);
+    if (bottomBack_ && scale > 0) {
+        bottomBack_->setX(-content()->x() / scale);
+        bottomBack_->setWidth(contentWidth() / scale);
     }
     return done;
 }
@@ -52,8 +55,8 @@ void ChestScreenMediator::describe(Describe<ChestScreenMediator>& type) {
 void ChestScreenMediator::mediate(Object& target) {
     auto& view = cast<ChestScreenView>(target);
     ui_ = kit_->build(LayoutEmbeds::CHEST_SCREEN);
-    view.setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
-    view.setContent(ui_);
+    showBackdrop(view, kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    view.setContent(&ui_.root());
     view.setBottomBack(ui_["background"]);
     runWhileOnStage(ui_["particle"], view, kit_->juggler());
 

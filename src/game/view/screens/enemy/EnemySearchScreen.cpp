@@ -5,6 +5,7 @@
 #include "game/net/ServerRequest.h"
 #include "game/view/kit/Ambience.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/touch/TouchController.h"
 
 namespace game::view {
@@ -17,6 +18,12 @@ constexpr double CLICK_DELAY = 2;
 
 void EnemySearchScreenView::describe(Describe<EnemySearchScreenView>& type) {
     type.base<ScreenView>();
+}
+
+bool EnemySearchScreenView::updateContentViewSize() {
+    const bool laidOut = ScreenView::updateContentViewSize();
+    tileAtContentScale(*this);
+    return laidOut;
 }
 
 void EnemySearchScreenView::onSetContent() {
@@ -39,9 +46,9 @@ void EnemySearchMediator::mediate(Object& target) {
     view.addEventListener(stage::Event::ADDED_TO_STAGE, {this, &EnemySearchMediator::onShown});
     view.addEventListener(stage::Event::REMOVED_FROM_STAGE, {this, &EnemySearchMediator::onHidden});
     view.hAlign = view.vAlign = true;
-    view.setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    showBackdrop(view, kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
     const Elements ui = kit_->build(LayoutEmbeds::ENEMY_SEARCH);
-    view.setContent(ui);
+    view.setContent(&ui.root());
 
     ui.bind("stopButton/title", Texts::SEARCH_STOP);
     ui.bind("title", Texts::ENEMY_SEARCH);
@@ -51,20 +58,21 @@ void EnemySearchMediator::mediate(Object& target) {
     view.stopTouch().addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, &EnemySearchMediator::stop});
     for (DisplayObject* button : {static_cast<DisplayObject*>(&view.startBattleButton()), &view.stopButton()})
         kit_->toolTips().bind(*button, "");
-
-    runWhileOnStage(view.particle(), view, kit_->juggler());
 }
 
 void EnemySearchMediator::onShown() {
+    setEmitting(view_->particle(), true, kit_->juggler());
     elapsed_ = 0;
     timer_->addEventListener(TimerEvent::TICK, {this, &EnemySearchMediator::onTick});
     fade_->stop();
-    setOfferAlpha(0);
+    hideOffer();
     shown_ = false;
     kit_->play(Sounds::SOUND_SELECT_ITEM);
 }
 
+// The particles freeze where they are.
 void EnemySearchMediator::onHidden() {
+    setEmitting(view_->particle(), false, kit_->juggler());
     if (timer_) timer_->removeEventListener(TimerEvent::TICK, {this, &EnemySearchMediator::onTick});
 }
 
@@ -73,15 +81,15 @@ void EnemySearchMediator::onTick(TimerEvent& tick) {
     view_->time().setText(timer_->formatWith(elapsed_));
     if (elapsed_ < WAIT_TIME || shown_) return;
     shown_ = true;
-    fade_->reset(ANIMATION_FADE_TIME)
-        .drive(view_->find().alpha(), 1, {this, &EnemySearchMediator::setOfferAlpha})
+    fade_->reset(view_->find(), ANIMATION_FADE_TIME)
+        .fadeTo(1)
+        .onUpdate({this, [this] { view_->startBattleButton().setAlpha(view_->find().alpha()); }})
         .start(kit_->juggler());
 }
 
-// The button follows the hint.
-void EnemySearchMediator::setOfferAlpha(double alpha) const {
-    view_->find().setAlpha(alpha);
-    view_->startBattleButton().setAlpha(alpha);
+void EnemySearchMediator::hideOffer() const {
+    view_->find().setAlpha(0);
+    view_->startBattleButton().setAlpha(0);
 }
 
 void EnemySearchMediator::stop() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
-#include "game/view/ContentView.h"
+#include "game/view/screens/ScreenFit.h"
 #include "stage/animation/Tween.h"
 
 namespace game::managers {
@@ -30,8 +30,11 @@ public:
 
 protected:
     void onSetContent() override;
+    bool updateContentViewSize() override;
 
 private:
+    Elements ui() const { return contentLayout(*this); }
+
     Weak<TouchController> stopTouch_, startTouch_;
 };
 
@@ -50,7 +53,7 @@ private:
     void onShown();
     void onHidden();
     void onTick(TimerEvent& tick);
-    void setOfferAlpha(double alpha) const;
+    void hideOffer() const;
     void stop();
     void train();
 

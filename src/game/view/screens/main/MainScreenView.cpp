@@ -1,6 +1,7 @@
 #include "game/view/screens/main/MainScreenView.h"
 
 #include "game/view/Content.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/tab/UITabBarView.h"
 #include "game/view/widgets/Scrolling.h"
 #include "stage/display/Stage.h"
@@ -92,8 +93,8 @@ bool MainScreenView::updateContentViewSize() {
 // A page is never narrower than the canvas, so on a phone its sides lie off the screen. The pager itself stays on its
 // page when the pages change their width.
 void MainScreenView::layOutPager() {
-    const double pageWidth = Content::round(std::max(Content::contentWidth * contentScale(), contentWidth()));
-    const double pageHeight = Content::round(std::max(Content::contentHeight * contentScale(), contentHeight()));
+    const double pageWidth = Content::round(std::max(Content::contentWidth * contentScale(*this), contentWidth()));
+    const double pageHeight = Content::round(std::max(Content::contentHeight * contentScale(*this), contentHeight()));
     for (const Weak<ScrollView>& page : pages_) {
         page->setWidth(pageWidth);
         page->setHeight(pageHeight);
@@ -109,9 +110,9 @@ void MainScreenView::layOutPager() {
 }
 
 void MainScreenView::layOutTabBar() {
-    tabBar_->setScale(contentScale());
+    tabBar_->setScale(contentScale(*this));
     tabBar_->setY(Content::round(contentHeight() - tabBar_->height()));
-    tabBar_->setWidth(contentWidth() / contentScale());
+    tabBar_->setWidth(contentWidth() / contentScale(*this));
     tabBar_->setPage(pager_->horizontalPageIndex());
     tabBar_->updateTabs();
 }

@@ -1,4 +1,5 @@
 #include "game/view/screens/main/MainUIMediator.h"
+#include "game/view/screens/ScreenFit.h"
 
 namespace game::view {
 
@@ -19,7 +20,7 @@ void MainUIMediator::mediate(Object& target) {
 
 void MainUIMediator::setContent(const Elements& layout) {
     content_ = layout;
-    if (view_) view_->setContent(layout);
+    if (view_) view_->setContent(&layout.root());
 }
 
 DisplayObject* MainUIMediator::getContentElement(Elements::Path path) const {
@@ -35,11 +36,11 @@ Elements MainUIMediator::createByLayout(const LayoutReference& layout) const {
 }
 
 void MainUIMediator::setBackground() {
-    if (background_) view_->setSkin(createByLayout(*background_));
+    if (background_) showBackdrop(*view_, createByLayout(*background_));
 }
 
 void MainUIMediator::setContent() {
-    if (content_) view_->setContent(content_);
+    if (content_) view_->setContent(&content_.root());
 }
 
 }

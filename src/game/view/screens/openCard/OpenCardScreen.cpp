@@ -6,6 +6,7 @@
 #include "game/view/kit/Ambience.h"
 #include "game/view/kit/Entrances.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/ui/deck/CardView.h"
 #include "stage/animation/Tween.h"
 
@@ -48,7 +49,7 @@ void OpenCardProperty::show(const CardLevelChange& change, int index) const {
     animate(index);
 }
 
-OpenCardView::OpenCardView() : fill_(make<Tween>()), shine_(make<Tween>()) {
+OpenCardView::OpenCardView() : fill_(make<Tween>()) {
     hAlign = vAlign = true;
 }
 
@@ -56,28 +57,16 @@ OpenCardView::~OpenCardView() = default;
 
 void OpenCardView::onSetContent() {
     fullWidth_ = ui()["progressBar"].width();
-    ui().bind("hint", Texts::NEXT);
+}
+
+bool OpenCardView::updateContentViewSize() {
+    const bool laidOut = ScreenView::updateContentViewSize();
+    tileAtContentScale(*this);
+    return laidOut;
 }
 
 void OpenCardView::setCardTexture(const Ref<Texture>& texture) const {
     if (texture) ui().get<stage::display::TextureBox>("holder/card/icon").setTexture(texture);
-}
-
-void OpenCardView::setCard(const CardRecord& card, int level) {
-    Juggler& clock = juggler();
-    setTitle(ui().kit().localize(card.name));
-    ui().bind("about/description", card.description);
-    ui().bind("rarity", CardType::getLocalizationKey(card.cardType)).setColor(CardType::getColor(card.cardType));
-
-    const Elements face = ui().at("holder/card");
-    setCardTexture(ui().kit().texture(card.icon));
-    face.setText("level", formatString("{0}: {1}", ui().kit().localize(Texts::LVL), level));
-    showRarityFrame(face, card.cardType);
-    popIn(face.root(), 0, clock);
-
-    DisplayObject& rays = ui()["rays"];
-    rays.setRotation(0);
-    shine_->reset(rays, SHINE_SECONDS, easing::easeOut).rotateTo(SHINE_TURN).start(clock);
 }
 
 void OpenCardView::setProgress(int current, int total, bool animate) {
@@ -99,6 +88,10 @@ void OpenCardView::showProgress(double value) const {
     ui().setText("progressText", formatString("{0}/{1}", toInt(value), total_));
 }
 
+OpenCardMediator::OpenCardMediator() : shine_(make<Tween>()) {}
+
+OpenCardMediator::~OpenCardMediator() = default;
+
 void OpenCardMediator::describe(Describe<OpenCardMediator>& type) {
     using Self = OpenCardMediator;
     type.base<IMediator>()
@@ -113,9 +106,10 @@ void OpenCardMediator::describe(Describe<OpenCardMediator>& type) {
 void OpenCardMediator::mediate(Object& target) {
     view_ = cast<OpenCardView>(target);
     view_->setJuggler(kit_->juggler());
-    const Elements scene = kit_->build(LayoutEmbeds::OPEN_CARD_SCENE);
-    view_->setSkin(kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
-    view_->setContent(scene);
+    const Elements scene = scene_ = kit_->build(LayoutEmbeds::OPEN_CARD_SCENE);
+    showBackdrop(*view_, kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
+    view_->setContent(&scene.root());
+    scene.bind("hint", Texts::NEXT);
     scene.button({}, {this, &OpenCardMediator::onTap}, {.glow = false});
     rows_ = {scene.box("container"),
              [this] { return make<OpenCardProperty>(kit_->build(LayoutEmbeds::OPEN_CARD_PROPERTY)); }};
@@ -151,9 +145,26 @@ void OpenCardMediator::setCard(int id) {
     const Ref<CardRecord> record = records_->getById(id);
     if (!record) return;
     const Ref<Card> card = cards_->getCard(id);
-    view_->setCard(*record, card->level);
+    showCard(*record, toInt(card->level));
     view_->setProgress(card->count, upgrades_->getCardCount(record->cardType, nextLevel(card->level)), true);
     setProperties(properties_->getCardNextChangeProperties(id, toInt(card->level - 1.0)));
+}
+
+void OpenCardMediator::showCard(const CardRecord& card, int level) {
+    Juggler& clock = view_->juggler();
+    view_->setTitle(kit_->localize(card.name));
+    scene_.bind("about/description", card.description);
+    scene_.bind("rarity", CardType::getLocalizationKey(card.cardType)).setColor(CardType::getColor(card.cardType));
+
+    const Elements face = scene_.at("holder/card");
+    view_->setCardTexture(kit_->texture(card.icon));
+    face.setText("level", formatString("{0}: {1}", kit_->localize(Texts::LVL), level));
+    showRarityFrame(face, card.cardType);
+    popIn(face.root(), 0, clock);
+
+    DisplayObject& rays = scene_["rays"];
+    rays.setRotation(0);
+    shine_->reset(rays, SHINE_SECONDS, easing::easeOut).rotateTo(SHINE_TURN).start(clock);
 }
 
 void OpenCardMediator::setProperties(const std::vector<CardLevelChange>& changes) {
@@ -163,7 +174,7 @@ void OpenCardMediator::setProperties(const std::vector<CardLevelChange>& changes
         row.show(change, index++);
     });
     // A card just found has raised nothing, and is introduced instead.
-    view_->ui().show("about", changes.empty());
+    scene_.show("about", changes.empty());
 }
 
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/managers/cards/CardLevelManagerBehaviour.h"
-#include "game/view/ContentView.h"
 #include "game/view/kit/RowList.h"
+#include "game/view/screens/ScreenFit.h"
 
 #include <deque>
 
@@ -44,7 +44,6 @@ public:
     OpenCardView();
     ~OpenCardView() override;
 
-    void setCard(const CardRecord& card, int level);
     std::string title() const { return ui().text("title").text(); }
     void setTitle(const std::string& text) const { ui().setText("title", text); }
     /// An empty one changes nothing.
@@ -57,12 +56,16 @@ public:
     void setJuggler(Juggler& clock) { juggler_ = clock; }
     DisplayObject& particle() const { return ui()["particle"]; }
 
-private:
+protected:
     void onSetContent() override;
+    bool updateContentViewSize() override;
+
+private:
+    Elements ui() const { return contentLayout(*this); }
     void showProgress(double value) const;
 
     Weak<Juggler> juggler_;
-    Ref<Tween> fill_, shine_;
+    Ref<Tween> fill_;
     double fullWidth_ = 0;
     int total_ = 1, scaleEnd_ = 1;
 };
@@ -73,6 +76,9 @@ public:
     static void describe(Describe<OpenCardMediator>& type);
 
     static constexpr double PROPERTY_HEIGHT = 97, GAP = 58;
+
+    OpenCardMediator();
+    ~OpenCardMediator() override;
 
     void mediate(Object& target) override;
     void unmediate() override;
@@ -87,6 +93,7 @@ private:
     void onTap();
     /// Takes the first card that waits.
     void showNext();
+    void showCard(const CardRecord& card, int level);
 
     Weak<ViewKit> kit_;
     Weak<CardManager> cards_;
@@ -95,6 +102,9 @@ private:
     Weak<CardPropertiesManager> properties_;
     Weak<CardLevelManagerBehaviour> behaviour_;
     Weak<OpenCardView> view_;
+    /// The view's content, whose texts follow the language.
+    Elements scene_;
+    Ref<Tween> shine_;
     RowList<OpenCardProperty> rows_;
     /// Those still to be shown, first in, first out.
     std::deque<int> queue_;

@@ -59,9 +59,13 @@ bool ReplayScreenMediator::hosts(const Location& location) const {
 }
 
 void ReplayScreenMediator::onBattleLoaded(Location& location) {
-    for (const std::string_view key : {LocationEvent::PAUSE, LocationEvent::RESUME, LocationEvent::TIME_SCALE_CHANGED})
-        location.addEventListener(key, {this, &ReplayScreenMediator::updateButtons});
-    updateButtons();
+    for (const std::string_view key : {LocationEvent::PAUSE, LocationEvent::RESUME})
+        location.addEventListener(key, {this, &ReplayScreenMediator::updatePlayState});
+    location.addEventListener(LocationEvent::TIME_SCALE_CHANGED, {this, &ReplayScreenMediator::updateSpeedTitle});
+    followStars();
+    updatePlayState();
+    updateStars();
+    updateSpeedTitle();
 }
 
 void ReplayScreenMediator::togglePause() {
@@ -69,12 +73,16 @@ void ReplayScreenMediator::togglePause() {
 }
 
 void ReplayScreenMediator::nextSpeed() {
-    if (location()) location()->nextSpeed();
+    if (!location()) return;
+    location()->nextSpeed();
+    updateSpeedTitle();
 }
 
-void ReplayScreenMediator::updateButtons() {
-    if (!location()) return;
+void ReplayScreenMediator::updatePlayState() {
     view().setIsPlay(!location()->isPaused());
+}
+
+void ReplayScreenMediator::updateSpeedTitle() {
     view().setSpeedButtonTitle("x" + toText(location()->timeScale()));
 }
 

@@ -53,7 +53,8 @@ private:
     void onBattleLoaded(Location& location) override;
     void togglePause();
     void nextSpeed();
-    void updateButtons();
+    void updatePlayState();
+    void updateSpeedTitle();
 };
 
 }

@@ -43,7 +43,6 @@ void BuyItemWindowMediator::onMediate() {
 }
 
 void BuyItemWindowMediator::onOpen() {
-    if (!data<BuyItemData>()) return close();
     data()->addEventListener(Event::CHANGE, {this, &BuyItemWindowMediator::fill});
     fill();
 }

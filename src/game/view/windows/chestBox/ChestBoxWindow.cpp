@@ -15,7 +15,7 @@ namespace game::view {
 
 namespace {
 
-constexpr double BUTTON_GAP = 5, SECTION_GAP = 30;
+constexpr double BUTTON_GAP = 5;
 
 std::string times(int count) {
     return "x " + std::to_string(count);
@@ -131,7 +131,6 @@ void ChestBoxWindowMediator::onOpen() {
     window.setRareTitle(localize(CardType::getLocalizationKey(CardType::RARE)));
     window.setRare(record->rareMin);
     window.setEpic(record->epicMin);
-    placeAction(*record);
     chests_->addEventListener(Event::CHANGE, {this, &ChestBoxWindowMediator::onSlotsChange});
 }
 
@@ -177,31 +176,11 @@ void ChestBoxWindowMediator::onSlotsChange() {
 
 void ChestBoxWindowMediator::showContents(const ChestRecord& chest) const {
     ChestBoxWindowView& window = currentView();
+    window.setGoldValue(formatString("{0} - {1}", chest.goldMin, chest.goldMax));
+    window.setCardValue(times(chest.cardsCount));
     window.setTitle(localize(chest.name));
     window.setArenaTitle(localize(Texts::ARENA) + " " + std::to_string(chest.arena));
     window.setIconTexture(getTexture(chest.icon));
-    window.setGoldValue(formatString("{0} - {1}", chest.goldMin, chest.goldMax));
-    window.setCardValue(times(chest.cardsCount));
-}
-
-// The rows of rare and epic cards share the width, and for a chest that promises neither the buttons and all below
-// move up into their room; the window grows or shrinks with them.
-void ChestBoxWindowMediator::placeAction(const ChestRecord& chest) const {
-    DisplayObject &rare = ui()["rare"], &epic = ui()["epic"], &action = ui()["action"];
-    const double middle = action.x() + (action.width() - rare.width()) / 2;
-    rare.setX(epic.visible() ? action.x() : middle);
-    epic.setX(rare.visible() ? action.bounds().right() - epic.width() : middle);
-
-    const bool promises = chest.rareMin > 0 || chest.epicMin > 0;
-    const double y = promises ? rare.bounds().bottom() + SECTION_GAP : ui()["minimum"].y();
-    SpriteBox& window = ui().box({});
-    const double shift = y - action.y();
-    if (shift == 0) return;
-    for (int i = window.getChildIndex(action); i < window.numChildren(); ++i)
-        window.children()[i]->setY(window.children()[i]->y() + shift);
-    ui()["frame"].setHeight(ui()["frame"].height() + shift);
-    window.setContentHeight(window.contentHeight() + shift);
-    view().updateContent();
 }
 
 // Only the price follows the clock.

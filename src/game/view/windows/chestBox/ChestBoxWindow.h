@@ -90,7 +90,6 @@ private:
     void showContents(const ChestRecord& chest) const;
     void showSlots(const ChestRecord& record);
     void onSlotsChange();
-    void placeAction(const ChestRecord& chest) const;
     void onTick();
     void onUnlock();
     void onBuy();

@@ -21,7 +21,6 @@ constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {
     {"selectBadgeBox/buttonBox/buttonLabel", Texts::CLANS_CREATE_BADGEBROWSE},
     {"selectLocationBox/buttonBox/buttonLabel", Texts::CLANS_LOCATIONBROWSE},
     {"buttonLabel1", Texts::CLANS_EDIT},
-    {"titleBox/title", Texts::CLANS_EDIT_HEADER2},
 };
 
 }
@@ -101,22 +100,23 @@ void ClanEditWindowMediator::onMediate() {
 }
 
 void ClanEditWindowMediator::onOpen() {
-    // The limit comes with the server's tables, which a reconnection may bring anew.
-    editView().setTextDescriptionMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
-    // A picker steps back with the data of the round it interrupted; a new round starts from the clan as it stands,
-    // so that an emblem or a region taken from another clan, or from an older record, is never sent back.
+    // A picker steps back with the data of the round it interrupted, whose edits stay as they were.
     const bool backFromPicker = data() && data() == round_;
     round_ = data();
-    if (!backFromPicker) {
-        emblemName_.clear();
-        regionKey_.clear();
-        drawContent();
-    }
+    if (!backFromPicker) drawContent();
 }
 
 void ClanEditWindowMediator::drawContent() {
     const Ref<ClanInfo>& clan = clans_->clanInfo();
     if (!clan) return;
+    // The emblem and region held stay from one opening to the next only over the same stored ones: sent to another
+    // clan, or over a change that somebody else made since, they would overwrite what the clan has.
+    StoredLook stored{clan->id, clan->icon, clan->location};
+    if (stored != heldOver_) {
+        emblemName_.clear();
+        regionKey_.clear();
+        heldOver_ = std::move(stored);
+    }
     if (emblemName_.empty()) emblemName_ = clan->icon.empty() ? std::string(DEFAULT_EMBLEM) : clan->icon;
     if (regionKey_.empty()) regionKey_ = clan->location.empty() ? std::string(DEFAULT_REGION) : clan->location;
     clanType_ = clan->type;

@@ -64,7 +64,16 @@ private:
     Weak<ClanManager> clans_;
     Weak<ServerRequest> request_;
     Weak<DesignationRecordMap> designations_;
+    /// A clan's emblem and region as its record stores them.
+    struct StoredLook {
+        int clan = 0;
+        std::string icon, location;
+        bool operator==(const StoredLook&) const = default;
+    };
+
     std::string emblemName_, regionKey_;
+    /// The record's, when the emblem and region held were taken from it or picked over it.
+    std::optional<StoredLook> heldOver_;
     int clanType_ = 0, requiredTrophies_ = 0;
     Ref<WindowData> round_;
 };

@@ -67,7 +67,7 @@ void ClanInfoWindowView::onSetContent() {
 void ClanInfoWindowView::setClanScoreValue(const Value& text) const {
     const TextLabel& score = container().setText("clanScoreValue", text);
     DisplayObject& trophy = container()["trophy_icon"];
-    trophy.setX(score.x() + score.textBounds().x - trophy.width() - TROPHY_GAP);
+    trophy.setX(score.x() + score.width() - score.textBounds().width - trophy.width() - TROPHY_GAP);
 }
 
 void ClanInfoWindowView::setClanIcon(std::string_view texture) const {
@@ -86,7 +86,7 @@ void ClanInfoWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CLAN_INFO);
     setCloseButton(ui()["header/closeButton"]);
     fields_ = clanView().container();
-    answer_ = kit_->create<AwaitedContent>(ui().root(), fields_.root());
+    answer_ = kit_->create<AwaitedContent>(view(), fields_.root());
     fields_.bind("editButton/title", Texts::CLANS_EDIT);
     members_ = {clanView().box(), [this] { return createRow(); }};
 }
@@ -137,10 +137,7 @@ void ClanInfoWindowMediator::onClose() {
 }
 
 void ClanInfoWindowMediator::requestClan() const {
-    if (const auto asked = data<ClanInfoWindowData>())
-        request_->clanInfo(asked->id);
-    else if (clans_->inClan())
-        request_->clanInfo(clans_->userClanInfo()->id);
+    if (const auto asked = data<ClanInfoWindowData>()) request_->clanInfo(asked->id);
 }
 
 void ClanInfoWindowMediator::onClanInfo() {
@@ -228,7 +225,6 @@ void ClanInfoWindowMediator::updateList(RecordList<ClanMember>& members, int cla
     window.layout().validate(box);
     box.setContentHeight(window.layout().lastCalculatedHeight());
     window.scroll().readjustLayout();
-    window.scrollController().validate();
 }
 
 void ClanInfoWindowMediator::sortByRating(RecordList<ClanMember>& members) {

@@ -24,11 +24,11 @@ void ClanPickerMediator::createPicker(const LayoutReference& layout, std::string
     view().setTitle(localize(titleKey));
 }
 
-void ClanPickerMediator::onSelectHandler(const std::string& choice) {
+void ClanPickerMediator::onSelectHandler(Event& event) {
     const auto caller = data<ClanPickerData>();
     back();
     if (!caller) return;
-    caller->choose(choice);
+    caller->choose(event.data().toString());
     caller->invoke();
 }
 

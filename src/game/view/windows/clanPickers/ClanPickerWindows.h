@@ -20,10 +20,11 @@ public:
 
 protected:
     void createPicker(const LayoutReference& layout, std::string_view titleKey);
-    Listener<std::string> selectHandler() { return {this, &ClanPickerMediator::onSelectHandler}; }
+    EventListener selectHandler() { return {this, &ClanPickerMediator::onSelectHandler}; }
 
 private:
-    void onSelectHandler(const std::string& choice);
+    /// The event's data is the item's value.
+    void onSelectHandler(Event& event);
 };
 
 class ClanBadgeWindowPlacaholder : public ChoiceRow<std::string> {

@@ -15,7 +15,6 @@ void ConfirmationWindowMediator::onMediate() {
 
 void ConfirmationWindowMediator::onOpen() {
     const auto question = data<ConfirmationData>();
-    if (!question) return close();
     view<ConfirmationWindowView>().setTexts(question->title, question->description, question->buttonText);
 }
 

@@ -5,7 +5,14 @@
 
 namespace game::view {
 
-using ConfirmationWindowView = PromptWindowView;
+/// Its button does not glow under a mouse.
+class ConfirmationWindowView : public PromptWindowView {
+public:
+    using PromptWindowView::PromptWindowView;
+
+protected:
+    bool buttonGlows() const override { return false; }
+};
 
 /// Asks the question of its `ConfirmationData`.
 class ConfirmationWindowMediator : public WindowMediator {

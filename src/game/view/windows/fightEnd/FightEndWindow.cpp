@@ -17,15 +17,10 @@ namespace game::view {
 
 using stage::display::TextureBox;
 
-namespace {
-
-constexpr double SECTION_GAP = 36;
-
-}
-
 void FightEndWindowView::onSetContent() {
-    closeController_ =
-        ui().button("closeContainer/closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }});
+    // Only its press shows: it does not glow under a mouse.
+    closeController_ = ui().button("closeContainer/closeButton",
+                                   {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }}, {.glow = false});
     const auto starsOf = [this](const std::string& container, const std::string& name) {
         std::vector<Weak<DisplayObject>> stars;
         for (const char* place : {"Left", "Right", "Center"})
@@ -63,7 +58,6 @@ void FightEndWindowView::setStars(const std::vector<Weak<DisplayObject>>& stars,
 
 void FightEndWindowView::setVisibleTrophyContainer(bool visible) {
     ui().show("trophyContainer", visible);
-    stackSections();
 }
 
 void FightEndWindowView::setVisibleCoinsContainer(bool visible) {
@@ -78,23 +72,10 @@ void FightEndWindowView::setVisibleReward(Elements::Path container, bool visible
     const Elements rewards = ui().at("rewardContainer/rewards");
     DisplayObject& shown = rewards[container];
     shown.setVisible(visible);
+    // At scale 0 it takes no room in the group.
     shown.setScale(visible ? 1 : 0);
-    shown.setIncludeInLayout(visible);
     ui().show("rewardContainer", rewards["goldContainer"].visible() || rewards["chestContainer"].visible());
     rewards.get<LayoutPanel>("").validate();
-    stackSections();
-}
-
-// The sections that show follow each other down the panel. The close button keeps its place in its own row, for its
-// press effect springs back to where the button stood at its first press, in whatever result that was.
-void FightEndWindowView::stackSections() {
-    double y = ui()["trophyContainer"].y();
-    for (const char* name : {"trophyContainer", "rewardContainer", "closeContainer"}) {
-        DisplayObject& section = ui()[name];
-        section.setY(y);
-        if (section.visible()) y += section.height() + SECTION_GAP;
-    }
-    ui().box("").setContentHeight(y - SECTION_GAP);
 }
 
 void FightEndWindowMediator::describe(Describe<FightEndWindowMediator>& type) {
@@ -109,7 +90,6 @@ void FightEndWindowMediator::onMediate() {
     setCloseByBackground(false);
     createBackground(LayoutEmbeds::WINDOW_FIGHT_END_BACKGROUND);
     createContent(LayoutEmbeds::WINDOW_FIGHT_END);
-    view().addEventListener(stage::Event::TRIGGERED, {this, &FightEndWindowMediator::leave});
     locationModel_->addEventListener(Event::REMOVED, {this, &FightEndWindowMediator::onBattleRemoved});
 }
 
@@ -117,6 +97,9 @@ void FightEndWindowMediator::onOpen() {
     // It may have waited behind another window for longer than its battle lasted.
     const Location* location = locationModel_->location();
     if (!location) return close();
+    const auto& stars = location->get<LocationStarsManager>();
+    const auto& fight = location->get<LocationFightManager>();
+    view().addEventListener(stage::Event::TRIGGERED, {this, &FightEndWindowMediator::leave});
 
     FightEndWindowView& window = fightView();
     window.setRewardText(localize(Texts::REWARDS));
@@ -125,12 +108,11 @@ void FightEndWindowMediator::onOpen() {
     window.setTrophyText(localize(Texts::TROPHIES));
     showNames(*location);
 
-    const auto& stars = location->get<LocationStarsManager>();
     const int enemyStars = stars.getStars(location->topPlayerId()),
               playerStars = stars.getStars(location->bottomPlayerId());
     window.setEnemyStars(enemyStars);
     window.setPlayerStars(playerStars);
-    showPrizes(*location);
+    showPrizes(location->type(), fight);
 
     if (!location->isUserBottom()) return;
     const bool won = playerStars > enemyStars;
@@ -151,11 +133,10 @@ void FightEndWindowMediator::showNames(const Location& location) const {
     fightView().setPlayerClanName(clanOf(player));
 }
 
-void FightEndWindowMediator::showPrizes(const Location& location) const {
+void FightEndWindowMediator::showPrizes(int fightType, const LocationFightManager& fight) const {
     FightEndWindowView& window = fightView();
-    const auto& fight = location.get<LocationFightManager>();
     const FinishBattle* finish = fight.finishData();
-    const bool ranked = location.type() == FightType::BATTLE;
+    const bool ranked = fightType == FightType::BATTLE;
     if (finish) {
         window.setTrophyValue(std::to_string(finish->ratingChange));
         window.setVisibleTrophyContainer(ranked);

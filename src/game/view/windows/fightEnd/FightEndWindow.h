@@ -45,7 +45,6 @@ private:
     void onSetContent() override;
     void setStars(const std::vector<Weak<DisplayObject>>& stars, int count);
     void setVisibleReward(Elements::Path container, bool visible);
-    void stackSections();
 
     std::vector<Weak<DisplayObject>> redStars_, blueStars_;
     Weak<TouchController> closeController_;
@@ -66,7 +65,7 @@ private:
     void onMediate() override;
     void onOpen() override;
     void showNames(const Location& location) const;
-    void showPrizes(const Location& location) const;
+    void showPrizes(int fightType, const LocationFightManager& fight) const;
     void onBattleRemoved();
     void leave();
 

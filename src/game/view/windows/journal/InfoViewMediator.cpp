@@ -3,7 +3,6 @@
 #include "game/managers/clans/ClanManager.h"
 #include "game/managers/timers/TimerManager.h"
 #include "game/net/ServerRequest.h"
-#include "game/view/clans/ClanLooks.h"
 #include "game/view/kit/ViewKit.h"
 
 namespace game::view {
@@ -15,34 +14,39 @@ constexpr double DOUBLE_TAP_SECONDS = 0.5;
 
 }
 
-PostPlaceholderMediator::PostPlaceholderMediator(Elements layout) : ListRow(std::move(layout)) {
-    ui().bind("title", Texts::CLAN_ADD_MAIL);
-    ui().bind("acceptButton/title", Texts::ACCEPT);
-    ui().bind("rejectButton/title", Texts::REJECT);
-    ui().button("acceptButton", {this, [this] { dispatchEventWith(ACCEPT_CLAN, false, invitation_); }});
-    ui().button("rejectButton", {this, [this] { dispatchEventWith(REJECT_CLAN, false, invitation_); }});
+void PostPlaceholderMediator::describe(Describe<PostPlaceholderMediator>& type) {
+    type.base<EventDispatcher>()
+        .inject("kit", &PostPlaceholderMediator::kit_)
+        .inject("timer", &PostPlaceholderMediator::timer_);
+}
+
+void PostPlaceholderMediator::initialize() {
+    ui_ = kit_->build(LayoutEmbeds::WINDOW_JOURNAL_POST_PLACEHOLDER);
+    ui_.bind("title", Texts::CLAN_ADD_MAIL);
+    ui_.bind("acceptButton/title", Texts::ACCEPT);
+    ui_.bind("rejectButton/title", Texts::REJECT);
+    ui_.button("acceptButton", {this, [this] { dispatchEventWith(ACCEPT_CLAN, false, invitation_); }}, {.glow = false});
+    ui_.button("rejectButton", {this, [this] { dispatchEventWith(REJECT_CLAN, false, invitation_); }}, {.glow = false});
 }
 
 void PostPlaceholderMediator::update(const Ref<ClanInvitation>& invitation, double arrivedAt) {
     invitation_ = invitation;
     arrivedAt_ = arrivedAt;
-    ui().setText("clanName", invitation->sender->clanInfo->name);
-    showEmblem(ui(), "clanIcon", invitation->sender->clanInfo->icon);
+    ui_.setText("clanName", invitation->sender->clanInfo->name);
 }
 
-void PostPlaceholderMediator::active(TimerManager& timer) {
-    timer_ = timer;
-    timer.addEventListener(TimerEvent::TICK, {this, &PostPlaceholderMediator::showAge});
+void PostPlaceholderMediator::active() {
+    timer_->addEventListener(TimerEvent::TICK, {this, &PostPlaceholderMediator::showAge});
 }
 
 void PostPlaceholderMediator::deactive() {
-    if (timer_) timer_->removeEventListener(TimerEvent::TICK, {this, &PostPlaceholderMediator::showAge});
+    timer_->removeEventListener(TimerEvent::TICK, {this, &PostPlaceholderMediator::showAge});
 }
 
 void PostPlaceholderMediator::showAge() const {
     if (!invitation_) return;
     const double age = invitation_->time + timer_->time() - arrivedAt_;
-    ui().text("timeAgo").setText(timer_->formatWith(age) + " " + ui().kit().localize(Texts::AGO));
+    ui_.text("timeAgo").setText(timer_->formatWith(age) + " " + kit_->localize(Texts::AGO));
 }
 
 void InfoViewMediator::describe(Describe<InfoViewMediator>& type) {
@@ -69,7 +73,8 @@ void InfoViewMediator::onUnselect() {
 }
 
 Ref<PostPlaceholderMediator> InfoViewMediator::createRow() {
-    const auto row = make<PostPlaceholderMediator>(ui_.kit().build(LayoutEmbeds::WINDOW_JOURNAL_POST_PLACEHOLDER));
+    const auto row = ui_.kit().create<PostPlaceholderMediator>();
+    row->initialize();
     row->addEventListener(PostPlaceholderMediator::ACCEPT_CLAN, {this, &InfoViewMediator::onAnswer});
     row->addEventListener(PostPlaceholderMediator::REJECT_CLAN, {this, &InfoViewMediator::onAnswer});
     return row;
@@ -83,7 +88,7 @@ void InfoViewMediator::rebuild() {
         row.update(invitation, clans_->getAddedTimeForInvite(invitation->sender->clanInfo->id));
     });
     for (const auto& row : rows_)
-        if (selected()) row->active(*timer_);
+        if (selected()) row->active();
     layOut();
 }
 

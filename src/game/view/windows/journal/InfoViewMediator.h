@@ -7,24 +7,29 @@
 namespace game::view {
 
 /// One invitation to a clan. Its two events carry the invitation.
-class PostPlaceholderMediator : public ListRow {
+class PostPlaceholderMediator : public EventDispatcher {
 public:
     static constexpr std::string_view ACCEPT_CLAN = "acceptClan", REJECT_CLAN = "rejectClan";
 
-    explicit PostPlaceholderMediator(Elements layout);
+    static void describe(Describe<PostPlaceholderMediator>& type);
 
-    Container& content() const { return view(); }
+    /// Once, after injection: builds the row and wires its two buttons.
+    void initialize();
+    Container& content() const { return ui_.root(); }
+    Container& view() const { return content(); }
 
     /// `arrivedAt` is by the `TimerManager`'s clock.
     void update(const Ref<ClanInvitation>& invitation, double arrivedAt);
     /// From the next tick on, the age is written at every tick.
-    void active(TimerManager& timer);
+    void active();
     void deactive();
 
 private:
     void showAge() const;
 
+    Weak<ViewKit> kit_;
     Weak<TimerManager> timer_;
+    Elements ui_;
     Ref<ClanInvitation> invitation_;
     double arrivedAt_ = 0;
 };

@@ -12,23 +12,19 @@ public:
     static void describe(Describe<JournalList>& type) { type.base<TabView>(); }
 
 protected:
-    JournalList(std::string_view id, const Elements& scroll)
-        : TabView(id, scroll.root()), ui_(scroll), culling_(ScrollerController::cullRows(scrollContainer(), box())) {}
+    JournalList(std::string_view id, const Elements& scroll) : TabView(id, scroll.root()), ui_(scroll) {
+        ScrollerController::cullRows(scrollContainer(), box());
+    }
 
     SpriteBox& box() const { return ui_.box("box"); }
 
     /// After a fill.
-    void layOut() const {
-        stackRows(box(), ROW_GAP);
-        culling_->validate();
-    }
+    void layOut() const { stackRows(box(), ROW_GAP); }
 
     Elements ui_;
 
 private:
     static constexpr double ROW_GAP = 10;
-
-    Weak<ScrollerController> culling_;
 };
 
 }

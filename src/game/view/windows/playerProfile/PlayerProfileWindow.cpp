@@ -126,7 +126,7 @@ void PlayerProfileWindowMediator::onMediate() {
     const RecordList<CardRecord>& cards = cardRecords_->collection();
     kingTower_ = cards.firstWith(&CardRecord::vantorTowerType, VantorTowerType::KING);
     sideTower_ = cards.firstWith(&CardRecord::vantorTowerType, VantorTowerType::TOWER);
-    answer_ = kit_->create<AwaitedContent>(ui().root(), ui()["scrollContainer"]);
+    answer_ = kit_->create<AwaitedContent>(view(), ui()["scrollContainer"]);
     wireButtons();
 }
 
@@ -146,8 +146,7 @@ void PlayerProfileWindowMediator::wireButtons() {
 
 void PlayerProfileWindowMediator::onOpen() {
     const auto asked = data<PlayerProfileData>();
-    const int wanted = asked ? asked->userId : user_->id;
-    if (std::exchange(userId_, wanted) != wanted) profileView().srollContainer().setVerticalScrollPosition(0);
+    userId_ = asked ? asked->userId : user_->id;
     stats_->addEventListener(Event::CHANGE, {this, &PlayerProfileWindowMediator::onStats});
     fill();
     request_->getStats(userId_);

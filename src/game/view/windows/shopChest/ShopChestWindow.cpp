@@ -20,7 +20,6 @@ std::string times(int count) {
 }
 
 void ShopChestWindowView::onSetContent() {
-    ui().kit().toolTips().bind(ui()["buyButton"]);
     buyButton_ = TouchController::attach(ui()["buyButton"], {.useScale = true});
 }
 
@@ -45,9 +44,8 @@ void ShopChestWindowView::setArenaTitle(int arena) const {
 }
 
 void ShopChestWindowView::showGuaranteed(Elements::Path rarity, int count) const {
-    const Elements box = ui().at("promises").at(rarity);
+    const Elements box = ui().at(rarity);
     box.show({}, count > 0);
-    box.root().setIncludeInLayout(count > 0);
     box.setText("count", times(count));
 }
 

@@ -35,8 +35,8 @@ public:
     void setSubTitle(std::string_view key) const { ui().bind("subTitle", key); }
     void setGoldTitle(std::string_view key) const { ui().bind("goldTitle", key); }
     void setCardTitle(std::string_view key) const { ui().bind("cardTitle", key); }
-    void setRareTitle(std::string_view key) const { ui().bind("promises/rare/title", key); }
-    void setEpicTitle(std::string_view key) const { ui().bind("promises/epic/title", key); }
+    void setRareTitle(std::string_view key) const { ui().bind("rare/title", key); }
+    void setEpicTitle(std::string_view key) const { ui().bind("epic/title", key); }
     /// "Arena: 3".
     void setArenaTitle(int arena) const;
     void setGoldValue(const std::string& text) const { ui().setText("goldValue", text); }

@@ -8,7 +8,6 @@
 #include "game/view/kit/ViewKit.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/waiting/WaitingManager.h"
-#include "game/view/widgets/Scrolling.h"
 #include "stage/controls/ScrollPane.h"
 
 namespace game::view {
@@ -73,8 +72,7 @@ public:
 
     TopList(const Elements& part, Elements::Path scroll, TopRowPool<Row>& pool)
         : pane_(part.get<ScrollPane>(scroll)), box_(part.at(scroll).box("box")), pool_(pool),
-          stages_(make<StagedFill>(part.kit().juggler(), STEPS_PER_FRAME)),
-          culling_(ScrollerController::cullRows(*pane_, *box_)), juggler_(part.kit().juggler()),
+          stages_(make<StagedFill>(part.kit().juggler(), STEPS_PER_FRAME)), juggler_(part.kit().juggler()),
           layout_(ROW_GAP, AlignLayout::NONE, AlignLayout::NONE) {
         pane_->setVisible(false);
     }
@@ -132,14 +130,12 @@ private:
         layout_.validate(*box_);
         box_->setContentHeight(layout_.lastCalculatedHeight());
         pane_->readjustLayout();
-        culling_->validate();
     }
 
     Weak<ScrollPane> pane_;
     Weak<SpriteBox> box_;
     Weak<TopRowPool<Row>> pool_;
     Ref<StagedFill> stages_;
-    Weak<ScrollerController> culling_;
     Weak<Juggler> juggler_;
     VerticalLayoutSupport layout_;
     std::vector<Ref<Row>> rows_;

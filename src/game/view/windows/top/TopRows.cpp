@@ -35,7 +35,7 @@ void UserTopPlaceholder::setDefault() const {
 
 void UserTopPlaceholder::update(const Ref<TopUser>& user) {
     user_ = user;
-    showPlace(ui_, user->position, user->userId == me_->id);
+    showPlace(ui_, user->position, user->userId == me_->id, true);
     showRatingChange(ui_, user->ratingChange);
     showEmblem(ui_, "top_gerb", user->clanInfo ? user->clanInfo->icon : "");
     ui_.setText("userName", user->name);
@@ -71,14 +71,12 @@ void ClanTopPlaceholder::setDefault() const {
 void ClanTopPlaceholder::update(const Ref<TopClan>& clan) {
     clan_ = clan;
     const Ref<UserClanInfo>& own = clans_->userClanInfo();
-    showPlace(ui_, clan->position, own ? std::optional(clan->id == own->id) : std::nullopt);
+    showPlace(ui_, clan->position, own ? std::optional(clan->id == own->id) : std::nullopt, true);
     showRatingChange(ui_, clan->ratingChange);
     showEmblem(ui_, "top_gerb", clan->icon);
     ui_.setText("rating", clan->rating);
     ui_.setText("membersCount", outOf(clan->membersCount, CLAN_CAPACITY));
-    // A clan without a name shows the words for none, in the language of the moment.
-    if (clan->name.empty()) return void(ui_.bind("clanName", Texts::NO_CLAN));
-    ui_.setText("clanName", trim(clan->name, NAME_MAX_WIDTH, ".."));
+    ui_.setText("clanName", trim(clan->name, NAME_MAX_WIDTH, "..", kit_->localize(Texts::NO_CLAN)));
 }
 
 }

@@ -34,8 +34,8 @@ void TopWindowMediator::onMediate() {
     makeTabs();
 
     switch_ = make<LocalGlobalButtonComponent>(ui().at("globlLocalPlayers"));
-    ui().bind("globlLocalPlayers/globalButton/title", Texts::GLOBAL);
-    ui().bind("globlLocalPlayers/localButton/title", Texts::LOCAL);
+    kit_->localization().bind(switch_->globalButtonTitle(), Texts::GLOBAL);
+    kit_->localization().bind(switch_->localButtonTitle(), Texts::LOCAL);
     users_->setGlobalLocalButtonComponent(*switch_);
     clans_->setGlobalLocalButtonComponent(*switch_);
 

@@ -47,7 +47,6 @@ public:
     void updateNext(const Ref<Texture>& texture, bool available, int cost) override;
     std::string nextCost() const { return next_.text("cost").text(); }
     void setNextCost(const std::string& text) const { next_.setText("cost", text); }
-    void setNextVisible(bool visible) override { next_.root().setVisible(visible); }
 
     void setAvailableRedBackground(bool extraTime) override;
     bool availableCloseButton() const { return ui_["closeButton"].visible(); }

@@ -20,9 +20,13 @@ void TabBarMediator::describe(Describe<TabBarMediator>& type) {
 
 void TabBarMediator::mediate(Object& target) {
     view_ = cast<UITabBarView>(target);
-    view_->setContent(kit_->build(LayoutEmbeds::MAIN_SCENE_BACKGROUND_BOTTOM_TAB_BAR));
-    for (const auto& [page, title] : TITLES)
-        view_->getTab(page)->ui().bind("title", title);
+    view_->setContent(&kit_->build(LayoutEmbeds::MAIN_SCENE_BACKGROUND_BOTTOM_TAB_BAR).root());
+    // The bar takes its layout as it was drawn: the tabs' titles and their glow under a mouse come from here.
+    for (const auto& [page, title] : TITLES) {
+        const Elements tab(&view_->getTab(page)->ui().root(), kit_);
+        tab.bind("title", title);
+        tab.toolTip({});
+    }
 }
 
 }

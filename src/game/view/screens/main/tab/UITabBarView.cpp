@@ -53,8 +53,9 @@ UITabBarView::UITabBarView()
     setName("tabBar");
 }
 
-void UITabBarView::setContent(const Elements& layout) {
-    UIContent::setContent(layout);
+void UITabBarView::setContent(const Ref<DisplayObject>& value) {
+    UIContent::setContent(value);
+    const Elements layout = ui_ = Elements(&cast<Container>(*value));
     insert(row_);
     slider_ = layout.at("slider");
     slider_.root().setY(SLIDER_Y);
@@ -76,10 +77,10 @@ void UITabBarView::setContent(const Elements& layout) {
 
 void UITabBarView::setWidth(double width) {
     setContentWidth(width);
-    ui()["background"].setWidth(width);
-    ui()["shadow"].setWidth(width);
-    ui()["decorLeft"].setX(0);
-    ui()["decorRight"].setX(width);
+    ui_["background"].setWidth(width);
+    ui_["shadow"].setWidth(width);
+    ui_["decorLeft"].setX(0);
+    ui_["decorRight"].setX(width);
     row_->setX((width - ROW_WIDTH) / 2);
 }
 

@@ -35,7 +35,7 @@ public:
 
     UITabBarView();
 
-    void setContent(const Elements& layout) override;
+    void setContent(const Ref<DisplayObject>& value) override;
     /// Stretches the background, and keeps the tabs in the middle.
     void setWidth(double width) override;
 
@@ -53,6 +53,7 @@ public:
 private:
     void onSelected();
 
+    Elements ui_;
     Ref<SpriteBox> row_;
     Elements slider_;
     std::vector<Ref<TabBarButton>> buttons_;

@@ -14,11 +14,18 @@
 #include "game/view/bubble/BubbleManager.h"
 #include "game/view/clans/ClanLooks.h"
 #include "game/view/kit/Ambience.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/ui/battle/ChestMediator.h"
 #include "game/view/screens/main/ui/battle/StarCrownMediator.h"
 #include "game/view/screens/main/ui/battle/TimedChestBoxes.h"
 
 namespace game::view {
+
+bool BattleView::updateContentViewSize() {
+    const bool laidOut = ScrollView::updateContentViewSize();
+    tileAtContentScale(*this);
+    return laidOut;
+}
 
 namespace {
 

@@ -23,6 +23,9 @@ public:
     static void describe(Describe<BattleView>& type) { type.base<ScrollView>(); }
 
     BattleView() : ScrollView(MainScreenId::BATTLE) {}
+
+protected:
+    bool updateContentViewSize() override;
 };
 
 /// How many of the training fights are won.

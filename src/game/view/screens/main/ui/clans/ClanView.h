@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/view/ContentView.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/MainScreenId.h"
 
 namespace game::view {
@@ -44,6 +44,7 @@ protected:
     void onSetContent() override;
 
 private:
+    Elements ui() const { return contentLayout(*this); }
     void enable(Elements::Path box, Elements::Path on, Elements::Path off, bool value) const;
 
     Elements notAvailable_;

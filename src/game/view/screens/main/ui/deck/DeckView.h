@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/view/ContentView.h"
+#include "game/view/screens/ScreenFit.h"
 
 namespace game::view {
 
@@ -40,6 +40,7 @@ public:
     const std::vector<Ref<DeckViewButton>>& buttons() const { return buttons_; }
 
 private:
+    Elements ui() const { return contentLayout(*this); }
     void onSetContent() override;
 
     Ref<ScrollWrapper> scroll_;

@@ -50,7 +50,7 @@ void HeaderMediator::describe(Describe<HeaderMediator>& type) {
 
 void HeaderMediator::mediate(Object& target) {
     ui_ = kit_->build(LayoutEmbeds::UI_HEADER);
-    cast<UIHeader>(target).setContent(ui_);
+    cast<UIHeader>(target).setContent(&ui_.root());
     fullBarWidth_ = ui_["level/expProgress"].width();
     wireButtons();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/managers/Fwd.h"
+#include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/MainUIMediator.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/windows/journal/AttackPlaceholderMediator.h"
@@ -28,6 +29,7 @@ public:
     SpriteBox& spriteBoxRight() const { return ui().box("scrollContainer/spriteBox/headerBox/spriteBoxRight"); }
 
 private:
+    Elements ui() const { return contentLayout(*this); }
     void onSetContent() override;
 };
 

@@ -45,20 +45,26 @@ public:
         clanPointsFromCountValueLabel().setText(std::to_string(value));
     }
 
+    DisplayObject& membersFromCountButtonLeft() const { return panel("membersBox/fromCountBox/buttonLeft"); }
+    DisplayObject& membersFromCountButtonRight() const { return panel("membersBox/fromCountBox/buttonRight"); }
+    DisplayObject& membersToCountButtonLeft() const { return panel("membersBox/toCountBox/buttonLeft"); }
+    DisplayObject& membersToCountButtonRight() const { return panel("membersBox/toCountBox/buttonRight"); }
+    DisplayObject& clanPointsFromCountButtonLeft() const { return panel("clanPointsBox/fromCountBox/buttonLeft"); }
+    DisplayObject& clanPointsFromCountButtonRight() const { return panel("clanPointsBox/fromCountBox/buttonRight"); }
     /// The normal look when true, and grey else.
-    void setMembersFromCountButtonLeft(bool value) const { look("membersBox/fromCountBox/buttonLeft", value); }
-    void setMembersFromCountButtonRight(bool value) const { look("membersBox/fromCountBox/buttonRight", value); }
-    void setMembersToCountButtonLeft(bool value) const { look("membersBox/toCountBox/buttonLeft", value); }
-    void setMembersToCountButtonRight(bool value) const { look("membersBox/toCountBox/buttonRight", value); }
-    void setClanPointsFromCountButtonLeft(bool value) const { look("clanPointsBox/fromCountBox/buttonLeft", value); }
-    void setClanPointsFromCountButtonRight(bool value) const { look("clanPointsBox/fromCountBox/buttonRight", value); }
+    void setMembersFromCountButtonLeft(bool value) const { membersFromCountButtonLeft().setSaturated(value); }
+    void setMembersFromCountButtonRight(bool value) const { membersFromCountButtonRight().setSaturated(value); }
+    void setMembersToCountButtonLeft(bool value) const { membersToCountButtonLeft().setSaturated(value); }
+    void setMembersToCountButtonRight(bool value) const { membersToCountButtonRight().setSaturated(value); }
+    void setClanPointsFromCountButtonLeft(bool value) const { clanPointsFromCountButtonLeft().setSaturated(value); }
+    void setClanPointsFromCountButtonRight(bool value) const { clanPointsFromCountButtonRight().setSaturated(value); }
 
 private:
     void showAdvanced();
     void hideAdvanced();
     void search();
     TextLabel& panelText(Elements::Path path) const { return advancedSearchOnBox().text(path); }
-    void look(Elements::Path button, bool value) const { advancedSearchOnBox()[button].setSaturated(value); }
+    DisplayObject& panel(Elements::Path path) const { return advancedSearchOnBox()[path]; }
 
     Weak<ViewKit> kit_;
     Elements ui_;
