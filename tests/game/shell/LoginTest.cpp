@@ -1,3 +1,4 @@
+#include "common/system/utils/ObjectUtils.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/modules/net/NetLog.h"
 #include "game/modules/net/ServerConnection.h"
