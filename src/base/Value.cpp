@@ -16,8 +16,9 @@ struct ArrayBody final : Object {
 };
 
 struct MapBody final : Object {
-    explicit MapBody(Value::Map values) : entries(std::move(values)) {}
+    MapBody(Value::Map values, const Object* type) : entries(std::move(values)), mapClass(type) {}
     Value::Map entries;
+    Ref<const Object> mapClass;
 };
 
 const Value ABSENT;
@@ -40,8 +41,8 @@ Value Value::array(Array elements, const Object* listClass) {
     return {Kind::Array, make<ArrayBody>(std::move(elements), listClass).get()};
 }
 
-Value Value::map(Map entries) {
-    return {Kind::Map, make<MapBody>(std::move(entries)).get()};
+Value Value::map(Map entries, const Object* mapClass) {
+    return {Kind::Map, make<MapBody>(std::move(entries), mapClass).get()};
 }
 
 Value::Value(const Value& other) : kind_(other.kind_) {
@@ -141,6 +142,10 @@ Object* Value::listClass() const {
     return isArray() ? static_cast<ArrayBody*>(object_)->listClass.object() : nullptr;
 }
 
+Object* Value::mapClass() const {
+    return isMap() ? static_cast<MapBody*>(object_)->mapClass.object() : nullptr;
+}
+
 const Value* Value::find(std::string_view key) const {
     for (const Entry& entry : entries())
         if (entry.first == key) return &entry.second;
@@ -157,7 +162,7 @@ const Value& Value::operator[](std::size_t index) const {
 }
 
 Value& Value::set(std::string_view key, Value value) {
-    if (!isMap() || object_->isShared()) *this = map(entries());
+    if (!isMap() || object_->isShared()) *this = map(entries(), mapClass());
     if (const Value* held = find(key))
         *const_cast<Value*>(held) = std::move(value);
     else
@@ -175,7 +180,7 @@ bool Value::erase(std::string_view key) {
     if (!has(key)) return false;
     Map kept = entries();
     std::erase_if(kept, [&](const Entry& entry) { return entry.first == key; });
-    *this = map(std::move(kept));
+    *this = map(std::move(kept), mapClass());
     return true;
 }
 

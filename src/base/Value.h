@@ -50,8 +50,8 @@ public:
 
     /// `listClass` marks a typed list with its class in the type registry.
     static Value array(Array elements = {}, const Object* listClass = nullptr);
-    /// The keys must differ.
-    static Value map(Map entries = {});
+    /// The keys must differ. `mapClass` marks a map that is no decoded object with its class in the type registry.
+    static Value map(Map entries = {}, const Object* mapClass = nullptr);
 
     template <class T>
     static Value arrayOf(const std::vector<T>& elements) {
@@ -94,6 +94,7 @@ public:
     const Array& elements() const;
     const Map& entries() const;
     Object* listClass() const;
+    Object* mapClass() const;
 
     template <class T>
     Ref<T> as() const {

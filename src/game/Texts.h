@@ -30,7 +30,6 @@ struct Texts {
     static constexpr Key BATTLE = "battle";
     static constexpr Key BATTLE_DECK = "battle_deck";
     static constexpr Key BATTLE_LOGS = "battle_logs";
-    static constexpr Key BATTLE_LOGS_EMPTY = "battle_logs_empty";
     static constexpr Key BATTLE_START = "battle_start";
     static constexpr Key BATTLE_TIME = "battle_time";
     static constexpr Key BUTTON_INFO = "button_info";
@@ -115,6 +114,7 @@ struct Texts {
     static constexpr Key CLANS_CREATE_TYPE = "clan_type";
     static constexpr Key CLANS_EDIT = "clans_edit";
     static constexpr Key CLANS_EDIT_HEADER1 = "clans_edit_header_1";
+    static constexpr Key CLANS_EDIT_HEADER2 = "clans_edit_header_2";
     static constexpr Key CLANS_LIST_HEADER1 = "clan_enter_text1";
     static constexpr Key CLANS_LIST_HEADER2 = "clan_enter_text2";
     static constexpr Key CLANS_LIST_HEADER3 = "clan_enter_text3";
@@ -175,6 +175,7 @@ struct Texts {
     static constexpr Key DEPLOY_TIME = "deploy_time";
     static constexpr Key DPS = "dps";
     static constexpr Key EFFECTS = "effects";
+    static constexpr Key EMPTY = "empty";
     static constexpr Key ENEMY_NOT_FOUND_TRY_TRAIN = "enemy_not_found_try_train";
     static constexpr Key ENEMY_SEARCH = "enemy_search";
     static constexpr Key ENOUGH_CARDS = "enough_cards";
@@ -210,7 +211,6 @@ struct Texts {
     static constexpr Key HIGHEST_TROPHIES = "highest_trophies";
     static constexpr Key HP = "hp";
     static constexpr Key INBOX = "inbox";
-    static constexpr Key INBOX_EMPTY = "inbox_empty";
     static constexpr Key INFO = "info";
     static constexpr Key INVITE = "invite";
     static constexpr Key IN_DEVELOPMENT = "in_development";
@@ -282,7 +282,6 @@ struct Texts {
     static constexpr Key SHOP_TITLE_GEMS = "shop_title_gems";
     static constexpr Key SHOP_TITLE_GOLD = "shop_title_gold";
     static constexpr Key SHOW = "show";
-    static constexpr Key SOLD_OUT = "sold_out";
     static constexpr Key SOUND = "sound";
     static constexpr Key SPAW_UNIT = "spaw_unit";
     static constexpr Key SPAW_UNIT_DEPLOY = "spaw_unit_deploy";

@@ -32,9 +32,16 @@ TypeDescription RuntimeTypeInfo::describeTypeWithFlags(const Value& target, unsi
     keep(FLAG_INCLUDE_ACCESSORS, traits.accessors);
     keep(FLAG_INCLUDE_METHODS, traits.methods);
     keep(FLAG_INCLUDE_METADATA, traits.metadata);
-    for (auto* members : {&traits.variables, &traits.accessors, &traits.methods})
+    const Class* root = &Class::builtIn(Class::BuiltIn::Object);
+    for (auto* members : {&traits.variables, &traits.accessors, &traits.methods}) {
+        // What the flags hide: the methods in a namespace, and the members that every object has from `Object`.
+        std::erase_if(*members, [&](const MemberDescription& member) {
+            return ((flags & FLAG_HIDE_NAMESPACED_METHODS) && members == &traits.methods && member.uri) ||
+                   ((flags & FLAG_HIDE_OBJECT) && member.declaredBy == root);
+        });
         for (MemberDescription& member : *members)
             keep(FLAG_INCLUDE_METADATA, member.metadata);
+    }
     return description;
 }
 

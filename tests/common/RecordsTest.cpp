@@ -1,3 +1,4 @@
+#include "common/composite/Entity.h"
 #include "common/csv/CSV.h"
 #include "common/system/errors/Errors.h"
 #include "common/system/utils/ObjectUtils.h"
@@ -7,6 +8,7 @@
 
 using common::csv::CSV;
 using common::system::utils::ObjectUtils;
+using testing::Optional;
 
 namespace harbour {
 
@@ -56,6 +58,32 @@ struct Seal : TypeObject {
     int count = 0;
 };
 
+/// Has a member of every kind, and one that cannot be read.
+struct Hold : TypeObject {
+    static void describe(Describe<Hold>& type) {
+        type.base<TypeObject>()
+            .constant("DEPTH", 3)
+            .field("a", &Hold::a)
+            .property("level", &Hold::level)
+            .setter("load", &Hold::setLoad)
+            .property("leaky", &Hold::leaky)
+            .method("pump", &Hold::pump);
+    }
+
+    int level() const { return a; }
+    void setLoad(int load) { a = load; }
+    int leaky() const { throw ReferenceError("the hold is flooded"); }
+    void pump() {}
+
+    int a = 1;
+};
+
+/// A record in a record, as deep as it is asked for.
+struct Crate : TypeObject {
+    static void describe(Describe<Crate>& type) { type.base<TypeObject>().field("in", &Crate::in); }
+    Ref<Crate> in;
+};
+
 Ref<Cargo> cargoOf(std::string_view json) {
     return ObjectUtils::toType<Ref<Cargo>>(parseJson(json));
 }
@@ -93,14 +121,64 @@ TEST(Records, NumbersWrapAndTextsBecomeReals) {
 
 TEST(Records, OnlyADynamicValueListsKeysOfItsOwn) {
     const Value readings = ObjectUtils::toType(parseJson("[1.5,2]"), Class::named("vec::Vector.<Number>"));
-    EXPECT_THAT(ObjectUtils::getNamesOfMembers(readings), IsEmpty()) << "a typed list is not dynamic";
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(readings), Optional(IsEmpty())) << "a typed list is not dynamic";
     EXPECT_EQ(ObjectUtils::toString(readings), "(vec::Vector.<Number>)");
     EXPECT_EQ(toJson(ObjectUtils::toObject(readings)), "[1.5,2]");
-    EXPECT_THAT(ObjectUtils::getNamesOfMembers(parseJson("[1.5,2]")), ElementsAre("0", "1"));
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(parseJson("[1.5,2]")), Optional(ElementsAre("0", "1")));
     EXPECT_EQ(ObjectUtils::toString(parseJson(R"([1,{"b":"x"}])")),
               "(Array)\n     [0]1\n     [1](Object)\n          b = \"x\"");
-    EXPECT_THAT(ObjectUtils::getNamesOfMembers(parseJson(R"({"b":1,"a":2})")), ElementsAre("b", "a"));
-    EXPECT_THAT(ObjectUtils::getNamesOfMembers(make<Ledger>(), ObjectUtils::DYNAMIC_FLAG), IsEmpty());
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(parseJson(R"({"b":1,"a":2})")), Optional(ElementsAre("b", "a")));
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(make<Ledger>(), ObjectUtils::DYNAMIC_FLAG), Optional(IsEmpty()));
+    EXPECT_EQ(ObjectUtils::getNamesOfMembers(nullptr), std::nullopt);
+}
+
+TEST(Records, EachFlagSelectsItsKindOfMember) {
+    using O = ObjectUtils;
+    const auto hold = make<Hold>();
+    const std::pair<unsigned, std::vector<std::string>> selections[] = {
+        {O::FIELD_FLAG, {"a"}},
+        {O::METHOD_FLAG, {"pump"}},
+        {O::PROPERTY_READ_FLAG, {"level", "leaky"}},
+        {O::PROPERTY_WRITE_FLAG, {"load"}},
+        {O::CONSTANT_FLAG, {}},
+        {O::ALL_FLAG, {"a", "pump", "level", "load", "leaky"}},
+    };
+    for (const auto& [flags, names] : selections)
+        EXPECT_THAT(O::getNamesOfMembers(hold, flags), Optional(names)) << flags;
+    EXPECT_THAT(O::getNamesOfMembers(classOf<Hold>(), O::CONSTANT_FLAG), Optional(ElementsAre("DEPTH")))
+        << "a class has its static members";
+    EXPECT_EQ(O::toString(hold), "(harbour::Hold)\n     a = 1\n     level = 1\n     leaky = ?");
+}
+
+TEST(Records, TheDumpStopsAtItsDeepestIndent) {
+    const auto crate = ObjectUtils::toType<Ref<Crate>>(parseJson(R"({"in":{"in":{"in":{"in":{}}}}})"));
+    EXPECT_EQ(ObjectUtils::toString(crate),
+              "(harbour::Crate)\n     in = (harbour::Crate)\n          in = (harbour::Crate)\n"
+              "               in = (harbour::Crate)\n                    ERROR maxInspectIndent");
+    EXPECT_EQ(ObjectUtils::toString(crate, 5), "(harbour::Crate)\n     ERROR maxInspectIndent");
+}
+
+TEST(Records, KnowsTypedListsAndTrueSimpleValues) {
+    ObjectUtils::registerType(classOf<Crate>());
+    EXPECT_TRUE(ObjectUtils::toType<Ref<Crate>>(parseJson(R"({"in":{}})"))->in);
+    EXPECT_TRUE(ObjectUtils::isVector(Value::array({}, Class::named("vec::Vector.<int>"))));
+    EXPECT_FALSE(ObjectUtils::isVector(Value::array()));
+    for (const Value& plain : {Value("a"), Value(true), Value(2.5)})
+        EXPECT_TRUE(ObjectUtils::isPrimitive(plain)) << plain.toString();
+    for (const Value& none : {Value(nullptr), Value(false), Value(0), Value(NaN), Value(""), Value::array({1})})
+        EXPECT_FALSE(ObjectUtils::isPrimitive(none)) << none.toString();
+}
+
+TEST(Records, AProxyListsWhatItHoldsByName) {
+    using common::composite::Entity;
+    const auto ship = make<Entity>();
+    const auto mast = make<Entity>();
+    mast->setName("mast");
+    ship->addComponent(mast);
+    const Value children = Value(ship->components());
+    EXPECT_THAT(ObjectUtils::getNamesOfMembers(children, ObjectUtils::DYNAMIC_FLAG), Optional(ElementsAre("0")));
+    EXPECT_THAT(ObjectUtils::toString(children, 10),
+                StartsWith("(common.composite::ComponentCollection)\n     0 = (common.composite::Entity)"));
 }
 
 TEST(Records, AMapMemberGetsANewMapOfTheSameEntriesUnconverted) {
@@ -108,6 +186,8 @@ TEST(Records, AMapMemberGetsANewMapOfTheSameEntriesUnconverted) {
     const auto manifest = ObjectUtils::toType<Ref<Manifest>>(data);
     EXPECT_EQ(toJson(Value::map(manifest->stamps)), R"({"b":"12","a":{"count":"3"}})");
     EXPECT_THAT(ObjectUtils::toType<Ref<Manifest>>(parseJson("{}"))->stamps, IsEmpty());
+    EXPECT_EQ(ObjectUtils::toString(ObjectUtils::toType<Ref<Manifest>>(parseJson(R"({"stamps":{"b":1}})"))),
+              "(harbour::Manifest)\n     stamps = (Dictionary)\n          {\"b\"} = 1");
 }
 
 TEST(Records, DataOfTheWrongShapeGivesEmptyValuesOrAnError) {
@@ -115,7 +195,9 @@ TEST(Records, DataOfTheWrongShapeGivesEmptyValuesOrAnError) {
     EXPECT_EQ(cargo->count, 0);
     EXPECT_THAT(cargo->marks, IsEmpty());
     EXPECT_TRUE(std::isnan(cargo->weight));
-    EXPECT_TRUE(!cargo->inner || cargo->inner->count == 0);
+    ASSERT_TRUE(cargo->inner) << "a record of empty members";
+    EXPECT_EQ(cargo->inner->count, 0);
+    EXPECT_FALSE(cargo->inner->inner);
 
     std::string nested;
     for (int level = 0; level < 100'000; ++level)

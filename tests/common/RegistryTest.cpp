@@ -1,4 +1,5 @@
 #include "support/Registry.h"
+#include "common/composite/ComponentCollection.h"
 #include "common/context/Context.h"
 #include "common/events/Event.h"
 #include "common/system/Assert.h"
@@ -9,6 +10,7 @@
 #include "support/Printers.h"
 
 #include <functional>
+#include <set>
 
 using namespace common::system;
 using namespace common::system::reflection;
@@ -55,6 +57,8 @@ struct Raft : Boat {
 struct Schooner : Boat {
     static void describe(Describe<Schooner>& type) {
         type.base<Boat>()
+            .tag("Rig", "masts", "2")
+            .tag("Flagship")
             .field("hold", &Schooner::hold)
             .tag("Inject")
             .method("moor", &Schooner::moor)
@@ -93,6 +97,48 @@ const Level Level::HIGH(10), Level::LOW(2);
 /// Its values are instances of another enumeration.
 struct Pennant : Enum {
     static void describe(Describe<Pennant>& type) { type.base<Enum>().constant("RED", Flag::TWO); }
+};
+
+/// Looked up by no other test, so that its first look-up is here.
+struct Tide : Enum {
+    static void describe(Describe<Tide>& type) { type.base<Enum>().constant("NEAP", NEAP); }
+    explicit Tide(int value) : Enum(value) {}
+    static const Tide NEAP;
+};
+const Tide Tide::NEAP(3);
+
+/// Keeps the text of its base.
+struct Rank : NameEnum {
+    static void describe(Describe<Rank>& type) { type.base<NameEnum>().constant("MATE", MATE); }
+    Rank(const char* name, int value) : NameEnum(name, value) {}
+    static const Rank MATE;
+};
+const Rank Rank::MATE("mate", 5);
+
+struct Dinghy final : TypeObject {
+    static void describe(Describe<Dinghy>& type) { type.base<TypeObject>(); }
+};
+
+/// Asked about through an object first, by one test alone.
+struct Cutter : TypeObject {
+    static void describe(Describe<Cutter>& type) { type.base<TypeObject>(); }
+};
+
+/// Its constructor takes any number of sailors.
+struct Armada : TypeObject {
+    template <std::size_t>
+    using Sailor = int;
+    template <std::size_t... I>
+    static void describeCrew(Describe<Armada>& type, std::index_sequence<I...>) {
+        type.base<TypeObject>().constructor<Sailor<I>...>();
+    }
+    static void describe(Describe<Armada>& type) { describeCrew(type, std::make_index_sequence<31>()); }
+
+    template <class... Sailors>
+    explicit Armada(Sailors... sailors) : crew(sizeof...(sailors)) {
+        static_cast<void>((sailors + ... + 0));
+    }
+    std::size_t crew;
 };
 
 }
@@ -164,8 +210,8 @@ TEST(Registry, GivesOneTypeASideWhicheverWayItIsAskedFor) {
     EXPECT_TRUE(!instance.isClass() && instance.isFactory() && !instance.isStatic());
     EXPECT_EQ(&instance.getClassType(), statics);
     EXPECT_EQ(&statics->getFactoryType(), &instance);
-    EXPECT_EQ(&statics->factoryReflection(), &instance);
-    EXPECT_EQ(&instance.classReflection(), statics);
+    EXPECT_THAT(instance.getType().extendsClasses(), ElementsAre(&classOf<TypeObject>(), &classOf<Object>()))
+        << "a type holds its reflection, and is none";
     EXPECT_EQ(&instance.constructorClass(), &classOf<Boat>());
     EXPECT_TRUE(instance.isExtended(&classOf<IFloats>()) && !instance.isExtended(&classOf<Boat>()));
     EXPECT_TRUE(instance.isInstanceOf(&classOf<Boat>()));
@@ -187,6 +233,77 @@ TEST(Registry, GivesOneTypeASideWhicheverWayItIsAskedFor) {
     EXPECT_EQ(ClassType::getQualifiedClassName(classOf<Boat>()), "harbour::Boat");
     EXPECT_TRUE(ClassType::isVector(Value::array({}, Class::named("vec::Vector.<int>"))) && !ClassType::isVector(boat));
     EXPECT_TRUE(ClassType::isPrimitive("a") && !ClassType::isPrimitive("") && !ClassType::isPrimitive(0));
+}
+
+TEST(Registry, AnObjectAskedFirstGivesTheSameInstanceSide) {
+    const auto cutter = make<Cutter>();
+    const Type& first = ClassType::getInstanceType(cutter);
+    EXPECT_TRUE(first.isFactory() && !first.isClass());
+    EXPECT_EQ(&ClassType::getInstanceType(classOf<Cutter>()), &first);
+    EXPECT_EQ(&ClassType::getClassType(cutter).instanceType(), &first);
+    EXPECT_TRUE(ClassType::getClassType(cutter).isClass());
+    EXPECT_EQ(ClassType::getType(Value()), nullptr);
+    EXPECT_EQ(ClassType::getType(nullptr), nullptr);
+}
+
+TEST(Registry, NamesEachClassAndItsInterfaces) {
+    const Type& boat = Type::of(classOf<Boat>());
+    EXPECT_EQ(boat.fullName(), "harbour::Boat");
+    EXPECT_EQ(boat.qualifiedClassName(), "harbour::Boat");
+    EXPECT_EQ(boat.name(), "Boat");
+    EXPECT_EQ(boat.packageName(), "harbour");
+    EXPECT_EQ(Type::of(Class::builtIn(Class::BuiltIn::Int)).packageName(), "");
+    EXPECT_THAT(boat.interfaces(), ElementsAre(&classOf<ITypeObject>(), &classOf<IFloats>()));
+    EXPECT_EQ(&boat.domain(), &Type::of(classOf<Galley>()).domain());
+
+    using Info = runtime::RuntimeTypeInfo;
+    static_assert(Info::AVAILABLE && Info::INSTANCE_FLAGS == 2046 && Info::CLASS_FLAGS == 1404);
+    const runtime::TypeDescription statics = Info::describeClass(classOf<Boat>());
+    EXPECT_TRUE(statics.isStatic);
+    ASSERT_THAT(statics.traits.variables, SizeIs(1));
+    EXPECT_EQ(statics.traits.variables[0].name, "KEEL");
+    EXPECT_THAT(statics.traits.bases, IsEmpty());
+}
+
+TEST(Registry, SetsEachFlagByTheClassAndTheSide) {
+    using Kind = Class::BuiltIn;
+    const Class& collection = classOf<common::composite::ComponentCollection>();
+    using Query = bool (Type::*)() const;
+    const std::pair<const char*, Query> flags[] = {
+        {"isPrimitive", &Type::isPrimitive},
+        {"isArray", &Type::isArray},
+        {"isDictionary", &Type::isDictionary},
+        {"isDynamic", &Type::isDynamic},
+        {"isVector", &Type::isVector},
+        {"isProxy", &Type::isProxy},
+        {"isEnumeration", &Type::isEnumeration},
+        {"isDate", &Type::isDate},
+        {"isXML", &Type::isXML},
+        {"isXMLList", &Type::isXMLList},
+        {"isFunction", &Type::isFunction},
+        {"isFinal", &Type::isFinal},
+        {"isNull", &Type::isNull},
+        {"isUndefined", &Type::isUndefined},
+    };
+    const std::pair<const Class*, std::set<std::string>> classes[] = {
+        {&Class::builtIn(Kind::Uint), {"isPrimitive"}},
+        {&Class::builtIn(Kind::String), {"isPrimitive"}},
+        {&Class::builtIn(Kind::Array), {"isArray", "isDynamic", "isEnumeration"}},
+        {&Class::builtIn(Kind::Map), {"isDictionary", "isDynamic", "isEnumeration"}},
+        {&Class::builtIn(Kind::Object), {"isDynamic", "isEnumeration"}},
+        {Class::named("vec::Vector.<int>"), {"isVector", "isEnumeration"}},
+        {&Class::builtIn(Kind::Date), {"isDate"}},
+        {&Class::builtIn(Kind::XML), {"isXML"}},
+        {&Class::builtIn(Kind::XMLList), {"isXMLList"}},
+        {&Class::builtIn(Kind::Function), {"isFunction"}},
+        {&classOf<Dinghy>(), {"isFinal"}},
+        {&collection, {"isProxy"}},
+        {&classOf<Boat>(), {}},
+    };
+    for (const auto& [type, set] : classes)
+        for (const auto& [name, flag] : flags)
+            EXPECT_EQ((Type::of(*type).*flag)(), set.count(name) > 0) << type->qualifiedName() << " " << name;
+    EXPECT_FALSE(ClassType::getClassType(collection).isProxy()) << "only the instance side answers by name";
 }
 
 TEST(Registry, ClassifiesAndCastsPlainValues) {
@@ -261,6 +378,8 @@ TEST(Reflection, ListsReadsWritesAndCallsMembers) {
     EXPECT_EQ(type.getMember("size")->readValue(galley), 5);
     EXPECT_THROW(type.getMember("size")->writeValue(galley, 1), ReferenceError);
     EXPECT_THROW(type.getMember("hands")->readValue(galley), ReferenceError);
+    EXPECT_THROW(ClassType::getClassType(classOf<Boat>()).constants().at(0)->writeValue(galley, 8), ReferenceError)
+        << "a constant cannot be written";
     EXPECT_THROW(type.getMember("oars")->readValue(Flag::TWO), TypeError);
 }
 
@@ -299,7 +418,13 @@ TEST(Reflection, DescribesTheConstructorAndEachMembersKind) {
     EXPECT_EQ(Access::getAccess("writeonly"), &Access::WRITEONLY);
     EXPECT_EQ(MemberType::getMemberType("dynamic"), &MemberType::DYNAMIC);
     EXPECT_EQ(MemberType::getMemberType("static"), nullptr);
-    EXPECT_EQ(type.toString(), "[class Schooner]");
+    EXPECT_THAT(type.getParameters(), IsEmpty()) << "no class is a function";
+
+    ASSERT_THAT(type.metaData(), SizeIs(2));
+    EXPECT_EQ(type.metaData()[1].name(), "Flagship");
+    EXPECT_THAT(type.getMetaData("Rig"), ElementsAre(testing::Property(&MetaData::name, "Rig")));
+    EXPECT_EQ(type.getMetaData("Rig").at(0).getArgument("masts").at(0).value, "2");
+    EXPECT_THAT(type.getMetaData("Oars"), IsEmpty());
 }
 
 TEST(Reflection, ConstructsWithAsManyArgumentsAsFit) {
@@ -307,8 +432,13 @@ TEST(Reflection, ConstructsWithAsManyArgumentsAsFit) {
                  "common.system.reflection::Reflection, newInstance() - wrong number of arguments");
     EXPECT_EQ(ClassType::newInstance(classOf<Boat>(), 2).as<Boat>()->name, "skiff");
     EXPECT_EQ(ClassType::newInstance(classOf<Boat>(), 2, "gig", true).as<Boat>()->name, "gig");
-    EXPECT_EQ(ClassType::newInstance(classOf<Galley>(), 2).as<Boat>()->oars, 40);
+    EXPECT_EQ(ClassType::newInstance(classOf<Galley>(), 2, 3).as<Boat>()->oars, 40);
     EXPECT_THROW(ClassType::newInstance(classOf<IFloats>()), TypeError);
+
+    Value::Array sailors(30, Value(1));
+    EXPECT_EQ(ClassType::newInstanceWith(classOf<Armada>(), sailors).as<Armada>()->crew, 30u);
+    sailors.push_back(1);
+    EXPECT_EQ(ClassType::newInstanceWith(classOf<Armada>(), sailors), nullptr) << "more than 30 make nothing";
 }
 
 TEST(Enum, FindsItsConstantsByValue) {
@@ -317,6 +447,12 @@ TEST(Enum, FindsItsConstantsByValue) {
     EXPECT_THAT(Enum::getEnums(classOf<Flag>()), ElementsAre(&Flag::TEN, &Flag::TWO));
     EXPECT_EQ(Flag::TWO.toString(), "[name:two (flag_2)]");
     EXPECT_ERROR(Enum::getEnums(classOf<Enum>()), ArgumentError, EndsWith(" does not extend: common.system::Enum"));
+    EXPECT_ERROR(Enum::getEnum(classOf<Enum>(), "flag_2"), ArgumentError,
+                 "ArgumentError: common.system::Enum does not extend: common.system::Enum");
+    for (int call = 0; call < 2; ++call)
+        EXPECT_EQ(Enum::getEnum<Tide>(4), nullptr) << "a miss on the first look-up and on every later one";
+    EXPECT_EQ(Enum::getEnum<Tide>(3), &Tide::NEAP);
+    EXPECT_EQ(Rank::MATE.toString(), "[name:mate (5)]");
 
     EXPECT_THAT(Enum::getEnums(classOf<Level>()), ElementsAre(&Level::LOW, &Level::HIGH));
     EXPECT_EQ(Enum::getEnum(classOf<Pennant>(), "flag_2"), &Flag::TWO);
@@ -358,6 +494,8 @@ TEST(Assert, RefusesWithItsOwnTextOrTheCallers) {
     using errors::IllegalArgumentError;
     EXPECT_ERROR(Assert::isTrue(false), IllegalArgumentError,
                  AllOf(StartsWith("[common.system::Assert]"), EndsWith("[isTrue] - this expression must be true")));
+    EXPECT_ERROR(Assert::isTrue(false, "x"), IllegalArgumentError, "x");
+    Assert::isTrue(true);
     EXPECT_ERROR(Assert::hasText("\t\n", "x"), IllegalArgumentError, "x");
     EXPECT_THROW(Assert::subclassOf(classOf<Boat>(), classOf<Boat>()), IllegalArgumentError);
     EXPECT_THROW(Assert::collectionContains(Value::array({1}), 2), IllegalArgumentError);
@@ -407,6 +545,11 @@ TEST(Assert, EachCheckHasItsOwnDefaultText) {
     Assert::subclassOf(galley, boat);
     Assert::equalsClassOrSubclassOf(galley, boat);
     Assert::instanceOf(make<Galley>(), classOf<IFloats>());
+    Assert::instanceOf(2.5, Class::builtIn(Class::BuiltIn::Number));
+    Assert::instanceOf(5, Class::builtIn(Class::BuiltIn::Int));
+    EXPECT_ERROR(Assert::instanceOf(5, Class::builtIn(Class::BuiltIn::Number)), IllegalArgumentError,
+                 "[common.system::Assert][instanceOf] - this argument is not of type \"[class Number]\"")
+        << "a whole number is an int";
     Assert::implementationOf(galley, classOf<IFloats>());
     Assert::collectionContains("harbour", "bou");
     Assert::containsKey(make<Boat>(1), "crew");

@@ -92,6 +92,22 @@ TEST(Collections, AnEnumeratorStaysOnItsLastElement) {
     pair.reset();
     EXPECT_EQ(pair.current(), nullptr);
     EXPECT_TRUE(pair.moveNext());
+    pair.dispose();
+    EXPECT_TRUE(pair.current() == nullptr && !pair.moveNext()) << "nothing is left once it is disposed of";
+}
+
+TEST(Collections, AnEnumeratorWalksASnapshotOfAMapsValuesOrOfNothing) {
+    collection::Enumerator empty(Value::array());
+    EXPECT_FALSE(empty.moveNext());
+    EXPECT_EQ(empty.current(), nullptr);
+
+    Value crew = Value::map({{"cook", 1}, {"mate", 2}});
+    collection::Enumerator values(crew);
+    crew.set("bosun", 3);
+    std::vector<Value> walked;
+    while (values.moveNext())
+        walked.push_back(values.current());
+    EXPECT_THAT(walked, ElementsAre(1, 2)) << "a later change does not reach it";
 }
 
 TEST(Collections, KeyPathsShareTheirBeginning) {
@@ -101,7 +117,20 @@ TEST(Collections, KeyPathsShareTheirBeginning) {
     EXPECT_EQ(root.map(1, true, true).value(), "both");
     root.clear(1);
     EXPECT_EQ(root.map(1, true, true).value(), nullptr);
-    static_assert(!utils::BitFlagUtil::getFlag(5, 6) && utils::BitFlagUtil::setFlag(5, 4, false) == 1);
+    EXPECT_EQ(root.map(1, true, true).key(), true);
+    EXPECT_EQ(&root.map(), &root);
+    EXPECT_TRUE(root.key() == nullptr && root.parent() == nullptr);
+
+    collection::DictionaryMap& leaf = root.map("leaf");
+    leaf.setValue(4);
+    leaf.clear("none");
+    EXPECT_EQ(root.map("leaf").value(), 4) << "a node without children has nothing to clear";
+}
+
+TEST(Collections, FlagsAreTestedAndSetByTheirWholeMask) {
+    using utils::BitFlagUtil;
+    static_assert(BitFlagUtil::getFlag(5, 4) && !BitFlagUtil::getFlag(5, 6) && BitFlagUtil::getFlag(5, 0));
+    static_assert(BitFlagUtil::setFlag(5, 4, false) == 1 && BitFlagUtil::setFlag(1, 6, true) == 7);
 }
 
 TEST(Color, CutsFractionsAndClampsChannels) {

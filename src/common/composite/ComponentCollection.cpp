@@ -2,6 +2,7 @@
 
 #include "base/ScopeExit.h"
 #include "common/composite/Entity.h"
+#include "common/system/Type.h"
 
 #include <algorithm>
 
@@ -27,7 +28,24 @@ void refuse(const Object& refuser, const std::string& reason) {
 }
 
 void ComponentCollection::describe(Describe<ComponentCollection>& type) {
-    type.base<TypeObject, IComponentCollection, IDisposable>().tag("Proxy");
+    type.base<Proxy, ITypeObject, IComponentCollection, IDisposable>();
+}
+
+const system::Type& ComponentCollection::getType() const {
+    return system::Type::of(Class::of(*this));
+}
+
+std::vector<std::string> ComponentCollection::nextNames() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        names.push_back(std::to_string(i));
+    return names;
+}
+
+Value ComponentCollection::getProperty(std::string_view name) const {
+    const std::vector<std::string> names = nextNames();
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? Value() : Value(children_[std::size_t(found - names.begin())]);
 }
 
 void ComponentCollection::refuseCycle(const Component& child) const {

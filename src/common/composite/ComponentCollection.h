@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/composite/Component.h"
+#include "common/system/Proxy.h"
 #include "common/system/collection/Enumerator.h"
 
 #include <functional>
@@ -40,9 +41,15 @@ public:
     virtual void swapIndex(int first, int second) = 0;
 };
 
-class ComponentCollection : public TypeObject, public IComponentCollection, public IDisposable {
+/// It answers by name for its children, each under its position.
+class ComponentCollection : public system::Proxy,
+                            public system::ITypeObject,
+                            public IComponentCollection,
+                            public IDisposable {
 public:
     static void describe(Describe<ComponentCollection>& type);
+
+    const system::Type& getType() const override;
 
     int count() const override { return int(children_.size()); }
     Components components() const override { return children_; }
@@ -74,6 +81,11 @@ public:
 
     /// Disposes of the children, from the last to the first.
     void dispose() override;
+
+    /// "0" to the last position.
+    std::vector<std::string> nextNames() const override;
+    /// The child at the position that the name spells; absent for any other name.
+    Value getProperty(std::string_view name) const override;
 
 private:
     friend class Entity;

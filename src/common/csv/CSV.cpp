@@ -60,7 +60,7 @@ Value readLists(const std::vector<Row>& rows, const Type& type) {
         for (const std::string& cell : rows[r]) {
             // A typed list holds no null where its elements are numbers: "null" becomes 0 there.
             const Value value = ClassType::cast(cell, &element);
-            list.push(ClassType::toPrimitive(value, element).value_or(value));
+            list.push(system::toPrimitive(value, element).value_or(value));
         }
         lists.push(list);
     }

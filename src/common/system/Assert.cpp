@@ -9,10 +9,14 @@ namespace common::system {
 
 namespace {
 
-const std::string PREFIX = "[common.system::Assert]";
+/// "[common.system::Assert]", taken from the registry once.
+const std::string& prefix() {
+    static const std::string text = "[" + classOf<Assert>().qualifiedName() + "]";
+    return text;
+}
 
 [[noreturn]] void fail(std::string_view message, const std::string& defaultText) {
-    throw errors::IllegalArgumentError(message.empty() ? PREFIX + defaultText : std::string(message));
+    throw errors::IllegalArgumentError(message.empty() ? prefix() + defaultText : std::string(message));
 }
 
 std::string quoted(const Value& value) {
@@ -28,7 +32,7 @@ void Assert::isTrue(bool expression, std::string_view message) {
 void Assert::notAbstract(const Object& instance, const Class& abstractClass, std::string_view message) {
     if (Class::of(instance) != abstractClass) return;
     if (!message.empty()) throw errors::AbstractClassError(std::string(message));
-    throw errors::AbstractClassError("AbstractClassError: " + PREFIX + "[notAbstract] - " +
+    throw errors::AbstractClassError("AbstractClassError: " + prefix() + "[notAbstract] - " +
                                      abstractClass.qualifiedName() +
                                      " instance is an instance of an abstract class, cannot be instantiated");
 }
@@ -38,7 +42,6 @@ void Assert::notNull(const Value& object, std::string_view message) {
 }
 
 void Assert::instanceOf(const Value& object, const Class& type, std::string_view message) {
-    if (object.isNumber() && type.is(Class::BuiltIn::Number)) return;
     if (object.isNone() || !ClassType::getClass(object)->isA(type))
         fail(message, "[instanceOf] - this argument is not of type " + quoted(type));
 }

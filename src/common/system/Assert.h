@@ -7,6 +7,9 @@ namespace common::system {
 
 /// Argument checks. Each raises an `IllegalArgumentError` with the caller's message or, when that is empty, its own.
 struct Assert {
+    /// Registered so that its default texts can name it.
+    static void describe(Describe<Assert>&) {}
+
     static void isTrue(bool expression, std::string_view message = {});
     /// Raises an `AbstractClassError` when the instance is of exactly that class.
     static void notAbstract(const Object& instance, const Class& abstractClass, std::string_view message = {});

@@ -37,7 +37,7 @@ const Class* ClassType::getClass(const Value& value) {
     case Value::Kind::Null: return nullptr;
     case Value::Kind::Boolean: return &Class::builtIn(Kind::Boolean);
     case Value::Kind::Text: return &Class::builtIn(Kind::String);
-    case Value::Kind::Map: return &Class::builtIn(Kind::Object);
+    case Value::Kind::Map: return value.mapClass() ? as<Class>(value.mapClass()) : &Class::builtIn(Kind::Object);
     case Value::Kind::Array: return value.listClass() ? as<Class>(value.listClass()) : &Class::builtIn(Kind::Array);
     case Value::Kind::Object: return &Class::of(*value.object());
     case Value::Kind::Number: break;
@@ -61,7 +61,7 @@ const Class& ClassType::getDefinitionByName(std::string_view name) {
     return *type;
 }
 
-std::optional<Value> ClassType::toPrimitive(const Value& value, const Class& toType) {
+std::optional<Value> toPrimitive(const Value& value, const Class& toType) {
     if (toType.is(Kind::Int)) return Value(value.toInt());
     if (toType.is(Kind::String)) return value.isNone() ? Value(nullptr) : Value(value.toString());
     if (toType.is(Kind::Number)) return Value(value.toNumber());

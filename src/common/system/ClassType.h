@@ -1,17 +1,13 @@
 #pragma once
 
 #include "common/system/Type.h"
+#include "common/system/utils/Definitions.h"
 
 namespace common::system {
 
-namespace utils {
-
-/// The class registered under the qualified name, or none.
-inline const Class* getDefinitionByName(std::string_view name) {
-    return Class::named(name);
-}
-
-}
+/// The general conversion to a built-in simple class, which `cast` and the converters of decoded data make; none for
+/// any other class.
+std::optional<Value> toPrimitive(const Value& value, const Class& toType);
 
 /// The front door of the type registry. Where a value's class is wanted, a class reference stands for itself.
 struct ClassType : TypeObject {
@@ -56,9 +52,6 @@ struct ClassType : TypeObject {
     /// Converts a value for a member of that class, reading texts as the data tables write them: only "true" is true,
     /// "null" is no value, and a comma may stand for the decimal point.
     static Value cast(const Value& value, const Class* toType);
-
-    /// The general conversion to a built-in simple class; no value for any other class.
-    static std::optional<Value> toPrimitive(const Value& value, const Class& toType);
 };
 
 }

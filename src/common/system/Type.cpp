@@ -6,7 +6,7 @@
 namespace common::system {
 
 void Type::describe(Describe<Type>& type) {
-    type.base<Reflection>();
+    type.base<TypeObject>();
 }
 
 const Type* Type::getType(const Value& value) {
@@ -16,8 +16,16 @@ const Type* Type::getType(const Value& value) {
 
 const Type& Type::side(const Class& type, bool instanceSide) {
     Cache& cache = Cache::cache();
-    if (!cache.getTypeCache(type, instanceSide)) cache.setTypeCache(type, instanceSide, make<Type>(type, instanceSide));
+    if (!cache.getTypeCache(type, instanceSide))
+        cache.setTypeCache(type, instanceSide, make<Type>(make<reflection::Reflection>(type, instanceSide)));
     return *cache.getTypeCache(type, instanceSide);
+}
+
+const Type& Type::instanceType() const {
+    Cache& cache = Cache::cache();
+    if (!cache.getTypeCache(type(), true))
+        cache.setTypeCache(type(), true, make<Type>(&reflection_->factoryReflection()));
+    return *cache.getTypeCache(type(), true);
 }
 
 }

@@ -13,8 +13,9 @@ const Type& TypeObject::getType() const {
 }
 
 std::string TypeObject::toString() const {
+    if (!text_.empty()) return text_;
     const Class& type = Class::of(*this);
-    return "[" + std::string(type.name()) + " (" + type.qualifiedName() + ")]";
+    return text_ = "[" + std::string(type.name()) + " (" + type.qualifiedName() + ")]";
 }
 
 void disposeIfAble(const Object* object) {

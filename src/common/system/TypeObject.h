@@ -37,8 +37,11 @@ public:
 
     const Type& getType() const override;
 
-    /// "[Context (common.context::Context)]".
+    /// "[Context (common.context::Context)]", made on the first call.
     std::string toString() const override;
+
+private:
+    mutable std::string text_;
 };
 
 /// Disposes of the object when it is there and is an `IDisposable`.

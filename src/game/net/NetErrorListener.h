@@ -17,7 +17,7 @@ public:
 
     explicit UserCardErrorCommand(std::vector<NetCommandFlag> flags = {}) : NetCommand(nullptr, std::move(flags)) {}
 
-    void execute(const Value& data) override;
+    void execute(const Value& data = {}) override;
 
 private:
     Weak<locations::ILocationModel> locationModel_;

@@ -59,7 +59,7 @@ void ServerRequest::authByIOS(Text deviceId) {
     ask("authByIOS", {{"deviceId", deviceId}});
 }
 
-void ServerRequest::userAuth(int userKey, int authTS, Text authKey, bool isBrowser) {
+void ServerRequest::userAuth(int userKey, int authTS, std::optional<Text> authKey, bool isBrowser) {
     ask("userAuth", {{"userKey", userKey}, {"authTS", authTS}, {"authKey", authKey}, {"isBrowser", isBrowser}});
 }
 

@@ -55,7 +55,8 @@ public:
     void clientTime();
     void deviceInfo();
     void initializeUserInfo(InitializeUserInfoRequest& request);
-    void userAuth(int userKey, int authTS, Text authKey, bool isBrowser);
+    /// A record without a key sends null for it.
+    void userAuth(int userKey, int authTS, std::optional<Text> authKey, bool isBrowser);
     void baseInfo();
     void startTrainingFight();
     void localizationInfo();

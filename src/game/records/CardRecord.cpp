@@ -2,6 +2,8 @@
 
 namespace game::records {
 
+using common::system::collection::DictionaryMap;
+
 DESCRIBE_RECORD(CardLevelRecord, gold, hp, damage, deathDamage, damageKingTower, spawnCount, spawnUnitId,
                 spawnUnitLevel, damageRadius, duration, spawnDeployTime)
 DESCRIBE_RECORD(CardIcon, position, name, icon)
@@ -23,20 +25,22 @@ void CardUpgradeRecordMap::describe(Describe<CardUpgradeRecordMap>& type) {
 
 void CardUpgradeRecordMap::parse(const RecordList<CardUpgradeRecord>& list) {
     collection_ = list;
-    byTypeAndLevel_.clear();
-    for (const Ref<CardUpgradeRecord>& record : list)
-        byTypeAndLevel_[{record->cardType, record->level}] = record;
+    byTypeAndLevel_ = make<DictionaryMap>();
+    for (const Ref<CardUpgradeRecord>& record : list) {
+        DictionaryMap& rarity = byTypeAndLevel_->map(record->cardType);
+        rarity.map(record->level).setValue(record);
+        if (rarity.value().isNone() || record->level > rarity.value().toInt()) rarity.setValue(record->level);
+    }
 }
 
 Ref<CardUpgradeRecord> CardUpgradeRecordMap::getBy(int cardType, int level) const {
-    if (const auto exact = byTypeAndLevel_.find({cardType, level}); exact != byTypeAndLevel_.end())
-        return exact->second;
-    // Otherwise the nearest level below, down to 0.
-    if (level <= 0) return nullptr;
-    const auto above = byTypeAndLevel_.upper_bound({cardType, level - 1});
-    if (above == byTypeAndLevel_.begin()) return nullptr;
-    const auto& [key, nearest] = *std::prev(above);
-    return key.first == cardType && key.second >= 0 ? nearest : nullptr;
+    DictionaryMap& rarity = byTypeAndLevel_->map(cardType);
+    if (rarity.value().isNone()) return nullptr;
+    // Otherwise the nearest level below, down to 0; above the highest level, every one misses down to it.
+    for (int at = std::min(level, rarity.value().toInt());; --at) {
+        if (const Ref<CardUpgradeRecord> record = rarity.map(at).value().as<CardUpgradeRecord>()) return record;
+        if (at <= 0) return nullptr;
+    }
 }
 
 int CardUpgradeRecordMap::read(int cardType, int level, int CardUpgradeRecord::*field) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/system/collection/DictionaryMap.h"
 #include "game/records/Codes.h"
 #include "game/records/RecordMap.h"
 
@@ -98,7 +99,8 @@ private:
     int read(int cardType, int level, int CardUpgradeRecord::*field) const;
 
     RecordList<CardUpgradeRecord> collection_;
-    std::map<std::pair<int, int>, Ref<CardUpgradeRecord>> byTypeAndLevel_;
+    /// By rarity, then level. A rarity's own node holds its highest level.
+    Ref<common::system::collection::DictionaryMap> byTypeAndLevel_ = make<common::system::collection::DictionaryMap>();
 };
 
 }

@@ -2,6 +2,7 @@
 #include "game/locations/animations/AnimationXMLParser.h"
 #include "game/locations/animations/LayerFactory.h"
 #include "game/locations/animations/StateImageClip.h"
+#include "game/locations/animations/UnitBehaviour.h"
 #include "game/locations/animations/descriptions/LayersDescription.h"
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/modules/layouts/IUIBuilderFactory.h"
@@ -253,6 +254,17 @@ TEST_F(Descriptions, APooledSetKeepsWhatItsLastUserLeftAndPlaysOn) {
     EXPECT_TRUE(dust.isEmitting());
     layer.advanceTime(0.2);
     EXPECT_EQ(idle.currentFrame(), (frame + 1) % 4) << "on from its frame, at half the pace";
+}
+
+TEST(Behaviours, ABuildingHoldsFiguresBehavioursAndKindsOfElementsComeInNumericOrder) {
+    using common::system::Enum;
+    using locations::BuildingBehaviour, locations::DescriptionType;
+    EXPECT_EQ(Enum::getEnum(classOf<BuildingBehaviour>(), "i"), &BuildingBehaviour::IDLE);
+    std::vector<int> values;
+    for (const Enum* type : Enum::getEnums(classOf<DescriptionType>()))
+        values.push_back(type->value().toInt());
+    EXPECT_THAT(values, ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(Enum::getEnum<DescriptionType>(5), &DescriptionType::SPARTICLE);
 }
 
 }

@@ -41,7 +41,17 @@ struct Row {
 
 #define STATE(...) [&] { return Value::Array{__VA_ARGS__}; }
 
+/// What the main loop logs for a packet that carries no record: its handler follows the empty record.
+constexpr const char* NO_RECORD = "followed a reference that is empty";
+
 struct Packets : tests::BareGameData {
+    /// A null payload fails where its handler wants a record, and so is logged; the other handlers take it.
+    void receiveExpectingNull(const char* packet, std::string_view payload, bool mayBeTaken) {
+        std::optional<tests::ExpectedError> noRecord;
+        if (payload == "null") noRecord.emplace(NO_RECORD, mayBeTaken);
+        receive(packet, payload);
+    }
+
     /// Every packet but those of the login and the fight, in an order that a server could send them in.
     std::vector<Row> conversation() {
         // clang-format off
@@ -218,7 +228,7 @@ TEST_F(Packets, EachChangesItsStateAnnouncesItAndAsksForWhatFollows) {
     start();
     for (const Row& row : conversation()) {
         SCOPED_TRACE(std::string(row.packet) + " " + std::string(row.payload).substr(0, 80));
-        receive(row.packet, row.payload);
+        receiveExpectingNull(row.packet, row.payload, false);
         EXPECT_EQ(takeEvents(), row.events);
         const std::vector<std::string> sent = StringUtil::split(row.sent, "*");
         if (sent.size() == 2)
@@ -241,10 +251,10 @@ TEST_F(Packets, EmptyNullAndWronglyTypedPayloadsAreSurvived) {
             // Links to packs are another matter: one that leads nowhere is a failure worth reporting.
             if (std::string_view(row.packet) == "resources" && value.size() > 0) continue;
             for (const Value& payload : {value, withFields(sound, value), withLeaves(sound, value)})
-                receive(row.packet, toJson(payload));
+                receiveExpectingNull(row.packet, toJson(payload), true);
             readEverything();
         }
-        receive(row.packet, row.payload);
+        receiveExpectingNull(row.packet, row.payload, false);
         forget();
     }
     EXPECT_TRUE(get<ISocketConnection>().connected());
@@ -261,7 +271,7 @@ TEST_F(Packets, TheyCanComeInAnyOrder) {
             std::shuffle(rows.begin(), rows.end(), std::mt19937(seed));
         start();
         for (const Row& row : rows) {
-            receive(row.packet, row.payload);
+            receiveExpectingNull(row.packet, row.payload, false);
             readEverything();
         }
         EXPECT_EQ(get<ArenaManager>().currentArenaLevel(), 1);

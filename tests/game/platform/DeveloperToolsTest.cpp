@@ -105,18 +105,19 @@ TEST_F(DeveloperTools, CommandsInABattle) {
 
 TEST_F(DeveloperTools, TheConsoleNeverShowsTheKey) {
     const auto record = player.get<AuthManager>().authData();
-    std::string shown = run(formatString("/user_auth {0} {1} {2} 1", record->userKey, record->authTS, record->authKey));
+    const std::string key = record->authKey.value();
+    std::string shown = run(formatString("/user_auth {0} {1} {2} 1", record->userKey, record->authTS, key));
     EXPECT_TRUE(player.get<AuthManager>().authorized());
     shown += run(formatString(R"(/send {"userAuth":{"userKey":{0},"authTS":{1},"authKey":"{2}"}})", record->userKey,
-                              record->authTS, record->authKey));
-    shown += run("/get_auth") + run("/user_auht 1 2 " + record->authKey);
+                              record->authTS, key));
+    shown += run("/get_auth") + run("/user_auht 1 2 " + key);
     console.inspect(record);
     for (const Console::Line& line : console.lines())
         shown += line.text;
     for (const std::string& typed : console.history())
         shown += typed;
     EXPECT_THAT(requests("userAuth"), SizeIs(3));
-    EXPECT_THAT(shown, AllOf(HasSubstr("authKey:***,"), Not(HasSubstr(record->authKey))));
+    EXPECT_THAT(shown, AllOf(HasSubstr("authKey:***,"), Not(HasSubstr(key))));
 
     player.get<AuthManager>().clearAuth();
     EXPECT_THAT(run("/get_auth"), AllOf(HasSubstr("> /get_auth\n\n"), Not(HasSubstr("null"))))

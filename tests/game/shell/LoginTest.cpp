@@ -1,3 +1,4 @@
+#include "common/system/utils/ObjectUtils.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/modules/net/NetLog.h"
 #include "game/modules/net/ServerConnection.h"
@@ -182,6 +183,18 @@ TEST_F(Login, ARefusedRecordIsDeletedAndTheNextRoadTaken) {
     player->get<Configuration>().developerId = "12";
     send(R"({"userAuthState":{"state":9}})");
     EXPECT_THAT(takeRequests(), ElementsAre(R"({"authByDevelopers":{"userKey":"12"}})"));
+}
+
+TEST_F(Login, ARecordWithoutItsKeyLogsInWithNoneAndKeepsAllFiveFields) {
+    logInByDevice();
+    send(R"({"userAuthInfo":{"userKey":7}})");
+    EXPECT_THAT(takeRequests(),
+                ElementsAre(R"({"userAuth":{"userKey":7,"authTS":0,"authKey":null,"isBrowser":false}})"));
+    const Ref<UserAuthInfo> stored = player->get<AuthManager>().authData();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->authKey, std::nullopt);
+    EXPECT_EQ(toJson(common::system::utils::ObjectUtils::toObject(stored)),
+              R"({"userKey":7,"authTS":0,"authKey":null,"isNewAppUser":false,"isBrowser":false})");
 }
 
 TEST_F(Login, ARefusedRecordThatTheDiskCannotForgetStillGivesWayToTheNextRoad) {

@@ -1,6 +1,7 @@
 #include "common/system/net/Socket.h"
 
 #include "base/Log.h"
+#include "common/system/Type.h"
 #include "host/Host.h"
 #include "host/Network.h"
 
@@ -10,13 +11,17 @@ using namespace std::string_view_literals;
 using State = host::Link::State;
 
 void Socket::describe(Describe<Socket>& type) {
-    type.base<TypeObject, IDisposable>()
+    type.base<ITypeObject, IDisposable>()
         .property("host", &Socket::host)
         .property("port", &Socket::port)
         .property("connected", &Socket::connected)
         .property("policyReceived", &Socket::policyReceived)
         .field("loadPolicyFile", &Socket::loadPolicyFile)
         .field("processPolicy", &Socket::processPolicy);
+}
+
+const Type& Socket::getType() const {
+    return Type::of(Class::of(*this));
 }
 
 Socket::Socket(host::Host& machine, const std::string& host, int port) : machine_(machine), port_(port) {

@@ -13,9 +13,11 @@ class Link;
 namespace common::system::net {
 
 /// A TCP client that remembers its address. Its signals fire between frames, never inside a call to it.
-class Socket : public TypeObject, public IDisposable {
+class Socket : public ITypeObject, public IDisposable {
 public:
     static void describe(Describe<Socket>& type);
+
+    const Type& getType() const override;
 
     /// Connects at once when a host is given.
     explicit Socket(host::Host& machine, const std::string& host = {}, int port = 0);

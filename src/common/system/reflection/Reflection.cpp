@@ -1,6 +1,6 @@
 #include "common/system/reflection/Reflection.h"
 
-#include "common/system/Type.h"
+#include "common/system/Proxy.h"
 #include "runtime/RuntimeTypeInfo.h"
 
 #include <algorithm>
@@ -62,11 +62,19 @@ const runtime::RuntimeTypeInfo& Reflection::domain() {
 }
 
 const Reflection& Reflection::classReflection() const {
-    return isStatic() ? *this : Type::of(class_).classType();
+    if (isStatic()) return *this;
+    if (!otherSide_) otherSide_ = make<Reflection>(class_, false);
+    return *otherSide_;
 }
 
 const Reflection& Reflection::factoryReflection() const {
-    return isStatic() ? Type::of(class_) : *this;
+    if (!isStatic()) return *this;
+    if (!otherSide_) otherSide_ = make<Reflection>(class_, true);
+    return *otherSide_;
+}
+
+bool Reflection::isProxy() const {
+    return isFactory() && class_.isA(classOf<Proxy>()) && !isVector() && !isFunction();
 }
 
 bool Reflection::isPrimitive() const {

@@ -21,7 +21,8 @@ public:
     const runtime::Traits& traits() const { return description_.traits; }
     /// The registry that the description came from; there is one.
     static const runtime::RuntimeTypeInfo& domain();
-    /// The statics side of the class, and its instance side.
+    /// The statics side of the class, and its instance side: this reflection itself when it is of that side, else
+    /// one made on the first request.
     const Reflection& classReflection() const;
     const Reflection& factoryReflection() const;
     const std::string& qualifiedClassName() const { return class_.qualifiedName(); }
@@ -43,8 +44,8 @@ public:
     bool isVector() const { return vectorElementType() != nullptr; }
     bool isDynamic() const { return isArray() || isDictionary() || description_.isDynamic; }
     bool isEnumeration() const { return isDynamic() || isVector(); }
-    /// Whether the class is tagged "Proxy": its objects answer access by position themselves.
-    bool isProxy() const { return !getMetaData("Proxy").empty(); }
+    /// The instance side of a `Proxy`: its objects answer access by name themselves.
+    bool isProxy() const;
     bool isStatic() const { return description_.isStatic; }
     bool isClass() const { return isStatic(); }
     bool isFactory() const { return !isStatic(); }
@@ -99,6 +100,7 @@ private:
     std::vector<Property> properties_;
     std::vector<Method> methods_;
     std::vector<const Member*> members_;
+    mutable Ref<const Reflection> otherSide_;
 };
 
 }

@@ -69,7 +69,7 @@ struct ValueTraits<Value::Array> {
 template <>
 struct ValueTraits<Value::Map> {
     static const Class* type() { return &Class::builtIn(Class::BuiltIn::Map); }
-    static Value toValue(const Value::Map& entries) { return Value::map(entries); }
+    static Value toValue(const Value::Map& entries) { return Value::map(entries, type()); }
     static const Value::Map& fromValue(const Value& value) { return value.entries(); }
 };
 

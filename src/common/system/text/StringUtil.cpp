@@ -233,8 +233,10 @@ std::string StringUtil::formatFrom(Text text, const Value& object) {
     if (isEmpty(text)) return "";
     std::string result(text);
     const unsigned readable = ObjectUtils::ALL_FLAG & ~(ObjectUtils::METHOD_FLAG | ObjectUtils::PROPERTY_WRITE_FLAG);
-    for (const std::string& name : ObjectUtils::getNamesOfMembers(object, readable))
-        result = replace(result, "{" + name + "}", ObjectUtils::getMemberValue(object, name).toString());
+    const std::vector<std::string> names =
+        ObjectUtils::getNamesOfMembers(object, readable).value_or(std::vector<std::string>());
+    for (const std::string& name : names)
+        result = replace(result, "{" + name + "}", utils::readMember(object, name).toString());
     return result;
 }
 

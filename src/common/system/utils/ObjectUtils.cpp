@@ -2,6 +2,7 @@
 
 #include "common/system/Cache.h"
 #include "common/system/ClassType.h"
+#include "common/system/Proxy.h"
 #include "common/system/utils/BitFlagUtil.h"
 
 namespace common::system::utils {
@@ -13,13 +14,6 @@ namespace {
 constexpr unsigned READABLE =
     ObjectUtils::FIELD_FLAG | ObjectUtils::PROPERTY_READ_FLAG | ObjectUtils::CONSTANT_FLAG | ObjectUtils::DYNAMIC_FLAG;
 constexpr int INDENT = 5;
-
-/// Deeper than any JSON that we accept, so only objects that refer to each other in a ring get here.
-constexpr int MAX_DEPTH = 512;
-
-void checkDepth(int depth) {
-    if (depth > MAX_DEPTH) throw RangeError("the value is nested too deeply to be converted");
-}
 
 /// How data is converted to one class. A record's members are copies of the descriptions of their declared types,
 /// each under the member's name; a copy shares what its original refers to.
@@ -53,7 +47,7 @@ struct TypeInfoEntry final : Object {
 /// None for no class.
 const TypeInfo* infoOf(const Class* type) {
     if (!type) return nullptr;
-    static const Ref<Cache> table = Cache::cache().slotObject<Cache>("common.system.utils::ObjectUtils");
+    static const Ref<Cache> table = Cache::cache().slotObject<Cache>(classOf<ObjectUtils>().qualifiedName());
     TypeInfoEntry& entry = table->obtain<TypeInfoEntry>(type);
     TypeInfo& info = entry.info;
     // The description is in the table before it is filled, so a class that refers to itself finds it there.
@@ -77,57 +71,55 @@ const TypeInfo* infoOf(const Class* type) {
     return &info;
 }
 
-Value convert(const Value& value, const TypeInfo* info, int depth);
+Value convert(const Value& value, const TypeInfo* info);
 
-Value convertList(const Value& value, const TypeInfo& info, int depth) {
+Value convertList(const Value& value, const TypeInfo& info) {
     Value::Array elements;
     elements.reserve(value.elements().size());
     for (const Value& element : value.elements()) {
         // A list of numbers has no place for an element that is none.
         const bool needsNumber = element.isNone() && info.vectorInfo->isSimple;
-        elements.push_back(needsNumber ? *ClassType::toPrimitive(element, *info.vectorType)
-                                       : convert(element, info.vectorInfo, depth + 1));
+        elements.push_back(needsNumber ? *toPrimitive(element, *info.vectorType) : convert(element, info.vectorInfo));
     }
     return Value::array(std::move(elements), info.type);
 }
 
-Value convertRecord(const Value& value, const TypeInfo& info, int depth) {
+Value convertRecord(const Value& value, const TypeInfo& info) {
     const bool needsArguments = !info.type->instanceSide().traits.constructor.empty();
     Value record = needsArguments ? ClassType::newInstance(*info.type) : info.type->construct({});
     const auto assign = [&](const TypeInfo& field, const Value& entry) {
         // A simple member makes the same conversion itself as it takes the value.
         if (field.type && !field.isSimple)
-            field.member->writeValue(*record.object(), convert(entry, &field, depth + 1));
+            field.member->writeValue(*record.object(), convert(entry, &field));
         else
             field.member->writeValue(*record.object(), entry);
     };
     for (const TypeInfo& field : *info.fields)
-        assign(field, value.isObject() ? ObjectUtils::getMemberValue(value, field.name) : value[field.name]);
+        assign(field, value.isObject() ? readMember(value, field.name) : value[field.name]);
     return record;
 }
 
-Value convert(const Value& value, const TypeInfo* info, int depth) {
-    checkDepth(depth);
+Value convert(const Value& value, const TypeInfo* info) {
     if (!info || !info->type || value.isNone()) return value;
-    if (info->isSimple) return *ClassType::toPrimitive(value, *info->type);
+    if (info->isSimple) return *toPrimitive(value, *info->type);
     if (info->isArray) return Value::array(value.elements());
-    if (info->isDictionary) return Value::map(value.entries());
-    return info->isVector ? convertList(value, *info, depth) : convertRecord(value, *info, depth);
+    if (info->isDictionary) return Value::map(value.entries(), info->type);
+    return info->isVector ? convertList(value, *info) : convertRecord(value, *info);
 }
 
-Value decode(const Value& value, int depth) {
-    checkDepth(depth);
+Value decode(const Value& value) {
     if (value.isNone()) return nullptr;
     if (value.isArray()) {
         Value list = Value::array();
         for (const Value& element : value.elements())
-            list.push(decode(element, depth + 1));
+            list.push(decode(element));
         return list;
     }
     if (!value.isMap() && (!value.isObject() || value.as<Class>())) return value;
     Value map = Value::map();
-    for (const std::string& name : ObjectUtils::getNamesOfMembers(value, READABLE))
-        map.set(name, decode(ObjectUtils::getMemberValue(value, name), depth + 1));
+    const auto names = ObjectUtils::getNamesOfMembers(value, READABLE);
+    for (const std::string& name : *names)
+        map.set(name, decode(readMember(value, name)));
     return map;
 }
 
@@ -135,7 +127,7 @@ std::string dump(const Value& value, int indent, int maxIndent);
 
 std::string dumpMember(const Value& owner, const std::string& name, int indent, int maxIndent) {
     try {
-        return dump(ObjectUtils::getMemberValue(owner, name), indent, maxIndent);
+        return dump(readMember(owner, name), indent, maxIndent);
     } catch (const std::exception&) {
         return "?";
     }
@@ -151,8 +143,15 @@ std::string dump(const Value& value, int indent, int maxIndent) {
     indent += INDENT;
     const std::string newLine = "\n" + std::string(indent, ' ');
     if (indent >= maxIndent) return text + newLine + "ERROR maxInspectIndent";
-    for (const std::string& name : ObjectUtils::getNamesOfMembers(value, READABLE)) {
-        text += newLine + (value.isArray() && !value.listClass() ? "[" + name + "]" : name + " = ");
+    const Type& type = *ClassType::getType(value);
+    const auto names = ObjectUtils::getNamesOfMembers(value, READABLE);
+    for (const std::string& name : *names) {
+        if (type.isArray())
+            text += newLine + "[" + name + "]";
+        else if (type.isDictionary())
+            text += newLine + "{" + dump(name, indent, maxIndent) + "} = ";
+        else
+            text += newLine + name + " = ";
         text += dumpMember(value, name, indent, maxIndent);
     }
     return text;
@@ -161,7 +160,7 @@ std::string dump(const Value& value, int indent, int maxIndent) {
 }
 
 Value ObjectUtils::toType(const Value& value, const Class* type) {
-    return convert(value, infoOf(type), 0);
+    return convert(value, infoOf(type));
 }
 
 void ObjectUtils::registerType(const Class& type) {
@@ -169,7 +168,7 @@ void ObjectUtils::registerType(const Class& type) {
 }
 
 Value ObjectUtils::toObject(const Value& value) {
-    return decode(value, 0);
+    return decode(value);
 }
 
 Value ObjectUtils::clone(const Value& value, const Class* type) {
@@ -180,10 +179,10 @@ std::string ObjectUtils::toString(const Value& value, int maxInspectIndent) {
     return dump(value, 0, maxInspectIndent);
 }
 
-std::vector<std::string> ObjectUtils::getNamesOfMembers(const Value& value, unsigned flags) {
-    std::vector<std::string> names;
+std::optional<std::vector<std::string>> ObjectUtils::getNamesOfMembers(const Value& value, unsigned flags) {
     const Type* type = ClassType::getType(value);
-    if (!type) return names;
+    if (!type) return std::nullopt;
+    std::vector<std::string> names;
 
     const auto wanted = [&](unsigned flag) { return BitFlagUtil::getFlag(flags, flag); };
     const auto add = [&](unsigned flag, const auto& members) {
@@ -204,17 +203,22 @@ std::vector<std::string> ObjectUtils::getNamesOfMembers(const Value& value, unsi
         names.push_back(entry.first);
     for (std::size_t i = 0; i < value.elements().size(); ++i)
         names.push_back(std::to_string(i));
+    if (const Ref<Proxy> proxy = value.as<Proxy>())
+        for (std::string& name : proxy->nextNames())
+            names.push_back(std::move(name));
     return names;
 }
 
-Value ObjectUtils::getMemberValue(const Value& value, const std::string& name) {
+Value readMember(const Value& value, const std::string& name) {
     if (value.isArray()) {
         const double index = toNumber(name);
         return index == toUint(index) && !name.empty() ? value[toUint(index)] : Value();
     }
     if (!value.isObject()) return value[name];
     const Member* member = ClassType::getType(value)->getMember(name);
-    return member && member->canRead() ? member->readValue(*value.object()) : Value();
+    if (member) return member->canRead() ? member->readValue(*value.object()) : Value();
+    const Ref<Proxy> proxy = value.as<Proxy>();
+    return proxy ? proxy->getProperty(name) : Value();
 }
 
 bool ObjectUtils::isVector(const Value& value) {

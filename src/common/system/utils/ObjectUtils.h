@@ -6,6 +6,9 @@ namespace common::system::utils {
 
 /// Converts between decoded data and typed records.
 struct ObjectUtils {
+    /// Registered so that the table of conversions can be named after it.
+    static void describe(Describe<ObjectUtils>&) {}
+
     static constexpr unsigned FIELD_FLAG = 1;
     static constexpr unsigned METHOD_FLAG = 2;
     static constexpr unsigned PROPERTY_READ_FLAG = 4;
@@ -35,13 +38,15 @@ struct ObjectUtils {
     /// An indented dump for the log.
     static std::string toString(const Value& value, int maxInspectIndent = 20);
 
-    static std::vector<std::string> getNamesOfMembers(const Value& value, unsigned flags = ALL_FLAG);
-
-    /// The entry of a map, the element of a list or the readable member of an object; absent when there is none.
-    static Value getMemberValue(const Value& value, const std::string& name);
+    /// None for no value.
+    static std::optional<std::vector<std::string>> getNamesOfMembers(const Value& value, unsigned flags = ALL_FLAG);
 
     static bool isVector(const Value& value);
     static bool isPrimitive(const Value& value);
 };
+
+/// What `value[name]` gives: the entry of a map, the element of a list, the readable member of an object or what a
+/// `Proxy` holds under the name; absent when there is none.
+Value readMember(const Value& value, const std::string& name);
 
 }

@@ -20,17 +20,15 @@ LayerViewer::LayerViewer(std::string layerName) : layerName_(std::move(layerName
     setName(layerName_);
 }
 
-void LayerViewer::add(DescriptionType type, const Ref<DisplayObject>& element) {
-    switch (type) {
-    case DescriptionType::CLIP: clips_.push_back(&cast<FrameClip>(*element)); break;
-    case DescriptionType::STATE: states_.push_back(&cast<StateImageClip>(*element)); break;
-    case DescriptionType::PARTICLE: particles_.push_back(&cast<stage::ImageParticles>(*element)); break;
-    case DescriptionType::SPARTICLE:
+void LayerViewer::add(const DescriptionType& type, const Ref<DisplayObject>& element) {
+    if (type == DescriptionType::CLIP)
+        clips_.push_back(&cast<FrameClip>(*element));
+    else if (type == DescriptionType::STATE)
+        states_.push_back(&cast<StateImageClip>(*element));
+    else if (type == DescriptionType::PARTICLE)
+        particles_.push_back(&cast<stage::ImageParticles>(*element));
+    else if (type == DescriptionType::SPARTICLE)
         projects_.push_back(&cast<::extensions::particles::SParticleSystem>(*element));
-        break;
-    case DescriptionType::IMAGE:
-    case DescriptionType::UI: break;
-    }
     content_.insert(element);
 }
 

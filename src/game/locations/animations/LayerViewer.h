@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/locations/animations/DescriptionType.h"
 #include "stage/animation/Juggler.h"
 #include "stage/display/Container.h"
 
@@ -11,8 +12,6 @@ class SParticleSystem;
 namespace game::locations {
 
 class StateImageClip;
-
-enum class DescriptionType { IMAGE, CLIP, STATE, PARTICLE, UI, SPARTICLE };
 
 struct AnimationFlag {
     /// The layer stays at the origin while its emitters follow the object.
@@ -34,7 +33,7 @@ public:
     const std::string& id() const { return id_; }
     void setId(std::string id) { id_ = std::move(id); }
 
-    void add(DescriptionType type, const Ref<DisplayObject>& element);
+    void add(const DescriptionType& type, const Ref<DisplayObject>& element);
     DisplayObject* getElement(std::string_view name) const { return content_.getChildByName(name); }
     const Children& getElements() const { return content_.children(); }
     const std::vector<FrameClip*>& clips() const { return clips_; }

@@ -18,4 +18,8 @@ void UnitBehaviour::describe(Describe<UnitBehaviour>& type) {
         .constant("RUSH", &RUSH);
 }
 
+void BuildingBehaviour::describe(Describe<BuildingBehaviour>& type) {
+    type.base<UnitBehaviour>().constant("IDLE", &IDLE).constant("ATTACK", &ATTACK);
+}
+
 }

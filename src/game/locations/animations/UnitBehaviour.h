@@ -27,7 +27,9 @@ private:
     std::string letter_, ignoredLetter_;
 };
 
-struct BuildingBehaviour {
+/// What a building is doing: its values are behaviours of figures.
+struct BuildingBehaviour : UnitBehaviour {
+    static void describe(Describe<BuildingBehaviour>& type);
     static const UnitBehaviour IDLE, ATTACK;
 };
 

@@ -5,6 +5,8 @@
 #include "game/locations/mediators/LocationCard.h"
 #include "game/records/CardRecord.h"
 
+using common::system::collection::DictionaryMap;
+
 namespace game::locations {
 
 void HealthComponent::describe(Describe<HealthComponent>& type) {
@@ -39,17 +41,19 @@ void LocationHealthBarManager::describe(Describe<LocationHealthBarManager>& type
     type.base<LocationManager>();
 }
 
-Ref<DefaultHealthBar> LocationHealthBarManager::getInstanceBy(bool isUser, bool isBottom, int healthBarLength) const {
-    if (healthBarLength < HealthBarType::SMALL || healthBarLength > HealthBarType::KING) return nullptr;
-    const bool isKing = healthBarLength == HealthBarType::KING;
-    if (!isBottom) {
-        if (isUser) return nullptr;
-        if (isKing) return instantiate<RedKingHealthBar>();
-        return instantiate<RedHealthBar>();
+LocationHealthBarManager::LocationHealthBarManager() : bars_(make<DictionaryMap>()) {
+    // A user's object is always on the bottom side.
+    for (int length = HealthBarType::SMALL; length <= HealthBarType::KING; ++length) {
+        const bool isKing = length == HealthBarType::KING;
+        bars_->map(length, true, true).setValue(isKing ? classOf<BlueKingHealthBar>() : classOf<BlueUserHealthBar>());
+        bars_->map(length, true, false).setValue(isKing ? classOf<BlueKingHealthBar>() : classOf<BlueHealthBar>());
+        bars_->map(length, false, false).setValue(isKing ? classOf<RedKingHealthBar>() : classOf<RedHealthBar>());
     }
-    if (isKing) return instantiate<BlueKingHealthBar>();
-    if (isUser) return instantiate<BlueUserHealthBar>();
-    return instantiate<BlueHealthBar>();
+}
+
+Ref<DefaultHealthBar> LocationHealthBarManager::getInstanceBy(bool isUser, bool isBottom, int healthBarLength) const {
+    const Ref<Class> barClass = bars_->map(healthBarLength, isBottom, isUser).value().as<Class>();
+    return barClass ? as<DefaultHealthBar>(instantiate(*barClass).get()) : nullptr;
 }
 
 }

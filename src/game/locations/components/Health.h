@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/system/collection/DictionaryMap.h"
 #include "game/locations/LocationManagers.h"
 #include "game/locations/components/LocationObjectComponent.h"
 
@@ -49,8 +50,14 @@ class LocationHealthBarManager : public LocationManager {
 public:
     static void describe(Describe<LocationHealthBarManager>& type);
 
+    LocationHealthBarManager();
+
     /// Empty for a card that shows no bar.
     Ref<DefaultHealthBar> getInstanceBy(bool isUser, bool isBottom, int healthBarLength) const;
+
+private:
+    /// The bar's class by bar length, whether the object is on the bottom side, and whether it is the user's.
+    const Ref<common::system::collection::DictionaryMap> bars_;
 };
 
 }

@@ -19,7 +19,8 @@ struct UserAuthInfo : Object {
     static void describe(Describe<UserAuthInfo>& type);
 
     int userKey = 0, authTS = 0;
-    std::string authKey;
+    /// None when the record carries no key.
+    std::optional<std::string> authKey;
     bool isNewAppUser = false, isBrowser = false;
 };
 
@@ -59,21 +60,20 @@ public:
 
     explicit AuthManager(ISocketConnection& connection);
 
-    /// Takes the first road there is: the stored record, the page's, the developer's id, the device's.
-    void auth();
+    void setAuthStatus(int state);
+    bool authorized() const { return authorized_; }
     void authByBrowser();
     void authByDeveloper();
     void authByIOS() { authByDevice("authByIOS"); }
     void authByAndroid() { authByDevice("authByAndroid"); }
-
-    /// Logs in with the record, keeps it and stores it.
-    void setAuthInfo(const UserAuthInfo& info);
-    void setAuthStatus(int state);
-    bool authorized() const { return authorized_; }
     /// The stored record; empty when there is none.
     Ref<UserAuthInfo> authData() const;
     void clearAuth();
     void reAuth();
+    /// Takes the first road there is: the stored record, the page's, the developer's id, the device's.
+    void auth();
+    /// Logs in with the record, keeps it and stores it.
+    void setAuthInfo(const UserAuthInfo& info);
 
 private:
     void authByDevice(const char* road);

@@ -23,26 +23,22 @@ public:
     bool containsFlag(NetCommandFlag flag) const { return std::count(flags_.begin(), flags_.end(), flag) > 0; }
     /// The record class that the payload is converted to; with none it comes as it was decoded.
     const Class* dataType() const { return dataType_; }
-    virtual void execute(const Value&) {}
+    virtual void execute(const Value& /*data*/ = {}) {}
 
 private:
     const Class* dataType_;
     std::vector<NetCommandFlag> flags_;
 };
 
-/// A handler whose payload is a record, its own to keep. A packet that carries none is logged and ignored.
+/// A handler whose payload is a record, its own to keep.
 /// Describe a subclass with `base<NetCommand>()`, and let it take its flags with `using NetCommandOf::NetCommandOf`.
 template <class Payload>
 class NetCommandOf : public NetCommand {
 public:
     explicit NetCommandOf(std::vector<NetCommandFlag> flags = {}) : NetCommand(&classOf<Payload>(), std::move(flags)) {}
 
-    void execute(const Value& data) final {
-        if (const Ref<Payload> payload = data.as<Payload>())
-            handle(*payload);
-        else
-            Log::warning("a packet without its " + std::string(classOf<Payload>().name()) + " is ignored");
-    }
+    /// A packet that carries no record fails here, as following any empty reference does.
+    void execute(const Value& data = {}) final { handle(*data.as<Payload>()); }
 
 protected:
     virtual void handle(Payload& payload) = 0;

@@ -17,7 +17,7 @@ namespace game::locations {
 class IDescriptionFactory : public virtual Object {
 public:
     virtual Ref<DisplayObject> instantiate() = 0;
-    virtual DescriptionType type() const = 0;
+    virtual const DescriptionType& type() const = 0;
 };
 
 /// Builds a display object of one class, and sets the attributes of its element on it.
@@ -26,17 +26,18 @@ public:
     virtual void addProperty(std::string_view name, std::string_view value);
 
     Ref<DisplayObject> instantiate() final;
-    DescriptionType type() const final { return type_; }
+    const DescriptionType& type() const final { return type_; }
 
 protected:
-    ElementDescription(DescriptionType type, const Class& displayClass) : type_(type), displayClass_(displayClass) {}
+    ElementDescription(const DescriptionType& type, const Class& displayClass)
+        : type_(type), displayClass_(displayClass) {}
 
     virtual Ref<DisplayObject> build() = 0;
     /// Runs once the attributes are set on the new object.
     virtual void ready(DisplayObject& /*object*/) {}
 
 private:
-    DescriptionType type_;
+    const DescriptionType& type_;
     const Class& displayClass_;
     PropertyValues properties_;
 };

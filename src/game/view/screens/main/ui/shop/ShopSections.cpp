@@ -65,7 +65,6 @@ void ShopNews::fill(ShopCard& tile) const {
 void ShopNews::fillPrice(const ShopCard& tile) const {
     const int price = shop_->getPrice(tile.id);
     tile.setPrice(price, ItemType::GOLD, shop_->canBuy(tile.id));
-    tile.ui().bind("soldOut", Texts::SOLD_OUT).setVisible(price <= 0);
 }
 
 void ShopNews::onSelect(int id) {
