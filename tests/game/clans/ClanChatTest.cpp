@@ -1,10 +1,8 @@
 #include "game/clans/ClanJourney.h"
-#include "game/configurations/Configuration.h"
 #include "game/managers/arenas/ArenaManager.h"
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/chat/ChatManager.h"
 #include "game/managers/timers/TimerManager.h"
-#include "game/modules/net/ServerConnection.h"
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
@@ -331,12 +329,7 @@ TEST_F(ClanChat, TheRequestButtonCountsItsWaitDownAndIsReadyWithoutOne) {
 }
 
 TEST_F(ClanChat, AMouseCanRestOnTheSendButton) {
-    Player& desktop = startClient({.profile = host::Profile::Desktop});
-    ASSERT_TRUE(desktop.waitUntilLoaded());
-    desktop.get<WindowsManager>().closeAll();
-    desktop.get<Configuration>().developerId = "12";
-    desktop.get<ISocketConnection>().connect("127.0.0.1", server().port());
-    desktop.waitFor("the login", [&] { return idOf(desktop) != 0; });
+    Player& desktop = logInAtDesktop();
     join(desktop, clanId);
     showClanPage(desktop);
     desktop.tap("chatMessage");

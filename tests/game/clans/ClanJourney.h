@@ -46,6 +46,20 @@ protected:
         who.step();
     }
 
+    /// How far `part` has faded in half a second after an answer, half a second after the same answer again, and half
+    /// a second later.
+    static std::vector<double> fadeOver(Player& who, Player::Path part, const std::string& answer) {
+        who.receive(answer);
+        who.play(0.5);
+        const DisplayObject& faded = who.element(part);
+        const double first = faded.alpha();
+        who.receive(answer);
+        who.play(0.5);
+        const double second = faded.alpha();
+        who.play(0.5);
+        return {first, second, faded.alpha()};
+    }
+
     static void join(Player& who, int clanId) {
         who.get<ServerRequest>().clanJoin(clanId);
         waitForClan(who);

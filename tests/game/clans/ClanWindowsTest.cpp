@@ -200,6 +200,16 @@ TEST_F(ClanWindows, UntilTheNextClanIsDescribedTheLastOnesRowsTakeNoTaps) {
     EXPECT_TRUE(player.isOpen(WindowId::CLAN_INFO));
 }
 
+TEST_F(ClanWindows, EachRecordFadesTheClanInForASecondFromWhereItStands) {
+    // The server has no answer for this one, so the records below are the only ones.
+    const ExpectedError refused{"no such clan", true};
+    open(player, WindowId::CLAN_INFO, make<ClanInfoWindowData>(0, false));
+    const std::vector<double> fade =
+        fadeOver(player, "clanInfo/content", R"({"clanInfo": {"id": 3, "name": "Lanterns", "members": []}})");
+    EXPECT_THAT(fade, ElementsAre(testing::DoubleNear(0.5, 0.02), testing::DoubleNear(0.75, 0.02), 1));
+    EXPECT_EQ(player.text("clanTitle"), "Lanterns");
+}
+
 TEST_F(ClanWindows, EditsSurviveAPickerAndOnlyThePicksSurviveAClosedWindow) {
     openClan(foundClan(player));
     EXPECT_EQ(buttons(), "leave edit ");

@@ -214,6 +214,15 @@ TEST_F(PlayerProfile, UntilTheNextPlayerIsDescribedTheLastOnesDeckTakesNoTaps) {
     EXPECT_TRUE(player.isOpen(WindowId::PLAYER_PROFILE));
 }
 
+TEST_F(PlayerProfile, EachAnswerFadesTheProfileInForASecondFromWhereItStands) {
+    // Nobody else answers for a player that the server does not know.
+    openProfile(4000);
+    const std::vector<double> fade =
+        fadeOver(player, "playerProfile/scrollContainer", R"({"stats": {"userInfo": {"id": 4000, "name": "Wren"}}})");
+    EXPECT_THAT(fade, ElementsAre(testing::DoubleNear(0.5, 0.02), testing::DoubleNear(0.75, 0.02), 1));
+    EXPECT_EQ(player.text("userName"), "Wren");
+}
+
 TEST_F(PlayerProfile, LeadsToItsClanAndBack) {
     join(player, JOLLY_GULLS);
     open(player, WindowId::PLAYER_PROFILE);

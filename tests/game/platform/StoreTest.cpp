@@ -92,7 +92,7 @@ struct ScriptedBilling final : host::Billing {
         loads.push_back(productIds);
         held.push_back(answer);
     }
-    std::optional<Product> product(const std::string& productId) const override { return Product{"1,99 €", productId}; }
+    std::optional<Product> product(const std::string& productId) const override { return Product{price, productId}; }
     std::optional<Order> order(const std::string& productId) const override {
         const auto found = owned.find(productId);
         return found == owned.end() ? std::nullopt : std::optional(found->second);
@@ -111,6 +111,8 @@ struct ScriptedBilling final : host::Billing {
         next(outcome);
     }
 
+    /// Of every product.
+    std::string price = "1,99 €";
     Answer started;
     std::vector<Answer> held;
     std::vector<std::vector<std::string>> loads;
@@ -228,14 +230,22 @@ TEST_F(ScriptedStore, GemPacksShowTheirPortalPriceUntilTheStoreHasToldItsOwn) {
     EXPECT_EQ(prices(), store);
 }
 
-TEST_F(ScriptedStore, TheOfferPopUpShowsNoPriceUntilTheStoreHasRestored) {
-    start();
+TEST_F(ScriptedStore, TheOfferPopUpShowsNoPriceUntilTheStoreHasRestoredAndThenKeepsIt) {
+    IPurchase& store = start();
     client->receive(R"({"offerInfo": {"timeLeft": 4000, "id": 7, "economy": 60}})");
     client->waitForWindow(WindowId::OFFER_POPUP);
     EXPECT_EQ(client->text("offer_popup/valueLabel"), "");
     billing->answer();
     client->step();
     EXPECT_EQ(client->text("offer_popup/valueLabel"), "1,99 €");
+
+    billing->price = "2,49 €";
+    logInAgain();
+    billing->answer();
+    client->step();
+    EXPECT_EQ(heard, "restored restored ");
+    EXPECT_EQ(store.getPrice(7), "2,49 €");
+    EXPECT_EQ(client->text("offer_popup/valueLabel"), "1,99 €") << "a later pass does not fill the pop-up again";
 }
 
 TEST_F(ScriptedStore, AFailedLoadWaitsForTheNextPass) {

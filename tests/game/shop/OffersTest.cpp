@@ -1,5 +1,6 @@
 #include "game/managers/offers/OfferManager.h"
 #include "game/modules/social/SocialManager.h"
+#include "game/records/ShopRecords.h"
 #include "game/shop/ShopJourney.h"
 #include "game/view/screens/main/ui/shop/ShopOffer.h"
 #include "game/view/touch/TouchController.h"
@@ -52,16 +53,20 @@ TEST_F(Offers, TheBundleShowsItsKnownCardsCentredUntilItsTimeIsUp) {
     EXPECT_EQ(section("news").root().y(), 0);
 }
 
-/// A portal with a word for its currency.
+/// A portal with a word for its currency, which writes down what it is asked to sell.
 struct Portal : ISocialService {
     static void describe(Describe<Portal>& type) { type.base<ISocialService>(); }
 
     void initilize() override {}
     void getUserData() override {}
-    void showPayment(int, int, const std::string&) override {}
+    void showPayment(int price, int count, const std::string& item) override {
+        paid += formatString("{0} {1} {2} ", price, count, item);
+    }
     std::string getCurrencyPrefix(int amount) const override { return amount == 1 ? "shell" : "shells"; }
     int id() const override { return SocialType::VKONTAKTE; }
     std::string prefix() const override { return "test"; }
+
+    std::string paid;
 };
 
 TEST_F(Offers, ThePriceIsInThePortalsCurrencyAndElseTheStores) {
@@ -112,6 +117,26 @@ TEST_F(Offers, ThePopUpFollowsTheOfferAndSellsIt) {
     player.tap("offer_popup/buyButton");
     EXPECT_FALSE(player.isOpen(WindowId::OFFER_POPUP));
     payFor(480);
+}
+
+TEST_F(Offers, WithoutAStoreThePopUpSellsThroughThePortal) {
+    Player& desktop = logInAtDesktop();
+    auto& portals = desktop.get<SocialManager>();
+    ISocialService* const before = portals.current();
+    const auto portal = make<Portal>();
+    portals.setCurrent(portal.get());
+
+    desktop.receive(R"({"offerInfo": {"timeLeft": 4000, "id": 7, "economy": 60}})");
+    desktop.waitForWindow(WindowId::OFFER_POPUP);
+    const PaidItem& pack = *desktop.get<PaidItemsRecordMap>().getById(7);
+    EXPECT_NE(pack.price, pack.itemCount) << "else the order of the two is not seen";
+    EXPECT_EQ(desktop.text("offer_popup/valueLabel"), std::to_string(pack.price) + " shells");
+    desktop.tap("offer_popup/buyButton");
+    EXPECT_FALSE(desktop.isOpen(WindowId::OFFER_POPUP));
+    EXPECT_EQ(portal->paid, formatString("{0} {1} 7 ", pack.price, pack.itemCount));
+    // The note names the portals' front, through which the pop-up pays.
+    EXPECT_TRUE(logged(desktop.get<ISocialService>().toString() + ", productId:7"));
+    portals.setCurrent(before);
 }
 
 TEST_F(Offers, ABuyTapForAProductThatIsNotKnownOnlyLogsIt) {

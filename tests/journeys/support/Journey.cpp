@@ -1,6 +1,10 @@
 #include "journeys/support/Journey.h"
 
+#include "game/configurations/Configuration.h"
 #include "game/managers/auth/AuthManager.h"
+#include "game/managers/user/UserManager.h"
+#include "game/managers/windows/WindowsManager.h"
+#include "game/modules/net/ServerConnection.h"
 
 namespace tests {
 
@@ -44,6 +48,17 @@ Player& Journey::logIn(const TestHostOptions& options) {
     Player& player = startClient(options);
     if (!player.waitUntilLoaded() || !player.playUntil([&] { return player.get<game::AuthManager>().authorized(); }))
         throw std::runtime_error("the client did not get through its start-up");
+    return player;
+}
+
+Player& Journey::logInAtDesktop(const std::string& developerId) {
+    if (!server_) startServer();
+    Player& player = startClient({.profile = host::Profile::Desktop});
+    if (!player.waitUntilLoaded()) throw std::runtime_error("the client did not load");
+    player.get<game::WindowsManager>().closeAll();
+    player.get<game::Configuration>().developerId = developerId;
+    player.get<game::ISocketConnection>().connect("127.0.0.1", server_->port());
+    player.waitFor("the login", [&] { return player.get<game::UserManager>().id != 0; });
     return player;
 }
 

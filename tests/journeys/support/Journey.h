@@ -27,6 +27,8 @@ protected:
 
     /// Starts the server when it is not running, and a client that has loaded and logged in.
     Player& logIn(const TestHostOptions& options = {});
+    /// A desktop client, which has no store, logged in as the developer `developerId` past its start window.
+    Player& logInAtDesktop(const std::string& developerId = "12");
 
     /// The fields of each request of that name that the server has received.
     std::vector<Value> requests(std::string_view name) const;

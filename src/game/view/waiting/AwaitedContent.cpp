@@ -22,7 +22,6 @@ void AwaitedContent::await() {
 }
 
 void AwaitedContent::reveal() {
-    if (part_->touchable()) return;
     waiting_->hideWait(*window_);
     juggler_->tween(*part_, FADE_SECONDS).fadeTo(1);
     part_->setTouchable(true);

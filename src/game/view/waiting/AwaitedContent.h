@@ -14,7 +14,7 @@ public:
     AwaitedContent(Container& window, DisplayObject& part) : window_(window), part_(part) {}
 
     void await();
-    /// Fades it in.
+    /// Fades it in over a second from where it stands: an answer that comes while it fades starts the second again.
     void reveal();
 
 private:

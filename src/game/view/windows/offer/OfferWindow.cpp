@@ -38,7 +38,6 @@ void OfferWindowMediator::onOpen() {
     if (!canShow()) return close();
     offers_->addEventListener(Event::CHANGE, {this, &OfferWindowMediator::fill});
     timer_->addEventListener(TimerEvent::TICK, {this, &OfferWindowMediator::onTick});
-    checkout_->watchPrices({this, &OfferWindowMediator::fill});
     fill();
 }
 
@@ -61,6 +60,7 @@ bool OfferWindowMediator::isRunning() const {
 void OfferWindowMediator::fill() {
     if (!canShow()) return close();
     const Checkout::Product pack = *product();
+    const std::string price = priceText(pack);
     OfferWindowView& window = offerView();
     kit_->localization().bind(window.headerTitle(), Texts::ACTION_UP);
     // The saving is read again whenever the text is.
@@ -69,7 +69,16 @@ void OfferWindowMediator::fill() {
     });
     window.setPriceText(pack.gems);
     kit_->localization().bind(window.buyLabel(), Texts::ACTION_BUY);
-    window.setBuyButtonPrice(checkout_->awaitsPrices() ? "" : checkout_->priceText(pack));
+    window.setBuyButtonPrice(price);
+}
+
+std::string OfferWindowMediator::priceText(const Checkout::Product& pack) {
+    if (!checkout_->awaitsPrices()) {
+        checkout_->unwatchPrices({this, &OfferWindowMediator::fill});
+        return checkout_->priceText(pack);
+    }
+    checkout_->watchPrices({this, &OfferWindowMediator::fill});
+    return {};
 }
 
 void OfferWindowMediator::onTick() {

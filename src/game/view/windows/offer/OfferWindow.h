@@ -47,6 +47,9 @@ private:
     bool isRunning() const;
     bool canShow() const { return isRunning() && product(); }
     void fill();
+    /// Empty while the store has not told its prices. The window is filled again when it tells them, and not at its
+    /// later passes.
+    std::string priceText(const Checkout::Product& pack);
     OfferWindowView& offerView() const { return view<OfferWindowView>(); }
     void onTick();
     void onBuy();
