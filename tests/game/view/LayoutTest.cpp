@@ -373,6 +373,9 @@ TEST_F(Placing, AContentViewFitsWhatItHoldsAndAHeaderCompletesAScreen) {
     layout->getChildAt(0).setName("a");
     tall.setContent(layout);
     tall.addScaledChild(below);
+    // An empty child is listed before it fails to go on the view, and the relayouts pass over it.
+    EXPECT_THROW(tall.addScaledChild(nullptr), TypeError);
+    EXPECT_EQ(tall.numChildren(), 2);
     tall.setWidth(768);
     tall.setHeight(1024);
     EXPECT_EQ(layout->bounds(), (Rect{0, 256, 768, 512}));
