@@ -41,8 +41,8 @@ void ContentView::setHeight(double height) {
 }
 
 void ContentView::addScaledChild(const Ref<DisplayObject>& child) {
-    insert(child);
     scaledChilds_.push_back(child);
+    insert(child);
     updateScaledChilds();
 }
 

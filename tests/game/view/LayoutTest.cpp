@@ -3,6 +3,11 @@
 #include "game/view/ContentView.h"
 #include "game/view/kit/RowList.h"
 #include "game/view/layers/GpuLayers.h"
+#include "game/view/screens/anrena/ArenaScreen.h"
+#include "game/view/screens/chest/ChestScreen.h"
+#include "game/view/screens/enemy/EnemySearchScreen.h"
+#include "game/view/screens/main/ui/battle/BattleMediator.h"
+#include "game/view/screens/openCard/OpenCardScreen.h"
 #include "game/view/tutorial/TutorialView.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/utils/TransitionsUtils.h"
@@ -109,6 +114,27 @@ TEST_F(Placing, TheCanvasFillsTheHeightAndIsCentred) {
     overlay->setContent(nullptr);
     EXPECT_EQ(hand->parent(), nullptr);
     EXPECT_EQ(overlay->content(), nullptr);
+}
+
+TEST_F(Placing, TheTiledBackgroundsOfTheScreensKeepThePatternAtTheContentsScale) {
+    const std::pair<const char*, std::function<Ref<ContentView>()>> screens[] = {
+        {"arena", [] { return make<ArenaScreenView>(); }},
+        {"enemy search", [] { return make<EnemySearchScreenView>(); }},
+        {"chest", [] { return make<ChestScreenView>(); }},
+        {"card", [] { return make<OpenCardView>(); }},
+        {"battle page", [] { return make<BattleView>(); }},
+    };
+    for (const auto& [name, makeView] : screens) {
+        const Ref<ContentView> view = makeView();
+        const auto tiles = make<TileImage>();
+        view->setBackground(tiles);
+        for (const auto& [width, height, scale] : {std::tuple{720.0, 1280.0, 0.625}, {2000.0, 1024.0, 0.5}}) {
+            view->setWidth(width);
+            view->setHeight(height);
+            EXPECT_EQ(tiles->textureScale(), scale) << name << " at " << width << " x " << height;
+            EXPECT_EQ(tiles->bounds(), (Rect{0, 0, width, height})) << name;
+        }
+    }
 }
 
 TEST_F(Placing, ALookupTellsAnOptionalElementFromABrokenLayout) {
@@ -373,6 +399,9 @@ TEST_F(Placing, AContentViewFitsWhatItHoldsAndAHeaderCompletesAScreen) {
     layout->getChildAt(0).setName("a");
     tall.setContent(layout);
     tall.addScaledChild(below);
+    // An empty child is listed before it fails to go on the view, and the relayouts pass over it.
+    EXPECT_THROW(tall.addScaledChild(nullptr), TypeError);
+    EXPECT_EQ(tall.numChildren(), 2);
     tall.setWidth(768);
     tall.setHeight(1024);
     EXPECT_EQ(layout->bounds(), (Rect{0, 256, 768, 512}));

@@ -111,9 +111,20 @@ TEST_F(PopUps, EveryOpeningShowsTheButtonAndASecondLossKeepsThePopUp) {
     };
     loseServer();
     reconnectWithoutAPress();
-    loseServer();
-    player.play(4);
-    EXPECT_NE(player.find("connectionLost/button"), nullptr);
+    // Lost again before the pop-up has gone: it stays, and its button fades back in.
+    const auto closed = std::make_shared<int>(0);
+    windows.addEventListener(WindowEvent::CLOSED,
+                             {this, [closed](WindowEvent& event) { *closed += *event.windowId() == LOST; }});
+    stopServer();
+    ASSERT_TRUE(player.playUntil([&] { return !connection.connected(); }));
+    player.play(0.5);
+    const DisplayObject* button = player.find("connectionLost/button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_GT(button->alpha(), 0);
+    EXPECT_LT(button->alpha(), 1);
+    player.play(3.5);
+    EXPECT_EQ(*closed, 0);
+    EXPECT_EQ(player.element("connectionLost/button").alpha(), 1);
 
     reconnectWithoutAPress();
     player.play(3.1);

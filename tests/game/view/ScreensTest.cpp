@@ -52,15 +52,27 @@ TEST_F(FirstViews, TheMainScreenIsShownOnItsBattlePageBeforeAnyoneHearsOfTheView
                                                  pageOf(player));
                              }};
     };
-    // Taken off again before anything is heard: one listener, those of the type, and all of them.
-    const EventListener taken = listen("taken");
-    views.addEventListener(ViewContextEvent::INITIALIZED, taken);
-    views.removeEventListener(ViewContextEvent::INITIALIZED, taken);
-    views.addEventListener(ViewContextEvent::INITIALIZED, listen("typed"));
-    views.removeEventListeners(ViewContextEvent::INITIALIZED);
+    // Taken off again before anything is heard: all of them, those of one type, and one. Each removal is the only one
+    // that could take its listener off. A listener of a type that is never announced shows by being let go.
+    const auto unheard = [&](std::string_view type) {
+        const auto token = std::make_shared<int>();
+        views.addEventListener(type, EventListener{this, [token] {}});
+        return std::weak_ptr<int>(token);
+    };
+    const std::weak_ptr<int> other = unheard("other");
     views.addEventListener(ViewContextEvent::INITIALIZED, listen("all"));
     views.removeEventListeners();
+    EXPECT_TRUE(other.expired());
+
+    const std::weak_ptr<int> beside = unheard("other");
+    views.addEventListener(ViewContextEvent::INITIALIZED, listen("typed"));
+    views.removeEventListeners(ViewContextEvent::INITIALIZED);
+    EXPECT_FALSE(beside.expired());
+
+    const EventListener taken = listen("taken");
+    views.addEventListener(ViewContextEvent::INITIALIZED, taken);
     views.addEventListener(ViewContextEvent::INITIALIZED, listen("own"));
+    views.removeEventListener(ViewContextEvent::INITIALIZED, taken);
     views.getObject<IEventDispatcher>()->addEventListener(ViewContextEvent::INITIALIZED, listen("bus"));
     player.get<IEventDispatcher>().addEventListener(ViewContextEvent::INITIALIZED, listen("root"));
     ASSERT_TRUE(player.playUntil([&] { return views.initialized(); }));

@@ -5,6 +5,7 @@
 #include "game/managers/windows/WindowsManager.h"
 #include "game/modules/net/NetEventCommandHandler.h"
 #include "game/modules/preloaders/PreloaderManager.h"
+#include "game/view/ContentView.h"
 #include "game/view/windows/WindowView.h"
 #include "journeys/support/Journey.h"
 #include "stage/controls/TextEntry.h"
@@ -59,10 +60,35 @@ std::string textOf(const DisplayObject& object) {
     return entry ? entry->text() : "";
 }
 
-std::string pathOf(const DisplayObject* object) {
-    if (!object) return {};
-    return pathOf(object->parent()) + (object->name().empty() ? "" : "/" + object->name());
-}
+/// What a path calls an element. The game leaves the views of its screens unnamed, and a path calls each by its
+/// screen's id.
+class Names {
+public:
+    explicit Names(GameContext& context) {
+        static constexpr std::string_view SCREENS[] = {
+            ScreenId::MAIN,  ScreenId::SELECT_LOCATION, ScreenId::ENEMY_SEARCH,  ScreenId::BATTLE,
+            ScreenId::CHEST, ScreenId::OPEN_CARD,       ScreenId::BATTLE_REPLAY,
+        };
+        if (const Ref<ScreenManager> screens = context.getObject<ScreenManager>())
+            for (const std::string_view id : SCREENS)
+                if (const DisplayObject* view = screens->getView(id)) screens_.emplace_back(view, id);
+    }
+
+    std::string_view of(const DisplayObject& object) const {
+        for (const auto& [view, id] : screens_)
+            if (view == &object) return id;
+        return object.name();
+    }
+
+    std::string pathOf(const DisplayObject* object) const {
+        if (!object) return {};
+        const std::string_view name = of(*object);
+        return pathOf(object->parent()) + (name.empty() ? "" : "/" + std::string(name));
+    }
+
+private:
+    std::vector<std::pair<const DisplayObject*, std::string_view>> screens_;
+};
 
 /// A label or picture often takes no touches itself, and lies in the box that does.
 bool reaches(const DisplayObject* hit, const DisplayObject& object) {
@@ -126,11 +152,12 @@ bool Player::isOpen(const WindowId& id) const {
 
 std::vector<DisplayObject*> Player::findAll(Path path) const {
     const std::vector<std::string> names = StringUtil::split(path, "/");
+    const Names called(context());
     return shownWhere(engine(), [&](const DisplayObject& object) {
         auto name = names.rbegin();
-        if (object.name() != *name++) return false;
+        if (called.of(object) != *name++) return false;
         for (const DisplayObject* outer = object.parent(); outer && name != names.rend(); outer = outer->parent())
-            if (outer->name() == *name) ++name;
+            if (called.of(*outer) == *name) ++name;
         return name == names.rend();
     });
 }
@@ -182,7 +209,8 @@ void Player::tap(Path path) {
 
 void Player::tap(const DisplayObject& object) {
     const Ref<const DisplayObject> held = &object;
-    waitFor("a touch to reach " + pathOf(&object), [&] { return reaches(engine().hitTest(centreOf(object)), object); });
+    waitFor("a touch to reach " + Names(context()).pathOf(&object),
+            [&] { return reaches(engine().hitTest(centreOf(object)), object); });
     tap(centreOf(object).x, centreOf(object).y);
 }
 
@@ -197,10 +225,11 @@ void Player::drag(const DisplayObject& from, Point to, double seconds) {
 
 std::vector<std::string> Player::problemsOnScreen() const {
     std::vector<std::string> problems;
+    const Names called(context());
     visitShown(engine().stage(), [&](const DisplayObject& object) {
         const auto* label = as<TextLabel>(&object);
         if (!label || label->text().empty() || !isInView(object)) return;
-        const std::string where = " at " + pathOf(label) + ": " + label->text();
+        const std::string where = " at " + called.pathOf(label) + ": " + label->text();
         const Rect box = label->localBounds(), lines = label->textBounds();
         const double slack = label->fontSize() * OVERFLOW_TOLERANCE;
         if (lines.width > box.width + slack || lines.height > box.height + slack)

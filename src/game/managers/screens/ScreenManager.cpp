@@ -13,17 +13,16 @@ void ScreenManager::describe(Describe<ScreenManager>& type) {
 }
 
 ScreenManager::ScreenManager(ILayers& layers, ViewContext& viewContext, IDispatcher& dispatcher)
-    : motionNavigator_(make<stage::controls::ScreenFadeTransitionManager>(*screenNavigator_)), layers_(layers),
-      viewContext_(viewContext), dispatcher_(dispatcher) {
-    screenNavigator_->addEventListener(ScreenNavigator::TRANSITION_START,
-                                       {this, [this] { layers_->setTouchable(false); }});
+    : layers_(layers), viewContext_(viewContext), dispatcher_(dispatcher) {
     screenNavigator_->addEventListener(ScreenNavigator::TRANSITION_COMPLETE,
                                        {this, [this] { layers_->setTouchable(true); }});
+    screenNavigator_->addEventListener(ScreenNavigator::TRANSITION_START,
+                                       {this, [this] { layers_->setTouchable(false); }});
+    motionNavigator_ = make<stage::controls::ScreenFadeTransitionManager>(*screenNavigator_);
     layers.getLayer(LayerIndex::SCREEN).add(screenNavigator_);
 }
 
 void ScreenManager::map(std::string_view id, const Ref<ContentView>& view, const Class& mediator) {
-    view->setName(std::string(id));
     addScreen(id, view);
     map_[std::string(id)] = view;
     mapMediator_[std::string(id)] = &mediator;

@@ -61,12 +61,12 @@ void StarCrownMediator::fly(const Flight& flight) {
     star.setScale(START_SCALE);
     star.setSkewY(0);
 
-    addTween(star, FLIGHT_SECONDS, TransitionsUtils::starAnimX)
+    addTween(star, FLIGHT_SECONDS, easing::named(TransitionsUtils::ANIMATION_STAR_X))
         .xTo(flight.to.x)
         .delay(flight.delay)
         .onComplete({this, [this] { dispatchEventAs<StarEvent>(StarEvent::CHANGE, false, 1); }})
         .start(*clock_);
-    addTween(star, CLIMB_SECONDS, TransitionsUtils::starAnimY)
+    addTween(star, CLIMB_SECONDS, easing::named(TransitionsUtils::ANIMATION_STAR_Y))
         .yTo(std::lerp(flight.from.y, flight.to.y, CLIMB_SHARE))
         .delay(flight.delay)
         .then(&addTween(star, FLIGHT_SECONDS - CLIMB_SECONDS, easing::linear).yTo(flight.to.y))
