@@ -30,7 +30,7 @@ void TopWindowMediator::onMediate() {
     clans_ = make<ClanTopMediator>(CLANS_TAB, ui().at("clanContainer"));
     pages_ = {{std::string(USERS_TAB), users_}, {std::string(CLANS_TAB), clans_}};
 
-    ui().button("backButton", {this, &TopWindowMediator::onBackClick});
+    ui().button("backButton", {this, &TopWindowMediator::onBackClick}, {.glow = true});
     makeTabs();
 
     switch_ = make<LocalGlobalButtonComponent>(ui().at("globlLocalPlayers"));
