@@ -55,6 +55,7 @@ void TopWindowMediator::makeTabs() {
         const auto tab = make<TabButton>(id, ui().at(path));
         tab->addEventListener(Event::TRIGGERED, {this, &TopWindowMediator::onTab});
         markers_[std::string(id)] = ui().at(path)["select"];
+        ui().toolTip(path);
         tabs_.push_back(tab);
     }
 }
