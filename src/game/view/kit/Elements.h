@@ -20,7 +20,7 @@ struct ButtonOptions {
     bool countDrags = false;
     bool useScale = true;
     /// Whether it glows under a mouse.
-    bool glow = true;
+    bool glow = false;
 };
 
 /// A built layout, or a part of one, and the short way to fill it in. Copy it freely; it keeps the tree alive, so a

@@ -13,7 +13,7 @@ public:
     using Key = ItemKey;
 
     explicit ChoiceRow(Elements layout) : ListRow(std::move(layout)) {
-        ui().button({}, {this, [this] { dispatchEventWith(Event::SELECT, false, key_); }});
+        ui().button({}, {this, [this] { dispatchEventWith(Event::SELECT, false, key_); }}, {.glow = true});
     }
 
 protected:

@@ -16,7 +16,7 @@ constexpr const char* REWARD_PANELS[] = {"status_progress", "status_ready"};
 
 AchievePlaceholder::AchievePlaceholder(Elements layout) : ListRow(std::move(layout)), fullBarWidth_(ui()[BAR].width()) {
     ui().button(CLAIM_BUTTON, {this, [this] { dispatchEventWith(CLAIM_BUTTON_CLICK, false, this); }},
-                {.countDrags = true});
+                {.countDrags = true, .glow = true});
 }
 
 void AchievePlaceholder::setStarsCount(int stars) const {

@@ -39,7 +39,7 @@ void BuyItemWindowMediator::describe(Describe<BuyItemWindowMediator>& type) {
 
 void BuyItemWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_BUY_GOLD);
-    ui().button("buyButton", {this, &BuyItemWindowMediator::onBuy});
+    ui().button("buyButton", {this, &BuyItemWindowMediator::onBuy}, {.glow = true});
 }
 
 void BuyItemWindowMediator::onOpen() {

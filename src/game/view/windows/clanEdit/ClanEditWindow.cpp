@@ -31,7 +31,8 @@ TextEntry& ClanEditWindowView::inputText() const {
 
 void ClanEditWindowView::onSetContent() {
     using View = ClanEditWindowView;
-    static const ButtonOptions CLICK{.countDrags = true}, REPEATING{.repeatEvery = POINTS_REPEAT_DELAY};
+    static const ButtonOptions CLICK{.countDrags = true, .glow = true},
+        REPEATING{.repeatEvery = POINTS_REPEAT_DELAY, .glow = true};
     const std::tuple<Elements::Path, std::string_view, const ButtonOptions*> BUTTONS[] = {
         {"selectBadgeBox/buttonBox", View::ON_SELECT_BADGE_BUTTON, &CLICK},
         {"clanTypeBox/countBox/buttonLeft", View::ON_CLAN_TYPE_BUTTON_LEFT, &CLICK},

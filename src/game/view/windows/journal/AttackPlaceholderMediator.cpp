@@ -37,7 +37,7 @@ void CombatUserMediator::describe(Describe<CombatUserMediator>& type) {
 }
 
 CombatUserMediator::CombatUserMediator(Elements side) : ui_(std::move(side)) {
-    nameTouch_ = ui_.button("name", {this, &CombatUserMediator::openProfile});
+    nameTouch_ = ui_.button("name", {this, &CombatUserMediator::openProfile}, {.glow = true});
 }
 
 void CombatUserMediator::show(const CombatUser& user, bool hasProfile) {
@@ -127,7 +127,8 @@ void AttackPlaceholderMediator::initialize() {
     right_ = kit_->create<CombatUserMediator>(ui_.at("enemy"));
     ui_.bind("vs", Texts::VS);
     ui_.bind("viewButton/title", Texts::WATCH);
-    ui_.button("viewButton", {this, &AttackPlaceholderMediator::watch}, {.clickDelay = WATCH_CLICK_DELAY});
+    ui_.button("viewButton", {this, &AttackPlaceholderMediator::watch},
+               {.clickDelay = WATCH_CLICK_DELAY, .glow = true});
 }
 
 void AttackPlaceholderMediator::update(const Combat& combat) {

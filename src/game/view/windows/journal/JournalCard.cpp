@@ -110,6 +110,7 @@ std::size_t JournalCardFactory::size() {
 
 Ref<JournalCard> JournalCardFactory::create() {
     const auto tile = make<JournalCard>(kit_->build(LayoutEmbeds::JOURNAL_CARD));
+    kit_->toolTips().bind(tile->view());
     // Every tile does the same on a tap, whichever side it is on now, so the factory listens: it outlives the rows.
     const auto describeCard = [windows = windows_, card = tile.get()] {
         openOverCurrent(*windows, WindowId::INFO, make<InfoData>(card->id, card->level, false));

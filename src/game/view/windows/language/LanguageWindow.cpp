@@ -17,7 +17,7 @@ void LanguageWindowView::layout() const {
 }
 
 LanguageWindowPlaceholder::LanguageWindowPlaceholder(Elements container) : ListRow(std::move(container)) {
-    ui().button({}, {this, [this] { dispatchEventWith(Event::SELECT, false, languageKey_); }});
+    ui().button({}, {this, [this] { dispatchEventWith(Event::SELECT, false, languageKey_); }}, {.glow = true});
 }
 
 void LanguageWindowMediator::describe(Describe<LanguageWindowMediator>& type) {

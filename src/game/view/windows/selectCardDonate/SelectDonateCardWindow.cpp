@@ -84,6 +84,7 @@ Ref<CardView> SelectDonateCardWindowMediator::makeTile() {
         tile->contentView().setContentSize(NaN, NaN);
         back->setIncludeInParentBounds(true);
     }
+    toolTip_->bind(tile->contentView());
     return tile;
 }
 

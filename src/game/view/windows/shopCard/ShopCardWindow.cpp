@@ -16,8 +16,7 @@
 namespace game::view {
 
 void ShopCardWindowView::onSetContent() {
-    const auto attach = [this](DisplayObject& button) {
-        ui().kit().toolTips().bind(button);
+    const auto attach = [](DisplayObject& button) {
         return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
     };
     buyButton_ = attach(ui()["buyButton"]);

@@ -26,7 +26,7 @@ LocalGlobalButtonComponent::LocalGlobalButtonComponent(Elements box) : ui_(std::
             showChosen(event);
             dispatchEventWith(event);
         };
-        ui_.button(side.button, {this, choose});
+        ui_.button(side.button, {this, choose}, {.glow = true});
     }
 }
 

@@ -68,7 +68,8 @@ void TopGlobalLocalUserMediator::initialize() {
         ui_.kit().create<TopFeed>(LOCAL_USERS, Listener<>{this, [this] { updateLocal(tops_->localTopUser()); }});
 
     const Elements panel = ui_.at("usersScroll/box/topTreeContainer");
-    panel.button("top3PlayersView/viewButton", {this, [this] { dispatchEventWith(VIEW_BUTTON_CLICK); }});
+    panel.button("top3PlayersView/viewButton", {this, [this] { dispatchEventWith(VIEW_BUTTON_CLICK); }},
+                 {.glow = true});
     panel_ = ui_.kit().create<TopTreePlayersComponent>(panel);
     panel_->initialize();
 }

@@ -23,9 +23,12 @@ void UserTopPlaceholder::describe(Describe<UserTopPlaceholder>& type) {
 
 void UserTopPlaceholder::initialize() {
     ui_ = kit_->build(LayoutEmbeds::WINDOW_TOP_PLACEHOLDER);
-    ui_.button({}, {this, [this] {
-                        if (user_) dispatchEventWith(Event::TRIGGERED, false, user_->userId);
-                    }});
+    ui_.button({},
+               {this,
+                [this] {
+                    if (user_) dispatchEventWith(Event::TRIGGERED, false, user_->userId);
+                }},
+               {.glow = true});
     setDefault();
 }
 
@@ -57,9 +60,12 @@ std::string ClanTopPlaceholder::trim(const std::optional<std::string>& text, int
 
 void ClanTopPlaceholder::initialize() {
     ui_ = kit_->build(LayoutEmbeds::WINDOW_TOP_CLAN_PLACEHOLDER);
-    ui_.button({}, {this, [this] {
-                        if (clan_) dispatchEventWith(Event::TRIGGERED, false, clan_->id);
-                    }});
+    ui_.button({},
+               {this,
+                [this] {
+                    if (clan_) dispatchEventWith(Event::TRIGGERED, false, clan_->id);
+                }},
+               {.glow = true});
     ui_.bind("members", Texts::MEMBERS);
     setDefault();
 }

@@ -30,7 +30,7 @@ void TopWindowMediator::onMediate() {
     clans_ = make<ClanTopMediator>(CLANS_TAB, ui().at("clanContainer"));
     pages_ = {{std::string(USERS_TAB), users_}, {std::string(CLANS_TAB), clans_}};
 
-    ui().button("backButton", {this, &TopWindowMediator::onBackClick});
+    ui().button("backButton", {this, &TopWindowMediator::onBackClick}, {.glow = true});
     makeTabs();
 
     switch_ = make<LocalGlobalButtonComponent>(ui().at("globlLocalPlayers"));
@@ -55,6 +55,7 @@ void TopWindowMediator::makeTabs() {
         const auto tab = make<TabButton>(id, ui().at(path));
         tab->addEventListener(Event::TRIGGERED, {this, &TopWindowMediator::onTab});
         markers_[std::string(id)] = ui().at(path)["select"];
+        ui().toolTip(path);
         tabs_.push_back(tab);
     }
 }

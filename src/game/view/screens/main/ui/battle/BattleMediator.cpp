@@ -107,20 +107,20 @@ void BattleMediator::createParts() {
 void BattleMediator::wireButtons() {
     for (const auto& button : WINDOW_BUTTONS)
         ui().button(button.element, {this, [this, &button] { windows_->open(*button.window); }},
-                    {.toolTip = button.toolTip, .countDrags = true});
+                    {.toolTip = button.toolTip, .countDrags = true, .glow = true});
 
     ui().bind("startBattleUserButton/title", Texts::BATTLE_START);
-    ui().button("startBattleUserButton", {this, &BattleMediator::startBattle}, {.countDrags = true});
+    ui().button("startBattleUserButton", {this, &BattleMediator::startBattle}, {.countDrags = true, .glow = true});
     ui().button("arena", {this, [this] { screens_->showScreen(ScreenId::SELECT_LOCATION); }},
-                {.toolTip = Texts::ARENA});
+                {.toolTip = Texts::ARENA, .glow = true});
     const auto explainTrophies = [this] {
         bubbles_->show(ui()["ratingContainer"], kit_->localize(Texts::TROPHIES_HELP));
         kit_->play(Sounds::SOUND_SELECT_ITEM);
     };
-    ui().button("ratingContainer", {this, explainTrophies}, {.toolTip = Texts::TROPHIES});
+    ui().button("ratingContainer", {this, explainTrophies}, {.toolTip = Texts::TROPHIES, .glow = true});
 
     ui().show("fullScreenButton", !Environment::isMobile());
-    ui().button("fullScreenButton", {this, [] {}}, {.toolTip = Texts::FULLSCREEN});
+    ui().button("fullScreenButton", {this, [] {}}, {.toolTip = Texts::FULLSCREEN, .glow = true});
     fullScreen_->bind(ui()["fullScreenButton"]);
 }
 

@@ -70,7 +70,7 @@ void TimedChestBox::build(Container& container, const LayoutReference& layout, c
     ui_ = kit_->build(layout);
     container.insert(&ui_.root());
     ui_.bind("title", title);
-    ui_.button({}, {this, &TimedChestBox::onClick}, {.toolTip = title});
+    ui_.button({}, {this, &TimedChestBox::onClick}, {.toolTip = title, .glow = true});
 }
 
 void TimedChestBox::showComplete(bool complete) {

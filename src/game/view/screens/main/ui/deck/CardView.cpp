@@ -43,7 +43,6 @@ CardView::CardView(Elements container, bool inDeck)
         contentView(), {.useScale = true, .useScaleOffet = false, .clickDelay = CLICK_DELAY, .useSoundClick = false})
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
                           {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
-    content_.toolTip({});
     menu_->addEventListener(Event::SELECT, relay(Event::SELECT));
     menu_->addEventListener(Event::OPEN, relay(Event::OPEN));
     setDefault();

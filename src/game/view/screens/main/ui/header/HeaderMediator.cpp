@@ -64,8 +64,10 @@ void HeaderMediator::wireButtons() {
     explainOnTap("level", "level", Texts::EXP, Texts::TOP_EXP);
     explainOnTap("gold/gold_button", "gold", Texts::GOLD, Texts::TOP_GOLD);
     explainOnTap("gems/gems_button", "gems", Texts::CRYSTAL, Texts::TOP_CRYS);
-    ui_.button("gold/addIcon", {this, [this] { openShop(ShopTabId::GOLD); }}, {.toolTip = Texts::GOLD_BUY});
-    ui_.button("gems/addIcon", {this, [this] { openShop(ShopTabId::GEMS); }}, {.toolTip = Texts::CRYSTAL_BUY});
+    ui_.button("gold/addIcon", {this, [this] { openShop(ShopTabId::GOLD); }},
+               {.toolTip = Texts::GOLD_BUY, .glow = true});
+    ui_.button("gems/addIcon", {this, [this] { openShop(ShopTabId::GEMS); }},
+               {.toolTip = Texts::CRYSTAL_BUY, .glow = true});
 }
 
 // Each tap sounds once it has done its work.
@@ -74,7 +76,7 @@ void HeaderMediator::explainOnTap(Elements::Path button, Elements::Path anchor, 
         bubbles_->show(ui_[anchor], kit_->localize(help));
         kit_->play(Sounds::SOUND_SELECT_ITEM);
     };
-    ui_.button(button, {this, explain}, {.toolTip = toolTip});
+    ui_.button(button, {this, explain}, {.toolTip = toolTip, .glow = true});
 }
 
 void HeaderMediator::openShop(const ShopTabId& section) const {

@@ -12,7 +12,7 @@ ShopCard::ShopCard(const Elements& layout)
     layout.box({}).setContentSize(WIDTH, HEIGHT);
     setDefault();
     layout.root().setTouchableChildren(false);
-    layout.button({}, {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
+    layout.button({}, {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }}, {.glow = true});
 }
 
 void ShopCard::setDefault() const {

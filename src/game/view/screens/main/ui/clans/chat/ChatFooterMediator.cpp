@@ -31,7 +31,7 @@ void ChatFooterMediator::initialize(const Elements& footer) {
     bar_ = footer.at("container");
     slide_ = make<Tween>();
     const auto openEntry = [this] { slideBarTo(HIDDEN_Y).onComplete({entry_.get(), &ChatEnterMessageMediator::show}); };
-    bar_.button("chatMessage", {this, openEntry});
+    bar_.button("chatMessage", {this, openEntry}, {.glow = true});
     const auto showBar = [this] {
         bar_.root().setY(HIDDEN_Y);
         slideBarTo(SHOWN_Y);
@@ -39,7 +39,7 @@ void ChatFooterMediator::initialize(const Elements& footer) {
     entry_->addEventListener(ClanChatEvent::HIDE_ENTER_MESSAGE, {this, showBar});
 
     bar_.bind("requestContainer/requestText", Texts::CHAT_DONATE_BUTTOM);
-    bar_.button("requestContainer", {this, &ChatFooterMediator::onRequestTap});
+    bar_.button("requestContainer", {this, &ChatFooterMediator::onRequestTap}, {.glow = true});
     user_->addEventListener(Event::CHANGE, {this, &ChatFooterMediator::validateRequestButton});
     clans_->addEventListener(ClanEvent::CHANGE_USER_CLAN_INFO, {this, &ChatFooterMediator::validateRequestButton});
     validateRequestButton();

@@ -18,9 +18,9 @@ void ClanChatInfoMediator::setContent(const Elements& header) {
     ui_ = header;
     ui_.bind("trophyContainer/clanTrophies", Texts::CLAN_SCORE);
     ui_.bind("friendlyBattle/friendlyText", Texts::CLAN_BATTLE);
-    ui_.button("trophyContainer/infoButton", {this, &ClanChatInfoMediator::openClan});
+    ui_.button("trophyContainer/infoButton", {this, &ClanChatInfoMediator::openClan}, {.glow = true});
     // The server has no battles within a clan.
-    ui_.button("friendlyBattle", nullptr);
+    ui_.button("friendlyBattle", nullptr, {.glow = true});
 }
 
 void ClanChatInfoMediator::initialize() {

@@ -10,7 +10,8 @@ void ClanCreateView::describe(Describe<ClanCreateView>& type) {
 
 void ClanCreateView::initialize() {
     ui_ = kit_->build(LayoutEmbeds::CLAN_CREATE);
-    const ButtonOptions onClick{.countDrags = true}, repeating{.repeatEvery = CLAN_POINTS_REPEAT_SECONDS};
+    const ButtonOptions onClick{.countDrags = true, .glow = true},
+        repeating{.repeatEvery = CLAN_POINTS_REPEAT_SECONDS, .glow = true};
     const std::tuple<Elements::Path, std::string_view, const ButtonOptions*> buttons[] = {
         {"selectBadgeBox/buttonBox", ON_SELECT_BADGE_BUTTON, &onClick},
         {"clanTypeBox/countBox/buttonLeft", ON_CLAN_TYPE_BUTTON_LEFT, &onClick},

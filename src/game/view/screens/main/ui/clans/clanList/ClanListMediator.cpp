@@ -15,7 +15,7 @@ void ClanListItemView::describe(Describe<ClanListItemView>& type) {
 
 void ClanListItemView::initialize() {
     ui_ = kit_->build(LayoutEmbeds::CLAN_LIST_ITEM);
-    ui_.button({}, {this, [this] { dispatchEventWith(SELECT, false, this); }});
+    ui_.button({}, {this, [this] { dispatchEventWith(SELECT, false, this); }}, {.glow = true});
 }
 
 void ClanListItemView::update(const ClansListItem& item) {

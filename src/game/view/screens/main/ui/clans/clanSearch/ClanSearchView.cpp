@@ -10,7 +10,7 @@ void ClanSearchView::describe(Describe<ClanSearchView>& type) {
 
 void ClanSearchView::initialize() {
     ui_ = kit_->build(LayoutEmbeds::CLAN_SEARCH);
-    const ButtonOptions onClick{.countDrags = true};
+    const ButtonOptions onClick{.countDrags = true, .glow = true};
     const Elements header = headerBox(), panel = advancedSearchOnBox();
     header.button("searchButtonBox", {this, &ClanSearchView::search}, onClick);
     header.button("advancedSearchOffBox/showButtonBox", {this, &ClanSearchView::showAdvanced}, onClick);
