@@ -115,6 +115,7 @@ struct Texts {
     static constexpr Key CLANS_CREATE_TYPE = "clan_type";
     static constexpr Key CLANS_EDIT = "clans_edit";
     static constexpr Key CLANS_EDIT_HEADER1 = "clans_edit_header_1";
+    static constexpr Key CLANS_EDIT_HEADER2 = "clans_edit_header_2";
     static constexpr Key CLANS_LIST_HEADER1 = "clan_enter_text1";
     static constexpr Key CLANS_LIST_HEADER2 = "clan_enter_text2";
     static constexpr Key CLANS_LIST_HEADER3 = "clan_enter_text3";
