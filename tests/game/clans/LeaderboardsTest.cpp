@@ -131,6 +131,24 @@ TEST_F(Leaderboards, TheGlobalListWaitsForLastSeasonAndForgetsItsFormerRows) {
     EXPECT_EQ(rowsIn("usersScroll"), 1) << "the panel alone";
 }
 
+TEST_F(Leaderboards, TheGlobalListIsFilledOnWhicheverOfItsTwoAnswersComesSecond) {
+    const std::string global = "globalLocalContainer/usersScroll";
+    open(player, WindowId::TOP);
+    player.play(0.5);
+    for (const bool pastFirst : {false, true}) {
+        player.tap("top/closeButton");
+        // Answered before the server gets a word in, which then changes nothing.
+        player.get<WindowsManager>().open(WindowId::TOP);
+        const std::string answers[] = {users(0, false, 3), users(0, true, 1)};
+        player.receive(answers[pastFirst]);
+        player.receive(answers[!pastFirst]);
+        player.play(1);
+        ASSERT_TRUE(player.find(global)) << (pastFirst ? "last season first" : "this season first");
+        EXPECT_EQ(rowsOf(global).size(), 3u) << (pastFirst ? "last season first" : "this season first");
+        EXPECT_EQ(player.text("1PlayerName"), "1.P1");
+    }
+}
+
 TEST_F(Leaderboards, TwoListsThatComeTogetherAreBothBuilt) {
     open(player, WindowId::TOP);
     const auto answer = [&](int type, int count) {
@@ -147,10 +165,13 @@ TEST_F(Leaderboards, TwoListsThatComeTogetherAreBothBuilt) {
     }
     answer(1, 100);
     answer(3, 40);
-    player.step();
-    EXPECT_FALSE(player.find("localScroll"));
-
-    player.play(0.5);
+    // One queue for the page, at 15 steps a frame: the local fill's 42 steps, then the global fill's 102 once more.
+    int frame = 0;
+    while (!player.find("localScroll") && frame < 20) {
+        player.step();
+        ++frame;
+    }
+    EXPECT_EQ(frame, 10);
     EXPECT_EQ(rowsIn("localScroll"), 40);
     player.tap("globalButton");
     player.play(1);

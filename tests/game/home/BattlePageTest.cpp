@@ -276,6 +276,31 @@ TEST_F(BattlePage, ThePanelShowsAClanByItsOwnNameAndEachButtonOpensItsWindow) {
     player.waitForWindow(WindowId::PLAYER_PROFILE);
 }
 
+TEST_F(BattlePage, ItsButtonsTakeAPressThatMovedAndTheArenaAndTrophiesOnlyOneThatStayed) {
+    // Down and up 30 units lower, both over it: further than a tap may move.
+    const auto slide = [&](Player::Path path) {
+        const Rect box = player.element(path).getBounds(nullptr);
+        ASSERT_GT(box.height, 34) << path;
+        const double x = box.x + box.width / 2, y = box.y + (box.height - 30) / 2;
+        player.drag(x, y, x, y + 30, 0.2);
+        player.play(0.5);
+    };
+    slide("ratingContainer");
+    EXPECT_FALSE(player.find("bubble"));
+    slide("battle/arena");
+    EXPECT_EQ(player.get<ScreenManager>().activeScreenID(), ScreenId::MAIN);
+
+    for (const auto& [button, window] :
+         {std::pair{"ratingButton", &WindowId::TOP}, std::pair{"journalButton", &WindowId::JOURNAL}}) {
+        slide(button);
+        player.waitForWindow(*window);
+        player.pressBack();
+        player.play(0.5);
+    }
+    slide("startBattleUserButton");
+    player.waitForScreen(ScreenId::ENEMY_SEARCH);
+}
+
 TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
     player.tap("battle/arena");
     player.waitForScreen(ScreenId::SELECT_LOCATION);

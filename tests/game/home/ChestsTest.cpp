@@ -71,6 +71,13 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     const Ref<IAnimatable> unlocked = sparkles("slot1/opened/particle");
     EXPECT_TRUE(clock.contains(unlocked));
     EXPECT_FALSE(clock.contains(unlocking));
+    // With its sparkles, the ready chest's title bobs: 15 units down over a second, and back.
+    const DisplayObject& title = player.element("slot1/opened/titleContainer");
+    EXPECT_TRUE(clock.containsTweens(title));
+    const double rest = title.y();
+    player.play(0.5);
+    EXPECT_GT(title.y(), rest);
+    EXPECT_LE(title.y(), rest + 15);
     auto& language = player.get<LocalizationManager>();
     language.setLanguage("ru");
     EXPECT_EQ(player.text("slot1"), language.localize(game::Texts::CHEST_OPEN));
@@ -96,12 +103,25 @@ TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     leaveRewards();
     EXPECT_EQ(player.text("slot1"), "Chest slot");
     EXPECT_FALSE(clock.contains(unlocked));
+    EXPECT_FALSE(clock.containsTweens(title));
 }
 
 TEST_F(HomeChests, TheWindowFollowsTheSlotsAndOnlyItsPriceFollowsTheClock) {
     giveChests({TIN, BRASS, CORAL});
-    openSlot("slot0");
-    player.tap("unlockButton");
+    // Another device of the player's starts unlocking the first chest: the window that offered to unlock the second
+    // now asks for gems, and its button can no longer spend them unasked.
+    openSlot("slot1");
+    EXPECT_TRUE(player.find("unlockButton"));
+    const server::World& world = server().world();
+    edit([&world](server::Account& account) {
+        server::ChestSlot& first = account.chests.at(0);
+        first.readyAt = world.now + world.rules.chest(first.chestId).time * server::SECOND;
+    });
+    EXPECT_FALSE(player.find("unlockButton") || player.find("unlockTime"));
+    EXPECT_TRUE(player.find("unlockAnotherTitle"));
+    EXPECT_EQ(player.text("buyButton"), "19");
+    player.pressBack();
+    ASSERT_FALSE(player.isOpen(WindowId::CHEST_BOX));
 
     // While another is unlocking, the price is that of the whole wait, and its colour that of the gems at opening.
     for (const auto& [gemsHeld, colour] :
@@ -209,6 +229,37 @@ TEST_F(HomeChests, TheFreeChestGivesItsTwoChargesAndThenCountsDown) {
     EXPECT_EQ(requests("openFreeChest").size(), 2u);
     skip(4 * 3600);
     EXPECT_EQ(player.text("freeChests"), "Free crate | Open!");
+}
+
+TEST_F(HomeChests, AReadyBoxPulsesOnTheInterfaceClockUntilItIsReadyNoMore) {
+    const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
+    const server::World& world = server().world();
+    const std::pair<const char*, std::function<void(server::Account&, bool)>> boxes[] = {
+        {"freeChests", [&world](server::Account& account,
+                                bool ready) { account.freeChestsFullAt = ready ? 0 : world.now + 8 * server::HOUR; }},
+        {"crownChest", [](server::Account& account, bool ready) { account.crowns = ready ? 10 : 7; }},
+    };
+    for (const auto& [box, makeReady] : boxes) {
+        edit([&makeReady = makeReady](server::Account& account) { makeReady(account, true); });
+        const DisplayObject& background = player.element(std::string(box) + "/background");
+        EXPECT_TRUE(clock.containsTweens(background)) << box;
+        // Out to 1.05 by 0.95 over 1.5 s, evenly, and back.
+        double widest = 1, flattest = 1, lopsided = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            player.step();
+            widest = std::max(widest, background.scaleX());
+            flattest = std::min(flattest, background.scaleY());
+            lopsided = std::max(lopsided, std::abs(background.scaleX() - 1 - (1 - background.scaleY())));
+        }
+        EXPECT_NEAR(widest, 1.05, 0.002) << box;
+        EXPECT_NEAR(flattest, 0.95, 0.002) << box;
+        EXPECT_LT(lopsided, 1e-9) << box;
+
+        edit([&makeReady = makeReady](server::Account& account) { makeReady(account, false); });
+        EXPECT_FALSE(clock.containsTweens(background)) << box;
+        EXPECT_EQ(background.scaleX(), 1) << box;
+        EXPECT_EQ(background.scaleY(), 1) << box;
+    }
 }
 
 TEST_F(HomeChests, TheCrownChestTakesTenCrownsAndACharge) {

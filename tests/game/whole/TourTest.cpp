@@ -12,6 +12,7 @@
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/buyItem/BuyItemData.h"
 #include "game/view/windows/chestBox/ChestBoxData.h"
+#include "game/view/windows/clanEdit/ClanEditWindow.h"
 #include "game/view/windows/clanInfo/ClanInfoWindowData.h"
 #include "game/view/windows/common/ConfirmationData.h"
 #include "game/view/windows/info/InfoData.h"
@@ -80,6 +81,7 @@ protected:
             {&WindowId::BUY_ITEM, make<BuyItemData>(ItemType::GOLD, 4, 100, Listener<>())},
             {&WindowId::CHEST_BOX, make<ChestBoxData>(0)},
             {&WindowId::CLAN_INFO, make<ClanInfoWindowData>(1)},
+            {&WindowId::CLAN_EDIT, make<ClanEditorWindowData>()},
             {&WindowId::CONFIRMATION,
              make<ConfirmationData>(Texts::FIGHT_EXIT_UP, Texts::FIGHT_EXIT_TEXT, Texts::YES, Listener<>())},
         };
@@ -100,6 +102,8 @@ TEST_P(Tour, Windows) {
         if (id == &WindowId::FIGHT_END || id == &WindowId::CONNECTION_LOST) continue;
         if (id == &WindowId::OFFER_POPUP)
             player->receive(R"({"offerInfo": {"timeLeft": 5000, "id": 7, "economy": 60}})");
+        // Its leader comes to it from the clan's window, and so with the clan's record.
+        if (id == &WindowId::CLAN_EDIT) player->receive(R"({"clanInfo": {"id": 1, "name": "Gull Rock"}})");
         if (!player->isOpen(*id)) windows().open(*id, dataFor(*id));
         player->waitForWindow(*id);
         player->play(1);

@@ -109,7 +109,6 @@ void ClanEditWindowMediator::onOpen() {
 
 void ClanEditWindowMediator::drawContent() {
     const Ref<ClanInfo>& clan = clans_->clanInfo();
-    if (!clan) return;
     // The emblem and region held stay from one opening to the next only over the same stored ones: sent to another
     // clan, or over a change that somebody else made since, they would overwrite what the clan has.
     StoredLook stored{clan->id, clan->icon, clan->location};

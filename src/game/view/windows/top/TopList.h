@@ -62,18 +62,21 @@ private:
 };
 
 /// One leaderboard: a scroll pane whose box holds the part's own children (a panel, a header) and, after them, the
-/// rows. Its rows are built in steps of its own, a few in each frame, so that the fill of one list never cuts short
-/// the fill of another.
+/// rows. Its rows are built in steps, a few in each frame, on the step queue of its part, which the part's other list
+/// may share.
 template <class Row>
 class TopList : public Object {
 public:
+    using Entries = RecordList<typename Row::Entry>;
+
     static constexpr int STEPS_PER_FRAME = 15;
     static constexpr double ROW_GAP = 6, ROWS_PER_SECOND = 30;
 
-    TopList(const Elements& part, Elements::Path scroll, TopRowPool<Row>& pool)
+    /// Builds on that queue, or, without one, on a queue of its own.
+    TopList(const Elements& part, Elements::Path scroll, TopRowPool<Row>& pool, Ref<StagedFill> stages = {})
         : pane_(part.get<ScrollPane>(scroll)), box_(part.at(scroll).box("box")), pool_(pool),
-          stages_(make<StagedFill>(part.kit().juggler(), STEPS_PER_FRAME)), juggler_(part.kit().juggler()),
-          layout_(ROW_GAP, AlignLayout::NONE, AlignLayout::NONE) {
+          stages_(stages ? std::move(stages) : make<StagedFill>(part.kit().juggler(), STEPS_PER_FRAME)),
+          juggler_(part.kit().juggler()), layout_(ROW_GAP, AlignLayout::NONE, AlignLayout::NONE) {
         pane_->setVisible(false);
     }
 
@@ -92,21 +95,33 @@ public:
     /// Each child of the box in turn.
     void fadeIn() const { fadeInChildren(*box_, ROWS_PER_SECOND, *juggler_); }
 
-    /// Drops the steps of an earlier fill that have not run, and queues one step for each entry, one that gives the
-    /// rows left over back to the pool and one that stacks the box. `done` runs in the first frame in which the steps
-    /// run out. An answer without a list changes nothing, and answers false.
-    bool fill(const std::optional<RecordList<typename Row::Entry>>& entries, const Listener<>& done) {
+    /// Drops the steps of the queue that have not run, and builds the rows of these entries. `done` runs in the first
+    /// frame in which the steps run out. An answer without a list changes nothing, and answers false.
+    bool fill(const std::optional<Entries>& entries, const Listener<>& done) {
         if (!entries) return false;
         stages_->cancel();
         toTop();
-        size_t count = 0;
-        for (const Ref<typename Row::Entry>& entry : *entries)
-            stages_->enqueue([this, entry, index = count++] { obtain(index).update(entry); });
-        stages_->enqueue([this, count] { truncate(count); });
-        stages_->enqueue([this] { stack(); });
+        queue(*entries);
         stages_->start(done);
         return true;
     }
+
+    /// Queues, behind any steps already waiting, one step for each entry, one that gives the rows left over back to the
+    /// pool and one that stacks the box.
+    void queue(const Entries& entries) {
+        unfinished_ = entries;
+        size_t count = 0;
+        for (const Ref<typename Row::Entry>& entry : entries)
+            stages_->enqueue([this, entry, index = count++] { obtain(index).update(entry); });
+        stages_->enqueue([this, count] { truncate(count); });
+        stages_->enqueue([this] {
+            stack();
+            unfinished_.reset();
+        });
+    }
+
+    /// The entries of a fill whose last step has not run.
+    const std::optional<Entries>& unfinished() const { return unfinished_; }
 
 private:
     Row& obtain(size_t index) {
@@ -139,10 +154,11 @@ private:
     Weak<Juggler> juggler_;
     VerticalLayoutSupport layout_;
     std::vector<Ref<Row>> rows_;
+    std::optional<Entries> unfinished_;
 };
 
-/// The global and the local list of a part, which share their spare rows. The selected one is shown; while it waits
-/// for its answer or is being built, a spinner turns over the part in its place.
+/// The global and the local list of a part, which share their spare rows and one step queue. The selected one is
+/// shown; while it waits for its answer or is being built, a spinner turns over the part in its place.
 template <class Row>
 class GlobalLocalLists : public Object {
 public:
@@ -150,9 +166,10 @@ public:
 
     GlobalLocalLists(const Elements& part, Elements::Path globalScroll, Elements::Path localScroll,
                      WaitingManager& waiting, std::function<Ref<Row>()> makeRow)
-        : part_(part), waiting_(waiting),
-          pool_(make<TopRowPool<Row>>(std::move(makeRow))), lists_{make<TopList<Row>>(part, globalScroll, *pool_),
-                                                                   make<TopList<Row>>(part, localScroll, *pool_)} {}
+        : part_(part), waiting_(waiting), pool_(make<TopRowPool<Row>>(std::move(makeRow))),
+          stages_(make<StagedFill>(part.kit().juggler(), TopList<Row>::STEPS_PER_FRAME)),
+          lists_{make<TopList<Row>>(part, globalScroll, *pool_, stages_),
+                 make<TopList<Row>>(part, localScroll, *pool_, stages_)} {}
 
     TopList<Row>& list(Side side) const { return *lists_[side]; }
     Side selected() const { return selected_; }
@@ -172,9 +189,14 @@ public:
         waiting_->showWait(part_.root());
     }
 
-    /// When the steps run out, the list selected by then is shown.
-    void fill(Side side, const std::optional<RecordList<typename Row::Entry>>& entries) {
-        list(side).fill(entries, {this, &GlobalLocalLists::onBuilt});
+    /// When the steps run out, the list selected by then is shown. The fill drops the steps still waiting; when some
+    /// of them were the other list's, its fill starts again behind this one, since it would stay half built until its
+    /// next answer.
+    void fill(Side side, const std::optional<typename TopList<Row>::Entries>& entries) {
+        TopList<Row>& other = list(side == GLOBAL ? LOCAL : GLOBAL);
+        const std::optional<typename TopList<Row>::Entries> cut = other.unfinished();
+        if (!list(side).fill(entries, {this, &GlobalLocalLists::onBuilt}) || !cut) return;
+        other.queue(*cut);
     }
 
     void hideWait() const { waiting_->hideWait(part_.root()); }
@@ -190,6 +212,7 @@ private:
     Elements part_;
     Weak<WaitingManager> waiting_;
     Ref<TopRowPool<Row>> pool_;
+    Ref<StagedFill> stages_;
     std::array<Ref<TopList<Row>>, 2> lists_;
     Side selected_ = GLOBAL;
 };

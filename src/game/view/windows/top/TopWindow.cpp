@@ -41,8 +41,8 @@ void TopWindowMediator::onMediate() {
 
     ui().bind("title", Texts::TOP);
     ui().bind("buttonUsers/box/title", Texts::TOP_PLAYERS);
-    ui().bind("buttonClans/title", Texts::TOP_CLANS);
-    ui().bind("buttonFriends/title", Texts::TOP_FRIENDS);
+    kit_->localization().bind(tab(CLANS_TAB), Texts::TOP_CLANS, "title");
+    kit_->localization().bind(tab(FRIENDS_TAB), Texts::TOP_FRIENDS, "title");
 
     for (const Ref<TopPage>& page : {Ref<TopPage>(users_), clans_}) {
         injector_->inject(*page);
@@ -58,6 +58,12 @@ void TopWindowMediator::makeTabs() {
         ui().toolTip(path);
         tabs_.push_back(tab);
     }
+}
+
+TabButton& TopWindowMediator::tab(std::string_view id) const {
+    for (const Ref<TabButton>& tab : tabs_)
+        if (tab->id() == id) return *tab;
+    throw std::out_of_range("no tab " + std::string(id));
 }
 
 void TopWindowMediator::onOpen() {

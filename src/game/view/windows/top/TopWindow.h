@@ -27,6 +27,7 @@ private:
     void onMediate() override;
     void onOpen() override;
     void makeTabs();
+    TabButton& tab(std::string_view id) const;
 
     void selectTab(std::string_view tabId);
     void onTab(Event& event);
