@@ -49,7 +49,12 @@ protected:
     WindowsManager& windows() const { return player->get<WindowsManager>(); }
     ScreenManager& screens() const { return player->get<ScreenManager>(); }
     bool loaded() const { return player->get<ILocationModel>().loaded(); }
-    const Elements& hud() const { return cast<BaseBattleScreenView>(*screens().activeScreen()).controls(); }
+    /// The heads-up display of a fight, or the buttons of a replay.
+    const Elements& hud() const {
+        const DisplayObject& screen = *screens().activeScreen();
+        const auto* fight = as<BattleScreenView>(&screen);
+        return fight ? fight->deck() : cast<ReplayScreenView>(screen).ui();
+    }
     battle::DeckMediator& hand() const {
         return cast<BattleScreenMediator>(location().get<IBaseBattleScreenMediator>()).deck();
     }
@@ -641,7 +646,7 @@ TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
     const auto& view = cast<ReplayScreenView>(*screens().activeScreen());
     const int top = view.numChildren() - 1;
     EXPECT_EQ(view.getChildIndex(*view.notifications()), top);
-    EXPECT_EQ(view.getChildIndex(*view.deck()), top - 1);
+    EXPECT_EQ(view.getChildIndex(view.ui().root()), top - 1);
     EXPECT_EQ(view.getChildIndex(*view.content()), top - 2) << "the battlefield lies under both layers";
 
     std::vector<std::string> titles;
