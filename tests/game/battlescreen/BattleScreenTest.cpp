@@ -498,31 +498,30 @@ TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
 
     player->tap(5, 5);
     EXPECT_TRUE(windows().isOpen(WindowId::FIGHT_END));
-    tap(window()["closeContainer/closeButton"]);
+    tap(window()["closeButton"]);
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
 }
 
-// The button springs back to where it stood at its first press, which was higher up in a result without prizes.
+// A press that slides off springs the button back to where it stood: below the prizes, whatever the last result held.
 TEST_F(BattleScreens, ThePressedCloseButtonStaysBelowThePrizesOfALaterResult) {
     stageFight();
     finish(-20);
-    tap(window()["closeContainer/closeButton"]);
+    tap(window()["closeButton"]);
 
     stageFight();
     finish(25, 40, anyChestId());
     const Elements result = window();
-    const Point centre = tests::Player::centreOf(result["closeContainer/closeButton"]);
+    const Point centre = tests::Player::centreOf(result["closeButton"]);
     player->press(centre.x, centre.y);
     run(0.1);
     player->lift(centre.x + 40, centre.y);
     run(1);
     ASSERT_TRUE(windows().isOpen(WindowId::FIGHT_END)) << "a press that moved is no tap";
-    EXPECT_GE(result["closeContainer/closeButton"].getBounds(nullptr).y,
-              result["rewardContainer"].getBounds(nullptr).bottom());
+    EXPECT_GE(result["closeButton"].getBounds(nullptr).y, result["rewardContainer"].getBounds(nullptr).bottom());
     player->screenshot("fight-end-after-a-slid-press");
-    tap(result["closeContainer/closeButton"]);
+    tap(result["closeButton"]);
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
 }
 
@@ -609,8 +608,8 @@ TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachO
     EXPECT_FALSE(window()["rewardContainer"].visible());
     EXPECT_EQ(window().text("enemyClanName").text(), "No clan");
     player->get<LocalizationManager>().setLanguage("ru");
-    EXPECT_EQ(window().text("closeContainer/closeButton/label").text(), "Close") << "written once per opening";
-    tap(window()["closeContainer/closeButton"]);
+    EXPECT_EQ(window().text("closeButton/label").text(), "Close") << "written once per opening";
+    tap(window()["closeButton"]);
 
     stageFight([&](Value& info) {
         Value other = info["players"][1];
@@ -618,7 +617,7 @@ TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachO
         info.set("players", Value::array({info["players"][0], other}));
     });
     finish(3, 0, anyChestId());
-    EXPECT_EQ(window().text("closeContainer/closeButton/label").text(), "Закрыть");
+    EXPECT_EQ(window().text("closeButton/label").text(), "Закрыть");
     EXPECT_EQ(window().text("enemyClanName").text(), "Gulls");
     EXPECT_EQ(window().text("playerClanName").text(), "Без клана");
     EXPECT_TRUE(window()["rewardContainer/rewards/chestContainer"].visible());
