@@ -91,6 +91,13 @@ protected:
         run(2);
     }
 
+    /// How many effects have been started so far.
+    static long effectsPlayed() {
+        return std::count_if(tests::logLines().begin(), tests::logLines().end(), [](const std::string& line) {
+            return line.find("SoundChannel][play] sound_") != line.npos;
+        });
+    }
+
     int anyChestId() const { return player->get<ChestRecordMap>().collection().front()->id; }
 
     /// Checks the result's texts in both languages and shapes, and keeps its screenshots where they are kept.
@@ -525,6 +532,30 @@ TEST_F(BattleScreens, ThePressedCloseButtonStaysBelowThePrizesOfALaterResult) {
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
 }
 
+// The battle screen's settings may still be open as the match ends: the result then waits for them to close.
+TEST_F(BattleScreens, AResultWaitsForTheWindowThatIsOpenAsTheMatchEnds) {
+    stageFight();
+    tap(hud()["left/settingButton"]);
+    ASSERT_TRUE(windows().isOpen(WindowId::SETTINGS));
+    receive("finishBattle", Value::map()
+                                .set("step", skirmish->step())
+                                .set("ratingChange", 25)
+                                .set("gold", 40)
+                                .set("chestId", anyChestId()));
+    ASSERT_TRUE(runUntil([&] { return windows().getWindow(WindowId::FIGHT_END); })) << "the result was asked for";
+    run(2);
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
+    EXPECT_TRUE(windows().isOpen(WindowId::SETTINGS));
+
+    player->pressBack();
+    ASSERT_TRUE(runUntil([&] { return windows().isOpen(WindowId::FIGHT_END); }));
+    run(2);
+    EXPECT_EQ(window().text("trophyContainer/trophyValue").text(), "25");
+    EXPECT_TRUE(loaded()) << "the battle waits behind its result";
+    tap(window()["closeButton"]);
+    EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
+}
+
 TEST_F(BattleScreens, BackOnTheResultLeavesTheBattle) {
     enter();
     stageFight();
@@ -662,10 +693,12 @@ TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
         EXPECT_EQ(buttons["playPauseButton/play"].visible(), !paused);
     }
 
+    const long effects = effectsPlayed();
     tap(buttons["closeButton"]);
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(requests("stopFight").empty());
+    EXPECT_EQ(effectsPlayed(), effects) << "leaving a replay is silent";
     run(5);
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
 
