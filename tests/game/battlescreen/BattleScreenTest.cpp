@@ -596,6 +596,11 @@ TEST_F(BattleScreens, PrizesAndTheTrainingWinDependOnTheKindOfFight) {
         EXPECT_EQ(rewards["goldContainer"].visible(), fight.goldShown);
         EXPECT_EQ(rewards["chestContainer"].visible(), fight.chestShown);
         EXPECT_EQ(window()["rewardContainer"].visible(), fight.chestShown);
+        if (fight.goldShown) {
+            const DisplayObject &chest = rewards["chestContainer"], &gold = rewards["goldContainer"];
+            EXPECT_NEAR((chest.x() + gold.x() + gold.width()) / 2, rewards.root().width() / 2, 1)
+                << "the chest and the gold stand side by side in the middle, whatever the last result held";
+        }
         EXPECT_EQ(heard(Sounds::MUSIC_LOOSE, Channel::MUSIC), fight.loser != TOP);
         EXPECT_EQ(user().trainingCountWin(), fight.trainingWins);
     }

@@ -75,7 +75,10 @@ void FightEndWindowView::setVisibleReward(Elements::Path container, bool visible
     // At scale 0 it takes no room in the group.
     shown.setScale(visible ? 1 : 0);
     ui().show("rewardContainer", rewards["goldContainer"].visible() || rewards["chestContainer"].visible());
-    rewards.get<LayoutPanel>("").validate();
+    LayoutPanel& group = rewards.get<LayoutPanel>("");
+    // A child's scale is no change that the group notices by itself.
+    group.invalidate();
+    group.validate();
 }
 
 void FightEndWindowMediator::describe(Describe<FightEndWindowMediator>& type) {
