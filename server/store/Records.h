@@ -3,6 +3,8 @@
 #include "server/battle/Setup.h"
 #include "server/core/Time.h"
 
+#include <optional>
+
 // Everything that is saved. The names of the fields are the format of the save file: a field may be added,
 // with a default that suits older saves, but not renamed or removed.
 
@@ -75,8 +77,11 @@ struct Daily {
     int startRating = 0;
     int donated = 0;
     std::vector<CardCount> shop; ///< The copies still on sale.
+    /// Where today's change counts from for the clan, when the player joined one today: a member brings nothing that
+    /// was won before the joining. Otherwise, and in older saves, it counts from `startRating`.
+    std::optional<int> clanStartRating;
 };
-JSON_FIELDS(Daily, day, startRating, donated, shop)
+JSON_FIELDS(Daily, day, startRating, donated, shop, clanStartRating)
 
 struct Account {
     int id = 0;

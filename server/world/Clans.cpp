@@ -100,6 +100,7 @@ void enter(World& world, int userId, int clanId, Rank rank, const Account* invit
     Account& account = world.store.accounts.edit(userId);
     announce(world, clanId, inviter ? NoticeType::Invited : NoticeType::Joined, account, inviter);
     account.membership = {clanId, rank, world.now};
+    account.daily.clanStartRating = account.rating;
     account.invitations.clear();
     sendClanState(world, account);
     announceRating(world, clanId);
@@ -266,7 +267,9 @@ int clanRating(const World& world, int clanId) {
 }
 
 int clanRatingChangeToday(const World& world, int clanId) {
-    return clanScore(world, clanId, [](const Account& member) { return member.rating - member.daily.startRating; });
+    return clanScore(world, clanId, [](const Account& member) {
+        return member.rating - member.daily.clanStartRating.value_or(member.daily.startRating);
+    });
 }
 
 JsonObject clanSummary(const World& world, const Clan& clan) {

@@ -318,5 +318,40 @@ TEST_F(Economy, ALeaderboardRowChangesOnlyByTheRatingItsOwnerWonOrLostToday) {
     EXPECT_EQ(changes(0)[client.id], 0) << "a new day";
 }
 
+TEST_F(Economy, AClansRowChangesOnlyByWhatItsMembersWonOrLostInItToday) {
+    options.veteran = true;
+    Client& founder = player("founder");
+    Client& newcomer = player("newcomer");
+    const auto win = [&](Client& client, int rating) {
+        edit(client, [=](Account& account) { account.rating += rating; });
+    };
+    const auto change = [&](int clanId) {
+        const JsonObject top = founder.ask("top", {{"ratingType", 1}, {"isPastSeason", false}})["top"];
+        for (const Json& row : top.at("clans").as_array())
+            if (numberAt(row, "/id") == clanId) return numberAt(row, "/ratingChange");
+        ADD_FAILURE() << "the clan has no row";
+        return 0;
+    };
+    win(founder, 30);
+    win(newcomer, 20);
+    const JsonObject settings = {{"name", "Terns"},     {"icon", "flag_60"},    {"joinType", 0},
+                                 {"requiredRating", 0}, {"location", "europe"}, {"description", ""}};
+    const int clanId = numberAt(founder.ask("clanCreate", settings)["userClanInfo"], "/id");
+    EXPECT_EQ(change(clanId), 0) << "the founder won before there was a clan";
+    win(founder, 10);
+    EXPECT_EQ(change(clanId), 5) << "half of what its members won";
+    newcomer.ask("clanJoin", {{"id", clanId}});
+    ASSERT_EQ(accountOf(newcomer).membership.clanId, clanId);
+    EXPECT_EQ(change(clanId), 5) << "a newcomer brings nothing that was won before the joining";
+    win(newcomer, 8);
+    EXPECT_EQ(change(clanId), 9);
+
+    // A save from before the joinings were kept counts a member's whole day.
+    edit(newcomer, [](Account& account) { account.daily.clanStartRating.reset(); });
+    EXPECT_EQ(change(clanId), 19);
+    pass(DAY);
+    EXPECT_EQ(change(clanId), 0) << "a new day";
+}
+
 }
 }

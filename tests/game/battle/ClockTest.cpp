@@ -9,6 +9,7 @@
 #include "game/records/ArenaRecord.h"
 #include "game/view/kit/Elements.h"
 #include "game/view/screens/battle/BaseBattleScreen.h"
+#include "game/view/screens/battle/BattleScreen.h"
 #include "game/view/screens/battle/NotificationMediator.h"
 #include "stage/display/Container.h"
 
@@ -22,8 +23,8 @@ protected:
     std::string gift() const { return formatString("{'actionType':'giveElixir', 'ownerId':{0}}", userId()); }
     IBattleNotifications& banners() const { return *get<IBaseBattleScreenMediator>().notifications(); }
     bool redTimer() const {
-        const auto& screen = cast<game::BaseBattleScreenView>(*player->get<game::ScreenManager>().activeScreen());
-        return screen.controls()["timer/redBackground"].visible();
+        const auto& screen = cast<game::BattleScreenView>(*player->get<game::ScreenManager>().activeScreen());
+        return screen.deck()["timer/redBackground"].visible();
     }
     void finishAt(int step) const { send("finishBattle", Value::map({{"step", step}, {"chestId", -1}})); }
 };

@@ -50,7 +50,12 @@ protected:
     WindowsManager& windows() const { return player->get<WindowsManager>(); }
     ScreenManager& screens() const { return player->get<ScreenManager>(); }
     bool loaded() const { return player->get<ILocationModel>().loaded(); }
-    const Elements& hud() const { return cast<BaseBattleScreenView>(*screens().activeScreen()).controls(); }
+    /// The heads-up display of a fight, or the buttons of a replay.
+    const Elements& hud() const {
+        const DisplayObject& screen = *screens().activeScreen();
+        const auto* fight = as<BattleScreenView>(&screen);
+        return fight ? fight->deck() : cast<ReplayScreenView>(screen).ui();
+    }
     battle::DeckMediator& hand() const {
         return cast<BattleScreenMediator>(location().get<IBaseBattleScreenMediator>()).deck();
     }
@@ -85,6 +90,13 @@ protected:
                                     .set("chestId", chestId));
         ASSERT_TRUE(runUntil([&] { return windows().isOpen(WindowId::FIGHT_END); }));
         run(2);
+    }
+
+    /// How many effects have been started so far.
+    static long effectsPlayed() {
+        return std::count_if(tests::logLines().begin(), tests::logLines().end(), [](const std::string& line) {
+            return line.find("SoundChannel][play] sound_") != line.npos;
+        });
     }
 
     int anyChestId() const { return player->get<ChestRecordMap>().collection().front()->id; }
@@ -494,32 +506,55 @@ TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
 
     player->tap(5, 5);
     EXPECT_TRUE(windows().isOpen(WindowId::FIGHT_END));
-    tap(window()["closeContainer/closeButton"]);
+    tap(window()["closeButton"]);
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
 }
 
-// The button springs back to where it stood at its first press, which was higher up in a result without prizes.
+// A press that slides off springs the button back to where it stood: below the prizes, whatever the last result held.
 TEST_F(BattleScreens, ThePressedCloseButtonStaysBelowThePrizesOfALaterResult) {
     stageFight();
     finish(-20);
-    tap(window()["closeContainer/closeButton"]);
+    tap(window()["closeButton"]);
 
     stageFight();
     finish(25, 40, anyChestId());
     const Elements result = window();
-    const Point centre = tests::Player::centreOf(result["closeContainer/closeButton"]);
+    const Point centre = tests::Player::centreOf(result["closeButton"]);
     player->press(centre.x, centre.y);
     run(0.1);
     player->lift(centre.x + 40, centre.y);
     run(1);
     ASSERT_TRUE(windows().isOpen(WindowId::FIGHT_END)) << "a press that moved is no tap";
-    EXPECT_GE(result["closeContainer/closeButton"].getBounds(nullptr).y,
-              result["rewardContainer"].getBounds(nullptr).bottom());
+    EXPECT_GE(result["closeButton"].getBounds(nullptr).y, result["rewardContainer"].getBounds(nullptr).bottom());
     player->screenshot("fight-end-after-a-slid-press");
-    tap(result["closeContainer/closeButton"]);
+    tap(result["closeButton"]);
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
+}
+
+// The battle screen's settings may still be open as the match ends: the result then waits for them to close.
+TEST_F(BattleScreens, AResultWaitsForTheWindowThatIsOpenAsTheMatchEnds) {
+    stageFight();
+    tap(hud()["left/settingButton"]);
+    ASSERT_TRUE(windows().isOpen(WindowId::SETTINGS));
+    receive("finishBattle", Value::map()
+                                .set("step", skirmish->step())
+                                .set("ratingChange", 25)
+                                .set("gold", 40)
+                                .set("chestId", anyChestId()));
+    ASSERT_TRUE(runUntil([&] { return windows().getWindow(WindowId::FIGHT_END); })) << "the result was asked for";
+    run(2);
+    EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
+    EXPECT_TRUE(windows().isOpen(WindowId::SETTINGS));
+
+    player->pressBack();
+    ASSERT_TRUE(runUntil([&] { return windows().isOpen(WindowId::FIGHT_END); }));
+    run(2);
+    EXPECT_EQ(window().text("trophyContainer/trophyValue").text(), "25");
+    EXPECT_TRUE(loaded()) << "the battle waits behind its result";
+    tap(window()["closeButton"]);
+    EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
 }
 
 TEST_F(BattleScreens, BackOnTheResultLeavesTheBattle) {
@@ -562,6 +597,11 @@ TEST_F(BattleScreens, PrizesAndTheTrainingWinDependOnTheKindOfFight) {
         EXPECT_EQ(rewards["goldContainer"].visible(), fight.goldShown);
         EXPECT_EQ(rewards["chestContainer"].visible(), fight.chestShown);
         EXPECT_EQ(window()["rewardContainer"].visible(), fight.chestShown);
+        if (fight.goldShown) {
+            const DisplayObject &chest = rewards["chestContainer"], &gold = rewards["goldContainer"];
+            EXPECT_NEAR((chest.x() + gold.x() + gold.width()) / 2, rewards.root().width() / 2, 1)
+                << "the chest and the gold stand side by side in the middle, whatever the last result held";
+        }
         EXPECT_EQ(heard(Sounds::MUSIC_LOOSE, Channel::MUSIC), fight.loser != TOP);
         EXPECT_EQ(user().trainingCountWin(), fight.trainingWins);
     }
@@ -605,8 +645,8 @@ TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachO
     EXPECT_FALSE(window()["rewardContainer"].visible());
     EXPECT_EQ(window().text("enemyClanName").text(), "No clan");
     player->get<LocalizationManager>().setLanguage("ru");
-    EXPECT_EQ(window().text("closeContainer/closeButton/label").text(), "Close") << "written once per opening";
-    tap(window()["closeContainer/closeButton"]);
+    EXPECT_EQ(window().text("closeButton/label").text(), "Close") << "written once per opening";
+    tap(window()["closeButton"]);
 
     stageFight([&](Value& info) {
         Value other = info["players"][1];
@@ -614,7 +654,7 @@ TEST_F(BattleScreens, AResultWithoutItsFinishShowsNoPrizesAndSetsItsTextsAtEachO
         info.set("players", Value::array({info["players"][0], other}));
     });
     finish(3, 0, anyChestId());
-    EXPECT_EQ(window().text("closeContainer/closeButton/label").text(), "Закрыть");
+    EXPECT_EQ(window().text("closeButton/label").text(), "Закрыть");
     EXPECT_EQ(window().text("enemyClanName").text(), "Gulls");
     EXPECT_EQ(window().text("playerClanName").text(), "Без клана");
     EXPECT_TRUE(window()["rewardContainer/rewards/chestContainer"].visible());
@@ -642,7 +682,7 @@ TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
     const auto& view = cast<ReplayScreenView>(*screens().activeScreen());
     const int top = view.numChildren() - 1;
     EXPECT_EQ(view.getChildIndex(*view.notifications()), top);
-    EXPECT_EQ(view.getChildIndex(*view.deck()), top - 1);
+    EXPECT_EQ(view.getChildIndex(view.ui().root()), top - 1);
     EXPECT_EQ(view.getChildIndex(*view.content()), top - 2) << "the battlefield lies under both layers";
 
     std::vector<std::string> titles;
@@ -659,10 +699,12 @@ TEST_F(BattleScreens, AReplayPausesChangesSpeedAndIsLeftWithoutARequest) {
         EXPECT_EQ(buttons["playPauseButton/play"].visible(), !paused);
     }
 
+    const long effects = effectsPlayed();
     tap(buttons["closeButton"]);
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
     EXPECT_TRUE(requests("stopFight").empty());
+    EXPECT_EQ(effectsPlayed(), effects) << "leaving a replay is silent";
     run(5);
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
 

@@ -30,13 +30,20 @@ protected:
     }
 
     double topOf(Player::Path path) { return player.element(path).getBounds(nullptr).y; }
+
+    static long selectSounds() {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.ends_with("[play] sound_select_item"); });
+    }
 };
 
 TEST_F(BattlePage, ASearchIsStoppedAndTheNextOneWinsAChestAndCrowns) {
     Player& rival = logIn();
     search();
+    const long sounds = selectSounds();
     player.tap("stopButton");
     player.waitForScreen(ScreenId::MAIN);
+    EXPECT_EQ(selectSounds() - sounds, 1);
     EXPECT_EQ(requests("startSearchFight").size(), 1u);
     EXPECT_EQ(requests("stopSearchFight").size(), 1u);
     EXPECT_EQ(player.text("slot0"), "Chest slot");
@@ -140,10 +147,6 @@ TEST_F(BattlePage, ItsSparklesRunWhileItIsShownAndItsPanelAndArenaFollowThePlaye
 
 TEST_F(BattlePage, ALongSearchOffersTraining) {
     const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
-    const auto selectSounds = [] {
-        return std::count_if(logLines().begin(), logLines().end(),
-                             [](const std::string& line) { return line.ends_with("[play] sound_select_item"); });
-    };
     long sounds = selectSounds();
     // The server is not asked, so that it finds nobody.
     player.get<ScreenManager>().showScreen(ScreenId::ENEMY_SEARCH);

@@ -16,7 +16,7 @@
 #include "game/records/Codes.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
-#include "game/view/screens/battle/BaseBattleScreen.h"
+#include "game/view/screens/battle/BattleScreen.h"
 #include "game/view/tutorial/TutorialView.h"
 #include "stage/skeleton/Armature.h"
 
@@ -67,8 +67,8 @@ void Step1::addCaption() {
 }
 
 DisplayObject* Step1::control() const {
-    return cast<BaseBattleScreenView>(*screens_->getView(ScreenId::BATTLE))
-        .controls()
+    return cast<BattleScreenView>(*screens_->getView(ScreenId::BATTLE))
+        .deck()
         .find("card" + std::to_string(firstUnitSlot() + 1));
 }
 

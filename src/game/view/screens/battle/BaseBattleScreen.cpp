@@ -20,10 +20,16 @@ BaseBattleScreenView::BaseBattleScreenView() {
     scaleBackground = backgroundHAlign = backgroundVAlign = true;
 }
 
-void BaseBattleScreenView::setDeck(const Elements& controls) {
-    if (deck() == &controls.root()) return;
+void BaseBattleScreenView::findControls(const Elements& controls) {
     controls_ = controls;
-    addScaledChild(&controls.root());
+    left_ = controls["left"];
+    right_ = controls["right"];
+    enemyStars_ = controls.text("right/enemyStars");
+    userStars_ = controls.text("right/userStars");
+}
+
+void BaseBattleScreenView::showControls() {
+    addScaledChild(&controls_.root());
     updateContentViewSize();
 }
 
@@ -44,8 +50,8 @@ bool BaseBattleScreenView::updateContentViewSize() {
 
 void BaseBattleScreenView::keepToEdges(const DisplayObject& root) const {
     const double leftEdge = -root.x() / contentScale(*this);
-    controls_["left"].setX(leftEdge);
-    controls_["right"].setX(leftEdge + contentWidth() / contentScale(*this));
+    left_->setX(leftEdge);
+    right_->setX(leftEdge + contentWidth() / contentScale(*this));
 }
 
 /// Figures, bars and texts alternate between a dozen pages.

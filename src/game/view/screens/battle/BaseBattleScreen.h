@@ -15,21 +15,24 @@ public:
 
     BaseBattleScreenView();
 
-    /// The heads-up display. Its groups "left" and "right" keep to the screen's edges; the rest stays centred.
-    const Elements& controls() const { return controls_; }
-    Container* deck() const { return controls_ ? &controls_.root() : nullptr; }
-    /// Goes on top, and is laid out at once.
-    void setDeck(const Elements& controls);
     Container* notifications() const { return notifications_ ? &notifications_.root() : nullptr; }
-    /// Goes on top of the heads-up display.
+    /// Goes on top of the layer of controls.
     void setNotifications(const Elements& notifications);
 
-    std::string enemyStars() const { return controls_.text("right/enemyStars").text(); }
-    void setEnemyStars(const std::string& text) const { controls_.setText("right/enemyStars", text); }
-    std::string userStars() const { return controls_.text("right/userStars").text(); }
-    void setUserStars(const std::string& text) const { controls_.setText("right/userStars", text); }
+    std::string enemyStars() const { return enemyStars_->text(); }
+    void setEnemyStars(const std::string& text) const { enemyStars_->setText(text); }
+    std::string userStars() const { return userStars_->text(); }
+    void setUserStars(const std::string& text) const { userStars_->setText(text); }
 
 protected:
+    /// The layer of controls: the heads-up display of a fight, or the buttons of a replay. Its groups "left" and
+    /// "right" keep to the screen's edges; the rest stays centred.
+    const Elements& controls() const { return controls_; }
+    /// Keeps the layer and finds what both screens show in it, so a layer that lacks one fails here.
+    void findControls(const Elements& controls);
+    /// Puts the layer found last on top, and lays it out at once.
+    void showControls();
+
     void insertContent(const Ref<DisplayObject>& content) override { insertAt(content, 0); }
     bool updateContentViewSize() override;
     void drawContent(stage::Painter& painter) override;
@@ -38,6 +41,8 @@ private:
     void keepToEdges(const DisplayObject& root) const;
 
     Elements controls_, notifications_;
+    Weak<DisplayObject> left_, right_;
+    Weak<TextLabel> enemyStars_, userStars_;
 };
 
 /// Follows every battle that the model loads, from the load to the disposal, whichever screen shows it, and keeps

@@ -27,13 +27,26 @@ void BattleScreenView::describe(Describe<BattleScreenView>& type) {
     type.base<BaseBattleScreenView>();
 }
 
+void BattleScreenView::setDeck(const Elements& deck) {
+    if (controls() && &deck.root() == &controls().root()) return;
+    findControls(deck);
+    userName_ = deck.text("user/name");
+    clanName_ = deck.text("user/clanName");
+    rating_ = deck.text("user/rating");
+    clanIcon_ = deck.get<TextureBox>("user/clanIcon");
+    ratingIcon_ = deck["user/ratingIcon"];
+    remainingTime_ = deck.text("timer/time");
+    remainingTimeTitle_ = deck.text("timer/remainingTime");
+    showControls();
+}
+
 void BattleScreenView::setClanIcon(const Ref<Texture>& texture) const {
-    if (texture) controls().get<TextureBox>("user/clanIcon").setTexture(texture);
+    if (texture) clanIcon_->setTexture(texture);
 }
 
 void BattleScreenView::setRatingVisible(bool visible) const {
-    controls().show("user/rating", visible);
-    controls().show("user/ratingIcon", visible);
+    rating_->setVisible(visible);
+    ratingIcon_->setVisible(visible);
 }
 
 void BattleScreenMediator::describe(Describe<BattleScreenMediator>& type) {
@@ -59,7 +72,7 @@ void BattleScreenMediator::createControls() {
 }
 
 void BattleScreenMediator::wireControls() {
-    deck_ = make<battle::DeckMediator>(view().controls(), *timer_, *windowsManager_, *fullScreenManager_);
+    deck_ = make<battle::DeckMediator>(view().deck(), *timer_, *windowsManager_, *fullScreenManager_);
     deck_->addEventListener(Event::CLOSE, {this, &BattleScreenMediator::askToExit});
 }
 

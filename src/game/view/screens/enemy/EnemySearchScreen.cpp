@@ -27,9 +27,19 @@ bool EnemySearchScreenView::updateContentViewSize() {
 }
 
 void EnemySearchScreenView::onSetContent() {
+    const Elements ui = contentLayout(*this);
+    title_ = ui.text("title");
+    time_ = ui.text("time");
+    stopButton_ = ui["stopButton"];
+    stopButtonTitle_ = ui.text("stopButton/title");
+    find_ = ui.text("find");
+    startBattleButton_ = ui.box("startBattleButton");
+    startBattleButtonTitle_ = ui.text("startBattleButton/title");
+    particle_ = ui["particle"];
+
     const TouchOptions pressed{.useScale = true, .clickDelay = CLICK_DELAY};
-    stopTouch_ = &TouchController::attach(stopButton(), pressed);
-    startTouch_ = &TouchController::attach(startBattleButton(), pressed);
+    stopTouch_ = &TouchController::attach(*stopButton_, pressed);
+    startTouch_ = &TouchController::attach(*startBattleButton_, pressed);
 }
 
 void EnemySearchMediator::describe(Describe<EnemySearchMediator>& type) {

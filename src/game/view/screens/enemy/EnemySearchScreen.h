@@ -17,24 +17,26 @@ class EnemySearchScreenView : public ScreenView {
 public:
     static void describe(Describe<EnemySearchScreenView>& type);
 
-    TextLabel& time() const { return ui().text("time"); }
-    TextLabel& title() const { return ui().text("title"); }
-    TextLabel& find() const { return ui().text("find"); }
-    DisplayObject& particle() const { return ui()["particle"]; }
-    DisplayObject& stopButton() const { return ui()["stopButton"]; }
-    TextLabel& stopButtonTitle() const { return ui().text("stopButton/title"); }
-    SpriteBox& startBattleButton() const { return ui().box("startBattleButton"); }
-    TextLabel& startBattleButtonTitle() const { return ui().text("startBattleButton/title"); }
+    TextLabel& time() const { return *time_; }
+    TextLabel& title() const { return *title_; }
+    TextLabel& find() const { return *find_; }
+    DisplayObject& particle() const { return *particle_; }
+    DisplayObject& stopButton() const { return *stopButton_; }
+    TextLabel& stopButtonTitle() const { return *stopButtonTitle_; }
+    SpriteBox& startBattleButton() const { return *startBattleButton_; }
+    TextLabel& startBattleButtonTitle() const { return *startBattleButtonTitle_; }
     TouchController& stopTouch() const { return *stopTouch_; }
     TouchController& startTouch() const { return *startTouch_; }
 
 protected:
+    /// Finds every element at once, so a layout that lacks one fails here and not during a search.
     void onSetContent() override;
     bool updateContentViewSize() override;
 
 private:
-    Elements ui() const { return contentLayout(*this); }
-
+    Weak<TextLabel> time_, title_, find_, stopButtonTitle_, startBattleButtonTitle_;
+    Weak<DisplayObject> particle_, stopButton_;
+    Weak<SpriteBox> startBattleButton_;
     Weak<TouchController> stopTouch_, startTouch_;
 };
 

@@ -14,17 +14,24 @@ void ReplayScreenView::describe(Describe<ReplayScreenView>& type) {
 }
 
 void ReplayScreenView::setUi(const Elements& layer) {
-    const auto pressable = [&](Elements::Path path) {
-        return &TouchController::attach(layer[path], {.useScale = true});
-    };
-    closeTouch_ = pressable("left/closeButton");
-    playTouch_ = pressable("left/playPauseButton");
-    speedTouch_ = pressable("left/speedButton");
-    setDeck(layer);
+    if (controls() && &layer.root() == &controls().root()) return;
+    findControls(layer);
+    closeButton_ = layer["left/closeButton"];
+    playPauseButton_ = layer["left/playPauseButton"];
+    play_ = layer["left/playPauseButton/play"];
+    pause_ = layer["left/playPauseButton/pause"];
+    speedButton_ = layer["left/speedButton"];
+    speedButtonTitle_ = layer.text("left/speedButton/title");
+
+    const TouchOptions pressed{.useScale = true};
+    closeTouch_ = &TouchController::attach(*closeButton_, pressed);
+    playTouch_ = &TouchController::attach(*playPauseButton_, pressed);
+    speedTouch_ = &TouchController::attach(*speedButton_, pressed);
+    showControls();
 }
 
 void ReplayScreenView::insertContent(const Ref<DisplayObject>& content) {
-    if (deck())
+    if (controls())
         insertAt(content, std::max(0, numChildren() - 2));
     else
         insert(content);
@@ -32,8 +39,8 @@ void ReplayScreenView::insertContent(const Ref<DisplayObject>& content) {
 
 void ReplayScreenView::setIsPlay(bool playing) {
     playing_ = playing;
-    controls().show("left/playPauseButton/play", playing);
-    controls().show("left/playPauseButton/pause", !playing);
+    play_->setVisible(playing);
+    pause_->setVisible(!playing);
 }
 
 void ReplayScreenMediator::describe(Describe<ReplayScreenMediator>& type) {

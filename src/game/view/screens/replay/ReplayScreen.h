@@ -13,13 +13,14 @@ public:
     static void describe(Describe<ReplayScreenView>& type);
 
     const Elements& ui() const { return controls(); }
-    /// Takes the buttons of that layer, and puts it over the battlefield.
+    /// Finds the buttons and the counts of crowns in that layer, makes the buttons pressable, then puts the layer over
+    /// the battlefield.
     void setUi(const Elements& layer);
 
     bool isPlay() const { return playing_; }
     void setIsPlay(bool playing);
-    std::string speedButtonTitle() const { return controls().text("left/speedButton/title").text(); }
-    void setSpeedButtonTitle(const std::string& text) const { controls().setText("left/speedButton/title", text); }
+    std::string speedButtonTitle() const { return speedButtonTitle_->text(); }
+    void setSpeedButtonTitle(const std::string& text) const { speedButtonTitle_->setText(text); }
 
     TouchController& closeTouch() const { return *closeTouch_; }
     TouchController& playTouch() const { return *playTouch_; }
@@ -34,6 +35,8 @@ protected:
 
 private:
     bool playing_ = true;
+    Weak<DisplayObject> closeButton_, playPauseButton_, play_, pause_, speedButton_;
+    Weak<TextLabel> speedButtonTitle_;
     Weak<TouchController> closeTouch_, playTouch_, speedTouch_;
 };
 

@@ -19,8 +19,8 @@ using stage::display::TextureBox;
 
 void FightEndWindowView::onSetContent() {
     // Only its press shows: it does not glow under a mouse.
-    closeController_ = ui().button("closeContainer/closeButton",
-                                   {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }}, {.glow = false});
+    closeController_ =
+        ui().button("closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }}, {.glow = false});
     const auto starsOf = [this](const std::string& container, const std::string& name) {
         std::vector<Weak<DisplayObject>> stars;
         for (const char* place : {"Left", "Right", "Center"})
@@ -75,7 +75,10 @@ void FightEndWindowView::setVisibleReward(Elements::Path container, bool visible
     // At scale 0 it takes no room in the group.
     shown.setScale(visible ? 1 : 0);
     ui().show("rewardContainer", rewards["goldContainer"].visible() || rewards["chestContainer"].visible());
-    rewards.get<LayoutPanel>("").validate();
+    LayoutPanel& group = rewards.get<LayoutPanel>("");
+    // A child's scale is no change that the group notices by itself.
+    group.invalidate();
+    group.validate();
 }
 
 void FightEndWindowMediator::describe(Describe<FightEndWindowMediator>& type) {

@@ -29,8 +29,8 @@ public:
     void setRewardText(const std::string& text) const { ui().setText("rewardContainer/rewardText", text); }
     void setChestText(const std::string& text) const;
     void setChestTexture(const Ref<Texture>& texture) const;
-    std::string closeButtonLabel() const { return ui().text("closeContainer/closeButton/label").text(); }
-    void setCloseButtonLabel(const std::string& text) const { ui().setText("closeContainer/closeButton/label", text); }
+    std::string closeButtonLabel() const { return ui().text("closeButton/label").text(); }
+    void setCloseButtonLabel(const std::string& text) const { ui().setText("closeButton/label", text); }
     /// Colours the first so many of the left, right and centre stars, and greys the rest.
     void setEnemyStars(int count);
     void setPlayerStars(int count);
