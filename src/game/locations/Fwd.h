@@ -15,7 +15,7 @@ class ScreenManager; class TimerManager; class UserManager; class WindowsManager
 }
 namespace game::modules {
 class HotKeyManager; class IAssetsManager; class ILogger; class ITextureProvider; class IUIBuilderFactory;
-class SoundManager;
+class SoundController; class SoundManager;
 }
 namespace game::net {
 class ServerRequest;
@@ -27,7 +27,7 @@ namespace game::view { class BattleNotificationManager; class ContentView; class
 
 namespace game::locations {
 
-class ActionCommandManager; class Animation; class AnimationFactory; class CardSounds; class DeckQueue;
+class ActionCommandManager; class Animation; class AnimationFactory; class DeckQueue;
 class DeckUseCards; class FightActionQueue; class FightShotManager; class IBaseBattleScreenMediator; class IBattleHand;
 class IBattleNotifications; class IHandCard; class IHealth; class ILocationBuildingManager; class ILocationConverter;
 class ILocationGeodataManager; class ILocationManagers; class ILocationModel; class ILocationSelectManager;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/events/IEventDispatcher.h"
 #include "game/locations/Fwd.h"
+#include "mvc/mediators/IMediator.h"
 
 namespace game::view {
 class NotificationMediator;
@@ -79,9 +81,11 @@ public:
     virtual void setTimeCounterNotificationText(int seconds) = 0;
 };
 
-/// What a battle needs of the screen that hosts it. The screen's mediator implements this beside `IMediator`.
-class IBaseBattleScreenMediator : public virtual Object {
+/// What a battle needs of the screen that hosts it: the screen's mediator.
+class IBaseBattleScreenMediator : public virtual IEventDispatcher, public virtual IMediator {
 public:
+    static void describe(Describe<IBaseBattleScreenMediator>& type) { type.base<IEventDispatcher, IMediator>(); }
+
     /// Takes the battle's layers as its content.
     virtual ContentView& view() const = 0;
     /// Is advanced by the battle's clock.

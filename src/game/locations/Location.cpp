@@ -8,7 +8,6 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/layers/LocationViewMediator.h"
 #include "game/locations/mediators/LocationObject.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/locations/support/LogicTimer.h"
 #include "game/managers/user/UserManager.h"
@@ -43,7 +42,7 @@ Location::Location(IContext& root)
       layers_(make<LocationLayerProvider>()), converter_(make<LocationConverter>()),
       componentData_(make<LocationComponentDataProvider>(context_->injector())),
       managerProvider_(make<ManagerProvider>()), logicTimer_(make<LogicTimer>()), loader_(make<LocationLoader>()),
-      view_(make<LocationViewMediator>(*this, *layers_, *clock_)), sounds_(make<CardSounds>()),
+      view_(make<LocationViewMediator>(*this, root, context_->injector(), *layers_, *clock_)),
       animations_(make<AnimationFactory>(*root.getObject<AnimationProvider>(), *clock_)),
       objects_(
           make<LocationObjectFactory>(context_->injector(), *componentData_, *converter_, *layers_, *animations_)) {
@@ -66,9 +65,7 @@ void Location::load(FightInfo& info, IBaseBattleScreenMediator& screen) {
     injector.mapBorrowed<LocationConverter, ILocationConverter>(*converter_);
     injector.mapBorrowed<LocationObjectFactory>(*objects_);
     injector.mapBorrowed<AnimationFactory>(*animations_);
-    injector.mapBorrowed<CardSounds>(*sounds_);
     injector.mapBorrowed<IBaseBattleScreenMediator>(screen);
-    injector.inject(*sounds_);
     injector.inject(*view_);
     injector.inject(*converter_);
     view_->initialize();

@@ -126,7 +126,6 @@ private:
     Ref<LogicTimer> logicTimer_;
     Ref<LocationLoader> loader_;
     Ref<LocationViewMediator> view_;
-    Ref<CardSounds> sounds_;
     Ref<AnimationFactory> animations_;
     Ref<LocationObjectFactory> objects_;
 

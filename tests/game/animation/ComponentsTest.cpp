@@ -115,6 +115,8 @@ TEST_F(Components, EveryShippedDescriptionBuildsAndNoClipIsEmpty) {
 }
 
 TEST_F(Components, AFightOfEveryCardLeavesNothingBehind) {
+    // A missile plays the cells of its card's row as they stand, and the sound service logs an empty one.
+    const tests::ExpectedError emptySound("[SoundController][play] invalid sound id: , ", true);
     const auto& layers = location().get<LocationLayerProvider>();
     int count = 0;
     for (const auto& card : player->get<CardRecordMap>().collection()) {

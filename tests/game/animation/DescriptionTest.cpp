@@ -190,6 +190,10 @@ TEST_F(Descriptions, OnlyAOneShotStateCompletesOncePerRun) {
     EXPECT_EQ(body.current()->currentFrame(), 0);
     layer->advanceTime(0.4);
     EXPECT_THAT(events.take(), ElementsAre("objects:complete"));
+    FrameClip& attack = *body.current();
+    layer->setState("i0");
+    attack.advanceTime(5);
+    EXPECT_THAT(events.take(), ElementsAre()) << "a clip that is no longer shown is not heard";
 
     const auto blow = build(R"(<states><state name="a0" fps="10" loop="false"><frames>b</frames></state></states>)");
     events.watch(*blow, {stage::Event::COMPLETE});

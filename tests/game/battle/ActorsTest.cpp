@@ -1,3 +1,4 @@
+#include "common/system/errors/Errors.h"
 #include "game/battle/ScriptedFight.h"
 #include "game/csv/CSVMaps.h"
 #include "game/locations/animations/AnimationComponent.h"
@@ -15,7 +16,6 @@
 #include "game/locations/managers/LocationEffectManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/mediators/LocationEffect.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
 #include "stage/display/FrameClip.h"
@@ -54,6 +54,8 @@ protected:
 TEST_F(BattleActors, AnObjectKeepsItsThreePlacesInStepAndSaysSoOnlyWhenItMoved) {
     begin();
     auto& factory = get<LocationObjectFactory>();
+    EXPECT_ERROR(factory.instantiate(classOf<LocationConverter>()), common::system::errors::IllegalArgumentError,
+                 "game.locations::LocationConverter, component must extend the common.composite::Component");
     const Ref<LocationEffect> object = factory.instantiate<LocationEffect>();
     int moves = 0;
     object->addEventListener(LocationObjectEvent::MOVE, {this, [&moves] { ++moves; }});
@@ -170,14 +172,20 @@ TEST_F(BattleActors, EachRegistryHoldsOneObjectAnIdAndEndsItInItsKindsWay) {
     EXPECT_THAT(unit(20, card::SWORDSMAN, ENEMY, {850, 2950}).positionFloat(), isNear({9.5, 2.5}));
     const LocationUnit &flyer = unit(21, MINIONS, ENEMY, {850, 1500}), &other = unit(22, MINIONS, ENEMY, {850, 1600});
     EXPECT_THAT(get<LocationUnitManager>().getByMovementType(1), ElementsAre(&flyer, &other));
+    std::vector<LocationUnit*> found{nullptr};
+    EXPECT_EQ(&get<LocationUnitManager>().getByMovementType(1, found), &found);
+    EXPECT_THAT(found, ElementsAre(nullptr, &flyer, &other)) << "appended to the list it is given";
 
     auto& buildings = get<LocationBuildingManager>();
     const ILocationGeodataManager& grid = location().managers().geodata();
     std::vector<std::string> heard;
     bool wholeWhileRemoved = false;
+    std::size_t heldAtRemoveAll = 0;
     for (const auto key : {BuildingEvent::ADD, BuildingEvent::REMOVE, BuildingEvent::REMOVE_ALL})
         buildings.addEventListener(key, {this, [&, key](const BuildingEvent& event) {
                                              heard.emplace_back(key);
+                                             if (key == BuildingEvent::REMOVE_ALL)
+                                                 heldAtRemoveAll = buildings.collection().size();
                                              if (key != BuildingEvent::REMOVE) return;
                                              const LocationBuilding& gone = *event.building();
                                              wholeWhileRemoved = gone.ownerId() == userId() &&
@@ -219,7 +227,11 @@ TEST_F(BattleActors, EachRegistryHoldsOneObjectAnIdAndEndsItInItsKindsWay) {
     EXPECT_FALSE(actor(41));
     EXPECT_EQ(actor(42), &longer);
 
+    const std::size_t standing = buildings.collection().size();
     buildings.removeAll();
+    EXPECT_EQ(heldAtRemoveAll, standing) << "the list empties after the word";
+    EXPECT_THAT(buildings.collection(), IsEmpty());
+    EXPECT_FALSE(actor(31) || buildings.getById(31));
     buildings.removeAll();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), BuildingEvent::REMOVE_ALL), 1) << "an empty one says nothing";
 }
@@ -314,7 +326,7 @@ TEST_F(BattleActors, APlayedCardLandsUnderACountdown) {
 TEST_F(BattleActors, FaultyActionsAreSkipped) {
     begin();
     const LocationCard& first = spawn(10, card::SWORDSMAN, ENEMY, {900, 1000});
-    act(spawnOf(10, card::CANNON, userId(), {100, 2000}) + "," + spawnOf(11, 999, ENEMY, {900, 900}) + "," +
+    act(spawnOf(10, card::SWORDSMAN, ENEMY, {500, 500}) + "," + spawnOf(11, 999, ENEMY, {900, 900}) + "," +
         spawnOf(12, card::CANNON, userId(), {-50, 3300}) +
         ",{'actionType':'actorSpawn', 'actorId':1, 'isUserAction':true, 'objects':[{'id':13}, null]}");
     for (const char* type : {"actorMove", "actorMoved", "actorAttack", "missileSpawn", "spellSpawn", "cardUsed",
@@ -327,12 +339,21 @@ TEST_F(BattleActors, FaultyActionsAreSkipped) {
 
     EXPECT_EQ(actor(10), &first);
     EXPECT_THAT(first.positionFloat(), isNear({9, 10}));
+    EXPECT_EQ(get<LocationUnitManager>().collection().size(), 1u) << "a second unit under one id";
+    EXPECT_TRUE(logged("unit 10 is already there"));
     EXPECT_FALSE(actor(11) || actor(13));
     EXPECT_THAT(missiles(), IsEmpty());
+
+    // Another kind may take an id that is held: the id then finds the newer object.
+    act(spawnOf(10, card::CANNON, userId(), {100, 2000}));
+    ASSERT_TRUE(actor(10));
+    EXPECT_EQ(actor(10)->cardId(), card::CANNON);
+    EXPECT_EQ(get<LocationUnitManager>().getById(10), &first);
     for (const int id : {10, 10, 12})
         setHp(id, 0);
     EXPECT_EQ(get<LocationActorManager>().actors().size(), 6u);
-    EXPECT_EQ(played("sound_die_small"), 1);
+    EXPECT_EQ(played("sound_destroy"), 2) << "the cannon under the unit's id, and the one off the board";
+    EXPECT_EQ(played("sound_die_small"), 0);
 }
 
 TEST_F(BattleActors, HealthElixirAndHandsTakeTheServersWordAsItStands) {
@@ -501,11 +522,19 @@ TEST_F(BattleActors, WalkersShareOneLoopOfSteps) {
 
 TEST_F(BattleActors, ACardWithoutARowOfSoundsWalksInSilence) {
     begin();
-    ASSERT_FALSE(player->get<game::CardSoundCSVMap>().getById(card::MIRROR));
-    const long music = loops();
-    get<CardSounds>().startWalking(card::MIRROR);
-    EXPECT_EQ(loops(), music);
-    get<CardSounds>().stopWalking(card::MIRROR);
+    int id = 10;
+    for (const char* row : {"4;crabman_1;", ""}) {
+        SCOPED_TRACE(row);
+        player->get<game::CardSoundCSVMap>().parse(std::string("id;name;move\nint;String;String\n") + row);
+        const long music = loops();
+        MoveComponent& move = unit(++id, card::GIANT_CRAB, ENEMY, {900, 900}).move();
+        move.enqueue({9, 9}, 0, 0);
+        move.enqueue({9, 10}, 1, 0);
+        move.start();
+        pass(0.05);
+        EXPECT_EQ(move.path().size(), 2u) << "it walks";
+        EXPECT_EQ(loops(), music);
+    }
 }
 
 TEST_F(BattleActors, HealthBarsShowWhatMatters) {
@@ -568,6 +597,10 @@ TEST_F(BattleActors, AShotArcsToWhereItsTargetWasLast) {
     EXPECT_THAT(shots[0]->positionPixel() - bomber.positionPixel(),
                 isNear({std::round(reach * std::cos(angle)), std::round(-reach * std::sin(angle))}, 1e-6))
         << "it starts a whole number of units from the shooter";
+
+    act("{'actionType':'missileSpawn', 'fromObjectId':10, 'coords':{'x':900, 'y':300}, 'speed':0}");
+    pass(0.05);
+    EXPECT_EQ(played("sound_explosion_small"), 2) << "a shot without speed arrives at once";
 }
 
 TEST_F(BattleActors, ASpellFliesAtWholeCellsASecondAndAlwaysArrives) {
@@ -584,7 +617,11 @@ TEST_F(BattleActors, ASpellFliesAtWholeCellsASecondAndAlwaysArrives) {
 
     castSpell(card::FIRE_BALL, 50);
     castSpell(card::FIRE_BALL, 0);
-    castSpell(card::LIGHTNING, 500, ENEMY_KING);
+    {
+        const tests::ExpectedError silentFlight("[SoundController][play] invalid sound id: , ");
+        castSpell(card::LIGHTNING, 500, ENEMY_KING);
+        EXPECT_EQ(silentFlight.count(), 1) << "its empty flight sound is tried, and logged";
+    }
     EXPECT_EQ(played("sound_zap"), 2) << "the spell's own sound, from its casting and from its launch";
     pass(2);
     ASSERT_EQ(missiles().size(), 1u);

@@ -77,11 +77,7 @@ void LayerViewer::stopParticles(bool clearParticles) {
 
 void LayerViewer::advanceTime(double time) {
     const double step = time * timeScale_;
-    // The end of a clip may send this layer to its pool, where the rest of it must not move on.
-    const unsigned use = uses_;
-    const auto advance = [&](IAnimatable& element) {
-        if (use == uses_) element.advanceTime(step);
-    };
+    const auto advance = [&](IAnimatable& element) { element.advanceTime(step); };
     forEachClip(advance);
     for (auto* system : particles_)
         advance(*system);
@@ -103,7 +99,6 @@ bool LayerViewer::isFlag(std::string_view key) const {
 }
 
 void LayerViewer::resume() {
-    ++uses_;
     for (StateImageClip* clip : states_)
         clip->resume();
     play();

@@ -89,7 +89,6 @@ private:
     std::map<std::string, Weak<Object>> customProperties_;
     double timeScale_ = 1, z_ = 0, customY_ = NaN;
     bool moveZ_ = true;
-    unsigned uses_ = 0;
 };
 
 }

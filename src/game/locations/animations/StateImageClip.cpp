@@ -11,10 +11,15 @@ void StateImageClip::describe(Describe<StateImageClip>& type) {
 void StateImageClip::map(std::string_view stateName, const Ref<FrameClip>& clip) {
     clips_[std::string(stateName)] = clip.get();
     insert(clip);
-    if (!clip->loop()) clip->addEventListener(stage::Event::COMPLETE, {this, &StateImageClip::onClipComplete});
     if (current_) return;
-    current_ = clip.get();
     state_ = stateName;
+    makeCurrent(*clip);
+}
+
+void StateImageClip::makeCurrent(FrameClip& clip) {
+    if (current_) current_->removeEventListener(stage::Event::COMPLETE, {this, &StateImageClip::onClipComplete});
+    current_ = &clip;
+    if (!clip.loop()) clip.addEventListener(stage::Event::COMPLETE, {this, &StateImageClip::onClipComplete});
 }
 
 std::vector<std::string> StateImageClip::states() const {
@@ -31,7 +36,7 @@ void StateImageClip::setState(std::string_view value, bool startOver) {
     if (found == clips_.end()) return;
 
     const int phase = current_->currentFrame();
-    current_ = found->second;
+    makeCurrent(*found->second);
     const bool atEnd = current_->currentFrame() == current_->numFrames() - 1;
     if (current_->loop() ? startOver : atEnd)
         current_->setCurrentFrame(0);

@@ -40,6 +40,8 @@ protected:
     void drawContent(stage::Painter& painter) override;
 
 private:
+    /// Only the current one-shot clip is heard.
+    void makeCurrent(FrameClip& clip);
     void onClipComplete();
 
     /// The clips are children too, and owned as such.

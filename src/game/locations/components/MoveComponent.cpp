@@ -1,11 +1,12 @@
 #include "game/locations/components/MoveComponent.h"
 
+#include "game/csv/CSVMaps.h"
 #include "game/locations/animations/UnitAnimation.h"
 #include "game/locations/fights/LocationFightManager.h"
 #include "game/locations/mediators/LocationActors.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/locations/support/DirectionSupport.h"
 #include "game/locations/support/LocationConverter.h"
+#include "game/modules/sounds/SoundManager.h"
 
 namespace game::locations {
 
@@ -31,7 +32,8 @@ void PathPoint::changeTo(double x, double y, int directionTo, double speed, bool
 void MoveComponent::describe(Describe<MoveComponent>& type) {
     type.base<LocationObjectComponent>()
         .inject("fightManager", &MoveComponent::fightManager_)
-        .inject("sounds", &MoveComponent::sounds_);
+        .inject("soundManager", &MoveComponent::soundManager_)
+        .inject("soundCsvMap", &MoveComponent::soundCsvMap_);
 }
 
 void MoveComponent::initialize() {
@@ -101,7 +103,7 @@ void MoveComponent::start() {
 void MoveComponent::stop() {
     if (std::exchange(running_, false))
         fightManager_->removeEventListener(StepEvent::POST_STEP, {this, &MoveComponent::onPostStep});
-    setSounding(false);
+    fadeMoveSound();
 }
 
 void MoveComponent::onPostStep(const StepEvent& event) {
@@ -109,7 +111,7 @@ void MoveComponent::onPostStep(const StepEvent& event) {
 }
 
 void MoveComponent::advanceTime(double time) {
-    if (points_.empty()) return setSounding(false);
+    if (points_.empty()) return fadeMoveSound();
     UnitAnimation& animation = unit_->animation();
     const std::size_t passedBefore = passed_;
     Point position = unit_->positionFloat();
@@ -117,7 +119,7 @@ void MoveComponent::advanceTime(double time) {
 
     for (double budget = points_[passed_].speed * time; budget > 0 && path().size() > 1;) {
         idleCountdown_.reset();
-        setSounding(true);
+        startMoveSound();
         const PathPoint &from = points_[passed_], &to = points_[passed_ + 1];
         if (from.changeDirectionTo) {
             animation.walk();
@@ -144,17 +146,48 @@ void MoveComponent::countDownToIdle(double time, bool passedPoints) {
     idleCountdown_.reset();
     if (!unit_->animation().isWalk()) return;
     unit_->animation().idle();
-    setSounding(false);
+    fadeMoveSound();
 }
 
 void MoveComponent::goToEnd() {
     advanceTime(FOR_EVER);
-    setSounding(false);
+    fadeMoveSound();
 }
 
-void MoveComponent::setSounding(bool sounding) {
-    if (std::exchange(sounding_, sounding) == sounding) return;
-    sounding ? sounds_->startWalking(unit_->cardId()) : sounds_->stopWalking(unit_->cardId());
+namespace {
+
+/// A controller knows only the loop that it started last, so the units whose card walks to the same sound share one
+/// loop, which fades when the last of them stops.
+struct Walkers {
+    Weak<SoundController> loop;
+    int count = 0;
+};
+
+/// One entry a loop that plays. An entry whose channel has gone is dropped, however its walkers ended.
+Walkers& walkersOf(SoundController& loop) {
+    static std::vector<Walkers> all;
+    std::erase_if(all, [](const Walkers& walkers) { return !walkers.loop || walkers.count <= 0; });
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const Walkers& walkers) { return walkers.loop.get() == &loop; });
+    return found != all.end() ? *found : all.emplace_back(Walkers{&loop, 0});
+}
+
+}
+
+void MoveComponent::startMoveSound() {
+    if (moveSound_) return;
+    const auto row = soundCsvMap_->getById(unit_->cardId());
+    if (!row || row->move.empty()) return;
+    SoundChannel& fx = soundManager_->getChannel(Channel::FX);
+    SoundController& loop = fx.getBy(row->move);
+    moveSound_ = &loop;
+    if (walkersOf(loop).count++ == 0) fx.playLoop(row->move);
+}
+
+void MoveComponent::fadeMoveSound() {
+    SoundController* loop = moveSound_.get();
+    moveSound_.reset();
+    if (loop && --walkersOf(*loop).count <= 0) loop->fadeOut();
 }
 
 }

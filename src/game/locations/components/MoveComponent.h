@@ -54,16 +54,20 @@ private:
     Point apartFromLast(Point point) const;
     void timeStretch(std::size_t from);
     void countDownToIdle(double time, bool passedPoints);
-    void setSounding(bool sounding);
+    /// Nothing while one plays, and nothing for a card without a move sound.
+    void startMoveSound();
+    void fadeMoveSound();
 
     Weak<LocationFightManager> fightManager_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
+    Weak<CardSoundCSVMap> soundCsvMap_;
     Weak<LocationUnit> unit_;
+    Weak<SoundController> moveSound_;
 
     std::vector<PathPoint> points_;
     std::size_t passed_ = 0;
     std::optional<double> idleCountdown_;
-    bool running_ = false, sounding_ = false;
+    bool running_ = false;
 };
 
 }

@@ -32,8 +32,9 @@ void LocationViewMediator::describe(Describe<LocationViewMediator>& type) {
         .inject("screen", &LocationViewMediator::screen_);
 }
 
-LocationViewMediator::LocationViewMediator(Location& location, LocationLayerProvider& layers, Juggler& juggler)
-    : location_(location), layers_(layers), juggler_(juggler) {}
+LocationViewMediator::LocationViewMediator(Location& location, IContext& parent, IInjector& injector,
+                                           LocationLayerProvider& layers, Juggler& juggler)
+    : location_(location), parent_(parent), injector_(injector), layers_(layers), juggler_(juggler) {}
 
 void LocationViewMediator::initialize() {
     location_->juggler().add(juggler_.lock());

@@ -9,7 +9,9 @@ class LocationViewMediator : public EventDispatcher {
 public:
     static void describe(Describe<LocationViewMediator>& type);
 
-    LocationViewMediator(Location& location, LocationLayerProvider& layers, Juggler& juggler);
+    /// `parent` is the game's context, and `injector` the battle's.
+    LocationViewMediator(Location& location, IContext& parent, IInjector& injector, LocationLayerProvider& layers,
+                         Juggler& juggler);
 
     void initialize();
     /// An unknown arena shows the first one.
@@ -27,6 +29,8 @@ private:
     void releaseOtherArenas(const std::string& shown) const;
 
     Weak<Location> location_;
+    Weak<IContext> parent_;
+    Weak<IInjector> injector_;
     Weak<LocationLayerProvider> layers_;
     Weak<Juggler> juggler_;
     Weak<ArenaRecordMap> arenas_;

@@ -7,7 +7,6 @@
 #include "game/locations/fights/info/FightInfo.h"
 #include "game/locations/managers/LocationEffectManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/records/CardRecord.h"
@@ -20,6 +19,11 @@ void traceRefusal(std::string_view kind, int id) {
 
 void traceMissing(std::string_view kind, int id) {
     Log::debug(formatString("{0} {1} is not there", kind, id));
+}
+
+/// An empty cell is played as it stands, and the sound service logs it.
+void playDieSound(game::modules::SoundManager& sounds, const game::csv::CardSoundCSVMap& table, int cardId) {
+    if (const auto row = table.getById(cardId)) sounds.getChannel(game::modules::Channel::FX).play(row->die);
 }
 
 }
@@ -85,7 +89,7 @@ void LocationUnitManager::die(int objectId) {
     if (LocationUnit* unit = getById(objectId)) {
         effectManager_->unitDie(*unit);
         unit->animation().die();
-        playCardSound(*soundManager_, *cardSoundCSVMap_, unit->cardId(), CardSound::Die);
+        playDieSound(*soundManager_, *cardSoundCSVMap_, unit->cardId());
     }
     remove(objectId);
 }
@@ -101,7 +105,7 @@ void LocationUnitManager::removeAll() {
     units_.disposeAll();
 }
 
-std::vector<LocationUnit*> LocationUnitManager::getByMovementType(int type, std::vector<LocationUnit*> result) const {
+std::vector<LocationUnit*>& LocationUnitManager::getByMovementType(int type, std::vector<LocationUnit*>& result) const {
     for (const Ref<LocationUnit>& unit : collection())
         if (unit->movementType() == type) result.push_back(unit.get());
     return result;
@@ -135,7 +139,7 @@ void LocationBuildingManager::die(int objectId) {
     if (!building) return;
     effectManager_->buildingDie(*building);
     building->animation().die();
-    playCardSound(*soundManager_, *cardSoundCSVMap_, building->cardId(), CardSound::Die);
+    playDieSound(*soundManager_, *cardSoundCSVMap_, building->cardId());
     remove(objectId);
 }
 
@@ -149,10 +153,13 @@ void LocationBuildingManager::remove(int id) {
 
 void LocationBuildingManager::removeAll() {
     if (collection().empty()) return;
-    for (const Ref<LocationBuilding>& building : collection())
+    for (const Ref<LocationBuilding>& building : std::vector(collection())) {
+        buildings_.forget(building->id());
         vacate(*building);
-    buildings_.disposeAll();
+        building->dispose();
+    }
     dispatchEventAs<BuildingEvent>(BuildingEvent::REMOVE_ALL);
+    buildings_.emptyCollection();
 }
 
 void LocationBuildingManager::vacate(const LocationBuilding& building) {
@@ -210,42 +217,43 @@ void LocationActorManager::describe(Describe<LocationActorManager>& type) {
 
 LocationCard* LocationActorManager::add(const FightActor& actor) {
     const Ref<CardRecord> card = cardRecordMap_->getById(actor.id);
+    if (!card) return nullptr;
     LocationCard* made = nullptr;
-    if (card && !getById(actor.objectId)) {
-        if (card->actorType == ActorType::UNIT) made = unitManager_->add(actor);
-        if (card->actorType == ActorType::BUILDING) made = buildingManager_->add(actor);
-        if (card->actorType == ActorType::SPELL) made = spellManager_->add(actor);
-    }
-    if (!made) Log::debug(formatString("actor {0}, of card {1}, is skipped", actor.objectId, actor.id));
+    if (card->actorType == ActorType::UNIT) made = unitManager_->add(actor);
+    if (card->actorType == ActorType::BUILDING) made = buildingManager_->add(actor);
+    if (card->actorType == ActorType::SPELL) made = spellManager_->add(actor);
+    // A refused duplicate leaves the id with the object that holds it, which can still be ended through it.
+    if (made) kinds_[actor.objectId] = card->actorType;
     return made;
 }
 
 LocationCard* LocationActorManager::getById(int objectId) const {
-    if (LocationCard* unit = unitManager_->getById(objectId)) return unit;
-    if (LocationCard* building = buildingManager_->getById(objectId)) return building;
-    return spellManager_->getById(objectId);
+    const auto kind = kinds_.find(objectId);
+    if (kind == kinds_.end()) return nullptr;
+    switch (kind->second) {
+    case ActorType::UNIT: return unitManager_->getById(objectId);
+    case ActorType::BUILDING: return buildingManager_->getById(objectId);
+    case ActorType::SPELL: return spellManager_->getById(objectId);
+    default: return nullptr;
+    }
 }
 
 void LocationActorManager::die(int objectId, int) {
     const LocationCard* actor = getById(objectId);
     if (!actor) return;
     switch (actor->actorType()) {
-    case ActorType::UNIT: return unitManager_->die(objectId);
-    case ActorType::BUILDING: return buildingManager_->die(objectId);
-    case ActorType::SPELL: return spellManager_->remove(objectId);
-    default: return;
+    case ActorType::UNIT: unitManager_->die(objectId); break;
+    case ActorType::BUILDING: buildingManager_->die(objectId); break;
+    case ActorType::SPELL: spellManager_->remove(objectId); break;
+    default: break;
     }
+    kinds_.erase(objectId);
 }
 
 std::vector<LocationCard*> LocationActorManager::actors() const {
     std::vector<LocationCard*> all;
-    const auto append = [&](const auto& collection) {
-        for (const auto& actor : collection)
-            all.push_back(actor.get());
-    };
-    append(buildingManager_->collection());
-    append(unitManager_->collection());
-    append(spellManager_->collection());
+    for (const auto& [id, kind] : kinds_)
+        if (LocationCard* actor = getById(id)) all.push_back(actor);
     return all;
 }
 

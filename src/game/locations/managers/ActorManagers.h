@@ -23,6 +23,9 @@ public:
     /// Hands it over, still whole; empty when there is none.
     Ref<Actor> take(int id);
     void disposeAll();
+    /// The id no longer finds it, though it stays in `collection` until that is emptied.
+    void forget(int id) { byId_.erase(id); }
+    void emptyCollection() { collection_.clear(); }
 
 private:
     std::vector<Ref<Actor>> collection_;
@@ -50,7 +53,11 @@ public:
     /// Removes it with a death to see and hear.
     void die(int objectId);
     /// Appends those that move so to `result`, in the order they came, and gives it back.
-    std::vector<LocationUnit*> getByMovementType(int type, std::vector<LocationUnit*> result = {}) const;
+    std::vector<LocationUnit*>& getByMovementType(int type, std::vector<LocationUnit*>& result) const;
+    std::vector<LocationUnit*> getByMovementType(int type) const {
+        std::vector<LocationUnit*> result;
+        return getByMovementType(type, result);
+    }
 
 private:
     void deinitialize() override { removeAll(); }
@@ -123,13 +130,14 @@ private:
     std::vector<int> expired_;
 };
 
-/// The way to an actor of any kind. It keeps no list of its own, so an id is forgotten however its actor goes: a spell
-/// that runs out, or a registry that empties, leaves nothing behind here that could still be found by its id.
+/// The way to an actor of any kind. It keeps, for each id, the kind of the object last made under it, and asks that
+/// kind's registry for the object; so an id is forgotten however its actor goes: a spell that runs out, or a registry
+/// that empties, leaves nothing behind here that could still be found by its id.
 class LocationActorManager : public LocationManager {
 public:
     static void describe(Describe<LocationActorManager>& type);
 
-    /// Null when it made nothing: for an unknown card, a missing place or an id that is taken.
+    /// Null when it made nothing: for an unknown card, a missing place or an id that its kind's registry holds.
     LocationCard* add(const FightActor& actor);
     LocationCard* getById(int objectId) const;
     /// In its kind's way. `step` is the one whose action told of the death.
@@ -141,6 +149,9 @@ private:
     Weak<LocationUnitManager> unitManager_;
     Weak<LocationSpellManager> spellManager_;
     Weak<CardRecordMap> cardRecordMap_;
+    std::unordered_map<int, int> kinds_;
+
+    void initialize() override { kinds_.clear(); }
 };
 
 }

@@ -31,7 +31,7 @@ LocationGhost* LocationBuildManager::build(int cardId, int, Point pixel) {
     dragManager_->stopDrag();
     selection_->unselect();
     if (collection().empty()) tempId_ = DEFAULT_ID;
-    LocationGhost& ghost = tempBuilding_.add(factory_->instantiate<LocationGhost>());
+    LocationGhost& ghost = tempBuilding_.keep(factory_->instantiate<LocationGhost>());
     ghost.setContent(tempId_--, card->id, level, cardId);
     ghost.setPositionFloat(snap(*card, pixel).value_or(location().converter().globalToPosition(pixel, false)));
     move(cardId, pixel);
@@ -81,6 +81,7 @@ void LocationBuildManager::remove(Ref<LocationGhost> ghost) {
     dispatchEventAs<LocationBuildingEvent>(LocationBuildingEvent::BUILD_CANCEL, false, ghost);
     vacate(*ghost);
     ghost->dispose();
+    tempBuilding_.remove(*ghost);
 }
 
 void LocationBuildManager::vacate(const LocationGhost& ghost) {
@@ -112,12 +113,13 @@ void LocationDeployManager::deploy(Point coords, int ownerId, int remainingTime,
     marker->addEventListener(Event::COMPLETE, {this, &LocationDeployManager::onComplete});
     marker->setDeploy(remainingTime, totalTime, ownerId);
     marker->setPositionFloat(*position);
-    collection_.add(marker);
+    collection_.keep(marker);
 }
 
 void LocationDeployManager::onComplete(const Event& event) {
-    // Leaving the list goes with the disposal.
-    cast<LocationDeploy>(*event.target()).dispose();
+    const Ref<LocationDeploy> marker = &cast<LocationDeploy>(*event.target());
+    collection_.remove(*marker);
+    marker->dispose();
 }
 
 }

@@ -64,12 +64,18 @@ void LocationBuilding::setContent(int objectId, int cardId, int level, int owner
 
 void LocationBuilding::changeCardId(int cardId, int level) {
     setCard(cardId, level);
-    SetupAnimation::setupAnimation(*this);
-    dispatchEventAs<LocationBuildingEvent>(LocationBuildingEvent::CHANGE, false, this);
+    showLevel();
 }
 
 void LocationBuilding::setLevel(int level) {
-    if (level != this->level()) changeCardId(cardId(), level);
+    if (level == this->level()) return;
+    storeLevel(level);
+    showLevel();
+}
+
+void LocationBuilding::showLevel() {
+    SetupAnimation::setupAnimation(*this);
+    dispatchEventAs<LocationBuildingEvent>(LocationBuildingEvent::CHANGE, false, this);
 }
 
 bool LocationBuilding::availableToLevelUp() const {

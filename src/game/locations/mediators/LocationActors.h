@@ -34,6 +34,8 @@ public:
 
 private:
     Ref<Animation> makeAnimation(AnimationFactory& factory) override;
+    /// Sets the animation up for the side and the level, and says so.
+    void showLevel();
 };
 
 /// A spell that lies on the ground for a while.

@@ -34,6 +34,7 @@ public:
 protected:
     void deinitialize() override;
     void addHealth();
+    void storeLevel(int level) { level_ = level; }
     Location& location() const { return *location_; }
     const CardRecordMap& cardRecordMap() const { return *cardRecordMap_; }
 

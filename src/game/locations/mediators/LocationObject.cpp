@@ -92,7 +92,6 @@ void LocationObject::dispose() {
     if (disposed() || ending_) return;
     const Ref<LocationObject> keepAlive = this;
     ending_ = true;
-    std::exchange(ending, {})(*this);
     if (animation_) guarded([this] { animation_->dispose(); });
     Entity::dispose();
     deinitialize();

@@ -67,8 +67,6 @@ public:
     }
 
     void dispose() override;
-    /// Tells its owner that it is being disposed of, whoever began that.
-    Signal<LocationObject&> ending;
 
 protected:
     virtual Ref<Animation> makeAnimation(AnimationFactory& factory);

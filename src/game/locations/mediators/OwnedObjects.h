@@ -4,31 +4,27 @@
 
 namespace game::locations {
 
-/// A manager's scene objects, oldest first. One that is disposed of leaves the list at once, before the pool can hand
-/// it out again.
+/// A manager's scene objects, oldest first. The manager takes each off the list as it ends it.
 template <class T>
 class OwnedObjects : public Object {
 public:
     const std::vector<Ref<T>>& list() const { return list_; }
 
-    T& add(const Ref<T>& object) {
-        object->ending.add({this, &OwnedObjects::remove});
-        return keep(object);
-    }
-    /// For an object whose own `dispose` takes it off through its manager's `remove`.
     T& keep(const Ref<T>& object) {
         list_.push_back(object);
         return *object;
     }
 
-    /// `visit` may dispose of the object that it is given.
+    /// Gives each its turn, in order, and then drops in place those that `visit` disposed of.
     template <class Visit>
-    void forEach(Visit visit) {
-        for (std::size_t i = 0; i < list_.size();) {
-            const Ref<T> object = list_[i];
-            visit(*object);
-            if (i < list_.size() && list_[i] == object) ++i;
+    void advanceAll(Visit visit) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            visit(*list_[i]);
+            // Asked at once: nothing between its own turn and this could take it from its pool again.
+            if (!list_[i]->disposed()) list_[kept++] = list_[i];
         }
+        list_.erase(list_.begin() + std::ptrdiff_t(kept), list_.end());
     }
 
     /// The newest first.

@@ -13,7 +13,6 @@
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationBuildManager.h"
 #include "game/locations/managers/LocationEffectManager.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/locations/support/DirectionSupport.h"
 #include "game/locations/support/LocationConverter.h"
 #include "game/managers/user/UserManager.h"
@@ -25,6 +24,14 @@ namespace {
 
 constexpr double PERCENT = 100;
 constexpr double HALF_TURN = 180;
+
+using SoundColumn = std::string csv::CardSoundCSV::*;
+
+/// A card without a row, or with an empty cell, is silent.
+void playCardSound(modules::SoundManager& sounds, const CardSoundCSVMap& table, int cardId, SoundColumn column) {
+    const auto row = table.getById(cardId);
+    if (row && !((*row).*column).empty()) sounds.getChannel(modules::Channel::FX).play((*row).*column);
+}
 
 }
 
@@ -72,7 +79,7 @@ void FightActorSpawnCommand::run(const ActorSpawn& action, int) {
     }
     if (action.isUserAction && placed > 0)
         deploys_->deploy({sum.x / placed, sum.y / placed}, action.ownerId, action.deployTimeLeft, action.deployTime);
-    playCardSound(*soundManager_, *cardSoundCSVMap_, action.actorId, CardSound::Landing);
+    playCardSound(*soundManager_, *cardSoundCSVMap_, action.actorId, &csv::CardSoundCSV::landing);
 }
 
 void FightActorMoveCommand::run(const ActorMove& action, int step) {
@@ -114,7 +121,7 @@ void FightActorAttackCommand::run(const ActorAttack& action, int) {
 
     if (const LocationUnit* unit = units_->getById(action.objectId)) unit->move().goToEnd();
     attacker->animation().attack(action.enemyObjectId, target);
-    playCardSound(*soundManager_, *cardSoundCSVMap_, attacker->cardId(), CardSound::Attack);
+    playCardSound(*soundManager_, *cardSoundCSVMap_, attacker->cardId(), &csv::CardSoundCSV::attack);
     effects_->attack(*attacker);
 }
 
@@ -127,7 +134,7 @@ void FightSpellSpawnCommand::run(const SpellSpawn& action, int) {
     if (!caster) return;
     if (caster->isUserOwner()) spawns_->userSpawn(caster->ownerId(), action.cardId);
     missiles_->missile(action);
-    playCardSound(*soundManager_, *cardSoundCSVMap_, action.cardId, CardSound::Attack);
+    playCardSound(*soundManager_, *cardSoundCSVMap_, action.cardId, &csv::CardSoundCSV::attack);
 }
 
 void FightCardUsedCommand::run(const CardUsed& action, int) {

@@ -7,8 +7,8 @@
 #include "game/locations/layers/LayerManagers.h"
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/net/commands/actions/Actions.h"
 #include "game/records/CardRecord.h"
 
@@ -21,7 +21,8 @@ void LocationMissile::describe(Describe<LocationMissile>& type) {
         .inject("effectManager", &LocationMissile::effectManager_)
         .inject("shakeManager", &LocationMissile::shakeManager_)
         .inject("spells", &LocationMissile::spells_)
-        .inject("sounds", &LocationMissile::sounds_);
+        .inject("soundManager", &LocationMissile::soundManager_)
+        .inject("cardSoundCSVMap", &LocationMissile::cardSoundCSVMap_);
 }
 
 void LocationMissile::setContent(int cardId, const LocationCard& initiator, Point toCoords, double speed) {
@@ -40,8 +41,13 @@ void LocationMissile::setContent(int cardId, const LocationCard& initiator, Poin
     animation().setup(cardInfo().source);
     if (isUserOwner() && spell.showRadius) addComponent<MissileEffectRadiusComponent>();
     setPositionFloat(spell.atTarget ? toCoords : start);
-    sounds_->play(cardId, CardSound::Attack);
-    sounds_->play(cardId, CardSound::Fly);
+    playSound(&csv::CardSoundCSV::attack);
+    playSound(&csv::CardSoundCSV::fly);
+}
+
+void LocationMissile::playSound(std::string csv::CardSoundCSV::*column) const {
+    if (const auto row = cardSoundCSVMap_->getById(cardId()))
+        soundManager_->getChannel(modules::Channel::FX).play((*row).*column);
 }
 
 void LocationMissile::initialize() {
@@ -68,7 +74,7 @@ void LocationMissile::arrive() {
     removeComponents(classOf<MissileEffectRadiusComponent>());
     if (explosion_.empty()) return;
     effectManager_->explosion(explosion_, targetCoords_, isBottom());
-    sounds_->play(cardId(), CardSound::Hit);
+    playSound(&csv::CardSoundCSV::hit);
 }
 
 void LocationSpellMissileManager::describe(Describe<LocationSpellMissileManager>& type) {
@@ -78,17 +84,17 @@ void LocationSpellMissileManager::describe(Describe<LocationSpellMissileManager>
         .inject("cardRecordMap", &LocationSpellMissileManager::cardRecordMap_);
 }
 
-bool LocationSpellMissileManager::missile(const SpellSpawn& data) {
+void LocationSpellMissileManager::missile(const SpellSpawn& data) {
     const ILocationConverter& converter = location().converter();
     const LocationCard* caster = actorManager_->getById(data.fromObjectId);
     const std::optional<Point> target = converter.receive(data.coords);
-    if (!caster || !target || !cardRecordMap_->getById(data.cardId)) return false;
+    // Only a missile that can be set up is taken from the pool, so none is left on the clock outside the list.
+    if (!caster || !target || !cardRecordMap_->getById(data.cardId)) return;
 
     // Spells fly at whole cells a second, unless that would leave one hanging in the air.
     const double speed = converter.fromServer(data.speed);
     missiles_.keep(factory_->instantiate<LocationMissile>())
         .setContent(data.cardId, *caster, *target, speed < 1 ? speed : std::trunc(speed));
-    return true;
 }
 
 }

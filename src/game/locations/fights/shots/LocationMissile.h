@@ -26,13 +26,16 @@ private:
     /// It runs on the battle's clock from its making.
     void initialize() override;
     void arrive();
+    /// Only a card without a row is silent: an empty cell is played, and the sound service logs it.
+    void playSound(std::string csv::CardSoundCSV::*column) const;
 
     Weak<Juggler> juggler_;
     Weak<LocationSpellMissileManager> missileManager_;
     Weak<LocationEffectManager> effectManager_;
     Weak<LocationShakeManager> shakeManager_;
     Weak<SpellCSVMap> spells_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
+    Weak<CardSoundCSVMap> cardSoundCSVMap_;
 
     Flight flight_;
     Point targetCoords_;
@@ -44,8 +47,8 @@ class LocationSpellMissileManager : public LocationManager {
 public:
     static void describe(Describe<LocationSpellMissileManager>& type);
 
-    /// Answers false, and shows nothing, when the caster, the card or the target is unknown.
-    bool missile(const SpellSpawn& data);
+    /// Shows nothing when the caster, the card or the target is unknown.
+    void missile(const SpellSpawn& data);
     /// A missile's own `dispose` calls this.
     void remove(LocationMissile& missile) { missiles_.remove(missile); }
     const std::vector<Ref<LocationMissile>>& collection() const { return missiles_.list(); }

@@ -5,8 +5,8 @@
 #include "game/locations/animations/Animation.h"
 #include "game/locations/managers/ActorManagers.h"
 #include "game/locations/managers/LocationEffectManager.h"
-#include "game/locations/support/CardSounds.h"
 #include "game/locations/support/LocationConverter.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "game/net/commands/actions/Actions.h"
 #include "game/records/CardRecord.h"
 #include "game/utils/Math2.h"
@@ -31,7 +31,7 @@ void LocationShot::describe(Describe<LocationShot>& type) {
         .inject("actorManager", &LocationShot::actorManager_)
         .inject("effectManager", &LocationShot::effectManager_)
         .inject("bullets", &LocationShot::bullets_)
-        .inject("sounds", &LocationShot::sounds_);
+        .inject("soundManager", &LocationShot::soundManager_);
 }
 
 void LocationShot::setContent(const LocationCard& initiator, const LocationCard* target, std::optional<Point> coords,
@@ -66,7 +66,7 @@ void LocationShot::advanceTime(double time) {
 
 void LocationShot::arrive() {
     if (!explosion_.empty()) effectManager_->explosion(explosion_, targetPosition_, isBottom_);
-    sounds_->play(soundHit_);
+    if (!soundHit_.empty()) soundManager_->getChannel(modules::Channel::FX).play(soundHit_);
 }
 
 void FightShotManager::describe(Describe<FightShotManager>& type) {
@@ -81,12 +81,12 @@ void FightShotManager::shot(const Missile& data) {
     const LocationCard* shooter = actorManager_->getById(data.fromObjectId);
     const LocationCard* target = coords ? nullptr : actorManager_->getById(data.toObjectId);
     if (!shooter || (!coords && !target)) return;
-    shots_.add(factory_->instantiate<LocationShot>())
+    shots_.keep(factory_->instantiate<LocationShot>())
         .setContent(*shooter, target, coords, converter.fromServer(data.speed));
 }
 
 void FightShotManager::advanceTime(double time) {
-    shots_.forEach([time](LocationShot& shot) { shot.advanceTime(time); });
+    shots_.advanceAll([time](LocationShot& shot) { shot.advanceTime(time); });
 }
 
 }

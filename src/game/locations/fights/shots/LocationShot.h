@@ -24,7 +24,7 @@ private:
     Weak<LocationActorManager> actorManager_;
     Weak<LocationEffectManager> effectManager_;
     Weak<BulletCSVMap> bullets_;
-    Weak<CardSounds> sounds_;
+    Weak<SoundManager> soundManager_;
 
     Flight flight_;
     std::optional<int> targetId_;

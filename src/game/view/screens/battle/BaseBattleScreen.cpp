@@ -60,7 +60,7 @@ void BaseBattleScreenView::drawContent(stage::Painter& painter) {
 }
 
 void BaseBattleScreenMediator::describe(Describe<BaseBattleScreenMediator>& type) {
-    type.base<EventDispatcher, IMediator, IBaseBattleScreenMediator>()
+    type.base<EventDispatcher, IBaseBattleScreenMediator>()
         .inject("kit", &BaseBattleScreenMediator::kit_)
         .inject("locationModel", &BaseBattleScreenMediator::locationModel_)
         .inject("screenManager", &BaseBattleScreenMediator::screenManager_);

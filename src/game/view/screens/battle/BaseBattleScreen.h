@@ -47,7 +47,7 @@ private:
 
 /// Follows every battle that the model loads, from the load to the disposal, whichever screen shows it, and keeps
 /// the count of crowns.
-class BaseBattleScreenMediator : public EventDispatcher, public IMediator, public IBaseBattleScreenMediator {
+class BaseBattleScreenMediator : public EventDispatcher, public IBaseBattleScreenMediator {
 public:
     static void describe(Describe<BaseBattleScreenMediator>& type);
 
