@@ -3,7 +3,7 @@
 #include "game/managers/windows/WindowsManager.h"
 #include "game/view/ViewContext.h"
 #include "game/view/screens/ScreenFit.h"
-#include "game/view/screens/battle/BaseBattleScreen.h"
+#include "game/view/screens/battle/BattleScreen.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/deck/DeckSections.h"
@@ -122,7 +122,7 @@ TEST_F(HoverGlow, OnlyWhatAViewRegistersGlowsUnderTheMouse) {
     player->play(1);
 
     stageFight([](Value& info) { info.set("type", 1); });
-    const Elements& hand = cast<BaseBattleScreenView>(*player->get<ScreenManager>().activeScreen()).controls();
+    const Elements& hand = cast<BattleScreenView>(*player->get<ScreenManager>().activeScreen()).deck();
     ASSERT_TRUE(hand["closeButton"].visible());
     expectHovers({
         {"the hand's exit", hand["closeButton"], false},
