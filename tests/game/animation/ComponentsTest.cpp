@@ -552,6 +552,8 @@ protected:
 };
 
 TEST_F(InFlight, EverySpellIsDrawnOnItsWayAndWhereItFalls) {
+    // Most spells fly without a sound: the sound service says so for each empty cell.
+    const tests::ExpectedError emptySound("[SoundController][play] invalid sound id: , ", true);
     const auto& missiles = location().get<LocationSpellMissileManager>().collection();
     const auto& spells = location().get<LocationSpellManager>().collection();
     const auto anyDrawn = [](const auto& objects) {

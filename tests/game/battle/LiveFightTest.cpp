@@ -134,6 +134,8 @@ const Bout BOUTS[] = {
 class WholeFight : public LiveFight, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeFight, EndsAsItDoesOnTheServerAndSoDoesItsReplay) {
+    // A deck with spells plays their empty sound cells, and the sound service says so for each.
+    const tests::ExpectedError emptySound("[SoundController][play] invalid sound id: , ", true);
     const Bout& bout = BOUTS[GetParam()];
     begin(bout.decks);
     fight(250);

@@ -166,8 +166,9 @@ TEST_F(Wiring, EveryWindowSurvivesBeingOpenedWithoutData) {
     enter();
     for (const WindowId* id : allWindows()) {
         SCOPED_TRACE(id->toString());
-        // These two read their data as soon as they open: the layer logs the failure and closes them.
-        const bool readsItsData = id == &WindowId::BUY_ITEM || id == &WindowId::CONFIRMATION;
+        // These read their data as soon as they open: the layer logs the failure and closes them.
+        const bool readsItsData =
+            id == &WindowId::BUY_ITEM || id == &WindowId::CONFIRMATION || id == &WindowId::CLAN_EDIT;
         std::optional<tests::ExpectedError> refused;
         if (readsItsData) refused.emplace("followed a reference that is empty");
         player->get<WindowsManager>().open(*id);
