@@ -136,6 +136,18 @@ TEST_F(Records, ADesignationIsReadAsADecimalNumberWithoutItsFraction) {
     }
 }
 
+// A null where a record belongs is left out, so that it does not cost the lists after it.
+TEST_F(Records, ANullRecordIsLeftOutAndTheRestOfTheTablesStillArrive) {
+    receive("initialization", R"({"cards":[null,{"id":3}],"arena":[null,{"level":4}],
+        "designations":[null,{"type":"global","key":"max_clans_members","value":"30"}],"itemsPaid":[{"id":21},null]})");
+    EXPECT_THAT(get<CardRecordMap>().collection(), ElementsAre(get<CardRecordMap>().getById(3)));
+    EXPECT_EQ(get<ArenaRecordMap>().maxLevel(), 4);
+    EXPECT_EQ(get<DesignationRecordMap>().getInt("global", "max_clans_members"), 30);
+    EXPECT_THAT(get<DesignationRecordMap>().collection(), SizeIs(1));
+    EXPECT_TRUE(get<PaidItemsRecordMap>().getById(21));
+    EXPECT_EQ(takeSent(), "clansList") << "the clans are asked for after the tables";
+}
+
 TEST_F(Records, TheArenaListIsSortedInPlaceByItsLastQueryAndUpgradesFallBackNoLowerThanLevelZero) {
     receive("initialization", R"({"arena":[{"level":1,"rating":900},{"level":0},{"level":2,"rating":400}],
         "cardsUpgradeRequirements":[{"cardType":0,"level":-1,"gold":5},{"cardType":0,"level":3,"gold":30}]})");
