@@ -24,8 +24,17 @@ std::optional<std::string> DesignationRecordMap::getString(std::string_view type
     return entry->second;
 }
 
+namespace {
+
+/// A decimal number only: the server writes no other kind, so "0x32" is no number here.
+double decimal(std::string_view text) {
+    return text.find_first_of("xX") == std::string_view::npos ? toNumber(text) : NaN;
+}
+
+}
+
 int DesignationRecordMap::getInt(std::string_view type, std::string_view key, int defaultValue) const {
-    return table_.contains(type) ? toInt(toNumber(getString(type, key).value_or(""))) : defaultValue;
+    return table_.contains(type) ? toInt(decimal(getString(type, key).value_or(""))) : defaultValue;
 }
 
 RecordList<DesignationRecord> DesignationRecordMap::getByType(std::string_view type) const {

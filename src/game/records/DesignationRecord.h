@@ -20,10 +20,9 @@ public:
     void parse(const std::optional<RecordList<DesignationRecord>>& list);
 
     std::optional<std::string> getString(std::string_view type, std::string_view key) const;
-    /// The default serves only when the whole type is absent; a key that is missing in it gives 0.
+    /// The value read as a decimal number, its fraction dropped; a value that is no number gives 0. The default serves
+    /// only when the whole type is absent; a key that is missing in it gives 0.
     int getInt(std::string_view type, std::string_view key, int defaultValue = 0) const;
-    /// All that the client reads is of this type: `getGlobal(DesignationKey::MAX_CLANS_MEMBERS)`.
-    int getGlobal(std::string_view key) const { return getInt(DesignationType::GLOBAL, key); }
     RecordList<DesignationRecord> getByType(std::string_view type) const;
     const RecordList<DesignationRecord>& collection() const { return collection_; }
 

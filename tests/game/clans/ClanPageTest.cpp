@@ -210,10 +210,10 @@ TEST_F(ClanPage, TheFoundingFormStepsRoundAndHoldsItsTrophiesInRange) {
     // The lengths are the server's.
     auto& name = cast<TextEntry>(player.element("inputNameBox/inputText"));
     const auto& designations = player.get<DesignationRecordMap>();
-    ASSERT_GT(designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME), 0);
-    EXPECT_EQ(name.maxChars(), designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
+    ASSERT_GT(designations.getInt("global", "max_length_clan_name"), 0);
+    EXPECT_EQ(name.maxChars(), designations.getInt("global", "max_length_clan_name"));
     EXPECT_EQ(cast<TextEntry>(player.element("inputDescriptionBox/inputText")).maxChars(),
-              designations.getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
+              designations.getInt("global", "max_length_clan_description"));
 
     // A name written as the hint reads is no name.
     name.setText(player.get<LocalizationManager>().localize(Texts::CLANS_CREATE_CLANNAME_HOLDER));

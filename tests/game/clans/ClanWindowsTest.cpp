@@ -69,7 +69,7 @@ TEST_F(ClanWindows, OffersToJoinOnlyWithTheTrophiesAndNoOtherClan) {
     const int own = player.get<UserManager>().rating();
     EXPECT_EQ(require(own), "join ");
     EXPECT_EQ(require(own + 1), "");
-    const int least = player.get<DesignationRecordMap>().getGlobal(DesignationKey::MIN_LEVEL_FOR_CLAN);
+    const int least = player.get<DesignationRecordMap>().getInt("global", "min_level_for_clan");
     for (const auto& [level, shown] : {std::pair{least, "join "}, {least - 1, ""}}) {
         player.get<UserManager>().setLevel(level);
         EXPECT_EQ(require(own), shown) << "at level " << level;
@@ -104,6 +104,11 @@ TEST_F(ClanWindows, RanksTheMembersInRowsThatKeepNothingOfTheLastClan) {
     EXPECT_EQ(player.text("membersCountTitle"), language.localize(Texts::MEMBERS));
     EXPECT_EQ(player.text("clanLocationValue"), language.localize(player.get<ClanManager>().getLocationName("asia")));
     language.setLanguage("en");
+
+    player.receive(
+        R"({"initialization": {"designations": [{"type": "global", "key": "max_clans_members", "value": 50.9}]}})");
+    player.receive(R"({"clanInfo": {"id": 9, "name": "Few", "members": [{"id": 1}]}})");
+    EXPECT_EQ(player.text("membersCountValue"), "1/50.9") << "the limit as the server wrote it";
 }
 
 TEST_F(ClanWindows, MedalsGoToTheFirstThreeAndAMemberLeadsBackToAWindowWithABackButton) {

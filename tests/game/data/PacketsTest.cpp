@@ -307,6 +307,24 @@ TEST_F(Packets, TheDataVersionsSurviveARestartAndTheDataIsAskedForAllTheSame) {
     EXPECT_THAT(takeSent(), StartsWith("localizationInfo baseInfo initializeUserInfo"));
 }
 
+TEST_F(Packets, EachLoginOfARunAsksForTheDataAgainInTheSameOrder) {
+    // The names of the requests sent: the user's data carries the time.
+    const auto asked = [&] {
+        std::string names;
+        for (const std::string& request : StringUtil::split(takeSent(), " "))
+            names += request.substr(0, request.find('{')) + " ";
+        return names;
+    };
+    start();
+    receive("checkSums", R"({"sources":"s1"})");
+    EXPECT_EQ(asked(), "localizationInfo baseInfo initializeUserInfo getNotTrackedPurchases ");
+    reconnect();
+    forget();
+    receive("checkSums", R"({"sources":"s2"})");
+    EXPECT_EQ(asked(), "localizationInfo baseInfo initializeUserInfo getNotTrackedPurchases ");
+    EXPECT_EQ(get<ChecksumManager>().checkSums()->sources, "s2");
+}
+
 TEST_F(Packets, ADiskThatRefusesTheDataVersionsHoldsBackNoneOfTheData) {
     start();
     tests::onAFullDisk([&] {

@@ -113,18 +113,39 @@ TEST_F(Records, ALaterSetOfTablesReplacesTheListsButSomeFormerRecordsCanStillBeF
     EXPECT_THAT(get<ChestRecordMap>().collection(), IsEmpty());
     EXPECT_TRUE(get<ArenaRecordMap>().getByLevel(2));
     EXPECT_EQ(get<ArenaRecordMap>().maxLevel(), 1);
-    EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 50);
+    EXPECT_EQ(get<DesignationRecordMap>().getInt("global", "max_clans_members"), 50);
 
     receive("initialization", R"({"designations":[]})");
     EXPECT_EQ(get<DesignationRecordMap>().getInt("global", DesignationKey::MAX_CLANS_MEMBERS, 7), 7);
 
     receive("initialization", R"({"designations":[{"type":"ad","key":"android"},
         {"type":"global","key":"max_clans_members","value":"many"},{"type":"ad","key":"android_vk"}]})");
-    EXPECT_EQ(get<DesignationRecordMap>().getGlobal(DesignationKey::MAX_CLANS_MEMBERS), 0) << "no number";
+    EXPECT_EQ(get<DesignationRecordMap>().getInt("global", "max_clans_members"), 0) << "no number";
     std::vector<std::string> ads;
     for (const Ref<DesignationRecord>& record : get<DesignationRecordMap>().getByType(DesignationType::ADS))
         ads.push_back(record->key);
     EXPECT_THAT(ads, ElementsAre("android", "android_vk"));
+}
+
+TEST_F(Records, ADesignationIsReadAsADecimalNumberWithoutItsFraction) {
+    for (const auto& [value, read] :
+         {std::pair{"50", 50}, {" 50 ", 50}, {"50.9", 50}, {"-7.9", -7}, {"abc", 0}, {"0x32", 0}, {"", 0}}) {
+        receive("initialization", R"({"designations":[{"type":"global","key":"max_clans_members","value":")" +
+                                      std::string(value) + "\"}]}");
+        EXPECT_EQ(get<DesignationRecordMap>().getInt("global", "max_clans_members"), read) << value;
+    }
+}
+
+// A null where a record belongs is left out, so that it does not cost the lists after it.
+TEST_F(Records, ANullRecordIsLeftOutAndTheRestOfTheTablesStillArrive) {
+    receive("initialization", R"({"cards":[null,{"id":3}],"arena":[null,{"level":4}],
+        "designations":[null,{"type":"global","key":"max_clans_members","value":"30"}],"itemsPaid":[{"id":21},null]})");
+    EXPECT_THAT(get<CardRecordMap>().collection(), ElementsAre(get<CardRecordMap>().getById(3)));
+    EXPECT_EQ(get<ArenaRecordMap>().maxLevel(), 4);
+    EXPECT_EQ(get<DesignationRecordMap>().getInt("global", "max_clans_members"), 30);
+    EXPECT_THAT(get<DesignationRecordMap>().collection(), SizeIs(1));
+    EXPECT_TRUE(get<PaidItemsRecordMap>().getById(21));
+    EXPECT_EQ(takeSent(), "clansList") << "the clans are asked for after the tables";
 }
 
 TEST_F(Records, TheArenaListIsSortedInPlaceByItsLastQueryAndUpgradesFallBackNoLowerThanLevelZero) {

@@ -1,3 +1,4 @@
+#include "common/system/utils/ObjectUtils.h"
 #include "embeds/Catalogues.h"
 #include "game/modules/assets/AssetsManager.h"
 #include "game/modules/layouts/IUIBuilderFactory.h"
@@ -5,6 +6,7 @@
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/modules/resources/LocalDataLoaderManager.h"
 #include "game/modules/resources/ResourceManager.h"
+#include "game/net/payloads/DataPayloads.h"
 #include "journeys/support/ScriptedServer.h"
 #include "stage/assets/AssetStore.h"
 #include "stage/display/Container.h"
@@ -231,6 +233,33 @@ TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {
     for (const auto& [source, name] : names)
         EXPECT_EQ(ResourceManager::getName(source), name) << source;
     EXPECT_ERROR(ResourceManager::getName(Value(7)), ArgumentError, "Cannot extract names for objects of type 'int'");
+}
+
+TEST_F(Assets, TheServersLinksAreLoadedAsTheyCameAndOneWithoutAScaleHasNone) {
+    tests::Player& player = logIn();
+    std::array<tests::LoopbackPeer, 2> hosts;
+    const std::string bodies[] = {zipOf({{"pack_plain", picture(4)}}), zipOf({{"pack_halved", picture(4)}})};
+    const std::string payload = R"({"links":[{"description":"plain","link":")" + hosts[0].url("/plain.zip") +
+                                R"("},{"description":"halved","link":")" + hosts[1].url("/halved.zip?v=3") +
+                                R"(","scale":2}]})";
+    const auto links = common::system::utils::ObjectUtils::toType<Ref<game::net::Resources>>(parseJson(payload))->links;
+    ASSERT_THAT(links, SizeIs(2));
+    EXPECT_TRUE(std::isnan(links[0]->scale)) << "unset, not 1";
+    EXPECT_EQ(links[1]->description + " " + links[1]->link, "halved " + hosts[1].url("/halved.zip?v=3"));
+
+    player.receive(R"({"resources":)" + payload + "}");
+    auto& preloader = player.get<PreloaderManager>();
+    EXPECT_TRUE(preloader.opened());
+    ASSERT_TRUE(player.playUntil([&] {
+        for (std::size_t i = 0; i < hosts.size(); ++i)
+            hosts[i].answerHttp("200 OK", bodies[i]);
+        return !preloader.opened();
+    }));
+    const auto& assets = player.get<IAssetProvider>();
+    ASSERT_TRUE(assets.getTexture("pack_plain") && assets.getTexture("pack_halved"));
+    EXPECT_EQ(assets.getTexture("pack_plain")->width(), 4);
+    EXPECT_EQ(assets.getTexture("pack_halved")->width(), 2);
+    EXPECT_TRUE(player.get<ResourceManager>().isComplete());
 }
 
 }

@@ -26,7 +26,7 @@ void ChatManager::describe(Describe<ChatManager>& type) {
 }
 
 int ChatManager::maxMessageLength() const {
-    return designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_CHAT_MESSAGE);
+    return designations_->getInt("global", "max_length_clan_chat_message");
 }
 
 bool ChatManager::isMaxDayDonate() const {

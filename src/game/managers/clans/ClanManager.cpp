@@ -116,7 +116,7 @@ double ClanManager::maxRating() {
 }
 
 int ClanManager::maxClanMembers() const {
-    return designations_->getGlobal(DesignationKey::MAX_CLANS_MEMBERS);
+    return designations_->getInt("global", "max_clans_members");
 }
 
 std::string ClanManager::localizeClanType(int clanType) const {

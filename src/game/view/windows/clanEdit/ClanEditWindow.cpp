@@ -81,7 +81,7 @@ void ClanEditWindowMediator::describe(Describe<ClanEditWindowMediator>& type) {
 void ClanEditWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_CLANEDIT);
     ClanEditWindowView& window = editView();
-    window.setTextDescriptionMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
+    window.setTextDescriptionMaxChars(designations_->getInt("global", "max_length_clan_description"));
     ui().bind("title", Texts::WINDOW_EDIT);
     for (const auto& [path, key] : CAPTIONS)
         window.headerBox().bind(path, key);

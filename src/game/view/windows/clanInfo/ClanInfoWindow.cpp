@@ -197,7 +197,10 @@ void ClanInfoWindowMediator::updateInfo(const ClanInfo& clan) const {
     window.setClanIcon(clan.icon);
     window.setClanTitle(clan.name);
     window.setClanDescription(clan.description);
-    window.setMembersCountValue(outOf(clan.members ? int(clan.members->size()) : 0, clans_->maxClanMembers()));
+    // The limit is shown as the server wrote it, so "50.9" stays "50.9".
+    const int members = clan.members ? int(clan.members->size()) : 0;
+    window.setMembersCountValue(std::to_string(members) + "/" +
+                                designations_->getString("global", "max_clans_members").value_or(""));
     window.setClanDonationsValue(clan.donated);
     window.setRequiredTrophiesValue(clan.requiredRating);
     window.setClanTypeValue(localize(Texts::CLANS_TYPE + std::to_string(clan.type)));
@@ -208,7 +211,7 @@ void ClanInfoWindowMediator::updateInfo(const ClanInfo& clan) const {
 void ClanInfoWindowMediator::updateButtons(const ClanInfo& clan, const UserClanInfo& own) const {
     const bool isOwn = own.id == clan.id;
     const bool qualifies = user_->rating() >= clan.requiredRating &&
-                           user_->level() >= designations_->getGlobal(DesignationKey::MIN_LEVEL_FOR_CLAN);
+                           user_->level() >= designations_->getInt("global", "min_level_for_clan");
     fields_.show("joinButton", !isOwn && own.id == 0 && qualifies);
     fields_.show("leaveButton", isOwn);
     fields_.show("editButton", isOwn && own.status >= ClanStatusType::CO_LEADER);

@@ -205,7 +205,7 @@ void PlayerProfileWindowMediator::showActions(const ShortPlayerClanInfo& player)
     profile.demoteButton().setVisible(acts && player.status > ClanStatusType::MEMBER);
     profile.kickButton().setVisible(acts && player.status == ClanStatusType::MEMBER);
 
-    const bool levelSuffices = player.level >= designations_->getGlobal(DesignationKey::MIN_LEVEL_FOR_CLAN);
+    const bool levelSuffices = player.level >= designations_->getInt("global", "min_level_for_clan");
     profile.inviteButton().setVisible(!player.clanInfo && viewerInClan && own->status > ClanStatusType::MEMBER &&
                                       levelSuffices);
 }

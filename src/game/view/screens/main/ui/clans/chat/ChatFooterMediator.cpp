@@ -55,8 +55,8 @@ std::optional<ChatFooterMediator::Wait> ChatFooterMediator::currentWait(bool byT
 }
 
 void ChatFooterMediator::validateRequestButton() {
-    timeInClanForFirstCardsRequest_ = designations_->getGlobal(DesignationKey::TIME_IN_CLAN_FOR_FIRST_CARDS_REQUEST);
-    timeBetweenCardsRequest_ = designations_->getGlobal(DesignationKey::TIME_BETWEEN_CARDS_REQUESTS);
+    timeInClanForFirstCardsRequest_ = designations_->getInt("global", "time_in_clan_for_first_cards_request");
+    timeBetweenCardsRequest_ = designations_->getInt("global", "time_between_cards_requests");
     const bool waits = currentWait(true).has_value();
     bar_["requestContainer"].setSaturated(!waits);
     bar_.show("requestTimeContainer", waits);

@@ -59,14 +59,14 @@ void ClanCreateMediator::initialize() {
 }
 
 void ClanCreateMediator::InitialazeCommandHandler() const {
-    view_->setTextNameMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_NAME));
-    view_->setTextDescriptionMaxChars(designations_->getGlobal(DesignationKey::MAX_LENGTH_CLAN_DESCRIPTION));
+    view_->setTextNameMaxChars(designations_->getInt("global", "max_length_clan_name"));
+    view_->setTextDescriptionMaxChars(designations_->getInt("global", "max_length_clan_description"));
     form_->region().showName();
     showPrice();
 }
 
 int ClanCreateMediator::price() const {
-    return designations_->getGlobal(DesignationKey::CLAN_CREATE_ITEM_COUNT);
+    return designations_->getInt("global", "clan_create_item_count");
 }
 
 void ClanCreateMediator::showPrice() const {
