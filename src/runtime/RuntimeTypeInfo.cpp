@@ -17,7 +17,9 @@ TypeDescription RuntimeTypeInfo::describeClass(const Class& type) {
 }
 
 TypeDescription RuntimeTypeInfo::describeTypeWithFlags(const Value& target, unsigned flags) {
-    const Class& type = common::system::ClassType::getAsClass(target);
+    const Class* found = common::system::ClassType::getAsClass(target);
+    if (!found) throw TypeError("no value has no class");
+    const Class& type = *found;
     const bool statics = target.object() == &type && !(flags & FLAG_INSTANCE_SIDE);
     TypeDescription description = statics ? type.staticsSide() : type.instanceSide();
 

@@ -25,7 +25,9 @@ void Context::setParent(IContext* parent) {
 
 IContext& Context::installItems(Arguments items) {
     for (const Value& item : items) {
-        const Class& type = system::ClassType::getAsClass(item);
+        const Class* found = system::ClassType::getAsClass(item);
+        if (!found) throw TypeError("no value has no class");
+        const Class& type = *found;
         if (type.isA(classOf<IExtension>()))
             extensions_.add(item);
         else if (type.isA(classOf<IProcessor>()))

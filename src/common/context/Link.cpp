@@ -10,8 +10,9 @@ void Link::describe(Describe<Link>& type) {
 }
 
 Link::Link(const Value& impl, const Class* api, std::string_view name)
-    : instance_(impl.object()), owned_(impl.object()), type_(&system::ClassType::getAsClass(impl)),
+    : instance_(impl.object()), owned_(impl.object()), type_(system::ClassType::getAsClass(impl)),
       api_(api ? api : type_), name_(name) {
+    if (!type_) throw TypeError("no value has no class");
     if (!type_->isA(*api_))
         system::Assert::isTrue(false,
                                "api argument:" + api_->toString() + " is not of type:\"" + impl.toString() + "\"");

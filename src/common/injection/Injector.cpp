@@ -85,7 +85,9 @@ IProvider* Injector::getProviderBy(const std::string& key) const {
 }
 
 const InjectionType& Injector::getInjectionType(const Value& value) const {
-    return InjectionType::of(system::ClassType::getAsClass(value));
+    const Class* type = system::ClassType::getAsClass(value);
+    if (!type) throw TypeError("no value has no class");
+    return InjectionType::of(*type);
 }
 
 void Injector::dispose() {

@@ -12,6 +12,12 @@ bool ClassType::isSubclassOf(const Value& subclass, const Class& superclass) {
     return getInstanceType(subclass).isSubclassOf(&superclass);
 }
 
+const Type& ClassType::getInstanceType(const Value& value) {
+    const Class* type = getAsClass(value);
+    if (!type) throw TypeError("no value has no class");
+    return Type::of(*type);
+}
+
 const Type* ClassType::getInstanceTypeByClassName(std::string_view className) {
     const Class* type = Class::named(className);
     return type ? &Type::of(*type) : nullptr;
@@ -19,16 +25,15 @@ const Type* ClassType::getInstanceTypeByClassName(std::string_view className) {
 
 bool ClassType::isPrivateClass(const Value& object) {
     if (object.isNone()) return false;
-    const Class& type = getAsClass(object);
+    const Class& type = *getAsClass(object);
     const std::string_view package = type.packageName();
     return type.qualifiedName().find("::") != std::string::npos &&
            (package.empty() || package.find(Class::PRIVATE_MARKER) != std::string_view::npos);
 }
 
-const Class& ClassType::getAsClass(const Value& value) {
-    if (value.isNone()) throw TypeError("no value has no class");
+const Class* ClassType::getAsClass(const Value& value) {
     const Class* type = getClass(value);
-    return type->is(Kind::Class) ? *static_cast<const Class*>(value.object()) : *type;
+    return type && type->is(Kind::Class) ? static_cast<const Class*>(value.object()) : type;
 }
 
 const Class* ClassType::getClass(const Value& value) {
@@ -47,7 +52,7 @@ const Class* ClassType::getClass(const Value& value) {
 }
 
 std::string ClassType::getQualifiedClassName(const Value& value) {
-    return value.isNone() ? "null" : getAsClass(value).qualifiedName();
+    return value.isNone() ? "null" : getAsClass(value)->qualifiedName();
 }
 
 std::string ClassType::getQualifiedSuperclassName(const Value& value) {

@@ -16,7 +16,8 @@ struct ClassType : TypeObject {
     static constexpr std::string_view VECTOR = Class::VECTOR;
 
     static const Type& getClassType(const Value& value) { return getInstanceType(value).classType(); }
-    static const Type& getInstanceType(const Value& value) { return Type::of(getAsClass(value)); }
+    /// Raises a `TypeError` for no value.
+    static const Type& getInstanceType(const Value& value);
     static bool isSubclassOf(const Value& subclass, const Class& superclass);
     static const Type* getType(const Value& value) { return Type::getType(value); }
     using TypeObject::getType;
@@ -30,8 +31,8 @@ struct ClassType : TypeObject {
     static bool isPrivateClass(const Value& object);
     static bool isInterface(const Class& type) { return type.isInterface(); }
 
-    /// Raises a `TypeError` for no value.
-    static const Class& getAsClass(const Value& value);
+    /// None for no value.
+    static const Class* getAsClass(const Value& value);
     /// A class reference is of the class `Class`; a number is an `int`, a `uint` or a `Number`, whichever holds it.
     static const Class* getClass(const Value& value);
 

@@ -11,7 +11,7 @@ void Type::describe(Describe<Type>& type) {
 
 const Type* Type::getType(const Value& value) {
     if (value.isNone()) return nullptr;
-    return &side(ClassType::getAsClass(value), !value.as<Class>());
+    return &side(*ClassType::getAsClass(value), !value.as<Class>());
 }
 
 const Type& Type::side(const Class& type, bool instanceSide) {

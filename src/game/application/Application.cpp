@@ -1,5 +1,6 @@
 #include "game/application/Application.h"
 
+#include "common/system/Type.h"
 #include "game/application/Environment.h"
 #include "host/Clock.h"
 #include "host/Host.h"
@@ -9,7 +10,11 @@
 namespace game {
 
 void Application::describe(Describe<Application>& type) {
-    type.base<Container>().dynamic();
+    type.base<Container, common::system::ITypeObject>().dynamic();
+}
+
+const common::system::Type& Application::getType() const {
+    return common::system::Type::of(Class::of(*this));
 }
 
 Application* Application::instance() {

@@ -9,9 +9,11 @@ namespace game {
 
 /// The root of the main program, on the native stage. It passes on that stage's "activate" and "deactivate", after
 /// `active` has changed.
-class Application : public Container {
+class Application : public Container, public common::system::ITypeObject {
 public:
     static void describe(Describe<Application>& type);
+
+    const common::system::Type& getType() const override;
 
     /// That of the running client; null until it is on the stage.
     static Application* instance();

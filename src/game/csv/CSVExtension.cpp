@@ -48,7 +48,7 @@ void CSVExtension::extend(IContext& context) {
     const auto& parserClasses = ClassType::getClassType(parsers);
     for (const CatalogueEntry& table : entriesOf(classOf<CSVEmbeds>())) {
         const Value parserClass = parserClasses.getMember(table.name)->readValue(parsers);
-        const auto parser = ClassType::newInstance(ClassType::getAsClass(parserClass)).as<ICSVParser>();
+        const auto parser = ClassType::newInstance(*ClassType::getAsClass(parserClass)).as<ICSVParser>();
         context.install(parser);
         parser->parse(table.read());
     }

@@ -277,8 +277,8 @@ TEST_F(Records, EachShippedTableIsReadAtStartByTheClassListedUnderItsName) {
     std::vector<std::pair<std::string, const Class*>> found;
     for (const CatalogueEntry& table : entriesOf(classOf<CSVEmbeds>())) {
         const Value parser = ClassType::getClassType(parsers).getMember(table.name)->readValue(parsers);
-        found.emplace_back(table.name, &ClassType::getAsClass(parser));
-        const auto installed = player->context().getObject(ClassType::getAsClass(parser)).as<CSVParser>();
+        found.emplace_back(table.name, ClassType::getAsClass(parser));
+        const auto installed = player->context().getObject(*ClassType::getAsClass(parser)).as<CSVParser>();
         ASSERT_TRUE(installed) << table.name;
         EXPECT_GT(installed->count(), 0) << table.name;
     }

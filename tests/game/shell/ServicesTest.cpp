@@ -1,3 +1,5 @@
+#include "common/system/ClassType.h"
+#include "common/system/net/Socket.h"
 #include "game/application/Application.h"
 #include "game/application/Environment.h"
 #include "game/modules/alert/AlertManager.h"
@@ -88,6 +90,27 @@ TEST_F(Services, TheStateDispatcherIsOneObjectThatKeepsItsBusToItself) {
     states.removeEventListeners();
     EXPECT_FALSE(states.hasEventListener(Event::CHANGE));
     EXPECT_FALSE(states.any({}));
+}
+
+TEST(Application, AnswersForItsOwnClassAsTheSocketDoesAndAnEmptyValueHasNoClass) {
+    using common::system::ClassType, common::system::ITypeObject, common::system::net::Socket;
+    tests::TestHost host;
+    const Engine engine(host);
+    const std::pair<Value, const Class*> rows[] = {
+        {Value(), nullptr},
+        {nullptr, nullptr},
+        {classOf<Application>(), &classOf<Application>()},
+        {make<Application>(), &classOf<Application>()},
+        {make<GameApplication>(), &classOf<GameApplication>()},
+        {make<Socket>(host), &classOf<Socket>()},
+    };
+    for (const auto& [value, type] : rows) {
+        EXPECT_EQ(ClassType::getAsClass(value), type) << value.toString();
+        if (const auto object = value.as<ITypeObject>())
+            EXPECT_EQ(&object->getType(), &ClassType::getInstanceType(value)) << value.toString();
+    }
+    EXPECT_TRUE(classOf<Application>().isA(classOf<ITypeObject>()));
+    EXPECT_ERROR(ClassType::getInstanceType(Value()), TypeError, "no value has no class");
 }
 
 TEST(Alerts, ShowTheirThreeTextsOnlyWhereTheSystemHasDialogs) {
