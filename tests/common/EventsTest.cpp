@@ -16,7 +16,10 @@ struct Ear : Object {
 struct TideEvent : Event {
     static void describe(Describe<TideEvent>& type) { type.base<Event>().constructor<std::string_view>(); }
     using Event::Event;
-    void initializeEvent(Arguments args) override { height = args[0].toInt(); }
+    Event& initializeEvent(Arguments args) override {
+        height = args[0].toInt();
+        return *this;
+    }
 
     int height = 0;
 };

@@ -23,13 +23,14 @@ LocationBuilding* LocationSelectEvent::building() const {
     return as<LocationBuilding>(data().object());
 }
 
-void LocationSelectEvent::initializeEvent(Arguments args) {
+auto LocationSelectEvent::initializeEvent(Arguments args) -> Event& {
     collection.clear();
     location.reset();
-    if (args.size() < 2) return;
+    if (args.size() < 2) return *this;
     for (const Value& building : args[0].elements())
         collection.emplace_back(building.as<LocationBuilding>());
     location = args[1].as<Location>();
+    return *this;
 }
 
 void LocationSelectEvent::dispose() {
