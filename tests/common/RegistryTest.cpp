@@ -470,6 +470,29 @@ TEST(Cache, TellsAStoredNullFromNothing) {
     EXPECT_FALSE(cache.hasStorageValue("x", 1));
 }
 
+TEST(Cache, KeysObjectsAndClassesByIdentityAndTextsAndNumbersByValue) {
+    Cache cache;
+    const auto boat = make<Boat>(1), twin = make<Boat>(1);
+    const std::tuple<Value, Value, Value> keys[] = {{boat, boat, twin},
+                                                    {classOf<Boat>(), classOf<Boat>(), classOf<Galley>()},
+                                                    {"mast", std::string("mast"), "Mast"},
+                                                    {2, 2.0, "2"}};
+    for (const auto& [stored, same, other] : keys) {
+        const std::string key = stored.toString();
+        EXPECT_EQ(cache.setValue(stored, key), key);
+        EXPECT_EQ(cache.getValue(same), key);
+        EXPECT_FALSE(cache.hasValue(other)) << key;
+        EXPECT_EQ(cache.getValue(other), nullptr) << key;
+        cache.removeValue(same);
+        EXPECT_FALSE(cache.hasValue(stored)) << key;
+    }
+    cache.setValue(boat, nullptr);
+    EXPECT_TRUE(cache.hasValue(boat)) << "a stored null is there";
+    cache.removeValue(twin);
+    EXPECT_TRUE(cache.hasValue(boat));
+    EXPECT_EQ(cache.getTypeCache(classOf<Boat>(), true), nullptr);
+}
+
 TEST(Factory, PoolsByExactClass) {
     Factory factory;
     const auto galley = make<Galley>();

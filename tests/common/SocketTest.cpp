@@ -77,14 +77,20 @@ TEST_F(Socket, ThePolicyHandshakeIsHiddenFromListeners) {
     socket.processPolicy = true;
     socket.connect("127.0.0.1", peer.port());
     std::string asked;
-    ASSERT_TRUE(host.playUntil([&] { return !(asked = peer.receive()).empty(); }));
+    const auto asks = [&] { return host.playUntil([&] { return !(asked = peer.receive()).empty(); }); };
+    ASSERT_TRUE(asks());
+    EXPECT_EQ(asked, "<policy-file-request />\0"s);
+    EXPECT_TRUE(socket.connected()) << "the hidden exchange is a connected link";
+    socket.reconnect();
+    EXPECT_FALSE(socket.connected());
+    ASSERT_TRUE(asks()) << "a reconnect runs the handshake again";
     EXPECT_EQ(asked, "<policy-file-request />\0"s);
     peer.send("<policy>");
     host.step();
     peer.send("</policy>\0more"s);
     EXPECT_TRUE(hears("open ")) << heard;
     EXPECT_TRUE(socket.policyReceived());
-    EXPECT_EQ(peer.connections(), 2);
+    EXPECT_EQ(peer.connections(), 3);
 }
 
 TEST_F(Socket, TheRuntimesPolicyLoadLeavesTheAnswerUnreceived) {

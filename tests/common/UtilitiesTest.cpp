@@ -155,6 +155,9 @@ TEST(Color, CutsFractionsAndClampsChannels) {
     EXPECT_EQ((std::array{Color::red(0x80FF4010), Color::green(0x80FF4010), Color::blue(0x80FF4010)}),
               (std::array{255u, 64u, 16u}));
     EXPECT_EQ(Color::rgbaToHex(-1, 0, 0, 0), 0xFFFF0000u) << "a signed channel shifted as it is";
+    const color::Rgba signedRed(-1, 0, 0, 1);
+    EXPECT_EQ(signedRed.red, 0xFFFFFFFFu);
+    EXPECT_EQ(signedRed.color(), 0xFEFF0000u);
     EXPECT_EQ(Color::invert(0xFF000000), 0x01FFFFFFu);
     EXPECT_EQ(Color::hexToVector(0x123456), (std::vector<std::uint32_t>{0x12, 0x34, 0x56}));
 }

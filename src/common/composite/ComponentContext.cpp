@@ -1,18 +1,22 @@
 #include "common/composite/ComponentContext.h"
 
-#include "common/system/Cache.h"
-#include "common/system/Pool.h"
+#include <vector>
 
 namespace common::composite {
 
 namespace {
 
-using ContextPool = system::Pool<ComponentContext>;
+/// Room for the usual depth of nested messages; it grows when more come back.
+constexpr std::size_t USUAL_CONTEXTS = 64;
 
-ContextPool& pool() {
-    static const auto idle =
-        system::Cache::cache().slotObject<ContextPool>(classOf<ComponentContext>().qualifiedName() + "-pool");
-    return *idle;
+/// The idle contexts of the whole process, the one returned last on top.
+std::vector<Ref<ComponentContext>>& idleContexts() {
+    static std::vector<Ref<ComponentContext>> stack = [] {
+        std::vector<Ref<ComponentContext>> reserved;
+        reserved.reserve(USUAL_CONTEXTS);
+        return reserved;
+    }();
+    return stack;
 }
 
 }
@@ -22,13 +26,16 @@ void ComponentContext::describe(Describe<ComponentContext>& type) {
 }
 
 Ref<ComponentContext> ComponentContext::getInstance() {
-    const Ref<ComponentContext> idle = pool().take();
-    return idle ? idle : make<ComponentContext>();
+    std::vector<Ref<ComponentContext>>& idle = idleContexts();
+    if (idle.empty()) return make<ComponentContext>();
+    Ref<ComponentContext> last = std::move(idle.back());
+    idle.pop_back();
+    return last;
 }
 
 void ComponentContext::putInstance(ComponentContext& context) {
     context.dispose();
-    pool().put(&context);
+    idleContexts().emplace_back(&context);
 }
 
 void ComponentContext::dispose() {

@@ -64,7 +64,7 @@ public:
 
 protected:
     /// Fills a subclass's own fields each time the event is taken from its pool.
-    virtual void initializeEvent(Arguments) {}
+    virtual Event& initializeEvent(Arguments) { return *this; }
 
 private:
     friend class EventDispatcher;

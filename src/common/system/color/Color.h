@@ -14,7 +14,12 @@ struct Rgb {
 };
 
 struct Rgba {
-    std::uint32_t red = 0, green = 0, blue = 0, alpha = 0;
+    /// A signed channel is kept as its 32 bits.
+    constexpr explicit Rgba(std::int32_t red = 0, std::int32_t green = 0, std::int32_t blue = 0, std::int32_t alpha = 0)
+        : red(std::uint32_t(red)), green(std::uint32_t(green)), blue(std::uint32_t(blue)), alpha(std::uint32_t(alpha)) {
+    }
+
+    std::uint32_t red, green, blue, alpha;
 
     std::uint32_t color() const { return alpha << 24 ^ red << 16 ^ green << 8 ^ blue; }
     std::string toString() const;
@@ -34,11 +39,14 @@ struct Color {
     static Packed green(Packed color) { return color >> 8 & 255; }
     static Packed blue(Packed color) { return color & 255; }
 
-    static Packed rgbaToHex(Packed red, Packed green, Packed blue, Packed alpha) {
-        return Rgba{red, green, blue, alpha}.color();
+    static Packed rgbaToHex(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t alpha) {
+        return Rgba(red, green, blue, alpha).color();
     }
     static Packed rgbToHex(Packed red, Packed green, Packed blue) { return Rgb{red, green, blue}.color(); }
-    static Rgba hexToRgba(Packed color) { return {red(color), green(color), blue(color), alpha(color)}; }
+    static Rgba hexToRgba(Packed color) {
+        return Rgba(std::int32_t(red(color)), std::int32_t(green(color)), std::int32_t(blue(color)),
+                    std::int32_t(alpha(color)));
+    }
     static Rgb hexToRgb(Packed color) { return {red(color), green(color), blue(color)}; }
     static std::vector<Packed> hexToVector(Packed color) { return {red(color), green(color), blue(color)}; }
 

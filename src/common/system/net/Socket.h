@@ -32,7 +32,8 @@ public:
     /// Closes the link when it is open; a connect that is under way goes on.
     void dispose() override;
 
-    bool connected() const { return open_ && !awaitingPolicy_; }
+    /// The link's own state: the policy exchange that nobody hears of counts too.
+    bool connected() const { return open_; }
     const std::string& host() const { return host_; }
     int port() const { return port_; }
     bool policyReceived() const { return policyReceived_; }

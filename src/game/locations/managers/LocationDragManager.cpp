@@ -14,10 +14,11 @@ using PointTraits = common::system::reflection::ValueTraits<Point>;
 
 }
 
-void BuildingDragEvent::initializeEvent(Arguments args) {
+auto BuildingDragEvent::initializeEvent(Arguments args) -> Event& {
     Point* const points[] = {&startDragPosition, &previousDragPosition, &currentDragPosition};
     for (std::size_t index = 0; index < std::size(points); ++index)
         *points[index] = index < args.size() ? PointTraits::fromValue(args[index]) : Point{};
+    return *this;
 }
 
 void LocationDragManager::describe(Describe<LocationDragManager>& type) {

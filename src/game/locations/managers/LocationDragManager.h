@@ -17,7 +17,7 @@ struct BuildingDragEvent : EventOf<BuildingDragEvent, BuildingEvent> {
 
 private:
     /// The arguments are the three points, in that order.
-    void initializeEvent(Arguments args) override;
+    Event& initializeEvent(Arguments args) override;
 };
 
 /// Moves buildings by whole cells. While they are dragged, they are out of the occupancy grid.

@@ -1,5 +1,6 @@
 #include "game/locations/managers/LocationSelectManager.h"
 
+#include "common/system/color/Color.h"
 #include "game/locations/Location.h"
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/managers/ActorManagers.h"
@@ -13,19 +14,23 @@ namespace {
 
 constexpr double DIMMEST = 100, PULSE_SPEED = 2;
 
+using common::system::color::Color;
+using common::system::color::Rgb;
+
 }
 
 LocationBuilding* LocationSelectEvent::building() const {
     return as<LocationBuilding>(data().object());
 }
 
-void LocationSelectEvent::initializeEvent(Arguments args) {
+auto LocationSelectEvent::initializeEvent(Arguments args) -> Event& {
     collection.clear();
     location.reset();
-    if (args.size() < 2) return;
+    if (args.size() < 2) return *this;
     for (const Value& building : args[0].elements())
         collection.emplace_back(building.as<LocationBuilding>());
     location = args[1].as<Location>();
+    return *this;
 }
 
 void LocationSelectEvent::dispose() {
@@ -136,7 +141,8 @@ void SelectAnimation::deinitialize() {
 
 std::uint32_t SelectAnimation::grey() const {
     const auto channel = std::uint32_t(toInt(DIMMEST + (255 - DIMMEST) * std::abs(std::cos(phase_))));
-    return channel << 16 | channel << 8 | channel;
+    const Rgb level{channel, channel, channel};
+    return Color::rgbToHex(level.red, level.green, level.blue);
 }
 
 void SelectAnimation::advanceTime(double time) {

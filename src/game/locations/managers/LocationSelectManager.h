@@ -24,7 +24,7 @@ struct LocationSelectEvent : EventOf<LocationSelectEvent> {
 
 private:
     /// The arguments are the collection, as a list, and the battle.
-    void initializeEvent(Arguments args) override;
+    Event& initializeEvent(Arguments args) override;
 };
 
 class ILocationSelectManager : public virtual Object {

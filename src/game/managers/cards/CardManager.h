@@ -16,8 +16,9 @@ struct CardEvent : EventOf<CardEvent> {
     int value = 0;
 
 private:
-    void initializeEvent(Arguments arguments) override {
+    Event& initializeEvent(Arguments arguments) override {
         if (arguments.size() == 1) value = arguments[0].toInt();
+        return *this;
     }
 };
 

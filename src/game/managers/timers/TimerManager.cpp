@@ -6,9 +6,10 @@
 
 namespace game::managers {
 
-void TimerEvent::initializeEvent(Arguments arguments) {
+auto TimerEvent::initializeEvent(Arguments arguments) -> Event& {
     delta = arguments[0].toNumber();
     time = arguments[1].toNumber();
+    return *this;
 }
 
 void TimerManager::describe(Describe<TimerManager>& type) {

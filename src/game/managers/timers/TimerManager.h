@@ -13,7 +13,7 @@ struct TimerEvent : EventOf<TimerEvent> {
     double delta = 0, time = 0;
 
 private:
-    void initializeEvent(Arguments arguments) override;
+    Event& initializeEvent(Arguments arguments) override;
 };
 
 /// The clock of every countdown, which ticks once a frame. The server sends the seconds that remain: add `time()` to

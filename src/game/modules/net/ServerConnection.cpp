@@ -6,9 +6,10 @@
 
 namespace game::modules {
 
-void NetSocketDataEvent::initializeEvent(Arguments arguments) {
+auto NetSocketDataEvent::initializeEvent(Arguments arguments) -> Event& {
     bytesLoaded = arguments[0].toInt();
     bytesTotal = arguments[1].toInt();
+    return *this;
 }
 
 void ISocketConnection::describe(Describe<ISocketConnection>& type) {

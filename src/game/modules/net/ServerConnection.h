@@ -26,9 +26,10 @@ struct NetErrorEvent : EventOf<Self, NetEvent> {
     std::string text;
 
 private:
-    void initializeEvent(Arguments arguments) override {
+    Event& initializeEvent(Arguments arguments) override {
         errorID = arguments[0].toInt();
         text = arguments[1].text();
+        return *this;
     }
 };
 
@@ -49,7 +50,7 @@ struct NetSocketDataEvent : EventOf<NetSocketDataEvent> {
     int bytesLoaded = 0, bytesTotal = 0;
 
 private:
-    void initializeEvent(Arguments arguments) override;
+    Event& initializeEvent(Arguments arguments) override;
 };
 
 /// The one link to the game server. Its events are dispatched on itself. Nothing retries: a link that is down stays so

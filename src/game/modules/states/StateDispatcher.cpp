@@ -8,15 +8,17 @@ void State::describe(Describe<State>& type) {
     type.base<TypeObject>();
 }
 
-void StateEvent::initializeEvent(Arguments states) {
+auto StateEvent::initializeEvent(Arguments states) -> Event& {
     previous = states[0].as<State>();
     current = states[1].as<State>();
     next = states[2].as<State>();
+    return *this;
 }
 
-void ChangeStateEvent::initializeEvent(Arguments states) {
+auto ChangeStateEvent::initializeEvent(Arguments states) -> Event& {
     previous = states[0].as<State>();
     current = states[1].as<State>();
+    return *this;
 }
 
 void IStateListener::describe(Describe<IStateListener>& type) {

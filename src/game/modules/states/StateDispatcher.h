@@ -24,7 +24,7 @@ struct StateEvent : EventOf<StateEvent> {
     Weak<State> previous, current, next;
 
 private:
-    void initializeEvent(Arguments states) override;
+    Event& initializeEvent(Arguments states) override;
 };
 
 struct ChangeStateEvent : EventOf<ChangeStateEvent> {
@@ -33,7 +33,7 @@ struct ChangeStateEvent : EventOf<ChangeStateEvent> {
     Weak<State> previous, current;
 
 private:
-    void initializeEvent(Arguments states) override;
+    Event& initializeEvent(Arguments states) override;
 };
 
 class IStateListener : public virtual IEventListener {

@@ -1,6 +1,5 @@
 #include "game/view/windows/journal/JournalCard.h"
 
-#include "common/system/Cache.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/CardRecord.h"
 #include "game/records/Codes.h"
@@ -21,9 +20,8 @@ constexpr struct {
     {CardType::LEGENDARY, "legendary", "lvlLegendary"},
 };
 
-/// The waiting tiles, each with the factory that made it.
-class SpareTiles : public Object {
-public:
+/// The waiting tiles of the whole program, each with the factory that made it.
+struct SpareTiles {
     struct Spare {
         /// Only compared: names the game that the tile belongs to.
         const JournalCardFactory* maker;
@@ -31,9 +29,9 @@ public:
     };
 
     static SpareTiles& shared() {
-        static common::system::Cache& storage =
-            common::system::Cache::cache().getStorage("game.view::JournalCardFactory-pool");
-        return storage.obtain<SpareTiles>(Value("tiles"));
+        // Never destroyed: a tile may outlive the window and renderer it was drawn with when the process ends.
+        static SpareTiles& tiles = *new SpareTiles;
+        return tiles;
     }
 
     std::vector<Spare> idle;

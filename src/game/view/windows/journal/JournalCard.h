@@ -48,8 +48,8 @@ private:
 };
 
 /// The spare tiles of the battle rows, shared by every side of every row; the one returned last is handed out first.
-/// They wait in the process-wide cache. A tile belongs to the game that made it, so a game takes back only its own, and
-/// its own go when it ends. One lives in each game's views.
+/// A tile belongs to the game that made it, so a game takes back only its own, and its own go when it ends. One lives
+/// in each game's views.
 class JournalCardFactory : public Object {
 public:
     static void describe(Describe<JournalCardFactory>& type);
