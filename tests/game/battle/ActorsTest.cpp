@@ -540,6 +540,39 @@ TEST_F(BattleActors, WalkersShareOneLoopOfSteps) {
     EXPECT_EQ(loops(), music);
 }
 
+TEST_F(BattleActors, StepsFadeWhenAWalkerStandsOrIsSentToItsEndAndARusherWalksOnToThem) {
+    begin();
+    const long music = loops();
+    int id = 10;
+    for (const bool rushes : {false, true}) {
+        SCOPED_TRACE(rushes ? "rushing" : "walking");
+        MoveComponent& move = unit(++id, card::GIANT_CRAB, ENEMY, {900, 900}).move();
+        if (rushes) act(formatString("{'actionType':'actorRush', 'objectId':{0}}", id));
+        for (int step = 0; step < 3; ++step)
+            move.enqueue({9, 9 + 0.1 * step}, step, 0);
+        move.start();
+        pass(0.1);
+        EXPECT_EQ(loops(), music + 1);
+        pass(1.5);
+        EXPECT_EQ(move.path().size(), 1u);
+        EXPECT_EQ(loops(), music + (rushes ? 1 : 0)) << "it stands";
+        move.goToEnd();
+        pass(1.5);
+        EXPECT_EQ(loops(), music);
+    }
+
+    LocationUnit& sent = unit(++id, card::GIANT_CRAB, ENEMY, {900, 900});
+    for (int step = 0; step < 100; ++step)
+        sent.move().enqueue({9, 9 + 0.1 * step}, step, 0);
+    sent.move().start();
+    pass(0.3);
+    ASSERT_EQ(loops(), music + 1);
+    sent.move().goToEnd();
+    EXPECT_THAT(sent.positionFloat(), isNear({9, 18.9}));
+    pass(1.5);
+    EXPECT_EQ(loops(), music);
+}
+
 TEST_F(BattleActors, ACardWithoutARowOfSoundsWalksInSilence) {
     begin();
     int id = 10;
