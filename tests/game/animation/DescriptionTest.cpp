@@ -1,4 +1,5 @@
 #include "common/system/errors/Errors.h"
+#include "extensions/particles/SParticleSystem.h"
 #include "game/locations/animations/AnimationXMLParser.h"
 #include "game/locations/animations/LayerFactory.h"
 #include "game/locations/animations/StateImageClip.h"
@@ -8,6 +9,7 @@
 #include "game/modules/layouts/IUIBuilderFactory.h"
 #include "stage/display/FrameClip.h"
 #include "stage/particles/ImageParticles.h"
+#include "stage/particles/ParticleProject.h"
 #include "support/StageTest.h"
 
 namespace {
@@ -202,6 +204,53 @@ TEST_F(Descriptions, OnlyAOneShotStateCompletesOncePerRun) {
     blow->setState("unknown");
     blow->advanceTime(0.4);
     EXPECT_THAT(events.take(), ElementsAre("objects:complete"));
+}
+
+TEST_F(Descriptions, APauseHoldsEverythingWhereItIsAndAStopStartsItOver) {
+    const auto layer = build(std::string("<frames fps='10'><frames>a</frames></frames>") + FIGURE +
+                             "<particle name='dust'>b0</particle><sparticle name='dust'>b</sparticle>");
+    layer->setState("w0");
+    const FrameClip &frames = *layer->clips().at(0), &body = *layer->states().at(0)->current();
+    const stage::ImageParticles* dust = nullptr;
+    const ::extensions::particles::SParticleSystem* engine = nullptr;
+    for (const auto& element : layer->getElements()) {
+        if (!dust) dust = dynamic_cast<const stage::ImageParticles*>(element.get());
+        if (!engine) engine = dynamic_cast<const ::extensions::particles::SParticleSystem*>(element.get());
+    }
+    ASSERT_TRUE(dust && engine);
+    const auto simulated = [&] { return engine->getProject()->findEmitter("dust")->particles().size(); };
+    const auto frameOf = [&] { return std::pair(frames.currentFrame(), body.currentFrame()); };
+
+    layer->advanceTime(0.55);
+    const std::size_t live = dust->particles().size(), running = simulated();
+    ASSERT_TRUE(live > 0 && running > 0);
+
+    layer->pause();
+    layer->advanceTime(0.3);
+    EXPECT_EQ(frameOf(), std::pair(5, 5));
+    EXPECT_FALSE(dust->isEmitting());
+    EXPECT_EQ(dust->particles().size(), live) << "those alive live on";
+    EXPECT_EQ(simulated(), running) << "the engine is frozen";
+
+    layer->play();
+    layer->advanceTime(0.2);
+    EXPECT_EQ(frameOf(), std::pair(7, 7));
+    EXPECT_TRUE(dust->isEmitting());
+    EXPECT_GT(simulated(), running);
+
+    layer->stop();
+    EXPECT_EQ(frameOf(), std::pair(0, 0));
+    EXPECT_FALSE(dust->isEmitting());
+    EXPECT_TRUE(dust->particles().empty());
+    EXPECT_EQ(simulated(), 0u);
+    layer->advanceTime(0.3);
+    EXPECT_EQ(frameOf(), std::pair(0, 0));
+    EXPECT_EQ(simulated(), 0u) << "stopped, the engine stays frozen";
+
+    layer->play();
+    layer->advanceTime(0.15);
+    EXPECT_EQ(frameOf(), std::pair(1, 1));
+    EXPECT_GT(simulated(), 0u);
 }
 
 TEST_F(Descriptions, HeightLiftsThePictureAndNotThePlaceInTheSort) {

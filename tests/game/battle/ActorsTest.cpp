@@ -354,6 +354,26 @@ TEST_F(BattleActors, FaultyActionsAreSkipped) {
     EXPECT_EQ(get<LocationActorManager>().actors().size(), 6u);
     EXPECT_EQ(played("sound_destroy"), 2) << "the cannon under the unit's id, and the one off the board";
     EXPECT_EQ(played("sound_die_small"), 0);
+
+    const LocationCard& spell = spawn(40, card::FREEZE, ENEMY, {900, 1600});
+    act(spawnOf(40, card::FREEZE, ENEMY, {900, 1700}));
+    auto& spells = get<LocationSpellManager>();
+    EXPECT_EQ(spells.collection().size(), 1u) << "a second spell under one id";
+    EXPECT_EQ(actor(40), &spell);
+    EXPECT_TRUE(logged("spell 40 is already there"));
+    auto& units = get<LocationUnitManager>();
+    const std::size_t unitsHeld = units.collection().size();
+    units.remove(99);
+    spells.remove(98);
+    EXPECT_TRUE(logged("unit 99 is not there") && logged("spell 98 is not there"));
+    EXPECT_EQ(units.collection().size(), unitsHeld);
+    EXPECT_EQ(spells.collection().size(), 1u);
+
+    // A card of no known kind makes nothing, and its id then finds nothing.
+    player->get<game::CardRecordMap>().getById(card::GIANT_CRAB)->actorType = 3;
+    act(spawnOf(40, card::GIANT_CRAB, ENEMY, {900, 1800}));
+    EXPECT_FALSE(actor(40));
+    EXPECT_EQ(spells.getById(40), &spell);
 }
 
 TEST_F(BattleActors, HealthElixirAndHandsTakeTheServersWordAsItStands) {
@@ -516,6 +536,39 @@ TEST_F(BattleActors, WalkersShareOneLoopOfSteps) {
     pass(1.5);
     EXPECT_EQ(loops(), music + 1);
     setHp(11, 0);
+    pass(1.5);
+    EXPECT_EQ(loops(), music);
+}
+
+TEST_F(BattleActors, StepsFadeWhenAWalkerStandsOrIsSentToItsEndAndARusherWalksOnToThem) {
+    begin();
+    const long music = loops();
+    int id = 10;
+    for (const bool rushes : {false, true}) {
+        SCOPED_TRACE(rushes ? "rushing" : "walking");
+        MoveComponent& move = unit(++id, card::GIANT_CRAB, ENEMY, {900, 900}).move();
+        if (rushes) act(formatString("{'actionType':'actorRush', 'objectId':{0}}", id));
+        for (int step = 0; step < 3; ++step)
+            move.enqueue({9, 9 + 0.1 * step}, step, 0);
+        move.start();
+        pass(0.1);
+        EXPECT_EQ(loops(), music + 1);
+        pass(1.5);
+        EXPECT_EQ(move.path().size(), 1u);
+        EXPECT_EQ(loops(), music + (rushes ? 1 : 0)) << "it stands";
+        move.goToEnd();
+        pass(1.5);
+        EXPECT_EQ(loops(), music);
+    }
+
+    LocationUnit& sent = unit(++id, card::GIANT_CRAB, ENEMY, {900, 900});
+    for (int step = 0; step < 100; ++step)
+        sent.move().enqueue({9, 9 + 0.1 * step}, step, 0);
+    sent.move().start();
+    pass(0.3);
+    ASSERT_EQ(loops(), music + 1);
+    sent.move().goToEnd();
+    EXPECT_THAT(sent.positionFloat(), isNear({9, 18.9}));
     pass(1.5);
     EXPECT_EQ(loops(), music);
 }

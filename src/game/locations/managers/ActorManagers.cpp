@@ -44,9 +44,11 @@ Actor* ActorRegistry<Actor>::add(const FightActor& actor, LocationObjectFactory&
         throw;
     }
     made->setHealth(actor.hp, actor.maxHp);
+    if (held_ == Held::BeforePlacing) byId_[actor.objectId] = made.get();
     made->setPositionFloat(*position);
+    if (held_ == Held::AfterPlacing) byId_[actor.objectId] = made.get();
     collection_.push_back(made);
-    return byId_[actor.objectId] = made.get();
+    return made.get();
 }
 
 template <class Actor>
@@ -222,8 +224,13 @@ LocationCard* LocationActorManager::add(const FightActor& actor) {
     if (card->actorType == ActorType::UNIT) made = unitManager_->add(actor);
     if (card->actorType == ActorType::BUILDING) made = buildingManager_->add(actor);
     if (card->actorType == ActorType::SPELL) made = spellManager_->add(actor);
-    // A refused duplicate leaves the id with the object that holds it, which can still be ended through it.
-    if (made) kinds_[actor.objectId] = card->actorType;
+    // A refused duplicate leaves the id with the object that holds it, which can still be ended through it. A kind
+    // that makes nothing leaves nothing under the id.
+    if (made)
+        kinds_[actor.objectId] = card->actorType;
+    else if (card->actorType != ActorType::UNIT && card->actorType != ActorType::BUILDING &&
+             card->actorType != ActorType::SPELL)
+        kinds_.erase(actor.objectId);
     return made;
 }
 

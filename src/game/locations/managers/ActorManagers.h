@@ -11,6 +11,11 @@ namespace game::locations {
 template <class Actor>
 class ActorRegistry {
 public:
+    /// Whether a new actor is found by its id already while it is being placed, or only once it stands.
+    enum class Held { BeforePlacing, AfterPlacing };
+
+    explicit ActorRegistry(Held held) : held_(held) {}
+
     const std::vector<Ref<Actor>>& collection() const { return collection_; }
 
     Actor* find(int id) const {
@@ -28,6 +33,7 @@ public:
     void emptyCollection() { collection_.clear(); }
 
 private:
+    Held held_;
     std::vector<Ref<Actor>> collection_;
     std::unordered_map<int, Actor*> byId_;
 };
@@ -67,7 +73,7 @@ private:
     Weak<LocationEffectManager> effectManager_;
     Weak<SoundManager> soundManager_;
     Weak<CardSoundCSVMap> cardSoundCSVMap_;
-    ActorRegistry<LocationUnit> units_;
+    ActorRegistry<LocationUnit> units_{ActorRegistry<LocationUnit>::Held::BeforePlacing};
 };
 
 /// Announces `BuildingEvent`s.
@@ -105,7 +111,7 @@ private:
     Weak<LocationEffectManager> effectManager_;
     Weak<SoundManager> soundManager_;
     Weak<CardSoundCSVMap> cardSoundCSVMap_;
-    ActorRegistry<LocationBuilding> buildings_;
+    ActorRegistry<LocationBuilding> buildings_{ActorRegistry<LocationBuilding>::Held::AfterPlacing};
 };
 
 /// Removes each spell when its time is up.
@@ -126,7 +132,7 @@ private:
 
     Weak<LocationObjectFactory> factory_;
     Weak<ILocationConverter> converter_;
-    ActorRegistry<LocationSpell> spells_;
+    ActorRegistry<LocationSpell> spells_{ActorRegistry<LocationSpell>::Held::BeforePlacing};
     std::vector<int> expired_;
 };
 

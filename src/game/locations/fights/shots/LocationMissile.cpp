@@ -93,8 +93,14 @@ void LocationSpellMissileManager::missile(const SpellSpawn& data) {
 
     // Spells fly at whole cells a second, unless that would leave one hanging in the air.
     const double speed = converter.fromServer(data.speed);
-    missiles_.keep(factory_->instantiate<LocationMissile>())
-        .setContent(data.cardId, *caster, *target, speed < 1 ? speed : std::trunc(speed));
+    const Ref<LocationMissile> missile = factory_->instantiate<LocationMissile>();
+    try {
+        missile->setContent(data.cardId, *caster, *target, speed < 1 ? speed : std::trunc(speed));
+    } catch (...) {
+        missile->dispose();
+        throw;
+    }
+    missiles_.keep(missile);
 }
 
 }

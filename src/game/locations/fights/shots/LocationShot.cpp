@@ -81,8 +81,14 @@ void FightShotManager::shot(const Missile& data) {
     const LocationCard* shooter = actorManager_->getById(data.fromObjectId);
     const LocationCard* target = coords ? nullptr : actorManager_->getById(data.toObjectId);
     if (!shooter || (!coords && !target)) return;
-    shots_.keep(factory_->instantiate<LocationShot>())
-        .setContent(*shooter, target, coords, converter.fromServer(data.speed));
+    const Ref<LocationShot> shot = factory_->instantiate<LocationShot>();
+    try {
+        shot->setContent(*shooter, target, coords, converter.fromServer(data.speed));
+    } catch (...) {
+        shot->dispose();
+        throw;
+    }
+    shots_.keep(shot);
 }
 
 void FightShotManager::advanceTime(double time) {
