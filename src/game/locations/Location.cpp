@@ -70,6 +70,9 @@ void Location::load(FightInfo& info, IBaseBattleScreenMediator& screen) {
     injector.inject(*converter_);
     view_->initialize();
     view_->loadBackground(info.arenaLevel);
+    // The asset store decodes a picture when it is first drawn. Without this, the frame in which a fight's first
+    // figures appear waits for their sheets to be decoded, at every battle: measured, over 200 ms against some
+    // 50 ms for the frames around it.
     view_->prefetchArt();
 
     const Ref<LocationBounds> bounds = make<LocationBounds>();

@@ -10,6 +10,9 @@
 #include "game/net/payloads/ClanPayloads.h"
 #include "game/view/screens/battle/NotificationMediator.h"
 #include "stage/display/Container.h"
+#include "support/TestLog.h"
+
+#include <stdexcept>
 
 namespace tests {
 namespace {
@@ -242,6 +245,30 @@ TEST_F(BattleLifecycle, GoesBackToTheSharedPoolAsTheLastStepOfItsEnd) {
                                                                   {this, [&] { order.push_back("screen"); }});
     load({.type = FightType::REPLAY});
     EXPECT_THAT(order, ElementsAre("removed", "screen", "complete"));
+}
+
+/// A listener that fails must not leave a battle half ended: one that disposed could never be ended again.
+TEST_F(BattleLifecycle, EndsWholeWhenListenersToItsEndThrow) {
+    begin();
+    Ref<Location> holder = &location();
+    LocationFactory& pool = LocationFactory::shared();
+    const std::size_t idle = pool.size();
+    const auto fail = [] { throw std::runtime_error("a listener to the end failed"); };
+    model().addEventListener("removed", {this, fail});
+    holder->addEventListener(LocationEvent::DISPOSE, {this, fail});
+    const ExpectedError error("a listener to the end failed");
+
+    model().dispose();
+    EXPECT_EQ(error.count(), 2) << "the battle's own word and the model's";
+    EXPECT_FALSE(model().loaded());
+    EXPECT_EQ(holder->id(), 0);
+    EXPECT_FALSE(holder->initialized());
+    EXPECT_FALSE(holder->hasEventListener(LocationEvent::DISPOSE));
+    EXPECT_EQ(pool.size(), idle + 1);
+
+    begin();
+    EXPECT_EQ(&location(), holder.get());
+    EXPECT_EQ(get<LocationActorManager>().actors().size(), 6u);
 }
 
 /// The pool is the process's; another client in the process must not find this one's battles there.
