@@ -19,7 +19,7 @@ void TabButton::describe(Describe<TabButton>& type) {
 
 TabButton::TabButton(std::string_view id, Elements sprite)
     : id_(id), ui_(std::move(sprite)), xSelection_(ui_.root().x() + ui_.root().width() / 2) {
-    ui_.button({}, {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }}, {.glow = false});
+    ui_.button({}, {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
 }
 
 }

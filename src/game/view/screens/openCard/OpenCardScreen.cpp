@@ -110,7 +110,7 @@ void OpenCardMediator::mediate(Object& target) {
     showBackdrop(*view_, kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
     view_->setContent(&scene.root());
     scene.bind("hint", Texts::NEXT);
-    scene.button({}, {this, &OpenCardMediator::onTap}, {.glow = false});
+    scene.button({}, {this, &OpenCardMediator::onTap});
     rows_ = {scene.box("container"),
              [this] { return make<OpenCardProperty>(kit_->build(LayoutEmbeds::OPEN_CARD_PROPERTY)); }};
 

@@ -18,9 +18,7 @@ namespace game::view {
 using stage::display::TextureBox;
 
 void FightEndWindowView::onSetContent() {
-    // Only its press shows: it does not glow under a mouse.
-    closeController_ =
-        ui().button("closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }}, {.glow = false});
+    closeController_ = ui().button("closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }});
     const auto starsOf = [this](const std::string& container, const std::string& name) {
         std::vector<Weak<DisplayObject>> stars;
         for (const char* place : {"Left", "Right", "Center"})

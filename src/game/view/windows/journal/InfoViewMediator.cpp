@@ -25,8 +25,8 @@ void PostPlaceholderMediator::initialize() {
     ui_.bind("title", Texts::CLAN_ADD_MAIL);
     ui_.bind("acceptButton/title", Texts::ACCEPT);
     ui_.bind("rejectButton/title", Texts::REJECT);
-    ui_.button("acceptButton", {this, [this] { dispatchEventWith(ACCEPT_CLAN, false, invitation_); }}, {.glow = false});
-    ui_.button("rejectButton", {this, [this] { dispatchEventWith(REJECT_CLAN, false, invitation_); }}, {.glow = false});
+    ui_.button("acceptButton", {this, [this] { dispatchEventWith(ACCEPT_CLAN, false, invitation_); }});
+    ui_.button("rejectButton", {this, [this] { dispatchEventWith(REJECT_CLAN, false, invitation_); }});
 }
 
 void PostPlaceholderMediator::update(const Ref<ClanInvitation>& invitation, double arrivedAt) {
