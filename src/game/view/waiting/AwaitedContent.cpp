@@ -23,6 +23,8 @@ void AwaitedContent::await() {
 
 void AwaitedContent::reveal() {
     waiting_->hideWait(*window_);
+    // A fade cut short by the next answer gives way to that answer's fade, from where the content stands.
+    juggler_->removeTweens(*part_);
     juggler_->tween(*part_, FADE_SECONDS).fadeTo(1);
     part_->setTouchable(true);
 }
