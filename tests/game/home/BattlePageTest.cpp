@@ -198,6 +198,13 @@ TEST_F(BattlePage, ALongSearchOffersTraining) {
     player.play(0.9);
     EXPECT_EQ(player.text("enemySearch/time"), "00s");
     EXPECT_EQ(offer.alpha(), 0);
+
+    // From a minute on, minutes and seconds each carry their letter, with a blank between.
+    while (player.text("enemySearch/time") != "59s")
+        player.step(250);
+    while (player.text("enemySearch/time") == "59s")
+        player.step(100);
+    EXPECT_EQ(player.text("enemySearch/time"), "01m 00s");
 }
 
 TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
