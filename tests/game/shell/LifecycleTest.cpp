@@ -424,6 +424,8 @@ TEST_F(Lifecycle, AClickInsideABoundButtonTogglesFullScreen) {
     }
 
     auto& application = player.get<GameApplication>();
+    player.window().resize({600, 900});
+    EXPECT_EQ(toText(application.screenWidth()) + "x" + toText(application.screenHeight()), "600x900");
     application.setFullScreen(true);
     EXPECT_FALSE(application.fullScreen()) << "the flag waits for the window's word";
     application.setFullScreen(true);
@@ -439,6 +441,25 @@ TEST_F(Lifecycle, AClickInsideABoundButtonTogglesFullScreen) {
     player.tap(10, 10);
     player.play(0.1);
     EXPECT_FALSE(manager.fullScreen()) << "the lock lasts one frame";
+}
+
+TEST(DisplayState, OnlyTheFullScreenThatTakesTheKeyboardIsSetAndOnlyOnAStage) {
+    EXPECT_ERROR(DisplayStateController(nullptr), ArgumentError,
+                 "game::DisplayStateController, argument can not be null");
+    tests::TestHost host;
+    const Engine engine(host);
+    DisplayStateController display(&engine.nativeStage());
+    const auto state = [&] {
+        host.play(0.1);
+        return std::string(display.isNormanl() ? "normal" : "") + (display.isFullScreen() ? "full" : "") +
+               (display.isFullScreenInteractive() ? "interactive" : "");
+    };
+    display.fullScreen();
+    EXPECT_EQ(state(), "normal") << "the window has no plain full screen";
+    display.fullScreenInteractive();
+    EXPECT_EQ(state(), "interactive");
+    display.normal();
+    EXPECT_EQ(state(), "normal");
 }
 
 TEST_F(Lifecycle, APhonesStageHearsOfEachResizeOnceMoreAtTheNextFrame) {
