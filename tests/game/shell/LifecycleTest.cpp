@@ -579,6 +579,19 @@ TEST_F(Sound, EachRequestForAScreenPlaysThatScreensCue) {
         player->get<IDispatcher>().dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, screen);
     EXPECT_EQ(plays().substr(before.size()), "sound_battle_start sound_battle_start sound_battle_start ");
     EXPECT_EQ(volumesAfter(0.1), "1.0 1.0 1.0 ") << "the other screens leave what plays";
+
+    // The main screen and every user info ask for the main music, which plays on.
+    const auto loops = [] {
+        return std::count_if(tests::logLines().begin(), tests::logLines().end(), [](const std::string& line) {
+            return line.ends_with("SoundChannel][playLoop] music_main");
+        });
+    };
+    const auto asked = loops();
+    player->get<IDispatcher>().dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, "main");
+    send(R"({"userInfo":{"id":7,"name":"Finn"}})");
+    send(R"({"userInfo":{"id":7,"name":"Finn"}})");
+    EXPECT_EQ(loops() - asked, 3);
+    EXPECT_EQ(volumesAfter(1.1), "1.0 1.0 1.0 1.0 ") << "started once";
 }
 
 TEST_F(Sound, AQueuedSoundFollowsAnEndButNotAStop) {
