@@ -206,7 +206,8 @@ void LocationDeckTouchManager::drop() {
     }
 
     listenHand();
-    const Point coords = location().converter().send(locationCard_->positionFloat());
+    const ILocationConverter& converter = location().converter();
+    const Point coords = converter.toServerPoint(converter.convertMirrorPosition(locationCard_->positionFloat()));
     endDrag();
     if (!deckManager_->spawn(cardId)) return removeGhost();
     deckManager_->useCard(coords, cardId, fightManager_->step());
