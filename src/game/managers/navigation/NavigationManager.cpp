@@ -32,7 +32,6 @@ void NavigationManager::onKeyDown(stage::KeyboardEvent& event) {
     if (event.keyCode() != host::key::BACK) return;
     event.preventDefault();
     event.stopImmediatePropagation();
-    if (interceptor_) return Listener<>(interceptor_)();
     if (viewContext_->initialized()) navigate();
 }
 
