@@ -27,6 +27,10 @@ protected:
 };
 
 TEST_F(BattleLifecycle, SeatsTheUserAtTheBottom) {
+    // The pulse of the start-up is over first, so that this one starts from the high rate.
+    for (int tick = 0; tick < 6; ++tick)
+        frame(0.101);
+    ASSERT_EQ(player->frameRate(), 60);
     load({.side = 1});
     EXPECT_EQ(screen(), "battle");
     EXPECT_EQ(played("music_battle"), 1);
