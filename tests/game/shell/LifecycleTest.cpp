@@ -33,9 +33,24 @@ namespace {
 
 using Lifecycle = tests::Journey;
 
+/// Either stage of the start-up's picture, on the native stage: the background, the bar and the percentage.
+LoadingPicture* loadingOn(Engine& engine) {
+    for (const auto& child : engine.nativeStage().children())
+        if (auto* picture = as<LoadingPicture>(child.get())) return picture;
+    return nullptr;
+}
+
+const DisplayObject& barOf(const LoadingPicture& picture) {
+    return picture.getChildAt(1);
+}
+
+const TextLabel& percentageOf(const LoadingPicture& picture) {
+    return cast<TextLabel>(picture.getChildAt(2));
+}
+
 std::string loadingText(tests::Player& player) {
-    auto* view = as<Container>(player.engine().nativeStage().getChildByName("loading"));
-    return view ? cast<TextLabel>(*view->getChildByName("text")).text() : "gone";
+    const LoadingPicture* view = loadingOn(player.engine());
+    return view ? percentageOf(*view).text() : "gone";
 }
 
 TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
@@ -58,12 +73,12 @@ TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
 TEST(FirstStage, ShowsAQuarterOfThePackagesLoadAndHandsOverOnceItIsWhole) {
     tests::TestHost host({.contentFolder = GULLHAVEN_DATA_DIR, .parameters = {{"harbour", "reef"}}});
     game::Client client(host, Settings::forLocalServer(1));
-    const auto loading = [&] { return as<Container>(client.engine().nativeStage().getChildByName("loading")); };
-    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "0.000%");
+    const auto loading = [&] { return loadingOn(client.engine()); };
+    EXPECT_EQ(percentageOf(*loading()).text(), "0.000%");
     client.setPackageProgress(0.5);
     host.play(0.1);
-    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "12.500%");
-    EXPECT_DOUBLE_EQ(loading()->getChildByName("bar")->width(), 421 * 0.125);
+    EXPECT_EQ(percentageOf(*loading()).text(), "12.500%");
+    EXPECT_DOUBLE_EQ(barOf(*loading()).width(), 421 * 0.125);
     EXPECT_FALSE(client.context()) << "the main program waits for the whole package";
     EXPECT_FALSE(Application::instance() || Application::nativeStage() || Application::isActive());
     EXPECT_TRUE(Application::launchParameters().empty());
@@ -71,7 +86,7 @@ TEST(FirstStage, ShowsAQuarterOfThePackagesLoadAndHandsOverOnceItIsWhole) {
     client.setPackageProgress(1);
     host.step();
     EXPECT_TRUE(client.context());
-    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "25.000%") << "the loading view goes on";
+    EXPECT_EQ(percentageOf(*loading()).text(), "25.000%") << "the loading view goes on";
     const Application& main = *Application::instance();
     EXPECT_TRUE(main.loaded());
     EXPECT_EQ(Application::nativeStage(), &client.engine().nativeStage());
@@ -165,17 +180,21 @@ TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
     ASSERT_EQ(loadingText(player), "gone");
     auto& preloader = player.get<PreloaderManager>();
     preloader.show();
-    auto& view = cast<PreloaderView>(*player.engine().nativeStage().getChildByName("loading"));
+    auto& view = cast<PreloaderView>(*loadingOn(player.engine()));
     EXPECT_EQ(view.alpha(), 0);
     player.play(0.05);
     EXPECT_NEAR(view.alpha(), 0.5, 0.2);
+    view.open();
     player.play(0.1);
-    EXPECT_EQ(view.alpha(), 1);
+    EXPECT_EQ(view.alpha(), 1) << "a second open changes nothing";
 
     view.setProgress(0.5);
+    view.setMessage("ignored");
     EXPECT_EQ(loadingText(player), "50.000%");
-    EXPECT_DOUBLE_EQ(view.getChildByName("bar")->width(), 210.5);
-    EXPECT_EQ(view.getChildByName("text")->x(), 167);
+    EXPECT_DOUBLE_EQ(barOf(view).width(), 210.5);
+    EXPECT_EQ(percentageOf(view).x(), 167);
+    // Like any native object over the game, it lets a touch through.
+    EXPECT_EQ(player.engine().hitTest({10, 10}), player.engine().stage().hitTest({10, 10}));
     // The picture covers the stage, and the stage's edge cuts off what overflows.
     player.window().resize({2000, 600});
     player.play(0.05);

@@ -22,6 +22,8 @@ class StartDebugWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<StartDebugWindowMediator>& type);
 
+    StartDebugWindowMediator() { setCloseByBackground(false); }
+
 private:
     void onMediate() override;
 
