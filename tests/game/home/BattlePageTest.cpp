@@ -202,20 +202,56 @@ TEST_F(BattlePage, ALongSearchOffersTraining) {
 
 TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
     giveChests({TIN, TIN, BRASS, CORAL});
+    auto& language = player.get<LocalizationManager>();
+    struct Question {
+        const char* opener;
+        const WindowId* id;
+        const char* description;
+    };
+    // The cross and a tap beside the panel close either window and send nothing.
+    for (const auto& [opener, id, description] :
+         {Question{"startBattleUserButton", &WindowId::ASK_BATTLE, Texts::WARNING_CHESTS_ARE_NOT_AVAILABLE_IN_BATTLE},
+          Question{"testBattleButton", &WindowId::ASK_TRAIN, Texts::TRAINING_HELP}}) {
+        const std::string name = id->toString();
+        for (const bool byCross : {true, false}) {
+            player.tap(opener);
+            player.waitForWindow(*id);
+            EXPECT_EQ(player.text(name), language.localize(Texts::ATTENTION) + " | " + language.localize(description) +
+                                             " | " + language.localize(Texts::YES));
+            heard(Sounds::SOUND_CLOSE_POPUP);
+            if (byCross)
+                player.tap(name + "/closeButton");
+            else
+                player.tap(10, 10);
+            player.play(0.5);
+            EXPECT_FALSE(player.isOpen(*id)) << name << byCross;
+            EXPECT_TRUE(heard(Sounds::SOUND_CLOSE_POPUP)) << name << byCross;
+        }
+    }
+    EXPECT_THAT(requests("startSearchFight"), IsEmpty());
+    EXPECT_THAT(requests("startTrainingFight"), IsEmpty());
+
     player.tap("startBattleUserButton");
     player.waitForWindow(WindowId::ASK_BATTLE);
     look(player, "ask-battle");
-    auto& language = player.get<LocalizationManager>();
     const std::string yes = player.text("askBattle/button");
     language.setLanguage("ru");
     EXPECT_EQ(player.text("askBattle/button"), yes) << "its texts are written at each opening";
     player.tap("askBattle/closeButton");
-    EXPECT_EQ(lastRequest("startSearchFight"), "none");
     player.tap("startBattleUserButton");
     player.waitForWindow(WindowId::ASK_BATTLE);
+    EXPECT_EQ(player.text("askBattle/description"),
+              language.localize(Texts::WARNING_CHESTS_ARE_NOT_AVAILABLE_IN_BATTLE));
     EXPECT_EQ(player.text("askBattle/button"), language.localize(Texts::YES));
     EXPECT_NE(player.text("askBattle/button"), yes);
+    player.play(1.2);
+    player.screenshot("home-ask-battle-opened-ru");
     player.tap("askBattle/closeButton");
+    player.tap("testBattleButton");
+    player.waitForWindow(WindowId::ASK_TRAIN);
+    player.play(1.2);
+    player.screenshot("home-ask-training-opened-ru");
+    player.tap("askTrain/closeButton");
     language.setLanguage("en");
 
     player.tap("startBattleUserButton");
@@ -228,9 +264,13 @@ TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
     player.tap("testBattleButton");
     player.waitForWindow(WindowId::ASK_TRAIN);
     look(player, "ask-training");
+    std::vector<std::string> shown;
+    player.get<ScreenManager>().addEventListener(
+        ScreenEvent::CHANGE, {this, [&](ScreenEvent& event) { shown.emplace_back(event.screenId()); }});
     player.tap("askTrain/button");
     player.waitForScreen(ScreenId::BATTLE);
     EXPECT_EQ(requests("startTrainingFight").size(), 1u);
+    EXPECT_THAT(shown, ElementsAre(ScreenId::BATTLE)) << "the main screen stays until the fight arrives";
 }
 
 TEST_F(BattlePage, InTrainingItsProgressTakesThePlaceOfTheChests) {
