@@ -3,11 +3,13 @@
 #include "game/managers/items/ItemManager.h"
 #include "game/records/ProgressRecords.h"
 #include "game/view/ViewContext.h"
+#include "game/view/screens/main/MainScreenMediator.h"
 #include "game/view/screens/main/tab/UITabBarView.h"
 #include "game/view/screens/main/ui/battle/BattleMediator.h"
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/header/HeaderMediator.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
+#include "stage/display/Stage.h"
 #include "stage/display/TextureBoxes.h"
 
 namespace tests {
@@ -97,6 +99,37 @@ TEST_F(MainFrame, APageFindsItsElementsAndWearsItsBackdrop) {
     EXPECT_FALSE(deck.view().vAlign);
     auto& battle = *player.get<ViewContext>().load<BattleMediator>();
     EXPECT_TRUE(as<TileImage>(battle.view().background()));
+
+    auto& screen = *player.get<ViewContext>().load<MainScreenMediator>();
+    EXPECT_EQ(screen.getMediator(MainScreenId::DECK), &deck);
+    EXPECT_EQ(screen.getMediator("garden"), nullptr);
+    // A page that comes later is the next one.
+    const auto later = make<ScrollView>("later");
+    screen.addTab("later", tv, *later);
+    EXPECT_EQ(later->indexPage(), 5);
+    EXPECT_EQ(screen.getMediator("later"), &tv);
+    EXPECT_EQ(&frame().navigateTo("later"), later.get());
+}
+
+TEST_F(MainFrame, AFreshFrameHasNoPageUntilThePagerFirstReports) {
+    const auto fresh = make<MainScreenView>();
+    std::vector<Ref<ScrollView>> pages;
+    for (const char* id : {"shop", "deck", "battle", "clan", "tv"})
+        fresh->add(*pages.emplace_back(make<ScrollView>(id)));
+    int changes = 0;
+    fresh->addEventListener(stage::Event::CHANGE, {this, [&] { ++changes; }});
+    EXPECT_EQ(fresh->currentView(), nullptr);
+    EXPECT_FALSE(std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->isActive(); }));
+
+    fresh->setHeader(make<SpriteBox>());
+    player.engine().stage().insert(fresh);
+    fresh->setWidth(768);
+    fresh->setHeight(1024);
+    player.play(0.1);
+    EXPECT_EQ(fresh->currentView(), pages[2].get());
+    EXPECT_TRUE(pages[2]->isActive());
+    EXPECT_EQ(changes, 1);
+    fresh->cutFromParent();
 }
 
 TEST_F(MainFrame, TheTabBarKeepsOneWaitingSelectionAndItsRowWhole) {
@@ -127,11 +160,13 @@ TEST_F(MainFrame, TheTabBarKeepsOneWaitingSelectionAndItsRowWhole) {
 }
 
 TEST_F(MainFrame, ALockedPagerStaysAndASwipePressesNoButton) {
-    frame().scrollLock();
+    auto& screen = *player.get<ViewContext>().load<MainScreenMediator>();
+    screen.lock();
+    screen.lock();
     swipe(500, 100);
     EXPECT_EQ(pageAtRest(), "battle");
 
-    frame().scrollUnlock();
+    screen.unlock();
     const stage::Point start = Player::centreOf(player.element("startBattleUserButton"));
     swipe(start.x, start.x - 250, start.y);
     EXPECT_EQ(pageAtRest(), "clan");
