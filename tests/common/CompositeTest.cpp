@@ -366,6 +366,16 @@ TEST_F(Composite, TheCollectionAnswersForItsChildrenAndAnEntityMovesByItsParent)
     EXPECT_EQ(namesOf(root->getComponentsInChildren(nullptr, true, true)), "adecB");
 }
 
+TEST_F(Composite, AnIterationReadsTheChildrenAsTheyWereWhenItBegan) {
+    const auto& list = cast<ComponentCollection>(*root->components());
+    EXPECT_THAT(list.nextNames(), ElementsAre("0", "1"));
+    root->components()->swapIndex(0, 1);
+    root->addComponent(a);
+    EXPECT_EQ(list.getProperty("0").as<Component>(), a);
+    EXPECT_EQ(list.getProperty("1").as<Component>(), b);
+    EXPECT_TRUE(list.getProperty("2").isNone() && list.getProperty("x").isNone());
+}
+
 TEST_F(Composite, AnEntitysDisposalIsHeardByItselfForEachChildAndByItsParentOnce) {
     std::string heard;
     for (Component* ear : std::initializer_list<Component*>{root.get(), b.get()})
