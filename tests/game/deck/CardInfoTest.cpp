@@ -112,7 +112,7 @@ TEST_F(CardInfo, AnUpgradeIsPaidAndThenCelebrated) {
     look(player, "upgraded");
     EXPECT_THAT(player.text("openCard/container"), HasSubstr(formatString("Hit points | {0} | +{1}", hp, gain)));
 
-    player.tap("openCard/card");
+    player.tap("openCard/icon");
     player.waitForScreen(ScreenId::MAIN);
     EXPECT_THAT(player.text("deck/head/layout"), HasSubstr("Level: " + std::to_string(level + 1)));
 }

@@ -29,7 +29,7 @@ protected:
         const ScreenManager& screens = player.get<ScreenManager>();
         player.waitFor("the rewards", [&] { return !screens.anyScreen(ScreenId::MAIN); });
         while (screens.anyScreen(ScreenId::OPEN_CARD))
-            player.tap("openCard/card");
+            player.tap("openCard/icon");
         player.tap("chest/closeButton");
         player.waitForScreen(ScreenId::MAIN);
     }
