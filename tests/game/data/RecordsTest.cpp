@@ -67,8 +67,8 @@ TEST_F(Records, EachListedPropertyThatGrowsIsARowAsOftenAsItIsListed) {
                             FieldsAre("card_death_damage", 4, 1, "c"), FieldsAre("card_damage", 10, 2, "d")));
     EXPECT_THAT(properties.getCardNextChangeProperties(6, 7), IsEmpty()) << "beyond the last level";
     const CardRecord& card = *get<CardRecordMap>().getById(6);
-    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::DEATH_DAMAGE), 1);
-    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::EXPERIENCE), 0) << "no such field";
+    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::deathDamage), 1);
+    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::experience), 0) << "no such field";
     EXPECT_EQ(DeathDamageProperty().name(), "card_damage");
 }
 
