@@ -79,11 +79,33 @@ TEST_F(Player, TrainingEndsWithTheFourthWin) {
     EXPECT_EQ(takeEvents(), "user.trainingProgress");
 }
 
+TEST_F(Player, TheTimeSinceTheLastCardRequestKeepsGrowingUntilItIsSetAgain) {
+    UserManager& user = get<UserManager>();
+    receive("userInfo", R"({"trainingCount":4,"timeFromLastCardsRequest":30})");
+    pass(2);
+    EXPECT_NEAR(user.timeFromLastCardsRequest(), 32, 1e-6);
+    forget();
+    user.setTimeFromLastCardsRequest(0);
+    EXPECT_EQ(takeEvents(), "user.change");
+    pass(1);
+    EXPECT_NEAR(user.timeFromLastCardsRequest(), 1, 1e-6);
+
+    receive("userInfo", R"({"trainingCount":4})");
+    EXPECT_TRUE(std::isnan(user.timeFromLastCardsRequest())) << "unknown until the server says";
+}
+
 TEST_F(Player, NamesAndSettingsAnnounceOnlyARealChange) {
     UserManager& user = get<UserManager>();
+    // What "changeSettings" carried, and what had been sent by then.
+    std::string announced;
+    user.settings().addEventListener(UserEvent::CHANGE_SETTINGS,
+                                     {this, [&](UserEvent& event) {
+                                          const bool settings = event.data().as<UserSettings>() == &user.settings();
+                                          announced = (settings ? "settings, sent " : "?, sent ") + takeSent();
+                                      }});
     user.setName("Finn");
     user.settings().setMusic(true);
-    EXPECT_EQ(takeEvents() + takeSent(), "");
+    EXPECT_EQ(takeEvents() + takeSent() + announced, "");
 
     user.setSocialName("Ann");
     user.setName("Gil");
@@ -94,6 +116,7 @@ TEST_F(Player, NamesAndSettingsAnnounceOnlyARealChange) {
     EXPECT_TRUE(get<SoundManager>().fx().mute());
     EXPECT_FALSE(get<SoundManager>().music().mute());
     EXPECT_THAT(takeSent(), EndsWith(R"("sounds":false,"music":true})"));
+    EXPECT_EQ(announced, "settings, sent ") << "announced before the request goes";
 }
 
 TEST_F(Player, ACountAnnouncesOnlyARealStepButTheServersWordAlways) {
