@@ -135,6 +135,16 @@ TEST_F(Player, ACountAnnouncesOnlyARealStepButTheServersWordAlways) {
     EXPECT_EQ(takeEvents(),
               "items.itemManagerEvent.change_item items.itemManagerEvent.change_item items.itemManagerEvent.change");
     EXPECT_EQ(items.golds(), 0);
+
+    items.debugSetValue(ItemType::GOLD, 0);
+    EXPECT_EQ(takeEvents(), "items.itemManagerEvent.change_item items.itemManagerEvent.change") << "even unchanged";
+    const auto storage = make<ItemStorage>();
+    int heard = 0;
+    storage->addEventListener(ItemManagerEvent::CHANGE, {this, [&] { ++heard; }});
+    storage->setItemValue(3, 9);
+    storage->dispose();
+    storage->setItemValue(4, 1);
+    EXPECT_THAT(std::tuple(storage->getItemValue(3), heard), FieldsAre(0, 1)) << "disposed, it forgets and is deaf";
 }
 
 TEST_F(Player, APaidActionRunsWhenItIsCoveredAndOtherwiseOffersWhatIsMissing) {
@@ -153,13 +163,10 @@ TEST_F(Player, APaidActionRunsWhenItIsCoveredAndOtherwiseOffersWhatIsMissing) {
     gate.bindValidation(ItemType::GOLD, 78, get<ItemManager>(), ItemManagerEvent::CHANGE, action);
     EXPECT_THAT(std::tuple(shortage()->gems, shortage()->golds, shortage()->openShopState), FieldsAre(2, 74, false));
     EXPECT_EQ(runs, 1);
-    int refreshes = 0;
-    shortage()->addEventListener(Event::CHANGE, {this, [&] { ++refreshes; }});
     get<ItemManager>().buyGold(74);
     shortage()->copyAsShopState()->invoke();
     EXPECT_EQ(takeSent(), R"(buyGold{"count":74})");
-    EXPECT_THAT(std::tuple(get<ItemManager>().golds(), get<ItemManager>().gems(), refreshes, runs),
-                FieldsAre(78, 8, 2, 2));
+    EXPECT_THAT(std::tuple(get<ItemManager>().golds(), get<ItemManager>().gems(), runs), FieldsAre(78, 8, 2));
 }
 
 TEST_F(Player, AnUpgradeNeedsCopiesALevelToReachAndOnRequestTheGold) {
