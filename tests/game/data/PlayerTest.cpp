@@ -52,6 +52,7 @@ TEST_F(Player, TheClockTicksEachFrameWithItsDeltaAndTheTimeReadThen) {
         EXPECT_EQ(timer.formatFullTime(unset), "00:00:00");
     }
     EXPECT_EQ(timer.formatDays(2 * 86'400), "2 дня");
+    EXPECT_EQ(timer.formatShortTime(3725, "D", "H", "M", "S"), "01H 02M");
 }
 
 TEST_F(Player, StatisticsAreAskedForAgainOnlyOnceAPlayersHaveCome) {
