@@ -51,8 +51,8 @@ void addWord(std::string& text, const std::string& word) {
 }
 
 /// Stands in for both reward screens.
-struct RewardScreen : IMediator, IOpenCardMediator, IChestScreenMediator {
-    static void describe(Describe<RewardScreen>& type) { type.base<IMediator>(); }
+struct RewardScreen : OpenCardMediator, IChestScreenMediator {
+    static void describe(Describe<RewardScreen>& type) { type.base<OpenCardMediator>(); }
 
     void mediate(Object&) override {}
     void unmediate() override {}

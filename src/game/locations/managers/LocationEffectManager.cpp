@@ -30,7 +30,7 @@ void LocationEffectManager::deinitialize() {
 
 void LocationEffectManager::attack(const LocationCard& attacker) {
     const std::string& source = cards_->getByName(attacker.cardInfo().source)->attackEffect;
-    if (source.find_first_not_of(" \t") != std::string::npos) playAt(source, attacker);
+    if (!source.empty()) playAt(source, attacker);
 }
 
 }

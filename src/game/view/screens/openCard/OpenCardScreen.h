@@ -75,7 +75,7 @@ private:
 };
 
 /// Presents each card that was found or upgraded, until a tap asks for the next.
-class OpenCardMediator : public IMediator, public IOpenCardMediator {
+class OpenCardMediator : public IMediator {
 public:
     static void describe(Describe<OpenCardMediator>& type);
 
@@ -84,7 +84,8 @@ public:
     void mediate(Object& target) override;
     void unmediate() override;
 
-    void enqueue(int cardId) override;
+    /// Shows the card after those before it. After the last, it calls `CardLevelManagerBehaviour::complete`.
+    virtual void enqueue(int cardId);
     /// Shows that card now. One without a record leaves the screen as it is.
     void setCard(int id);
     /// The rows of the properties that the card's new level raised.
