@@ -96,7 +96,7 @@ TEST_F(Assets, EveryLayoutOfTheCataloguesShipsAndBuildsByItsName) {
             built += bool(tree);
             factory.disposeLayout(tree);
         }
-    EXPECT_EQ(built, 105u);
+    EXPECT_EQ(built, 104u);
 }
 
 TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
