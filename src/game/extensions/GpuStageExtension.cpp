@@ -28,6 +28,7 @@ void GpuStageExtension::extend(IContext& context) {
     engine_->juggler().add(juggler);
 
     context.injector().map<Juggler>().toValue(juggler);
+    context.injector().map<Juggler>(GAME_JUGGLER).toValue(juggler);
     context.injector().mapBorrowed<Stage>(engine_->stage());
     context.injector().mapBorrowed<Engine>(*engine_);
 }

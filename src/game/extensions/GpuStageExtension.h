@@ -15,6 +15,9 @@ public:
 /// advances.
 class GpuStageExtension : public ExtensionOf<GpuStageExtension> {
 public:
+    /// The game's `Juggler` is mapped under this name too, for those injected from a context with a clock of its own.
+    static constexpr const char* GAME_JUGGLER = "game";
+
     GpuStageExtension(NativeStage& nativeStage, const Class& rootClass);
 
     void extend(IContext& context) override;

@@ -12,6 +12,8 @@
 #include "stage/text/TextLabel.h"
 #include "support/TestLog.h"
 
+#include <set>
+
 namespace tests {
 namespace {
 
@@ -386,6 +388,43 @@ TEST_F(ClanWindows, TheCardRequestListsOpenedCommonAndRareCardsAndAsksForATapped
     EXPECT_EQ(requests("clanCardsRequest").size(), 1u);
     EXPECT_EQ(lastRequest("clanCardsRequest"), "{\"cardId\":" + std::to_string(requestable[1]) + "}");
     EXPECT_FALSE(player.isOpen(WindowId::SELECT_CARD_DONATE));
+}
+
+TEST_F(ClanWindows, TheCardRequestListFollowsTheCollectionAtEachOpening) {
+    auto& records = player.get<CardRecordMap>();
+    auto& cards = player.get<CardManager>();
+    const auto tiles = [&] {
+        open(player, WindowId::SELECT_CARD_DONATE);
+        const size_t count = tilesIn(cast<Container>(player.element("selectCardDonate/scrollContainer")));
+        player.pressBack();
+        return count;
+    };
+    // Every opened card epic or legendary: an empty list under the two lines.
+    std::vector<std::pair<CardRecord*, int>> changed;
+    for (const auto& card : cards.opened()) {
+        CardRecord& record = *records.getById(card->id);
+        changed.emplace_back(&record, record.cardType);
+        record.cardType = record.cardType == CardType::COMMON ? CardType::EPIC : CardType::LEGENDARY;
+    }
+    EXPECT_EQ(tiles(), 0u);
+    open(player, WindowId::SELECT_CARD_DONATE);
+    EXPECT_THAT(player.text("arenaText"), Not(IsEmpty()));
+    EXPECT_TRUE(player.find("cardsValue"));
+    player.pressBack();
+
+    for (const auto& [record, rarity] : changed)
+        record->cardType = rarity;
+    const size_t before = tiles();
+    std::set<int> opened;
+    for (const auto& card : cards.opened())
+        opened.insert(card->id);
+    const auto unopened =
+        std::find_if(records.collection().begin(), records.collection().end(), [&](const auto& record) {
+            return !record->hide && record->cardType == CardType::COMMON && !opened.contains(record->id);
+        });
+    ASSERT_NE(unopened, records.collection().end());
+    cards.getCard((*unopened)->id)->level = 1;
+    EXPECT_EQ(tiles(), before + 1) << "a card opened since the last opening";
 }
 
 }

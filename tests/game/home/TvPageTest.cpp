@@ -229,5 +229,69 @@ TEST_F(TvPage, TheJournalsRowTellsTheResultFromThePlayersSide) {
     EXPECT_FALSE(player.find("row/views") || player.element("row/user/name").touchable());
 }
 
+TEST_F(TvPage, ATvRowCountsItsViewsAndHearsOneWatchIn2Seconds) {
+    const auto row = kit().create<AttackPlaceholderMediator>();
+    row->initialize();
+    row->view().setName("row");
+    frame().currentView()->addScaledChild(&row->view());
+    std::vector<int> heard;
+    row->addEventListener(Event::TRIGGERED, {this, [&](Event& watch) { heard.push_back(watch.data().toInt()); }});
+    const Ref<Combat> fight = fightOf(4, {{-1, 2}, {6, 1}});
+    fight->views = 12;
+    row->updateTV(*fight);
+    EXPECT_EQ(player.text("row/views"), "12 " + player.get<LocalizationManager>().localize("views"));
+    EXPECT_FALSE(player.find("row/resultBox"));
+
+    // The left name always takes touches, but a side of id -1 has no profile to open.
+    EXPECT_TRUE(player.element("row/user/name").touchable());
+    player.tap("row/user/name");
+    player.play(0.5);
+    EXPECT_FALSE(player.isOpen(WindowId::PLAYER_PROFILE));
+
+    player.tap("row/viewButton");
+    player.play(1.5);
+    player.tap("row/viewButton");
+    EXPECT_THAT(heard, ElementsAre(4)) << "the second tap came within 2 s";
+    player.play(0.6);
+    player.tap("row/viewButton");
+    EXPECT_THAT(heard, ElementsAre(4, 4));
+    row->updateTV(*fight);
+    EXPECT_EQ(player.text("row/resultBox"), "Victory | 2   1");
+
+    // A fight that lists one participant: the other side is nobody, whose name opens nothing.
+    row->updateTV(*fightOf(5, {{8, 1}}));
+    EXPECT_FALSE(player.element("row/enemy/name").touchable());
+    row->updateTV(*fightOf(6, {}));
+    player.tap("row/user/name");
+    player.play(0.5);
+    EXPECT_FALSE(player.isOpen(WindowId::PLAYER_PROFILE));
+}
+
+TEST_F(TvPage, ASidesTextsAndBadgeAndATilesLevelCanBeWrittenOneByOne) {
+    const auto side =
+        kit().create<CombatUserMediator>(kit().build(LayoutEmbeds::WINDOW_JOURNAL_ATTACK_PLACEHOLDER).at("user"));
+    side->setName("Captain Gull");
+    side->setRating(2400);
+    side->setClanName("The Jolly Gulls");
+    EXPECT_EQ(side->name() + " | " + side->rating() + " | " + side->clanName(),
+              "Captain Gull | 2400 | The Jolly Gulls");
+    const auto badge = [&] { return side->nameView().parent()->getChildByName("clanIcon"); };
+    const auto& icon = cast<ImageBox>(*badge());
+    side->setClanIcon("flag_3");
+    EXPECT_EQ(icon.texture(), kit().texture("flag_3"));
+    for (const char* missing : {"", "no_such_badge"}) {
+        side->setClanIcon(missing);
+        EXPECT_EQ(icon.texture(), kit().texture("flag_3")) << "the badge stays for \"" << missing << "\"";
+    }
+
+    const Ref<JournalCard> tile = player.get<ViewContext>().getObject<JournalCardFactory>()->fromPool();
+    tile->setLevel("Lvl 9");
+    EXPECT_EQ(tile->ui().text("level").text(), "Lvl 9");
+    const Texture* shown = cast<ImageBox>(tile->ui()["icon"]).texture().get();
+    tile->setIcon("no_such_card");
+    EXPECT_EQ(cast<ImageBox>(tile->ui()["icon"]).texture().get(), shown);
+    player.get<ViewContext>().getObject<JournalCardFactory>()->toPool(*tile);
+}
+
 }
 }

@@ -1,6 +1,10 @@
 #include "game/managers/user/UserManager.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/sounds/SoundManager.h"
+#include "game/records/LocalizationRecord.h"
+#include "game/view/ViewContext.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/windows/language/LanguageWindow.h"
 #include "journeys/support/WindowJourney.h"
 #include "stage/controls/TextEntry.h"
 
@@ -61,6 +65,56 @@ TEST_F(Settings, ALanguageIsPickedFromTheListAndShowsEverywhere) {
     player.waitForWindow(WindowId::SETTINGS);
     player.play(0.1);
     EXPECT_EQ(requests("settings").size(), 1u) << "it was the one held";
+}
+
+TEST_F(Settings, TheLanguageRowsAreKeptForLaterListsAndDrawnOnlyInSight) {
+    auto& languages = player.get<LocalizationRecordMap>();
+    const RecordList<LocalizationRecord> offered = languages.collection();
+    RecordList<LocalizationRecord> many = offered;
+    while (many.size() < 14) {
+        const auto more = make<LocalizationRecord>();
+        more->name = "Language " + std::to_string(many.size());
+        more->language = "x" + std::to_string(many.size());
+        many.push_back(more);
+    }
+    const auto openList = [&](const RecordList<LocalizationRecord>& list) {
+        languages.parse(list);
+        visit("languageButton", WindowId::LANGUAGE_SELECT);
+        return cast<Container>(player.element("languageSelect/scroll/box")).children();
+    };
+    const auto leave = [&] {
+        player.pressBack();
+        player.waitForWindow(WindowId::SETTINGS);
+    };
+
+    const auto rows = openList(many);
+    ASSERT_EQ(rows.size(), 14u);
+    EXPECT_TRUE(rows.front()->visible());
+    EXPECT_FALSE(rows.back()->visible()) << "below the visible range";
+    auto& scroll = cast<ScrollPane>(player.element("languageSelect/scroll"));
+    scroll.setVerticalScrollPosition(scroll.maxVerticalScrollPosition());
+    player.play(0.1);
+    EXPECT_FALSE(rows.front()->visible()) << "above it now";
+    EXPECT_TRUE(rows.back()->visible());
+    leave();
+
+    const auto fewer = openList(offered);
+    EXPECT_EQ(fewer.size(), offered.size());
+    EXPECT_TRUE(std::equal(fewer.begin(), fewer.end(), rows.begin()));
+    leave();
+    EXPECT_EQ(openList(many), rows) << "the surplus rows come back from the pool";
+    leave();
+    languages.parse(offered);
+
+    // A row can leave its list and still be filled and put back.
+    ViewKit& kit = *player.get<ViewContext>().getObject<ViewKit>();
+    const auto row = make<LanguageWindowPlaceholder>(kit.build(LayoutEmbeds::WINDOW_SELECT_LANGUAGE_PLACEHOLDER));
+    const auto box = make<Container>();
+    box->insert(&row->container());
+    row->removeFromContainer();
+    EXPECT_EQ(box->numChildren(), 0);
+    row->removeFromContainer();
+    EXPECT_FALSE(row->container().parent()) << "nothing happens without a parent";
 }
 
 TEST_F(Settings, ANameIsChosenOnceAndShownAsItIs) {

@@ -16,6 +16,19 @@ class ShopWindows : public ShopJourney {
 protected:
     static std::string idRequest(int id) { return "{\"id\":" + std::to_string(id) + "}"; }
     uint32_t priceColor() { return cast<TextLabel>(player.element("buyButton/title")).color(); }
+    /// The window's own, and not the buy button's.
+    std::string title() {
+        return cast<TextLabel>(*player.get<WindowsManager>().getWindow(WindowId::SHOP_CARD)->getContentElement("title"))
+            .text();
+    }
+    std::string localize(std::string_view key) { return player.get<LocalizationManager>().localize(key); }
+    /// The paying currency's icon, 5 units before the price, the two centred across the 300 units of the button.
+    void expectPriceRow(const char* icon) {
+        const DisplayObject& picture = player.element(std::string("buyButton/") + icon);
+        const DisplayObject& price = player.element("buyButton/title");
+        EXPECT_DOUBLE_EQ(picture.x() + picture.width() + 5, price.x());
+        EXPECT_NEAR((picture.x() + price.x() + price.width()) / 2, 150, 0.5);
+    }
     /// The boxes of guaranteed cards that show.
     std::string promises() {
         std::string shown;
@@ -28,7 +41,9 @@ protected:
 TEST_F(ShopWindows, EachCopyOfADailyCardCostsMoreUntilNoneIsLeft) {
     const int card = shop.cards()[0]->id, gold = purse.golds(), held = player.get<CardManager>().getCard(card)->count;
     openTile("news", 0, WindowId::SHOP_CARD);
+    EXPECT_EQ(title(), localize("card_buy"));
     EXPECT_EQ(player.text("shopCard/subTitle") + " for " + player.text("buyButton"), "Left: 100 for 4");
+    expectPriceRow("iconGold");
     look(player, "card");
     player.tap("buyButton");
     EXPECT_FALSE(player.isOpen(WindowId::SHOP_CARD));
@@ -77,13 +92,41 @@ TEST_F(ShopWindows, AGoldPackIsBoughtWithGems) {
     player.pressBack();
     scrollTo(ShopTabId::GOLD);
     openTile("golds", 0, WindowId::SHOP_CARD);
+    const GoldRecord& pack = *player.get<GoldRecordMap>().getById(1);
+    EXPECT_EQ(title(), localize("buy_gold_text") + " " + localize(pack.name));
     EXPECT_EQ(player.text("shopCard/subTitle"), "You will get 1200 gold");
     EXPECT_TRUE(player.find("buyButton/iconGem") && !player.find("buyButton/iconGold") &&
                 !player.find("shopCard/infoButton"));
+    expectPriceRow("iconGem");
     look(player, "gold-pack");
     player.tap("buyButton");
     EXPECT_EQ(lastRequest("buyGoldChest"), idRequest(1));
     EXPECT_EQ(std::pair(purse.golds(), purse.gems()), std::pair(gold + 1200, gems - 45));
+}
+
+TEST_F(ShopWindows, AGoldPackBeyondTheGemsLeadsToTheGemPacks) {
+    purse.debugSetValue(ItemType::GEM, 1);
+    open(player, WindowId::SHOP_CARD, make<ShopCardData>(1, ShopItemType::GOLD));
+    EXPECT_EQ(priceColor(), Elements::UNAFFORDABLE_COLOR);
+    player.tap("buyButton");
+    player.waitForWindow(WindowId::BUY_ITEM);
+    EXPECT_FALSE(player.isOpen(WindowId::SHOP_CARD));
+    EXPECT_EQ(player.text("buyItem/buyButton"), "Shop");
+    EXPECT_EQ(lastRequest("buyGoldChest"), "none");
+}
+
+TEST_F(ShopWindows, OtherKindsOfItemLeaveTheWindowUnfilled) {
+    openTile("news", 0, WindowId::SHOP_CARD);
+    const std::string copies = player.text("shopCard/subTitle");
+    player.pressBack();
+    open(player, WindowId::SHOP_CARD, make<ShopCardData>(1, ShopItemType::GEMS));
+    EXPECT_TRUE(player.isOpen(WindowId::SHOP_CARD));
+    EXPECT_EQ(player.text("shopCard/subTitle"), copies) << "as the last filling left it";
+    // The last item's price and button are still there, but they do not buy it, nor anything else.
+    player.tap("buyButton");
+    player.tap("shopCard/infoButton");
+    EXPECT_TRUE(player.isOpen(WindowId::SHOP_CARD));
+    EXPECT_EQ(lastRequest("buyCard") + lastRequest("buyGoldChest"), "nonenone");
 }
 
 TEST_F(ShopWindows, AChestTellsWhatItHoldsAndIsOpenedWhenBought) {
@@ -168,9 +211,7 @@ TEST_F(ShopWindows, AChestShowsOnlyTheGuaranteedCardsItHasAndOneForNothingIsGrey
 TEST_F(ShopWindows, TheyDoNotOpenWithoutSomethingToSell) {
     const std::pair<const WindowId*, Ref<WindowData>> cases[] = {
         {&WindowId::SHOP_CARD, nullptr},
-        {&WindowId::SHOP_CARD, make<ShopCardData>(9999, ShopItemType::CARD)},
         {&WindowId::SHOP_CARD, make<ShopCardData>(9999, ShopItemType::GOLD)},
-        {&WindowId::SHOP_CARD, make<ShopCardData>(1, ShopItemType::GEMS)},
         {&WindowId::SHOP_CHEST, nullptr},
         {&WindowId::SHOP_CHEST, make<ShopChestData>(9999)}};
     for (const auto& [window, data] : cases) {

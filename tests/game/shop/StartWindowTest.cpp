@@ -1,5 +1,7 @@
 #include "game/managers/user/UserManager.h"
 #include "game/modules/applications/ApplicationManager.h"
+#include "game/modules/consoles/ConsoleManager.h"
+#include "game/modules/net/ServerConnection.h"
 #include "host/Store.h"
 #include "journeys/support/WindowJourney.h"
 #include "stage/controls/TextEntry.h"
@@ -70,6 +72,31 @@ TEST_F(StartWindow, LogsInAsTheDeveloperEnteredAndNotAsTheLastOne) {
     EXPECT_NE(logInAs("boris"), first);
     launch();
     EXPECT_EQ(logInAs("anna"), first);
+}
+
+TEST_F(StartWindow, ReadsThePortAsANumberAndClosesByTheBackKey) {
+    launch();
+    const std::string port = field("port").text();
+    {
+        // Nothing listens on port 0.
+        const ExpectedError refused("", true);
+        type("port", "harbour");
+        player->tap("startDebug/button");
+        EXPECT_FALSE(player->isOpen(WindowId::START_DEBUG));
+        EXPECT_EQ(player->get<ISocketConnection>().port(), 0);
+        launch();
+    }
+    EXPECT_EQ(field("port").text(), "harbour");
+    type("port", port);
+    player->tap("startDebug/button");
+    EXPECT_EQ(player->get<ISocketConnection>().port(), toInt(toNumber(port)));
+    player->waitFor("the login", [&] { return player->get<UserManager>().initialized(); });
+
+    player->get<ConsoleManager>().console().execute("/start");
+    player->waitForWindow(WindowId::START_DEBUG);
+    player->pressBack();
+    player->play(0.5);
+    EXPECT_FALSE(player->isOpen(WindowId::START_DEBUG));
 }
 
 }

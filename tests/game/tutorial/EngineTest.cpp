@@ -75,6 +75,15 @@ TEST_F(TutorialChain, GoesOnAndBackAsItsStepsEnd) {
     EXPECT_EQ(engine->step(), -1);
 }
 
+TEST_F(TutorialChain, WithoutStepsItEndsAsSoonAsItRuns) {
+    const auto empty = make<TutorialEngine>();
+    int ends = 0;
+    empty->addEventListener(Event::COMPLETE, {this, [&] { ++ends; }});
+    empty->run();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(empty->step(), 0);
+}
+
 TEST_F(TutorialChain, AJumpRunsEveryStepOnItsWay) {
     const std::tuple<int, const char*, int> jumps[] = {
         {2, "+0-0+1-1+2", 2}, {2, "", 2}, {-1, "", 2}, {0, "-2+1-1+0", 0}, {99, "-0+1-1+2-2+3-3.", 4}, {3, "+3", 3},

@@ -83,7 +83,7 @@ TEST_F(FirstFight, ALostFightIsFollowedByAnother) {
     pass(Step1::DELAY + 1);
     player->tap("settingButton");
     player->waitForWindow(WindowId::SETTINGS);
-    EXPECT_FALSE(seesHand() || seesCaption()) << "over a window";
+    EXPECT_TRUE(seesHand() && seesCaption()) << "the tutorial's layer lies over the windows";
     player->pressBack();
     for (int seconds = 0; seconds < 300 && lesson() == 1; ++seconds)
         pass(1);

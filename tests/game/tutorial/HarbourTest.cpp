@@ -1,6 +1,9 @@
 #include "NewPlayer.h"
+#include "game/managers/auth/AuthManager.h"
 #include "game/managers/decks/DeckManager.h"
 #include "game/managers/items/ItemManager.h"
+#include "game/modules/net/ServerConnection.h"
+#include "game/view/ViewContext.h"
 #include "server/world/World.h"
 
 namespace tests {
@@ -174,7 +177,7 @@ TEST_F(FirstWin, TheUpgradeWaitsForGoldAndTakesBackWhoeverStrays) {
     player->get<WindowsManager>().open(WindowId::SETTINGS);
     player->waitForWindow(WindowId::SETTINGS);
     EXPECT_EQ(lesson(), 7);
-    EXPECT_FALSE(seesHand());
+    EXPECT_TRUE(seesHand()) << "it stays in the deck's box, under the window";
     player->pressBack();
     // The card is still selected, and the first tap lets go of it.
     follow(7);
@@ -188,6 +191,35 @@ TEST_F(FirstWin, TheUpgradeWaitsForGoldAndTakesBackWhoeverStrays) {
     pass(0.5);
     EXPECT_EQ(lesson(), FINISHED);
     EXPECT_EQ(requests("upgradeCard").at(0)["cardId"], Value(player->get<DeckManager>().current()[7]));
+}
+
+/// Has nothing to teach.
+class PassedStep : public TutorialStep {
+public:
+    static void describe(Describe<PassedStep>& type) { type.base<TutorialStep>(); }
+
+private:
+    void onRun() override { completeImmediately(); }
+};
+
+TEST_F(FirstWin, AChainThatEndsInTheFirstRunIsNotAnnouncedButEveryLaterEndIs) {
+    stopClient(*player);
+    player = &startClient(device);
+    ASSERT_FALSE(player->get<ViewContext>().initialized());
+    // A manager beside the game's, over the same player and views, whose one step is behind the player.
+    const auto manager =
+        make<TutorialManager>(player->get<UserManager>(), player->get<ViewContext>(), player->get<AuthManager>());
+    manager->enqueue(make<PassedStep>());
+    int completions = 0;
+    manager->addEventListener(Event::COMPLETE, {this, [&] { ++completions; }});
+    ASSERT_TRUE(player->waitUntilLoaded());
+    player->waitFor("the chain's first end", [&] { return manager->step() == 1; });
+    pass(1);
+    EXPECT_EQ(completions, 0) << "it ended inside the manager's first run";
+
+    player->get<ISocketConnection>().reconnect();
+    player->waitFor("the chain's second end", [&] { return completions == 1; });
+    EXPECT_EQ(manager->step(), 1);
 }
 
 }

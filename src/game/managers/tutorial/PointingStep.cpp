@@ -1,25 +1,18 @@
 #include "game/managers/tutorial/PointingStep.h"
 
+#include "game/extensions/GpuStageExtension.h"
 #include "game/managers/screens/ScreenManager.h"
+#include "game/managers/windows/WindowsManager.h"
 #include "game/modules/skeletons/SkeletonFactory.h"
 #include "game/view/layers/ILayers.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/tutorial/TutorialView.h"
-#include "game/view/windows/WindowMediator.h"
-#include "stage/Engine.h"
 
 namespace game::managers {
 
 namespace {
 
 constexpr const char* HAND = "step0";
-constexpr double FADE_SECONDS = 0.15;
-
-bool isWithin(const DisplayObject* object, const DisplayObject& whole) {
-    while (object && object != &whole)
-        object = object->parent();
-    return object;
-}
 
 }
 
@@ -27,7 +20,7 @@ void PointingStep::describe(Describe<PointingStep>& type) {
     type.base<TutorialStep, IAnimatable>()
         .inject("skeletons", &PointingStep::skeletons_)
         .inject("layers", &PointingStep::layers_)
-        .inject("juggler", &PointingStep::juggler_)
+        .inject("juggler", &PointingStep::juggler_, extensions::GpuStageExtension::GAME_JUGGLER)
         .inject("windows", &PointingStep::windows_);
 }
 
@@ -60,7 +53,6 @@ void PointingStep::prepare() {
 void PointingStep::point(const std::string& animation) {
     prepare();
     overlay_->setVisible(true);
-    overlay_->setAlpha(0);
     hand_->play(animation);
 }
 
@@ -76,26 +68,11 @@ void PointingStep::cleanUp() {
 }
 
 void PointingStep::advanceTime(double seconds) {
-    if (!hand_->isPlaying()) return;
     hand_->advanceTime(seconds);
-    const double change = (aim() ? seconds : -seconds) / FADE_SECONDS;
-    overlay_->setAlpha(std::clamp(overlay_->alpha() + change, 0.0, 1.0));
-}
-
-bool PointingStep::aim() {
-    const DisplayObject* target = control();
-    if (!target || !target->stage() || !hand_->stage()) return false;
-    const Point centre = target->localToGlobal(target->localBounds().center());
-    hand_->setPosition(hand_->parent()->globalToLocal(centre));
-    return isWithin(Engine::current().hitTest(centre), *target);
 }
 
 MainScreenView& PointingStep::mainScreen() const {
     return cast<MainScreenView>(*screens_->getView(ScreenId::MAIN));
-}
-
-DisplayObject* PointingStep::inWindow(const WindowId& id, std::string_view path) const {
-    return windows_->isOpen(id) ? windows_->getWindow(id)->getContentElement(path) : nullptr;
 }
 
 }

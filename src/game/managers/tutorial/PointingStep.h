@@ -15,10 +15,8 @@ class TutorialView;
 
 namespace game::managers {
 
-class WindowId;
-
-/// A step that shows the hand. The hand's animations are drawn around its origin, which follows the control itself, so
-/// no layout can move away from under it. The overlay fades while a touch there would not reach the control.
+/// A step that shows the hand. Each of the hand's animations brings it over the control that the step points at. The
+/// step is on the game's clock, which a battle's pause does not stop, while it shows or prepares its hint.
 class PointingStep : public TutorialStep, public IAnimatable {
 public:
     static void describe(Describe<PointingStep>& type);
@@ -29,8 +27,6 @@ public:
     void advanceTime(double seconds) override;
 
 protected:
-    /// What the hand points at; null while there is none. It is asked every frame.
-    virtual DisplayObject* control() const = 0;
     void cleanUp() override;
 
     /// Made on the first request, and kept.
@@ -47,15 +43,10 @@ protected:
     void hide();
 
     MainScreenView& mainScreen() const;
-    /// An element of a window's content; null while the window is not open.
-    DisplayObject* inWindow(const WindowId& id, std::string_view path) const;
 
     Weak<WindowsManager> windows_;
 
 private:
-    /// Answers whether a touch would reach the control.
-    bool aim();
-
     Weak<ISkeletonFactory> skeletons_;
     Weak<ILayers> layers_;
     Weak<Juggler> juggler_;

@@ -5,18 +5,14 @@
 #include "game/locations/LocationModel.h"
 #include "game/locations/events/LocationEvents.h"
 #include "game/locations/fights/LocationFightManager.h"
-#include "game/locations/fights/deck/LocationDeckManager.h"
 #include "game/locations/managers/LocationBuildManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/tutorial/TutorialManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/modules/logs/Logger.h"
 #include "game/net/ServerRequest.h"
-#include "game/records/CardRecord.h"
-#include "game/records/Codes.h"
 #include "game/view/ViewContext.h"
 #include "game/view/kit/ViewKit.h"
-#include "game/view/screens/battle/BattleScreen.h"
 #include "game/view/tutorial/TutorialView.h"
 #include "stage/skeleton/Armature.h"
 
@@ -37,7 +33,6 @@ void Step1::describe(Describe<Step1>& type) {
     type.base<PointingStep>()
         .inject("battle", &Step1::battle_)
         .inject("viewContext", &Step1::viewContext_)
-        .inject("cardRecordMap", &Step1::cards_)
         .inject("logger", &Step1::logger_);
 }
 
@@ -64,23 +59,6 @@ void Step1::onRun() {
 void Step1::addCaption() {
     // Its texts stand in the layout as they are shown.
     overlay()->insert(&viewContext_->getObject<ViewKit>()->build(LayoutEmbeds::tutorial_battle_0).root());
-}
-
-DisplayObject* Step1::control() const {
-    return cast<BattleScreenView>(*screens_->getView(ScreenId::BATTLE))
-        .deck()
-        .find("card" + std::to_string(firstUnitSlot() + 1));
-}
-
-int Step1::firstUnitSlot() const {
-    // A spell dropped where the hand shows, on the player's own empty half, would be thrown away.
-    const locations::DeckQueue* hand =
-        battle_->loaded() ? battle_->location()->get<locations::LocationDeckManager>().getUserDeck() : nullptr;
-    for (int slot = 0; hand && slot < locations::IBattleHand::SLOTS; ++slot) {
-        const Ref<CardRecord> card = cards_->getById(hand->getId(slot));
-        if (card && card->actorType != ActorType::SPELL) return slot;
-    }
-    return 0;
 }
 
 void Step1::advanceTime(double seconds) {

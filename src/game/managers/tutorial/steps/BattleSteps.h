@@ -33,9 +33,6 @@ public:
 
 private:
     void onRun() override;
-    DisplayObject* control() const override;
-    /// The first card of the hand that puts something on the board.
-    int firstUnitSlot() const;
     void addCaption();
     void show();
     void onScreenChange();
@@ -43,7 +40,6 @@ private:
 
     Weak<ILocationModel> battle_;
     Weak<ViewContext> viewContext_;
-    Weak<CardRecordMap> cards_;
     Weak<ILogger> logger_;
     double delay_ = 0;
     bool hasCaption_ = false;

@@ -40,10 +40,6 @@ void ChestSlotStep::skip() {
     chests_->initialized() ? completeImmediately() : runAgainOn(*chests_, Event::CHANGE);
 }
 
-DisplayObject* ChestSlotStep::control() const {
-    return &contentLayout(*page_).box("chests").getChildAt(SLOT);
-}
-
 void ChestSlotStep::cleanUp() {
     if (page_) page_->removeScaledChild(overlay());
     ChestStep::cleanUp();
@@ -71,10 +67,6 @@ void Step4::onRun() {
     point("selectChest0Start");
     listen(*windows_, WindowEvent::CLOSED, {this, &Step4::cancelImmediately});
     listen(*chests_, Event::CHANGE, {this, &Step4::completeImmediately});
-}
-
-DisplayObject* Step4::control() const {
-    return inWindow(WindowId::CHEST_BOX, "unlockButton");
 }
 
 void Step5::describe(Describe<Step5>& type) {

@@ -36,7 +36,6 @@ protected:
     void skip();
 
 private:
-    DisplayObject* control() const override;
     bool coversStage() const override { return false; }
     void cleanUp() override;
 
@@ -59,7 +58,6 @@ public:
 
 private:
     void onRun() override;
-    DisplayObject* control() const override;
 };
 
 /// Waits for a chest that is nearly open, and points at it until it is collected.

@@ -7,9 +7,8 @@
 #include "game/modules/logs/Logger.h"
 #include "game/view/ViewContext.h"
 #include "game/view/screens/main/MainScreenView.h"
-#include "game/view/screens/main/tab/UITabBarView.h"
+#include "game/view/screens/main/ui/deck/CardView.h"
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
-#include "game/view/screens/main/ui/deck/DeckSections.h"
 #include "game/view/tutorial/TutorialView.h"
 #include "game/view/windows/WindowMediator.h"
 
@@ -85,10 +84,6 @@ void Step6::teach() {
     point("selectDeck");
 }
 
-DisplayObject* Step6::control() const {
-    return mainScreen().tabBar()->getTab(MainScreenId::DECK);
-}
-
 void Step7::describe(Describe<Step7>& type) {
     type.base<DeckPageStep>();
 }
@@ -99,12 +94,6 @@ void Step7::teach() {
     listen(deckPage(), Event::SELECT, {this, [this](Event& select) {
                                            if (selectsCard(select)) completeImmediately();
                                        }});
-}
-
-DisplayObject* Step7::control() const {
-    const RowList<CardView>& tiles = deckPage().header().cards();
-    const int index = slot();
-    return index >= 0 && index < std::ssize(tiles) ? &tiles.begin()[index]->contentView() : nullptr;
 }
 
 void Step8::describe(Describe<Step8>& type) {
@@ -122,11 +111,6 @@ void Step8::teach() {
                                             }});
 }
 
-DisplayObject* Step8::control() const {
-    const CardView* card = deckPage().seleceted();
-    return card ? DisplayListUtils::getByName(card->view(), "selection/buttons/buttonUpgrade") : nullptr;
-}
-
 void Step9::describe(Describe<Step9>& type) {
     type.base<UpgradeStep>();
 }
@@ -138,10 +122,6 @@ void Step9::teach() {
     for (const std::string_view closing : {WindowEvent::CLOSED, WindowEvent::CLOSED_ALL})
         listen(*windows_, closing, {this, &Step9::cancelImmediately});
     listen(*windows_->getWindow(WindowId::INFO), Event::TRIGGERED, {this, &Step9::completeImmediately});
-}
-
-DisplayObject* Step9::control() const {
-    return inWindow(WindowId::INFO, "buttonsBox/upgrade");
 }
 
 void Step10::describe(Describe<Step10>& type) {

@@ -64,7 +64,6 @@ public:
 
 private:
     void teach() override;
-    DisplayObject* control() const override;
 };
 
 /// Points at the card, until it is selected.
@@ -74,7 +73,6 @@ public:
 
 private:
     void teach() override;
-    DisplayObject* control() const override;
 };
 
 /// Points at the card's menu, until its window opens.
@@ -84,7 +82,6 @@ public:
 
 private:
     void teach() override;
-    DisplayObject* control() const override;
 };
 
 /// Points at the window's upgrade button.
@@ -94,7 +91,6 @@ public:
 
 private:
     void teach() override;
-    DisplayObject* control() const override;
 };
 
 /// Notes the end in the log.

@@ -22,11 +22,9 @@ constexpr double WATCH_CLICK_DELAY = 2;
 struct Outcome {
     Texts::Key title;
     std::string_view sign;
-    uint32_t color;
 };
 
-constexpr Outcome VICTORY{Texts::VICTORY, "+", 0x8FE3FF}, DEFEAT{Texts::DEFEAT, "-", 0xFF8A7A},
-    DRAW{Texts::DEAD_HEAT, "", 0xFFECC3};
+constexpr Outcome VICTORY{Texts::VICTORY, "+"}, DEFEAT{Texts::DEFEAT, "-"}, DRAW{Texts::DEAD_HEAT, ""};
 
 }
 
@@ -92,13 +90,13 @@ void CombatUserMediator::setCards(const RecordList<Card>& cards) {
     SpriteBox& box = ui_.box("container");
     size_t slot = 0;
     for (const Ref<Card>& card : cards) {
-        const Ref<CardRecord> record = cardRecords_->getById(card->id);
-        if (!record) continue;
         if (slot == tiles_.size()) {
             tiles_.push_back(cardTiles_->fromPool());
             box.insert(&tiles_.back()->container());
         }
-        tiles_[slot++]->show(*record, card->level);
+        // A card without a record leaves its slot to the next one.
+        const Ref<CardRecord> record = cardRecords_->getById(card->id);
+        if (record) tiles_[slot++]->show(*record, card->level);
     }
     while (tiles_.size() > slot) {
         const Ref<JournalCard> spare = std::move(tiles_.back());
@@ -140,9 +138,12 @@ void AttackPlaceholderMediator::update(const Combat& combat) {
 }
 
 void AttackPlaceholderMediator::updateTV(const Combat& combat) {
-    // A side that the server has left out is shown empty.
+    // A side that the server has left out is shown empty, and its name opens no profile.
     const auto side = [&](size_t index) {
-        return index < combat.users.size() ? combat.users[index] : make<CombatUser>();
+        if (index < combat.users.size()) return combat.users[index];
+        const auto nobody = make<CombatUser>();
+        nobody->id = -1;
+        return nobody;
     };
     left_->show(*side(0), true);
     right_->show(*side(1), side(1)->id > 0);
@@ -157,7 +158,7 @@ void AttackPlaceholderMediator::showFight(const Combat& combat) {
     // The watched mark belongs to the row: a reused row shows the result of the fight it shows now.
     combatId_ = combat.id;
     const Outcome& outcome = left_->crown == right_->crown ? DRAW : left_->crown > right_->crown ? VICTORY : DEFEAT;
-    ui_.bind("resultBox/title", outcome.title).setColor(outcome.color);
+    ui_.bind("resultBox/title", outcome.title);
     ui_.setText("resultBox/crown", formatString("{0}   {1}", left_->crown, right_->crown));
     ui_.setText("ratingChange", formatString("{0}{1}", outcome.sign, combat.ratingChange));
     ui_.bindAs("time", Texts::AGO, [timer = timer_, age = combat.time](const std::string& ago) {
@@ -167,8 +168,8 @@ void AttackPlaceholderMediator::showFight(const Combat& combat) {
 }
 
 void AttackPlaceholderMediator::watch() {
-    watched_ = true;
     dispatchEventWith(Event::TRIGGERED, false, combatId_);
+    watched_ = true;
 }
 
 }

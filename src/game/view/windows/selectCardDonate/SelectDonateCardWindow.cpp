@@ -29,15 +29,12 @@ void SelectDonateCardWindowView::addCard(const Ref<CardView>& card) {
     cards_.push_back(card);
 }
 
-void SelectDonateCardWindowView::setArenaText(int arenaLevel) const {
-    const auto line = [kit = Weak(ui().kit()), arenaLevel](const std::string& text) {
-        return formatString("{0} {1} {2}:", text, kit->localize(Texts::ARENA), arenaLevel);
-    };
-    ui().bindAs("arenaText", Texts::CHAT_DONATE_TEXT1, line);
+void SelectDonateCardWindowView::setArenaText(const std::string& text) const {
+    ui().setText("arenaText", text);
 }
 
-void SelectDonateCardWindowView::setCardValue(int normal, int rare) const {
-    ui().bind("cardsValue", Texts::CHAT_DONATE_TEXT2, {normal, rare});
+void SelectDonateCardWindowView::setCardValue(const std::string& text) const {
+    ui().setText("cardsValue", text);
 }
 
 void SelectDonateCardWindowMediator::describe(Describe<SelectDonateCardWindowMediator>& type) {
@@ -71,7 +68,8 @@ void SelectDonateCardWindowMediator::onOpen() {
         tile->contentView().setScale(CARD_SCALE);
         picker.addCard(tile);
     }
-    picker.setArenaText(arena_->level());
+    picker.setArenaText(
+        formatString("{0} {1} {2}:", localize(Texts::CHAT_DONATE_TEXT1), localize(Texts::ARENA), arena_->level()));
     showLimits();
 }
 
@@ -100,7 +98,8 @@ void SelectDonateCardWindowMediator::showLimits() const {
     const Ref<ArenaRecord> arena = arenaRecords_->getByLevel(arena_->level());
     ui().show("cardsValue", bool(arena));
     if (!arena) return;
-    pickerView().setCardValue(arena->maxNormalCardsCountRequest, arena->maxRareCardsCountRequest);
+    pickerView().setCardValue(formatString(localize(Texts::CHAT_DONATE_TEXT2), arena->maxNormalCardsCountRequest,
+                                           arena->maxRareCardsCountRequest));
 }
 
 void SelectDonateCardWindowMediator::onTile(Event& event) {

@@ -19,10 +19,10 @@ public:
     void clearScroll();
     /// Puts the tile's content at the end of the list. The view keeps the tile until the list is cleared.
     void addCard(const Ref<CardView>& card);
-    /// "Your limits in Arena 3:", in the language of the moment.
-    void setArenaText(int arenaLevel) const;
+    /// The line that names the arena.
+    void setArenaText(const std::string& text) const;
     /// How many cards of each rarity one request may bring.
-    void setCardValue(int normal, int rare) const;
+    void setCardValue(const std::string& text) const;
 
 private:
     std::vector<Ref<CardView>> cards_;

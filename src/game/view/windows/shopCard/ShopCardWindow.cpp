@@ -15,6 +15,15 @@
 
 namespace game::view {
 
+namespace {
+
+/// The window fills nothing for other kinds of item.
+bool sells(const ShopCardData& item) {
+    return item.itemType == ShopItemType::CARD || item.itemType == ShopItemType::GOLD;
+}
+
+}
+
 void ShopCardWindowView::onSetContent() {
     const auto attach = [](DisplayObject& button) {
         return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
@@ -54,7 +63,6 @@ void ShopCardWindowMediator::describe(Describe<ShopCardWindowMediator>& type) {
         .inject("shop", &Self::shop_)
         .inject("notifications", &Self::notifications_)
         .inject("cards", &Self::cards_)
-        .inject("cardRecords", &Self::cardRecords_)
         .inject("validator", &Self::validator_)
         .inject("goldRecords", &Self::goldRecords_)
         .inject("purse", &Self::purse_)
@@ -66,9 +74,7 @@ ShopCardWindowMediator::~ShopCardWindowMediator() = default;
 
 void ShopCardWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_SHOP_CARD);
-    const Elements tile = createByLayout(LayoutEmbeds::CARD);
-    ui().get<Container>("card").insert(&tile.root());
-    picture_ = kit_->create<InfoCard>(tile);
+    picture_ = kit_->create<InfoCard>(ui().at("card"));
     constexpr std::string_view TAP = TouchControllerEvent::CLICK_WITHOUT_DRAG;
     cardView().buyButton().addEventListener(TAP, {this, &ShopCardWindowMediator::onBuy});
     cardView().infoButton().addEventListener(TAP, {this, &ShopCardWindowMediator::onInfo});
@@ -87,13 +93,13 @@ void ShopCardWindowMediator::onClose() {
 bool ShopCardWindowMediator::canShowItem() const {
     const auto item = data<ShopCardData>();
     if (!item) return false;
-    if (item->itemType == ShopItemType::CARD) return bool(cardRecords_->getById(item->id));
-    return item->itemType == ShopItemType::GOLD && goldRecords_->getById(item->id);
+    return item->itemType != ShopItemType::GOLD || goldRecords_->getById(item->id);
 }
 
 void ShopCardWindowMediator::fill() {
     if (!canShowItem()) return close();
     const auto item = data<ShopCardData>();
+    if (!sells(*item)) return;
     const bool isCard = item->itemType == ShopItemType::CARD;
     picture_->update(item->id, item->itemType, true);
     ui().show("infoButton", isCard);
@@ -122,9 +128,11 @@ void ShopCardWindowMediator::setPrice(int itemType, int price) {
 }
 
 void ShopCardWindowMediator::onBuy() {
+    const auto item = data<ShopCardData>();
+    // An unfilled window still shows the last item's price, which this one must not be bought for.
+    if (!sells(*item)) return;
     const int currency = cardView().itemType(), price = cardView().price();
     if (price <= 0) return notifications_->error(Texts::ENOUGH_CARDS);
-    const auto item = data<ShopCardData>();
     const auto purchase = [this, item] {
         item->itemType == ShopItemType::CARD ? shop_->buyCard(item->id) : gold_->buyGold(item->id);
     };
@@ -133,6 +141,7 @@ void ShopCardWindowMediator::onBuy() {
 }
 
 void ShopCardWindowMediator::onInfo() {
+    if (data<ShopCardData>()->itemType != ShopItemType::CARD) return;
     const int cardId = data<ShopCardData>()->id;
     openFromHere(WindowId::INFO, make<InfoData>(cardId, cards_->getCard(cardId)->level, false));
 }

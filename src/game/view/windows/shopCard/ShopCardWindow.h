@@ -40,7 +40,8 @@ private:
     bool priceAvailalbe_ = false;
 };
 
-/// Sells one copy of a daily card for gold, or a gold pack for gems. It does not open without such an item.
+/// Sells one copy of a daily card for gold, or a gold pack for gems. Without window data, or for a gold pack
+/// that no record has, it closes again; other item kinds it leaves unfilled.
 class ShopCardWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<ShopCardWindowMediator>& type);
@@ -65,7 +66,6 @@ private:
     Weak<ShopManager> shop_;
     Weak<NotificationManager> notifications_;
     Weak<CardManager> cards_;
-    Weak<CardRecordMap> cardRecords_;
     Weak<ItemValidatorManager> validator_;
     Weak<GoldRecordMap> goldRecords_;
     Weak<ItemManager> purse_;

@@ -59,7 +59,7 @@ void StartDebugWindowMediator::loadPreset() const {
 }
 
 void StartDebugWindowMediator::savePreset() const {
-    // A full disk must not keep a developer out of the game.
+    // A store that cannot be written (a full disk) must not keep a developer out of the game.
     guarded([this] {
         stored(HOST).setValue(input(HOST).text());
         stored(PORT).setValue(input(PORT).text());
@@ -71,9 +71,7 @@ void StartDebugWindowMediator::savePreset() const {
 void StartDebugWindowMediator::selectPreset(int preset, double markerX) {
     savePreset();
     preset_ = preset;
-    DisplayObject& marker = ui()["radio/selection"];
-    juggler_->removeTweens(marker);
-    juggler_->tween(marker, MARKER_SECONDS).xTo(markerX);
+    markerMove_->reset(ui()["radio/selection"], MARKER_SECONDS).xTo(markerX).start(*juggler_);
     loadPreset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/managers/Fwd.h"
 #include "game/view/windows/WindowMediator.h"
+#include "stage/animation/Tween.h"
 
 namespace game::configurations {
 struct Configuration;
@@ -39,6 +40,8 @@ private:
     Weak<Configuration> configuration_;
     Weak<AuthManager> auth_;
     int preset_ = 0;
+    /// Moves the marker to the selected preset; a new tap starts it again from where the marker is.
+    Ref<Tween> markerMove_ = make<Tween>();
 };
 
 }
