@@ -285,6 +285,15 @@ TEST_F(BattleHand, ASlotCountsTheShareOfTheNextPointThatHasGrownAndWhatTheDeckAl
     EXPECT_TRUE(enabled()[0]);
 }
 
+TEST_F(BattleHand, ACardThatTheTableLacksKeepsItsSlotWithoutAPicture) {
+    constexpr int UNKNOWN = 999;
+    begin({.deck = {UNKNOWN, card::FIRE_BALL, card::MIRROR, card::SWORDSMAN, card::CANNON, card::HARPOONERS,
+                    card::BOMBER, card::FREEZE}});
+    pass(0.2);
+    EXPECT_EQ(hand().card(0).cardId(), UNKNOWN);
+    EXPECT_EQ(hand().card(1).cardId(), card::FIRE_BALL);
+}
+
 TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     begin();
     drop(MIRROR, onCell({9, 20}));
