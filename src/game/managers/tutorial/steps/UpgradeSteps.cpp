@@ -124,7 +124,7 @@ void Step8::teach() {
 
 DisplayObject* Step8::control() const {
     const CardView* card = deckPage().seleceted();
-    return card ? DisplayListUtils::getByName(card->view(), "selection/buttons/buttonUpgrade") : nullptr;
+    return card ? DisplayListUtils::getByName(card->view(), "selection", "buttons", "buttonUpgrade") : nullptr;
 }
 
 void Step9::describe(Describe<Step9>& type) {
