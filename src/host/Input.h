@@ -59,7 +59,7 @@ constexpr int DELETE = 46;
 /// F2 to F12 follow.
 constexpr int F1 = 112;
 constexpr int BACKQUOTE = 192;
-/// A phone's Back key. A keyboard's Esc reports this too.
+/// A phone's Back key. Playing a phone, a keyboard's Esc reports this too; elsewhere Esc is `ESCAPE`.
 constexpr int BACK = 0x1000;
 
 }

@@ -88,16 +88,21 @@ TEST(Keys, CodesFollowTheKeyAndCharactersTheLayout) {
         SDL_Keysym symbol;
         int code;
         char32_t character;
+        bool phone = true;
     };
     const Case cases[] = {
         {{SDL_SCANCODE_R, 'r', KMOD_LSHIFT}, 'R', 'R'},
         {{SDL_SCANCODE_V, U'м'}, 'V', U'м'},
         {{SDL_SCANCODE_4, '4'}, '4', '4'},
         {{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE}, key::BACK, 27},
+        {{SDL_SCANCODE_AC_BACK, SDLK_AC_BACK}, key::BACK, 0},
+        // A desktop has no Back key, and Esc is Esc.
+        {{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE}, key::ESCAPE, 27, false},
+        {{SDL_SCANCODE_AC_BACK, SDLK_AC_BACK}, 0, 0, false},
         {{SDL_SCANCODE_F2, SDLK_F2}, key::F1 + 1, 0},
     };
     for (const Case& expected : cases) {
-        const KeyInput input = sdl::keyInputOf({.type = SDL_KEYDOWN, .keysym = expected.symbol});
+        const KeyInput input = sdl::keyInputOf({.type = SDL_KEYDOWN, .keysym = expected.symbol}, expected.phone);
         EXPECT_EQ(input.code, expected.code);
         EXPECT_EQ(input.character, expected.character);
     }

@@ -19,7 +19,7 @@ void fit(const SpriteBox& box, DisplayObject& child, bool centerAcross, bool cen
 }
 
 DisplayObject* elementOf(const Ref<DisplayObject>& content, Elements::Path path) {
-    return content ? DisplayListUtils::getByName(cast<Container>(*content), path) : nullptr;
+    return content ? DisplayListUtils::getByNamePath(cast<Container>(*content), Elements::namesOf(path)) : nullptr;
 }
 
 }

@@ -19,9 +19,9 @@ constexpr SDL_SystemCursor CURSORS[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURS
 
 }
 
-DesktopWindow::DesktopWindow(const std::string& title, Size size)
+DesktopWindow::DesktopWindow(const std::string& title, Size size, bool backKey)
     : surface_(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI), cursorImage_(nullptr, SDL_FreeCursor),
-      size_(drawableSize()) {
+      size_(drawableSize()), backKey_(backKey) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetWindowMinimumSize(surface_.window(), SMALLEST.width, SMALLEST.height);
@@ -90,7 +90,7 @@ void DesktopWindow::handle(const SDL_Event& event) {
     case SDL_FINGERMOTION: return handleFinger(Action::Move, event.tfinger);
     case SDL_FINGERUP: return handleFinger(Action::Up, event.tfinger);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return key(keyInputOf(event.key));
+    case SDL_KEYUP: return key(keyInputOf(event.key, backKey_));
     case SDL_TEXTINPUT: return typed(event.text.text);
     case SDL_RENDER_DEVICE_RESET: surface_.replaceContext(); return contextReplaced();
     }

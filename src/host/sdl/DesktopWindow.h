@@ -16,8 +16,8 @@ namespace host::sdl {
 /// The window that the player sees. It drains SDL's one event queue, so a process has one at a time.
 class DesktopWindow final : public Window {
 public:
-    /// `size` is in the desktop's points.
-    DesktopWindow(const std::string& title, Size size);
+    /// `size` is in the desktop's points. With `backKey` it plays a phone, and Esc is its Back key.
+    DesktopWindow(const std::string& title, Size size, bool backKey);
 
     Size size() const override { return size_; }
     bool isFullScreen() const override { return fullScreen_; }
@@ -51,6 +51,7 @@ private:
     bool started_ = false;
     bool active_ = false;
     bool fullScreen_ = false;
+    bool backKey_;
 };
 
 }

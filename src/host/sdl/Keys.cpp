@@ -12,8 +12,7 @@ constexpr std::pair<SDL_Scancode, int> NAMED_KEYS[] = {
     {SDL_SCANCODE_TAB, key::TAB},
     {SDL_SCANCODE_RETURN, key::ENTER},
     {SDL_SCANCODE_KP_ENTER, key::ENTER},
-    {SDL_SCANCODE_ESCAPE, key::BACK},
-    {SDL_SCANCODE_AC_BACK, key::BACK},
+    {SDL_SCANCODE_ESCAPE, key::ESCAPE},
     {SDL_SCANCODE_SPACE, key::SPACE},
     {SDL_SCANCODE_PAGEUP, key::PAGE_UP},
     {SDL_SCANCODE_PAGEDOWN, key::PAGE_DOWN},
@@ -28,8 +27,13 @@ constexpr std::pair<SDL_Scancode, int> NAMED_KEYS[] = {
     {SDL_SCANCODE_0, '0'},
 };
 
-int codeOf(const SDL_Keysym& symbol) {
+int codeOf(const SDL_Keysym& symbol, bool backKey) {
     const SDL_Scancode place = symbol.scancode;
+    // A phone's Back key, which a keyboard's Esc stands in for; a desktop and a page have none.
+    if (place == SDL_SCANCODE_AC_BACK || place == SDL_SCANCODE_ESCAPE) {
+        if (backKey) return key::BACK;
+        if (place == SDL_SCANCODE_AC_BACK) return 0;
+    }
     if (symbol.sym >= 'a' && symbol.sym <= 'z') return symbol.sym - 'a' + 'A';
     // A layout without Latin letters goes by the key's place, so that Ctrl+V pastes there too.
     if (place >= SDL_SCANCODE_A && place <= SDL_SCANCODE_Z) return place - SDL_SCANCODE_A + 'A';
@@ -55,8 +59,9 @@ Modifiers modifiersOf(unsigned sdlModifiers) {
             .alt = (sdlModifiers & KMOD_ALT) != 0};
 }
 
-KeyInput keyInputOf(const SDL_KeyboardEvent& event) {
-    return {event.type == SDL_KEYDOWN, codeOf(event.keysym), characterOf(event.keysym), modifiersOf(event.keysym.mod)};
+KeyInput keyInputOf(const SDL_KeyboardEvent& event, bool backKey) {
+    return {event.type == SDL_KEYDOWN, codeOf(event.keysym, backKey), characterOf(event.keysym),
+            modifiersOf(event.keysym.mod)};
 }
 
 }

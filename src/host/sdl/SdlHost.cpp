@@ -56,7 +56,8 @@ Ref<Host> openHost(const HostOptions& options) {
     const Video video;
     HostParts parts;
     parts.clock = std::make_unique<SteadyClock>();
-    parts.window = std::make_unique<DesktopWindow>(options.title, options.size.value_or(defaultSize(options.profile)));
+    parts.window = std::make_unique<DesktopWindow>(options.title, options.size.value_or(defaultSize(options.profile)),
+                                                   options.profile == Profile::Phone);
     parts.system = std::make_unique<DesktopSystem>(options.profile, options.parameters);
     parts.files = std::make_unique<Files>(options.contentFolder);
     parts.network = std::make_unique<PosixNetwork>();

@@ -22,9 +22,7 @@ PointerInput pointerOf(const Script& event) {
 }
 
 KeyInput keyOf(const Script& event) {
-    const int code = event["code"].as<int>();
-    return {event["down"].as<bool>(), code == key::ESCAPE ? key::BACK : code, event["character"].as<unsigned>(),
-            modifiersOf(event)};
+    return {event["down"].as<bool>(), event["code"].as<int>(), event["character"].as<unsigned>(), modifiersOf(event)};
 }
 
 }

@@ -142,10 +142,15 @@ TEST_F(Placing, ALookupTellsAnOptionalElementFromABrokenLayout) {
     ui.root().getChildAt(0).setName("a");
     ui.box("a").emplace<Image>().setName("b");
     ui.root().emplace<SpriteBox>().setName("a");
-    EXPECT_NE(DisplayListUtils::getImage(ui.root(), "a/b"), nullptr) << "of two alike, the lower";
+    EXPECT_NE(DisplayListUtils::getImage(ui.root(), "a", "b"), nullptr) << "of two alike, the lower";
     const std::string_view names[] = {"a", "b"};
-    EXPECT_EQ(DisplayListUtils::getByNamePath(ui.root(), names), DisplayListUtils::getByName(ui.root(), "a/b"));
+    EXPECT_EQ(DisplayListUtils::getByNamePath(ui.root(), names), DisplayListUtils::getByName(ui.root(), "a", "b"));
     EXPECT_EQ(DisplayListUtils::getByNamePath(ui.root(), {}), nullptr);
+    EXPECT_EQ(DisplayListUtils::getByName(ui.root(), "a", "c"), nullptr);
+    EXPECT_THROW(DisplayListUtils::getByName(ui.root(), "c", "b"), ReferenceError);
+    EXPECT_THROW(DisplayListUtils::getTextField(ui.root(), "a", "b"), TypeError);
+    ui.root().emplace<Image>().setName("a/b");
+    EXPECT_EQ(DisplayListUtils::getByName(ui.root(), "a/b"), &ui.root().getChildAt(2)) << "a name is not a path";
     EXPECT_EQ(ui.find("a/c"), nullptr);
     EXPECT_THROW(ui.get("a/c"), ReferenceError);
     EXPECT_THROW(ui.find("c/b"), ReferenceError);

@@ -77,6 +77,8 @@ protected:
 };
 
 TEST_F(PopUps, BackOffersTheExitAndNeverLosesTheWayToReconnect) {
+    player.pressKey(host::key::ESCAPE);
+    EXPECT_FALSE(windows.hasQueue(WindowType::POPUP)) << "only a phone's Back key navigates";
     player.pressBack();
     EXPECT_TRUE(player.isOpen(WindowId::EXIT));
     player.pressBack();
@@ -100,6 +102,22 @@ TEST_F(PopUps, BackOffersTheExitAndNeverLosesTheWayToReconnect) {
     player.waitForWindow(WindowId::EXIT);
     player.tap("exit/button");
     EXPECT_EQ(player.exitCode(), 0);
+}
+
+TEST_F(PopUps, BackClosesAConfirmationAndLeavesTheWindowUnderIt) {
+    windows.open(WindowId::SETTINGS);
+    player.waitForWindow(WindowId::SETTINGS);
+    ask("yes");
+    player.waitForWindow(WindowId::CONFIRMATION);
+    player.pressBack();
+    EXPECT_FALSE(windows.hasQueue(WindowType::POPUP));
+    EXPECT_TRUE(player.isOpen(WindowId::SETTINGS));
+    player.pressBack();
+    EXPECT_FALSE(windows.hasQueue(WindowType::WINDOWS));
+    EXPECT_FALSE(windows.hasQueue(WindowType::POPUP));
+    player.pressBack();
+    EXPECT_TRUE(player.isOpen(WindowId::EXIT));
+    EXPECT_THAT(answers, testing::IsEmpty());
 }
 
 TEST_F(PopUps, EveryOpeningShowsTheButtonAndASecondLossKeepsThePopUp) {

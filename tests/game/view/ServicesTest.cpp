@@ -252,7 +252,7 @@ struct ShadowlessLayouts : IUIBuilderFactory {
 
     Ref<Container> createByLayout(const LayoutReference& layout) override {
         const Ref<Container> tree = layouts->createByLayout(layout);
-        DisplayListUtils::getByName(*tree, "itemBox/shadow")->cutFromParent();
+        DisplayListUtils::getByName(*tree, "itemBox", "shadow")->cutFromParent();
         return tree;
     }
     void disposeLayout(const Ref<DisplayObject>& tree) override { layouts->disposeLayout(tree); }
@@ -269,10 +269,10 @@ TEST_F(ViewServices, ANotificationShowsItsTextOverItsShadowOrAloneWhereTheLayout
         injector.inject(*view);
         view->notify("plain");
         const auto& band = cast<Container>(view->getChildAt(0));
-        const TextLabel& text = *DisplayListUtils::getTextField(band, "itemBox/text");
+        const TextLabel& text = *DisplayListUtils::getTextField(band, "itemBox", "text");
         EXPECT_EQ(text.text(), "plain");
         EXPECT_EQ(text.color(), 0xFFFFFFu);
-        const TextLabel* shadow = DisplayListUtils::getTextField(band, "itemBox/shadow");
+        const TextLabel* shadow = DisplayListUtils::getTextField(band, "itemBox", "shadow");
         if (!shadowed) {
             EXPECT_EQ(shadow, nullptr);
             continue;
@@ -316,6 +316,14 @@ TEST_F(ViewServices, ABannerRunsItsFollowUpOnceUnlessItIsCutShort) {
         player.play(0.15);
     }
     EXPECT_EQ(counted, 3);
+
+    // The banner that a follow-up shows is not the one that has just ended, which is pooled only after it.
+    banners.show(Banner::PLAYERS);
+    EXPECT_TRUE(stage::mainClock().containsTweens(players)) << "on the clock that a pause does not stop";
+    player.play(1.05);
+    EXPECT_FALSE(players.visible());
+    EXPECT_TRUE(fight.visible());
+    EXPECT_GT(fight.alpha(), 0.5);
 }
 
 TEST_F(ViewServices, TheBubbleStaysOnTheStageUntilAPressBesideIt) {
@@ -348,6 +356,13 @@ TEST_F(ViewServices, TheBubbleStaysOnTheStageUntilAPressBesideIt) {
     EXPECT_DOUBLE_EQ(bubble.center().x, 140) << "centred under the second counter";
     EXPECT_EQ(bubble.y, 300 + 10 + 40);
     const int withText = backgroundParts();
+    bubbles.show(counter({100, 300, 80, 40}), "<b>Gems</b> open chests");
+    ASSERT_EQ(backgroundParts(), withText) << "well-formed markup shows its text";
+    const DisplayObject& background = player.element("bubble/background");
+    const DisplayObject& words = cast<Container>(background).getChildAt(withText - 1);
+    EXPECT_DOUBLE_EQ(background.width(), words.width() + 80 * scale);
+    EXPECT_DOUBLE_EQ(background.height(), words.height() + 80 * scale);
+    EXPECT_EQ(words.position(), (Point{40 * scale, 40 * scale}));
     player.tap("bubble");
     EXPECT_NE(player.find("bubble"), nullptr);
     EXPECT_EQ(closeSounds(), 0);
@@ -410,7 +425,7 @@ TEST_F(ViewServices, AContainerHasOneSpinnerWhichCanBeCalledBackAndIsReused) {
     EXPECT_NE(&third.getChildAt(0), spinner) << "and was pooled once";
 
     waiting.showProgress(first, 0.5);
-    const FrameClip& clip = *DisplayListUtils::getFrameClip(cast<Container>(first.getChildAt(0)), "root/progress");
+    const FrameClip& clip = *DisplayListUtils::getFrameClip(cast<Container>(first.getChildAt(0)), "root", "progress");
     const int shown = clip.currentFrame();
     player.play(0.3);
     EXPECT_NE(clip.currentFrame(), shown) << "the first call only spins";
@@ -418,6 +433,13 @@ TEST_F(ViewServices, AContainerHasOneSpinnerWhichCanBeCalledBackAndIsReused) {
     EXPECT_EQ(clip.currentFrame(), clip.numFrames() / 2);
     player.play(0.3);
     EXPECT_EQ(clip.currentFrame(), clip.numFrames() / 2);
+
+    // Told where, in the container's units.
+    SpriteBox &placed = addTarget({0, 0, 200, 200}), &progressing = addTarget({0, 0, 200, 200});
+    waiting.showWait(placed, Point{30, 40});
+    waiting.showProgress(progressing, 0.5, Point{150, 20});
+    EXPECT_EQ(placed.getChildAt(0).position(), (Point{30, 40}));
+    EXPECT_EQ(progressing.getChildAt(0).position(), (Point{150, 20}));
 }
 
 TEST_F(ViewServices, ALevelBarFillsAndForgetsItsAnimationForTheNextCard) {
@@ -495,7 +517,7 @@ TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {
 
     panel->setButtons(true, false, false, 0, 0);
     EXPECT_EQ(ui["buttons"].height(), 40);
-    EXPECT_EQ(DisplayListUtils::getTextField(panel->upgradeButton(), "layout/layout/title")->color(), 0xFFFFFFu)
+    EXPECT_EQ(DisplayListUtils::getTextField(panel->upgradeButton(), "layout", "layout", "title")->color(), 0xFFFFFFu)
         << "a price within the gold held";
 }
 

@@ -2,6 +2,7 @@
 #include "stage/controls/ItemLayouts.h"
 #include "stage/controls/ScrollPane.h"
 #include "stage/display/SolidRect.h"
+#include "stage/sound/Sound.h"
 #include "support/StageTest.h"
 
 namespace tests {
@@ -14,8 +15,8 @@ class Touching : public StageTest {
 protected:
     Touching() : StageTest({.size = {600, 600}}) { button.setPosition(10, 20); }
 
-    TouchController& control(TouchOptions options) {
-        TouchController& controller = TouchController::attach(button, std::move(options));
+    TouchController& control(const TouchProperties& properties) {
+        TouchController& controller = TouchController::attach(button, false, properties);
         for (const std::string_view type :
              {Touched::SWIPE, Touched::UP_WITHOUT_DRAG, Touched::UP, Touched::CLICK, Touched::CLICK_WITHOUT_DRAG})
             controller.addEventListener(type, {this, &Touching::note});
@@ -77,9 +78,75 @@ TEST_F(Touching, RepeatsWhileHeld) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(Touching, ARunningRepeatTakesANewDelayAndEndsWhenRepeatsAreTurnedOff) {
+    TouchController& controller = control({.autoRepeat = true, .autoRepeatDelay = 0.2});
+    host.press(50, 50);
+    host.play(0.15);
+    controller.setAutoRepeatDelay(0.3);
+    host.play(0.25);
+    EXPECT_EQ(heard, "") << "the count starts afresh";
+    host.play(0.1);
+    EXPECT_EQ(std::exchange(heard, {}), "repeat");
+    controller.setAutoRepeat(false);
+    host.play(1);
+    EXPECT_EQ(heard, "");
+    host.lift(50, 50);
+    EXPECT_EQ(heard, TAP);
+}
+
+TEST_F(Touching, SoundsEveryClickThatItsConditionAllowsAndReadsTheDefaultsOnce) {
+    bool allowed = true;
+    TouchController::defaultClickSound = make<stage::sound::Sound>("tap", "tap sound");
+    TouchController::defaultClickSoundСondition = [&] { return allowed; };
+    TouchController& controller = control({.clickDelay = 2});
+    TouchController::defaultClickSound = nullptr;
+    TouchController::defaultClickSoundСondition = {};
+    const auto sounds = [&] {
+        host.play(0.1);
+        return host.audio().voices.size();
+    };
+    host.step(2500);
+    EXPECT_EQ(stroke({}), TAP);
+    EXPECT_EQ(sounds(), 1u);
+    EXPECT_EQ(host.audio().voices.back()->bytes, "tap sound");
+    EXPECT_EQ(stroke({}), "upWithoutDrag up");
+    EXPECT_EQ(sounds(), 2u) << "a dropped click still sounds";
+    allowed = false;
+    stroke({});
+    EXPECT_EQ(sounds(), 2u) << "the condition says no";
+    allowed = true;
+    controller.setUseSoundClick(false);
+    stroke({});
+    EXPECT_EQ(sounds(), 2u);
+
+    const auto later = make<TouchController>(button);
+    EXPECT_EQ(later->sound(), nullptr);
+    EXPECT_FALSE(later->soundСondition());
+    later->dispose();
+}
+
+class TouchingOnADesktop : public StageTest {
+protected:
+    TouchingOnADesktop() : StageTest({.size = {600, 600}, .profile = host::Profile::Desktop}) {}
+
+    host::Cursor cursorAt(double x, double y) {
+        host.moveTo(x, y);
+        return host.window().cursor();
+    }
+};
+
+TEST_F(TouchingOnADesktop, TheHandShowsOverAnEnabledObjectThatWantsIt) {
+    SolidRect& button = stage.emplace<SolidRect>(200, 100, 0);
+    TouchController& controller = TouchController::attach(button, false, {.useHandCursor = true});
+    EXPECT_EQ(cursorAt(50, 50), host::Cursor::Hand);
+    EXPECT_EQ(cursorAt(400, 400), host::Cursor::Default);
+    controller.setEnabled(false);
+    EXPECT_EQ(cursorAt(60, 50), host::Cursor::Default);
+}
+
 TEST_F(Touching, ShrinksAboutItsCentreAndSpringsBackToItsRest) {
     struct Case {
-        TouchOptions options;
+        TouchProperties properties;
         Point pressed, afterMove;
     };
     // With tweens the rest is taken at the first press only; without, at every press.
@@ -88,7 +155,7 @@ TEST_F(Touching, ShrinksAboutItsCentreAndSpringsBackToItsRest) {
                             Case{{.useScale = true, .useTween = false}, {20, 25}, {0, 20}}}) {
         SolidRect& shape = stage.emplace<SolidRect>(200, 100, 0);
         shape.setPosition(10, 20);
-        TouchController::attach(shape, row.options);
+        TouchController::attach(shape, false, row.properties);
         host.press(50, 50);
         host.play(0.1);
         EXPECT_NEAR(shape.x(), row.pressed.x, 1e-9);
@@ -138,20 +205,21 @@ TEST_F(Touching, DisablingLeavesAPressOpenUntilTheNextEnd) {
 }
 
 TEST_F(Touching, CorrectsOptionsThatMakeNoSense) {
-    TouchController& controller = control(
-        {.clickDelay = -1, .thresholdX = NaN, .thresholdY = NaN, .autoRepeatDelay = 0.02, .exclude = {&button}});
-    EXPECT_EQ(controller.options().clickDelay, 0);
-    EXPECT_EQ(controller.options().thresholdX + controller.options().thresholdY, 0);
-    EXPECT_EQ(controller.options().autoRepeatDelay, 0.1);
+    TouchController& controller = control({.clickDelay = -1,
+                                           .thresholdX = NaN,
+                                           .thresholdY = NaN,
+                                           .autoRepeatDelay = 0.02,
+                                           .exclude = std::vector<Weak<DisplayObject>>{&button}});
+    EXPECT_EQ(controller.clickDelay(), 0);
+    EXPECT_EQ(controller.thresholdX() + controller.thresholdY(), 0);
+    EXPECT_EQ(controller.autoRepeatDelay(), 0.1);
     EXPECT_EQ(stroke({}), "") << "the object itself is excluded";
 
-    TouchOptions changed = controller.options();
-    changed.clickDelay = NaN;
-    changed.autoRepeatDelay = 0.021;
-    changed.exclude.clear();
-    controller.setOptions(changed);
-    EXPECT_EQ(controller.options().clickDelay, 0) << "NaN keeps the former delay";
-    EXPECT_EQ(controller.options().autoRepeatDelay, 0.021);
+    controller.setClickDelay(NaN);
+    controller.setAutoRepeatDelay(0.021);
+    controller.setExclude({});
+    EXPECT_EQ(controller.clickDelay(), 0) << "NaN keeps the former delay";
+    EXPECT_EQ(controller.autoRepeatDelay(), 0.021);
     host.step(10);
     EXPECT_EQ(stroke({}), TAP);
 
@@ -214,7 +282,7 @@ TEST_F(Touching, AScrollIsAClickOnlyForWhatDidNotMoveWithIt) {
         controller.addEventListener(Touched::CLICK, {this, [&heard] { heard += "click "; }});
     };
     listen(TouchController::attach(row), onRow);
-    TouchController onTheStage(stage, {.clickDelay = 0});
+    TouchController onTheStage(stage, false, {.clickDelay = 0});
     listen(onTheStage, onStage);
 
     host.step(100);

@@ -6,6 +6,7 @@
 #include "game/modules/net/NetEventCommandHandler.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/view/ContentView.h"
+#include "game/view/bubble/BubbleMediator.h"
 #include "game/view/notifications/NotificationManager.h"
 #include "game/view/preloader/LoadingPicture.h"
 #include "game/view/tooltips/ToolTipMediator.h"
@@ -89,6 +90,7 @@ public:
         for (const auto& [view, id] : views_)
             if (view == &object) return id;
         if (as<TooTipView>(&object)) return "toolTip";
+        if (as<BubbleView>(&object)) return "bubble";
         if (as<LoadingPicture>(&object)) return "loading";
         return object.name();
     }

@@ -14,8 +14,8 @@ class Journey;
 /// One whole client on a test host. Each of its frames is a frame of the whole journey.
 ///
 /// A path is element names joined by "/", each anywhere inside the one before: "closeButton", "deck/card3/use". A
-/// screen's view goes by its screen's id: "chest/closeButton". It finds only what a person could see, and of several
-/// the topmost. Whatever is waited for in vain throws, and says what.
+/// screen's view goes by its screen's id: "chest/closeButton", and the info bubble as "bubble". It finds only what a
+/// person could see, and of several the topmost. Whatever is waited for in vain throws, and says what.
 class Player : public TestHost {
 public:
     using Path = std::string_view;

@@ -21,11 +21,17 @@ NavigationManager::NavigationManager(NativeStage& nativeStage, WindowsManager& w
 }
 
 void NavigationManager::navigate() {
+    WindowsManager& windows = *windows_;
+    const WindowId* popUp = windows.getCurrentId(WindowType::POPUP);
     if (netLogger_->opened()) return netLogger_->close();
     if (console_->opened()) return console_->close();
-    for (const WindowType* layer : {&WindowType::POPUP, &WindowType::WINDOWS})
-        if (const WindowId* top = windows_->getCurrentId(*layer)) return windows_->getWindow(*top)->onBackKey();
-    windows_->open(WindowId::EXIT);
+    if (popUp == &WindowId::CONNECTION_LOST)
+        return windows.open(WindowId::EXIT, nullptr, CurrentPathWindow(WindowType::POPUP));
+    if (popUp == &WindowId::EXIT) return windows.close(WindowId::EXIT);
+    if (windows.hasQueue(WindowType::POPUP)) return void(windows.backByType(WindowType::POPUP));
+    if (windows.hasQueue(WindowType::WINDOWS))
+        return windows.getWindow(*windows.getCurrentId(WindowType::WINDOWS))->onBackKey();
+    windows.open(WindowId::EXIT);
 }
 
 void NavigationManager::onKeyDown(stage::KeyboardEvent& event) {

@@ -34,7 +34,6 @@ void BubbleView::describe(Describe<BubbleView>& type) {
 }
 
 void BubbleView::setContent(const Elements& layout) {
-    setName("bubble");
     content_ = &layout.root();
     insert(&layout.root());
 }

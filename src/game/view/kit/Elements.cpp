@@ -45,10 +45,9 @@ bool Elements::setTexture(Path path, std::string_view name, std::string_view fal
 TouchController& Elements::button(Path path, Listener<> onTap, const ButtonOptions& options) const {
     DisplayObject& target = get(path);
     const bool repeats = !std::isnan(options.repeatEvery);
-    TouchController& controller = TouchController::attach(target, {.useScale = options.useScale,
-                                                                   .clickDelay = options.clickDelay,
-                                                                   .autoRepeat = repeats,
-                                                                   .autoRepeatDelay = options.repeatEvery});
+    TouchProperties properties{.clickDelay = options.clickDelay};
+    if (repeats) properties.autoRepeat = true, properties.autoRepeatDelay = options.repeatEvery;
+    TouchController& controller = TouchController::attach(target, options.useScale, properties);
     const auto tap = [kit = kit_, sound = std::string(options.sound ? options.sound : ""), onTap = std::move(onTap)] {
         if (!sound.empty()) kit->play(sound);
         onTap();
@@ -63,6 +62,16 @@ TouchController& Elements::button(Path path, Listener<> onTap, const ButtonOptio
 
 void Elements::toolTip(Path path, std::string_view key) const {
     kit_->toolTips().bind(get(path), key);
+}
+
+std::vector<std::string_view> Elements::namesOf(Path path) {
+    std::vector<std::string_view> names;
+    for (size_t start = 0; start < path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return names;
 }
 
 void Elements::failMissing(Path path) const {

@@ -46,7 +46,7 @@ public:
     /// Null for an element that the layout may leave out.
     template <class T = DisplayObject>
     T* find(Path path) const {
-        return path.empty() ? &cast<T>(*root_) : DisplayListUtils::get<T>(*root_, path);
+        return path.empty() ? &cast<T>(*root_) : DisplayListUtils::get<T>(*root_, namesOf(path));
     }
     template <class T = DisplayObject>
     T& get(Path path) const {
@@ -55,6 +55,8 @@ public:
         return *found;
     }
     DisplayObject& operator[](Path path) const { return get(path); }
+    /// The child names that a path joins with "/".
+    static std::vector<std::string_view> namesOf(Path path);
     TextLabel& text(Path path) const { return get<TextLabel>(path); }
     SpriteBox& box(Path path) const { return get<SpriteBox>(path); }
     /// The part of the layout inside that container.

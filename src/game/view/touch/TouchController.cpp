@@ -1,5 +1,7 @@
 #include "game/view/touch/TouchController.h"
 
+#include "common/system/ClassType.h"
+#include "common/system/reflection/Member.h"
 #include "game/application/Environment.h"
 #include "host/Clock.h"
 #include "host/Host.h"
@@ -12,19 +14,24 @@ namespace game::view {
 
 namespace {
 
-constexpr double PRESS_SCALE = 0.9;
 /// A press that ends this far from its start, on either axis, is a drag.
 constexpr double DRAG_DISTANCE = 25;
 /// A swipe has no direction on an axis along which it went no further than this.
 constexpr double SWIPE_NOISE = 20;
-constexpr double SHORTEST_REPEAT_DELAY = 0.02;
-
-double numberOr(double value, double otherwise) {
-    return std::isnan(value) ? otherwise : value;
-}
+constexpr double SHORTEST_REPEAT_DELAY = 0.02, DEFAULT_REPEAT_DELAY = 0.1;
 
 double directionOf(double travel) {
     return std::abs(travel) <= SWIPE_NOISE ? 0 : std::copysign(1.0, travel);
+}
+
+/// What the object itself says through its "enabled" or "isEnabled" property; enabled when it has neither.
+bool ownEnabled(const DisplayObject& object) {
+    const Value self(Ref<Object>(const_cast<DisplayObject*>(&object)));
+    for (const std::string_view name : {"enabled", "isEnabled"}) {
+        const common::system::reflection::Member* member = common::system::ClassType::getType(self)->getMember(name);
+        if (member && member->canRead()) return member->readValue(object).toBool();
+    }
+    return true;
 }
 
 bool reaches(Point travel, double x, double y) {
@@ -69,67 +76,104 @@ double TouchControllerEvent::swipeY() const {
     return cast<TouchController>(*currentTarget()).gestureSwipeDirection().y;
 }
 
-TouchController::TouchController(DisplayObject& target, TouchOptions options)
-    : target_(target), mobile_(Environment::isMobile()), tween_(make<Tween>()) {
-    if (!options.sound && options.soundUrl.empty()) {
-        options.sound = defaultClickSound;
-        if (!options.sound) options.soundUrl = defaultClickSoundUrl;
-    }
-    if (!options.soundСondition) options.soundСondition = defaultClickSoundСondition;
-    setOptions(std::move(options));
-    target.addEventListener(TouchEvent::TOUCH, {this, &TouchController::onTouch});
+TouchController::TouchController(DisplayObject& instance, bool useScale, const TouchProperties& properties)
+    : useScale_(useScale), sound_(defaultClickSound), soundСondition_(defaultClickSoundСondition), target_(instance),
+      pressTween_(make<Tween>()), releaseTween_(make<Tween>()), mobile_(Environment::isMobile()) {
+    if (!sound_ && !defaultClickSoundUrl.empty()) setSoundUrl(defaultClickSoundUrl);
+    apply(properties);
+    instance.addEventListener(TouchEvent::TOUCH, {this, &TouchController::onTouch});
 }
 
 TouchController::~TouchController() = default;
 
-TouchController& TouchController::attach(DisplayObject& target, TouchOptions options) {
-    const auto controller = make<TouchController>(target, std::move(options));
-    target.own(controller);
+TouchController& TouchController::attach(DisplayObject& instance, bool useScale, const TouchProperties& properties) {
+    const auto controller = make<TouchController>(instance, useScale, properties);
+    instance.own(controller);
     return *controller;
 }
 
-void TouchController::setOptions(TouchOptions options) {
-    const TouchOptions former = std::exchange(options_, std::move(options));
-    options_.clickDelay = std::max(numberOr(options_.clickDelay, former.clickDelay), 0.0);
-    options_.thresholdX = numberOr(options_.thresholdX, 0);
-    options_.thresholdY = numberOr(options_.thresholdY, 0);
-    if (!(options_.autoRepeatDelay > SHORTEST_REPEAT_DELAY)) options_.autoRepeatDelay = TouchOptions{}.autoRepeatDelay;
-    if (!options_.soundUrl.empty() && options_.soundUrl != former.soundUrl)
-        options_.sound = stage::sound::Sound::at(currentHost(), options_.soundUrl);
-
-    if (!options_.autoRepeat) stopRepeat();
-    if (repeat_ && options_.autoRepeatDelay != former.autoRepeatDelay) repeat_->setDelay(options_.autoRepeatDelay);
-    if (former.useHandCursor && target_) target_->setUseHandCursor(false);
-    setEnabled(options_.enabled);
+void TouchController::apply(const TouchProperties& properties) {
+    const auto set = [this](const auto& value, auto setter) {
+        if (value) (this->*setter)(*value);
+    };
+    set(properties.useScale, &TouchController::setUseScale);
+    set(properties.useScaleOffet, &TouchController::setUseScaleOffet);
+    set(properties.useTween, &TouchController::setUseTween);
+    set(properties.downTweenTime, &TouchController::setDownTweenTime);
+    set(properties.tweenTime, &TouchController::setTweenTime);
+    set(properties.enabled, &TouchController::setEnabled);
+    set(properties.clickDelay, &TouchController::setClickDelay);
+    set(properties.thresholdX, &TouchController::setThresholdX);
+    set(properties.thresholdY, &TouchController::setThresholdY);
+    set(properties.autoRepeat, &TouchController::setAutoRepeat);
+    set(properties.autoRepeatDelay, &TouchController::setAutoRepeatDelay);
+    set(properties.gestureSwipe, &TouchController::setGestureSwipe);
+    set(properties.gestureSwipeOffsetX, &TouchController::setGestureSwipeOffsetX);
+    set(properties.gestureSwipeOffsetY, &TouchController::setGestureSwipeOffsetY);
+    set(properties.useHandCursor, &TouchController::setUseHandCursor);
+    set(properties.useSoundClick, &TouchController::setUseSoundClick);
+    if (properties.sound) setSound(properties.sound);
+    set(properties.soundUrl, &TouchController::setSoundUrl);
+    if (properties.soundСondition) setSoundСondition(properties.soundСondition);
+    set(properties.exclude, &TouchController::setExclude);
 }
 
 void TouchController::setEnabled(bool enabled) {
-    options_.enabled = enabled;
-    if (options_.useHandCursor && target_) target_->setUseHandCursor(enabled && !mobile_);
+    enabled_ = enabled;
     if (!enabled) stopRepeat();
 }
 
+void TouchController::setClickDelay(double seconds) {
+    if (!std::isnan(seconds)) clickDelay_ = std::max(seconds, 0.0);
+}
+
+void TouchController::setAutoRepeat(bool repeat) {
+    autoRepeat_ = repeat;
+    if (!repeat) stopRepeat();
+}
+
+void TouchController::setAutoRepeatDelay(double seconds) {
+    autoRepeatDelay_ = seconds > SHORTEST_REPEAT_DELAY ? seconds : DEFAULT_REPEAT_DELAY;
+    if (repeat_) repeat_->setDelay(autoRepeatDelay_);
+}
+
+void TouchController::setSoundUrl(std::string url) {
+    soundUrl_ = std::move(url);
+    if (!soundUrl_.empty()) sound_ = stage::sound::Sound::at(currentHost(), soundUrl_);
+}
+
 void TouchController::reset() {
-    options_.exclude.clear();
+    exclude_.clear();
     stopRepeat();
     removeEventListeners();
 }
 
 void TouchController::dispose() {
-    reset();
-    options_.autoRepeat = down_ = false;
+    if (std::exchange(disposed_, true)) return;
+    // The object that owns it lets it go here.
+    const Ref<TouchController> self(this);
+    autoRepeat_ = false;
+    stopRepeat();
+    exclude_.clear();
     if (const Ref<DisplayObject> target = std::exchange(target_, nullptr).lock()) {
         target->removeEventListener(TouchEvent::TOUCH, {this, &TouchController::onTouch});
         target->disown(*this);
     }
+    removeEventListeners();
 }
 
 void TouchController::onTouch(TouchEvent& event) {
-    const auto& excluded = options_.exclude;
-    if (std::find(excluded.begin(), excluded.end(), as<DisplayObject>(event.target())) != excluded.end()) return;
-    if (!enabled()) return stopRepeat();
+    if (std::find(exclude_.begin(), exclude_.end(), as<DisplayObject>(event.target())) != exclude_.end()) return;
+    if (!enabled_) {
+        showHandCursor(false);
+        return stopRepeat();
+    }
     const Touch* touch = event.getTouch(*target_);
-    if (!touch) return stopRepeat();
+    if (!touch) {
+        showHandCursor(false);
+        return stopRepeat();
+    }
+    showHandCursor(!mobile_ && useHandCursor_ && ownEnabled(*target_) && event.interactsWith(*target_));
 
     const TouchPhase phase = touch->phase();
     if (!down_) {
@@ -142,25 +186,32 @@ void TouchController::onTouch(TouchEvent& event) {
     }
 }
 
+void TouchController::showHandCursor(bool hand) const {
+    if (mobile_ || !useHandCursor_) return;
+    currentHost().window().setCursor(hand ? host::Cursor::Hand : host::Cursor::Default);
+}
+
 void TouchController::press(const TouchEvent& event, const Touch& touch) {
     down_ = true;
     start_ = touch.position();
     swipeDirection_ = {NaN, NaN};
-    if (options_.autoRepeat) startRepeat(event, touch);
-    if (options_.useScale) shrink();
+    if (autoRepeat_) startRepeat(event, touch);
+    if (useScale_) shrink();
     send(TouchControllerEvent::DOWN, event, target());
 }
 
 bool TouchController::hasLeft(const Touch& touch) const {
-    const Rect box = target_->getBounds(nullptr).inflated(options_.thresholdX, options_.thresholdY);
+    const Rect box = target_->getBounds(nullptr).inflated(thresholdX_, thresholdY_);
     const Point at = touch.position();
     return at.x < box.x || at.x > box.right() || at.y < box.y || at.y > box.bottom();
 }
 
 void TouchController::finish(const TouchEvent& event, const Touch& touch) {
     down_ = false;
-    if (reaches(touch.position() - start_, DRAG_DISTANCE, DRAG_DISTANCE)) dragged_ = true;
-    if (options_.gestureSwipe) testSwipe(event, touch);
+    end_ = touch.position();
+    if (reaches(end_ - start_, DRAG_DISTANCE, DRAG_DISTANCE)) dragged_ = true;
+    if (gestureSwipe_) testSwipe(event, touch);
+    stopRepeat();
     release(event);
     // What a pane scrolls moves with the finger, which therefore ends its drag on the object that it began on: that is
     // a scroll, not a click, and the next press starts afresh. An object that holds the pane did not move, and for it
@@ -178,18 +229,25 @@ bool TouchController::movedWithPane(const Touch& touch) const {
 }
 
 void TouchController::testSwipe(const TouchEvent& event, const Touch& touch) {
-    const Point travel = touch.position() - start_;
-    if (!reaches(travel, options_.gestureSwipeOffsetX, options_.gestureSwipeOffsetY)) return;
+    const Point travel = end_ - start_;
+    if (!reaches(travel, gestureSwipeOffsetX_, gestureSwipeOffsetY_)) {
+        swipeDirection_ = {NaN, NaN};
+        return;
+    }
     swipeDirection_ = {directionOf(travel.x), directionOf(travel.y)};
     send(TouchControllerEvent::SWIPE, event, touch.target());
 }
 
 void TouchController::release(const TouchEvent& event) {
     down_ = false;
+    downHandled_ = false;
     stopRepeat();
-    if (options_.useScale && rest_ && target_) {
-        if (options_.useTween) pressRunning_ = false, releaseRunning_ = true;
-        pose(rest_->scale, rest_->position, options_.tweenTime, easing::easeOutElastic);
+    if (useScale_ && rest_ && target_) {
+        if (useTween_) {
+            pressTween_->stop();
+            pressRunning_ = false, releaseRunning_ = true;
+        }
+        pose(*releaseTween_, rest_->scale, rest_->position, tweenTime_, easing::easeOutElastic);
     }
     if (!dragged_) send(TouchControllerEvent::UP_WITHOUT_DRAG, event, target());
     send(TouchControllerEvent::UP, event, target());
@@ -198,7 +256,7 @@ void TouchController::release(const TouchEvent& event) {
 void TouchController::click(const TouchEvent& event) {
     playSound();
     const double now = std::round(currentHost().clock().now()) / 1000;
-    if (now - lastClickSeconds_ <= options_.clickDelay) return;
+    if (now - lastClickSeconds_ <= clickDelay_) return;
     lastClickSeconds_ = now;
     send(TouchControllerEvent::CLICK, event, target());
     if (!dragged_) send(TouchControllerEvent::CLICK_WITHOUT_DRAG, event, target());
@@ -206,10 +264,10 @@ void TouchController::click(const TouchEvent& event) {
 }
 
 void TouchController::playSound() {
-    if (!options_.useSoundClick || (options_.soundСondition && !options_.soundСondition()) || !options_.sound) return;
+    if (!useSoundClick_ || (soundСondition_ && !soundСondition_()) || !sound_) return;
     if (!soundLibrary_) soundLibrary_ = make<stage::sound::SoundLibrary>(currentHost());
     const std::string id = "click";
-    soundLibrary_->group(id).addSound(id, options_.sound);
+    soundLibrary_->group(id).addSound(id, sound_);
     soundLibrary_->group(id).play(id);
 }
 
@@ -223,17 +281,24 @@ void TouchController::shrink() {
     }
     const Point offset{(target_->width() - PRESS_SCALE * target_->width()) / 2,
                        (target_->height() - PRESS_SCALE * target_->height()) / 2};
-    if (options_.useTween) releaseRunning_ = false, pressRunning_ = true;
-    pose(rest_->pressScale, target_->position() + offset, options_.downTweenTime, easing::linear);
+    if (useTween_) {
+        releaseTween_->stop();
+        releaseRunning_ = false, pressRunning_ = true;
+    }
+    pose(*pressTween_, rest_->pressScale, target_->position() + offset, downTweenTime_, easing::linear);
+    downHandled_ = true;
 }
 
-void TouchController::pose(Point scale, Point position, double seconds, double (*easing)(double)) {
-    tween_->reset(*target_, seconds, easing).scaleXTo(scale.x).scaleYTo(scale.y);
-    if (options_.useScaleOffet) tween_->moveTo(position.x, position.y);
-    if (options_.useTween)
-        tween_->start(stage::mainClock());
-    else
-        tween_->advanceTime(tween_->totalTime());
+void TouchController::pose(Tween& tween, Point scale, Point position, double seconds, double (*easing)(double)) {
+    if (!useTween_) {
+        target_->setScaleX(scale.x);
+        target_->setScaleY(scale.y);
+        if (useScaleOffet_) target_->setPosition(position);
+        return;
+    }
+    tween.reset(*target_, seconds, easing).scaleXTo(scale.x).scaleYTo(scale.y);
+    if (useScaleOffet_) tween.moveTo(position.x, position.y);
+    tween.start(stage::mainClock());
 }
 
 void TouchController::startRepeat(const TouchEvent& event, const Touch& touch) {
@@ -242,7 +307,7 @@ void TouchController::startRepeat(const TouchEvent& event, const Touch& touch) {
     const auto repeat = [this, cause, touched = Weak(touch.target())] {
         send(TouchControllerEvent::CLICK, *cause, touched.get(), true);
     };
-    repeat_ = make<TimerTouchController>(options_.autoRepeatDelay, Listener<>{this, repeat});
+    repeat_ = make<TimerTouchController>(autoRepeatDelay_, Listener<>{this, repeat});
     repeat_->start();
 }
 
@@ -252,7 +317,7 @@ void TouchController::stopRepeat() {
 
 void TouchController::send(std::string_view type, const TouchEvent& cause, DisplayObject* target, bool repeated) {
     if (!hasEventListener(type)) return;
-    TouchControllerEvent event(type, cause, target, repeated);
+    TouchControllerEvent event(type, cause.touches(), cause.shiftKey(), cause.ctrlKey(), true, repeated, target);
     dispatchEvent(event);
 }
 

@@ -21,15 +21,10 @@ DisplayObject* DisplayListUtils::getByNamePath(const Container& root, std::span<
     return found;
 }
 
-DisplayObject* DisplayListUtils::getByName(const Container& root, Path path) {
-    if (path.empty()) return nullptr;
-    const size_t slash = path.rfind('/');
-    if (slash == Path::npos) return root.getChildByName(path);
-    const Path parent = path.substr(0, slash);
-    return childOf(getByName(root, parent), parent, path.substr(slash + 1));
-}
-
-void DisplayListUtils::failKind(const DisplayObject& found, Path path, const std::type_info& wanted) {
+void DisplayListUtils::failKind(const DisplayObject& found, Names names, const std::type_info& wanted) {
+    std::string path;
+    for (const Name name : names)
+        path += (path.empty() ? "" : "/") + std::string(name);
     throw TypeError(
         formatString("The element \"{0}\" is a {1}, not a {2}", path, nameOf(typeid(found)), nameOf(wanted)));
 }

@@ -9,36 +9,75 @@
 
 namespace game::view {
 
-/// Finds the elements of a built layout by a path of child names, "buttons/buttonUse/title". A missing last element is
-/// null; a missing one before it, or an element of the wrong kind, is an error.
+/// Finds the elements of a built layout by a path of child names: `getByName(view, "buttons", "buttonUse", "title")`.
+/// A missing last element is null; a missing one before it, or an element of the wrong kind, is an error.
 ///
 /// For an element that must be there, `Elements` is shorter and says more when it fails.
 struct DisplayListUtils {
-    using Path = std::string_view;
+    using Name = std::string_view;
+    using Names = std::span<const std::string_view>;
 
-    static DisplayObject* getByNamePath(const Container& root, std::span<const std::string_view> names);
-    static DisplayObject* getByName(const Container& root, Path path);
+    template <class... More>
+    static DisplayObject* getByName(const Container& root, Name name, More... more) {
+        const Name names[] = {name, Name(more)...};
+        return getByNamePath(root, names);
+    }
+    static DisplayObject* getByNamePath(const Container& root, Names names);
 
+    template <class... More>
+    static TextLabel* getTextField(const Container& root, Name name, More... more) {
+        return typed<TextLabel>(root, name, more...);
+    }
+    template <class... More>
+    static Image* getImage(const Container& root, Name name, More... more) {
+        return typed<Image>(root, name, more...);
+    }
+    template <class... More>
+    static ImageBox* getImageBox(const Container& root, Name name, More... more) {
+        return typed<ImageBox>(root, name, more...);
+    }
+    template <class... More>
+    static Container* getSprite(const Container& root, Name name, More... more) {
+        return typed<Container>(root, name, more...);
+    }
+    template <class... More>
+    static SpriteBox* getSpriteBox(const Container& root, Name name, More... more) {
+        return typed<SpriteBox>(root, name, more...);
+    }
+    template <class... More>
+    static LayoutPanel* getLayoutGroup(const Container& root, Name name, More... more) {
+        return typed<LayoutPanel>(root, name, more...);
+    }
+    template <class... More>
+    static ScrollPane* getScrollContainer(const Container& root, Name name, More... more) {
+        return typed<ScrollPane>(root, name, more...);
+    }
+    template <class... More>
+    static FrameClip* getFrameClip(const Container& root, Name name, More... more) {
+        return typed<FrameClip>(root, name, more...);
+    }
+    template <class... More>
+    static NineSliceImage* getNineSliceImage(const Container& root, Name name, More... more) {
+        return typed<NineSliceImage>(root, name, more...);
+    }
+
+    /// What every typed getter does, with the names as one list.
     template <class T>
-    static T* get(const Container& root, Path path) {
-        DisplayObject* found = getByName(root, path);
+    static T* get(const Container& root, Names names) {
+        DisplayObject* found = getByNamePath(root, names);
         T* typed = as<T>(found);
-        if (found && !typed) failKind(*found, path, typeid(T));
+        if (found && !typed) failKind(*found, names, typeid(T));
         return typed;
     }
 
-    static constexpr auto getTextField = &get<TextLabel>;
-    static constexpr auto getImage = &get<Image>;
-    static constexpr auto getImageBox = &get<ImageBox>;
-    static constexpr auto getSprite = &get<Container>;
-    static constexpr auto getSpriteBox = &get<SpriteBox>;
-    static constexpr auto getLayoutGroup = &get<LayoutPanel>;
-    static constexpr auto getScrollContainer = &get<ScrollPane>;
-    static constexpr auto getFrameClip = &get<FrameClip>;
-    static constexpr auto getNineSliceImage = &get<NineSliceImage>;
-
 private:
-    [[noreturn]] static void failKind(const DisplayObject& found, Path path, const std::type_info& wanted);
+    template <class T, class... More>
+    static T* typed(const Container& root, Name name, More... more) {
+        const Name names[] = {name, Name(more)...};
+        return get<T>(root, names);
+    }
+
+    [[noreturn]] static void failKind(const DisplayObject& found, Names names, const std::type_info& wanted);
 };
 
 }

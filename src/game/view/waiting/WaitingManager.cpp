@@ -48,6 +48,11 @@ void WaitingManager::describe(Describe<WaitingManager>& type) {
 WaitingManager::WaitingManager(IUIBuilderFactory& uiBuilder, Juggler& juggler)
     : uiBuilder_(uiBuilder), juggler_(juggler) {}
 
+void WaitingManager::showProgress(Container& container, double progress, std::optional<Point> position) {
+    WaitingTimer* shown = shownOn(container);
+    shown ? shown->setProgress(progress) : showWait(container, position);
+}
+
 void WaitingManager::showWait(Container& container, std::optional<Point> position) {
     if (WaitingTimer* shown = shownOn(container)) return shown->startInternal();
     const Ref<WaitingTimer> timer = getInstance();
@@ -55,11 +60,6 @@ void WaitingManager::showWait(Container& container, std::optional<Point> positio
     timer->setPosition(position.value_or(Point{room.width / 2, room.height / 2}));
     container.insert(timer);
     shown_.emplace_back(container, timer);
-}
-
-void WaitingManager::showProgress(Container& container, double progress, std::optional<Point> position) {
-    WaitingTimer* shown = shownOn(container);
-    shown ? shown->setProgress(progress) : showWait(container, position);
 }
 
 void WaitingManager::hideWait(Container& container) {

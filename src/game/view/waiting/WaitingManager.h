@@ -37,10 +37,10 @@ public:
 
     WaitingManager(IUIBuilderFactory& uiBuilder, Juggler& juggler);
 
-    /// In the middle of the container, unless told where.
-    void showWait(Container& container, std::optional<Point> position = {});
     /// The first call only starts the spinner.
     void showProgress(Container& container, double progress, std::optional<Point> position = {});
+    /// In the middle of the container, unless told where.
+    void showWait(Container& container, std::optional<Point> position = {});
     void hideWait(Container& container);
 
     /// Already spinning and fading in.

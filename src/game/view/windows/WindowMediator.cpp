@@ -69,7 +69,7 @@ void WindowMediator::setBackground(const Ref<DisplayObject>& background) {
 void WindowMediator::setCloseButton(DisplayObject& button) {
     closeButton_ = button;
     toolTip_->bind(button, Texts::CLOSE);
-    TouchController::attach(button, {.useScale = true})
+    TouchController::attach(button, true)
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, &WindowMediator::onDismissTapped});
 }
 

@@ -32,8 +32,8 @@ public:
     void close();
     /// Returns to the window that this one was opened from.
     void back();
-    /// What the device's Back key does while this is the top window.
-    virtual void onBackKey() { windowsManager_->backByType(*windowType_); }
+    /// What the device's Back key does while this is the current window of the windows layer, with no pop-up over it.
+    virtual void onBackKey() { windowsManager_->backByType(WindowType::WINDOWS); }
 
     template <class View = WindowView>
     View& view() const {

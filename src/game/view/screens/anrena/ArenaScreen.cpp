@@ -74,7 +74,7 @@ void ArenaPlaceholder::setAvailable(bool available) {
 void ArenaPlaceholder::addCard(const CardRecord& card) {
     const auto image = make<Image>(ui().kit().texture(card.icon));
     ui().box("cardContainer").insert(image);
-    TouchController::attach(*image, {.useScale = true})
+    TouchController::attach(*image, true)
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, [this, id = card.id] { onCardTap(id); }});
 }
 

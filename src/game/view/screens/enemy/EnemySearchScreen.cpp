@@ -37,9 +37,9 @@ void EnemySearchScreenView::onSetContent() {
     startBattleButtonTitle_ = ui.text("startBattleButton/title");
     particle_ = ui["particle"];
 
-    const TouchOptions pressed{.useScale = true, .clickDelay = CLICK_DELAY};
-    stopTouch_ = &TouchController::attach(*stopButton_, pressed);
-    startTouch_ = &TouchController::attach(*startBattleButton_, pressed);
+    const TouchProperties pressed{.clickDelay = CLICK_DELAY};
+    stopTouch_ = &TouchController::attach(*stopButton_, true, pressed);
+    startTouch_ = &TouchController::attach(*startBattleButton_, true, pressed);
 }
 
 void EnemySearchMediator::describe(Describe<EnemySearchMediator>& type) {

@@ -28,7 +28,7 @@ DisplayObject* MainUIMediator::getContentElement(Elements::Path path) const {
 }
 
 DisplayObject* MainUIMediator::getContentBy(Container& container, Elements::Path path) {
-    return DisplayListUtils::getByName(container, path);
+    return DisplayListUtils::getByNamePath(container, Elements::namesOf(path));
 }
 
 Elements MainUIMediator::createByLayout(const LayoutReference& layout) const {

@@ -23,10 +23,9 @@ void ReplayScreenView::setUi(const Elements& layer) {
     speedButton_ = layer["left/speedButton"];
     speedButtonTitle_ = layer.text("left/speedButton/title");
 
-    const TouchOptions pressed{.useScale = true};
-    closeTouch_ = &TouchController::attach(*closeButton_, pressed);
-    playTouch_ = &TouchController::attach(*playPauseButton_, pressed);
-    speedTouch_ = &TouchController::attach(*speedButton_, pressed);
+    closeTouch_ = &TouchController::attach(*closeButton_, true);
+    playTouch_ = &TouchController::attach(*playPauseButton_, true);
+    speedTouch_ = &TouchController::attach(*speedButton_, true);
     showControls();
 }
 

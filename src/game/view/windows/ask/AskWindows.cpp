@@ -7,7 +7,7 @@
 namespace game::view {
 
 void AskWindowView::onSetContent() {
-    okButtonTouch_ = &TouchController::attach(ui()["button"], {.useScale = true});
+    okButtonTouch_ = &TouchController::attach(ui()["button"], true);
 }
 
 void AskWindowMediator::describe(Describe<AskWindowMediator>& type) {

@@ -20,7 +20,7 @@ TextEntry& ChangeNameView::textInput() const {
 }
 
 void ChangeNameView::onSetContent() {
-    buttonController_ = TouchController::attach(button(), {.useScale = true});
+    buttonController_ = TouchController::attach(button(), true);
     // Neither capitals nor corrections are made for the player: there is no soft keyboard to make them.
     textInput().format() = {"default", FONT_SIZE, TEXT_COLOR, Align::Center};
 }

@@ -27,8 +27,8 @@ ChestBoxWindowView::ChestBoxWindowView(Juggler& juggler)
     : WindowView(juggler), buttonRow_(BUTTON_GAP, AlignLayout::CENTER, AlignLayout::NONE) {}
 
 void ChestBoxWindowView::onSetContent() {
-    buyTouch_ = &TouchController::attach(buyButton(), {.useScale = true});
-    unlockTouch_ = &TouchController::attach(unlockButton(), {.useScale = true});
+    buyTouch_ = &TouchController::attach(buyButton(), true);
+    unlockTouch_ = &TouchController::attach(unlockButton(), true);
 }
 
 void ChestBoxWindowView::setIconTexture(const Ref<Texture>& texture) const {

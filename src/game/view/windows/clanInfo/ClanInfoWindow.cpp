@@ -32,7 +32,7 @@ void ClanInfoWindowPlaceholder::initialize() {
     for (const Elements::Path medal : {"first", "second", "third"})
         ui_.show(medal, false);
     ui_.bind("donatedLabel", Texts::CLAN_DONAT_USER);
-    touch_ = TouchController::attach(content(), {.useScale = true});
+    touch_ = TouchController::attach(content(), true);
     touch_->addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, [this] {
                                                                             if (member_)
                                                                                 dispatchEventWith(Event::TRIGGERED,
@@ -55,7 +55,7 @@ void ClanInfoWindowView::onSetContent() {
     const auto attach = [this](Elements::Path path) {
         DisplayObject& button = ui()[path];
         ui().kit().toolTips().bind(button);
-        return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
+        return Weak<TouchController>(TouchController::attach(button, true));
     };
     backController_ = attach("backButton");
     joinController_ = attach("content/joinButton");

@@ -40,9 +40,6 @@ public:
 
     ConnectionLostWindowMediator() { setCloseByBackground(false); }
 
-    /// Offers to leave the game, and comes back if the player does not.
-    void onBackKey() override { openFromHere(WindowId::EXIT); }
-
 private:
     void onMediate() override;
     void onOpen() override;

@@ -17,11 +17,11 @@ constexpr int QUICK_SWIPES = 3;
 
 void ExitWindowView::onSetContent() {
     PromptWindowView::onSetContent();
-    const TouchOptions swipes{.clickDelay = 0,
-                              .gestureSwipe = true,
-                              .gestureSwipeOffsetX = SWIPE_PIXELS,
-                              .gestureSwipeOffsetY = SWIPE_PIXELS};
-    TouchController::attach(*content(), swipes)
+    const TouchProperties swipes{.clickDelay = 0,
+                                 .gestureSwipe = true,
+                                 .gestureSwipeOffsetX = SWIPE_PIXELS,
+                                 .gestureSwipeOffsetY = SWIPE_PIXELS};
+    TouchController::attach(*content(), false, swipes)
         .addEventListener(TouchControllerEvent::SWIPE, {this, &ExitWindowView::onSwipe});
 }
 

@@ -33,9 +33,6 @@ class ExitWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<ExitWindowMediator>& type);
 
-    /// Leaves the way back too; a connection-lost pop-up that it was opened over comes back while the link is down.
-    void onBackKey() override { close(); }
-
 private:
     void onMediate() override;
     void onOpen() override;

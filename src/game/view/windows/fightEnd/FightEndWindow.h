@@ -57,6 +57,7 @@ public:
 
     FightEndWindowMediator() { setCloseByBackground(false); }
 
+    /// A finished battle has nothing to step back to: Back leaves it, as the button does.
     void onBackKey() override { leave(); }
 
     /// It is opened without data, so this is mostly empty.

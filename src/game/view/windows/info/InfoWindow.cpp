@@ -22,8 +22,8 @@ constexpr double PRICE_GAP = 5;
 }
 
 void InfoWindowView::onSetContent() {
-    upgradeTouchController_ = TouchController::attach(upgradeButton(), {.useScale = true});
-    useTouchController_ = TouchController::attach(ui()["buttonsBox/use"], {.useScale = true});
+    upgradeTouchController_ = TouchController::attach(upgradeButton(), true);
+    useTouchController_ = TouchController::attach(ui()["buttonsBox/use"], true);
 }
 
 void InfoWindowView::setExperience(int experience) const {

@@ -10,7 +10,7 @@ namespace game::view {
 
 void OfferWindowView::onSetContent() {
     ui().kit().toolTips().bind(buyButton());
-    buyController_ = TouchController::attach(buyButton(), {.useScale = true});
+    buyController_ = TouchController::attach(buyButton(), true);
 }
 
 void OfferWindowView::setPriceText(int gems) const {

@@ -49,7 +49,7 @@ PlayerProfileWindowView::~PlayerProfileWindowView() = default;
 
 void PlayerProfileWindowView::onSetContent() {
     const auto attach = [](DisplayObject& button) {
-        return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
+        return Weak<TouchController>(TouchController::attach(button, true));
     };
     clanController_ = attach(clanButton());
     inviteController_ = attach(inviteButton());

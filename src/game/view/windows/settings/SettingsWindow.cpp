@@ -11,7 +11,7 @@ namespace game::view {
 void SettingsWindowView::onSetContent() {
     const auto attach = [this](DisplayObject& button) {
         ui().kit().toolTips().bind(button);
-        return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
+        return Weak<TouchController>(TouchController::attach(button, true));
     };
     changeNameController_ = attach(changeNameButton());
     changeMusicController_ = attach(musicButton());

@@ -26,7 +26,7 @@ bool sells(const ShopCardData& item) {
 
 void ShopCardWindowView::onSetContent() {
     const auto attach = [](DisplayObject& button) {
-        return Weak<TouchController>(TouchController::attach(button, {.useScale = true}));
+        return Weak<TouchController>(TouchController::attach(button, true));
     };
     buyButton_ = attach(ui()["buyButton"]);
     infoButton_ = attach(ui()["infoButton"]);

@@ -20,7 +20,7 @@ std::string times(int count) {
 }
 
 void ShopChestWindowView::onSetContent() {
-    buyButton_ = TouchController::attach(ui()["buyButton"], {.useScale = true});
+    buyButton_ = TouchController::attach(ui()["buyButton"], true);
 }
 
 void ShopChestWindowView::setPrice(int price) {

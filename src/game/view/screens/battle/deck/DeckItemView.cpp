@@ -53,7 +53,7 @@ DeckItemView::DeckItemView(int index, Elements slot, Juggler& uiClock)
     iconHidden_.setMask(&pie_);
 
     // The pressed look, at once; the drag driver moves the slot itself, and puts it back after the release.
-    TouchController::attach(*this, {.useScale = true, .useTween = false});
+    TouchController::attach(*this, true, {.useTween = false});
 }
 
 void DeckItemView::setCost(int cost) {

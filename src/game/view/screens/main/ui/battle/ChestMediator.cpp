@@ -111,7 +111,7 @@ void ChestMediator::initialize() {
     opened_ = make<OpenedState>(ui_.at("opened"), clock);
     states_ = {{Look::Empty, empty_}, {Look::Closed, closed_}, {Look::Open, open_}, {Look::Opened, opened_}};
     chests_->addEventListener(Event::CHANGE, {this, &ChestMediator::update});
-    TouchController::attach(content(), {.useScale = true})
+    TouchController::attach(content(), true)
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, &ChestMediator::onClick});
     update();
 }

@@ -12,7 +12,7 @@ void ClanView::onSetContent() {
     for (const auto& [path, event] : {std::pair{"tabBox/tabLeftBox", TAB_LEFT},
                                       {"tabBox/tabMiddleBox", TAB_MIDDLE},
                                       {"tabBox/tabRightBox", TAB_RIGHT}}) {
-        TouchController& controller = TouchController::attach(ui()[path], {.useScale = true, .useScaleOffet = false});
+        TouchController& controller = TouchController::attach(ui()[path], true, {.useScaleOffet = false});
         controller.addEventListener(TouchControllerEvent::CLICK,
                                     {this, [this, event = event] { dispatchEventWith(event, false, this); }});
     }

@@ -39,8 +39,8 @@ CardView::CardView(Elements container, bool inDeck)
     const auto relay = [this](std::string_view type) {
         return EventListener{this, [this, type] { dispatchEventWith(type, false, this); }};
     };
-    TouchController::attach(
-        contentView(), {.useScale = true, .useScaleOffet = false, .clickDelay = CLICK_DELAY, .useSoundClick = false})
+    TouchController::attach(contentView(), true,
+                            {.useScaleOffet = false, .clickDelay = CLICK_DELAY, .useSoundClick = false})
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
                           {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
     menu_->addEventListener(Event::SELECT, relay(Event::SELECT));

@@ -30,7 +30,7 @@ void DeckCardSelection::select(CardView& tile) {
         tile.select();
         selected_ = tile;
         if (!touch_) {
-            touch_ = make<TouchController>(*container_, TouchOptions{.clickDelay = 0});
+            touch_ = make<TouchController>(*container_, false, TouchProperties{.clickDelay = 0});
             touch_->addEventListener(TouchControllerEvent::CLICK, {this, &DeckCardSelection::onOutsideTap});
         }
     }

@@ -32,7 +32,7 @@ DeckSwap::~DeckSwap() {
 
 void DeckSwap::initialize() {
     exchanging_ = false;
-    touch_ = make<TouchController>(*stage_, TouchOptions{.enabled = false, .clickDelay = 0});
+    touch_ = make<TouchController>(*stage_, false, TouchProperties{.enabled = false, .clickDelay = 0});
     touch_->addEventListener(TouchControllerEvent::CLICK, {this, &DeckSwap::onTap});
     floating_ = header().createCard(false);
     cast<Container>(*swapContainer().getChildByName("container")).insert(&floating_->view());

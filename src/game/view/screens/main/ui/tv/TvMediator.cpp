@@ -9,8 +9,10 @@ namespace game::view {
 
 void TvView::onSetContent() {
     const auto arrow = [this](SpriteBox& target, std::string_view event) {
-        TouchController::attach(target, {.useScale = true})
-            .addEventListener(TouchControllerEvent::CLICK, {this, [this, event] { dispatchEventWith(event); }});
+        TouchController::attach(target, true).addEventListener(TouchControllerEvent::CLICK, {this, [this, event] {
+                                                                                                 dispatchEventWith(
+                                                                                                     event);
+                                                                                             }});
     };
     arrow(spriteBoxLeft(), ON_LEFT_BUTTON);
     arrow(spriteBoxRight(), ON_RIGHT_BUTTON);
