@@ -206,6 +206,10 @@ TEST_F(DeckPage, ATileWithoutAGoldPictureShowsAndCopiesPicturesAllTheSame) {
     EXPECT_EQ(textureOf(*bare, "content/icon"), other);
     full->copyFrom(*bare);
     EXPECT_EQ(textureOf(*full, "content/iconGold"), card) << "a tile without one has no gold picture to give";
+
+    Container& root = bare->container();
+    bare->setContainer({});
+    EXPECT_EQ(&bare->container(), &root) << "no tree is no change";
 }
 
 TEST_F(DeckPage, ShowsTheDeckTheCollectionAndWhatIsStillToBeFound) {
