@@ -5,6 +5,7 @@
 #include "game/net/payloads/ItemPayloads.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/ui/deck/DeckCardSelection.h"
 #include "game/view/screens/main/ui/shop/ShopIds.h"
 #include "game/view/windows/info/InfoCard.h"
 #include "game/view/windows/info/InfoData.h"
@@ -121,16 +122,19 @@ TEST_F(CardInfo, TheCardsLevelIsWrittenInTheLanguageChosen) {
     const std::string own = ": " + std::to_string(std::max(1, level));
     const std::tuple<const char*, const char*, const char*> LANGUAGES[] = {{"ru", "Уровень", "Level"},
                                                                            {"en", "Level", "Уровень"}};
-    const auto expectLevelIn = [&](const char* path) {
-        for (const auto& [language, word, other] : LANGUAGES) {
-            player.get<LocalizationManager>().setLanguage(language);
+    // The deck's tiles are filled again on a change of language; the window's card is written as it opens.
+    for (const auto& [language, word, other] : LANGUAGES) {
+        player.get<LocalizationManager>().setLanguage(language);
+        page().selection().unselect();
+        player.play(0.1);
+        for (const char* path : {"deck/head/layout", "info/card/level"}) {
+            if (path[0] == 'i') askToUpgrade();
             EXPECT_THAT(player.text(path), HasSubstr(word + own)) << path << " in " << language;
             EXPECT_THAT(player.text(path), Not(HasSubstr(other))) << path << " in " << language;
         }
-    };
-    expectLevelIn("deck/head/layout");
-    askToUpgrade();
-    expectLevelIn("info/card/level");
+        player.pressBack();
+        player.play(1);
+    }
 }
 
 TEST_F(CardInfo, MissingGoldIsBoughtOnTheWayToTheUpgrade) {

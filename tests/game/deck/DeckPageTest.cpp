@@ -3,7 +3,11 @@
 #include "game/modules/sounds/SoundManager.h"
 #include "game/view/screens/main/ui/deck/DeckCardSelection.h"
 #include "game/view/screens/main/ui/deck/DeckSwap.h"
+#include "stage/animation/Juggler.h"
 #include "stage/controls/ScrollPane.h"
+#include "stage/display/TextureBoxes.h"
+
+#include <numbers>
 
 namespace tests {
 namespace {
@@ -68,6 +72,22 @@ protected:
         }
     }
 
+    /// A tile of the card layout on a clock of the test's own, without the part at `without`.
+    Ref<CardView> tileOn(Juggler& clock, bool inDeck = false, Elements::Path without = {}) const {
+        const Elements built = page().createByLayout(LayoutEmbeds::CARD);
+        if (!without.empty()) built[without].cutFromParent();
+        return make<CardView>(built, clock, player.get<LocalizationManager>(), inDeck);
+    }
+
+    Ref<Texture> pictureOf(int cardId) const {
+        return player.get<ViewContext>().getObject<ViewKit>()->texture(
+            player.get<CardRecordMap>().getById(cardId)->icon);
+    }
+
+    static Ref<Texture> textureOf(const CardView& tile, Elements::Path path) {
+        return tile.ui().get<stage::display::TextureBox>(path).texture();
+    }
+
     DisplayObject& floating() { return page().ui().box("selection/container").getChildAt(0); }
 
     void press(Point at, int finger = 0) { player.press(at.x, at.y, finger), player.step(); }
@@ -109,6 +129,87 @@ TEST_F(DeckPage, ATileShowsOneFrameItsMenuByItsCopiesAndScalesToItsLastRequest) 
     tile->scaleUp();
     tile->resetScaleTween();
     EXPECT_EQ(tile->contentView().scale(), 1);
+}
+
+TEST_F(DeckPage, ATileFadesInByColumnShakesInPlaceAndCopiesAnotherWithoutItsCost) {
+    const auto clock = make<Juggler>();
+    std::vector<Ref<CardView>> row;
+    for (int index = 0; index < 8; ++index) {
+        row.push_back(tileOn(*clock, true));
+        row.back()->setIndex(index);
+        row.back()->animate();
+    }
+    double elapsed = 0;
+    for (const double at : {0.05, 0.15, 0.25, 0.35}) {
+        clock->advanceTime(at - std::exchange(elapsed, at));
+        for (int index = 0; index < 8; ++index)
+            EXPECT_NEAR(row[index]->view().alpha(), std::clamp((at - index % 4 * 0.1) / 0.2, 0.0, 1.0), 1e-6)
+                << index << " at " << at;
+    }
+
+    const double degree = std::numbers::pi / 180;
+    DisplayObject& face = row[0]->contentView();
+    row[0]->startShake(3);
+    EXPECT_NEAR(face.rotation(), -0.7 * degree, 1e-9);
+    clock->advanceTime(0.1);
+    EXPECT_GT(face.rotation(), -0.7 * degree);
+    EXPECT_LT(face.rotation(), 1.4 * degree);
+    row[0]->stopShake();
+    clock->advanceTime(0.1);
+    EXPECT_EQ(face.rotation(), 0);
+
+    // A menu shown twice, or hidden twice, is shown or hidden once.
+    CardView& menuTile = *row[1];
+    for (const bool selected : {true, true, false, false}) {
+        selected ? menuTile.select() : menuTile.unselect();
+        EXPECT_EQ(menuTile.selected(), selected);
+        EXPECT_EQ(menuTile.ui()["selection"].visible(), selected);
+    }
+
+    const int id = collectionTile(0).id();
+    const Ref<CardView> from = tileOn(*clock), copy = tileOn(*clock);
+    from->setId(id);
+    from->setCardType(2);
+    from->setCost(5);
+    from->setLevel(3, 4, 10);
+    from->setIcon(pictureOf(id));
+    copy->copyFrom(*from);
+    EXPECT_EQ(copy->id(), id);
+    EXPECT_EQ(copy->ui().text("content/debug").text(), "ID:" + std::to_string(id));
+    EXPECT_TRUE(copy->ui()["content/epic"].visible());
+    EXPECT_EQ(copy->ui().text("content/cost").text(), "5");
+    EXPECT_FALSE(copy->ui()["content/cost"].visible()) << "the cost shows only where it was set";
+    EXPECT_EQ(textureOf(*copy, "content/icon"), pictureOf(id));
+    EXPECT_TRUE(copy->ui()["content/level"].visible());
+    EXPECT_EQ(copy->ui().text("content/level/title").text(), "Level: 3");
+
+    // A placeholder draws only its outline, and takes no tap.
+    copy->setEmptyMode(true);
+    copy->view().setPosition({0, 0});
+    EXPECT_EQ(copy->view().hitTest({140, 200}), nullptr);
+}
+
+// The card info window's own layout may leave the gold picture out.
+TEST_F(DeckPage, ATileWithoutAGoldPictureShowsAndCopiesPicturesAllTheSame) {
+    const auto clock = make<Juggler>();
+    const Ref<CardView> bare = tileOn(*clock, false, "content/iconGold"), full = tileOn(*clock);
+    const Ref<Texture> card = pictureOf(collectionTile(0).id()), other = pictureOf(collectionTile(1).id());
+    bare->setIcon(card);
+    bare->setIconGold(other);
+    EXPECT_EQ(textureOf(*bare, "content/icon"), card);
+    EXPECT_TRUE(bare->ui()["content/icon"].visible());
+
+    full->setIcon(other);
+    full->setIconGold(card);
+    EXPECT_FALSE(full->ui()["content/icon"].visible());
+    bare->copyFrom(*full);
+    EXPECT_EQ(textureOf(*bare, "content/icon"), other);
+    full->copyFrom(*bare);
+    EXPECT_EQ(textureOf(*full, "content/iconGold"), card) << "a tile without one has no gold picture to give";
+
+    Container& root = bare->container();
+    bare->setContainer({});
+    EXPECT_EQ(&bare->container(), &root) << "no tree is no change";
 }
 
 TEST_F(DeckPage, ShowsTheDeckTheCollectionAndWhatIsStillToBeFound) {
@@ -200,8 +301,10 @@ TEST_F(DeckPage, TheDeckButtonsMarkOneDeckAndIgnoreAnyOtherIndex) {
     std::vector<int> taps;
     view.addEventListener(stage::Event::TRIGGERED,
                           {this, [&](stage::Event& tap) { taps.push_back(tap.data().toInt()); }});
+    heard(Sounds::SOUND_SWIPE_CARD);
     player.tap("deck3");
     player.play(0.1);
+    EXPECT_TRUE(heard(Sounds::SOUND_SWIPE_CARD));
     EXPECT_THAT(marked(), ElementsAre(false, false, true));
     EXPECT_GT(marker.x(), centreOf(*view.buttons()[0]));
     EXPECT_LT(marker.x(), centreOf(*view.buttons()[2])) << "the marker is on its way for 0.2 s";
@@ -209,6 +312,7 @@ TEST_F(DeckPage, TheDeckButtonsMarkOneDeckAndIgnoreAnyOtherIndex) {
     EXPECT_DOUBLE_EQ(marker.x(), centreOf(*view.buttons()[2]));
     player.tap("deck3");
     player.play(0.3);
+    EXPECT_TRUE(heard(Sounds::SOUND_SWIPE_CARD)) << "also for the deck already chosen";
     EXPECT_THAT(taps, ElementsAre(2, 2));
     EXPECT_EQ(requests("selectDeck").size(), 1u) << "the same deck again is not asked for";
 }
@@ -248,7 +352,7 @@ TEST_F(DeckPage, TheLegendRunsLeftToRightAfterItsLabel) {
     for (const char* language : {"en", "ru"}) {
         player.get<LocalizationManager>().setLanguage(language);
         player.play(0.1);
-        EXPECT_EQ(legend.text("cardType").text(), player.get<LocalizationManager>().localize("card_type") + "\u00A0");
+        EXPECT_EQ(legend.text("cardType").text(), player.get<LocalizationManager>().localize("card_type") + " ");
         EXPECT_EQ(legend["cardType"].x(), 0);
         const char* names[] = {"cardType", "common", "rare", "epic", "legendary"};
         for (size_t i = 1; i < std::size(names); ++i)
@@ -266,6 +370,9 @@ TEST_F(DeckPage, ATileStillToBeFoundKeepsItsCardsRarity) {
         EXPECT_EQ(tile.id(), card->id);
         EXPECT_EQ(tile.cardType(), record->cardType) << card->id;
         EXPECT_EQ(tile.lock(), record->lock && card->count <= 0) << card->id;
+        EXPECT_EQ(tile.ui()["icon"].visible(), !tile.lock()) << card->id;
+        EXPECT_EQ(tile.ui()["iconLock"].visible(), tile.lock()) << card->id;
+        EXPECT_EQ(tile.ui()["iconLock"].position(), tile.ui()["icon"].position());
     }
 }
 
@@ -334,7 +441,10 @@ TEST_F(DeckPage, ACardIsSwappedInByATap) {
     const int leaving = deckTile(5).id(), entering = lift(1);
     EXPECT_EQ(page().scrollContainer().verticalScrollPosition(), 0);
     look(player, "swap");
+    heard(Sounds::SOUND_SELECT_CARD);
     player.tap(deckTile(5).contentView());
+    EXPECT_EQ(page().seleceted(), nullptr) << "a tile tapped in swap mode is not selected";
+    EXPECT_FALSE(heard(Sounds::SOUND_SELECT_CARD));
     player.tap(Player::centreOf(deckTile(0).view()).x, Player::centreOf(deckTile(0).view()).y);
     expectSwapped(5, leaving, entering);
 }
@@ -429,6 +539,88 @@ TEST_F(DeckPage, ASwipeThatTurnsThePageEndsTheSwapWithoutChoosingTheCardItBeganO
     EXPECT_THAT(requests("swapCards"), IsEmpty());
 }
 
+TEST_F(DeckPage, ADeckChangeFadesTheTilesInByColumnAndLeavesOutCardsWithoutARecord) {
+    const std::vector<int> full = decks.current();
+    Decks list;
+    for (const std::vector<int>& ids :
+         {std::vector<int>{full[0], 987654, full[2], full[3], full[4], full[5], full[6], full[7]}, full, full}) {
+        list.decks.push_back(make<Deck>());
+        list.decks.back()->cards = ids;
+    }
+    decks.update(list);
+    player.step();
+    EXPECT_THAT(idsOf(page().header()), ElementsAre(full[0], full[2], full[3], full[4], full[5], full[6], full[7]));
+    EXPECT_GT(deckTile(0).view().alpha(), 0);
+    EXPECT_EQ(deckTile(3).view().alpha(), 0) << "the fourth column waits 0.3 s";
+    EXPECT_EQ(deckTile(4).view().alpha(), deckTile(0).view().alpha());
+    player.play(0.6);
+    for (int slot = 0; slot < 7; ++slot)
+        EXPECT_EQ(deckTile(slot).view().alpha(), 1) << slot;
+}
+
+TEST_F(DeckPage, EveryPriceTurnsRedOrWhiteWithThePlayersGold) {
+    const auto colours = [&] {
+        std::set<uint32_t> seen;
+        for (const DeckOwnedCategory* section :
+             {static_cast<DeckOwnedCategory*>(&page().header()), static_cast<DeckOwnedCategory*>(&page().opened())})
+            for (const Ref<CardView>& tile : section->cards())
+                if (tile->requirementGolds() > 0)
+                    seen.insert(Elements(&cast<Container>(tile->selectedView().upgradeButton()))
+                                    .text("layout/layout/title")
+                                    .color());
+        return seen;
+    };
+    purse.debugSetValue(ItemType::GOLD, 0);
+    player.play(0.1);
+    EXPECT_THAT(colours(), ElementsAre(Elements::UNAFFORDABLE_COLOR));
+    purse.debugSetValue(ItemType::GOLD, 10000000);
+    player.play(0.1);
+    EXPECT_THAT(colours(), ElementsAre(Elements::AFFORDABLE_COLOR));
+}
+
+TEST_F(DeckPage, WhileACardFloatsTheDeckShakesAndTheTileUnderItRises) {
+    const int entering = collectionTile(0).id();
+    heard(Sounds::SOUND_SELECT_ITEM);
+    choose(collectionTile(0), "buttonUse");
+    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    player.play(0.1);
+    const DisplayObject &collection = page().opened().content().root(), &banner = page().ui()["selection/header"];
+    EXPECT_NEAR(collection.alpha(), 0.5, 0.1);
+    EXPECT_NEAR(banner.alpha(), 0.5, 0.1);
+    player.play(0.2);
+    EXPECT_EQ(collection.alpha(), 0);
+    EXPECT_EQ(banner.alpha(), 1);
+    for (const Ref<CardView>& tile : page().header().cards())
+        EXPECT_NE(tile->contentView().rotation(), 0) << tile->index();
+
+    // The deck tile whose card comes last in the collection flies the furthest.
+    int slot = 0;
+    for (int index = 1; index < 8; ++index)
+        if (deckTile(index).id() > deckTile(slot).id()) slot = index;
+    const Point grip = Player::centreOf(floating()), over = Player::centreOf(deckTile(slot).view());
+    press(grip);
+    move(grip + Point{20, 0});
+    move(over);
+    player.play(0.3);
+    for (const Ref<CardView>& tile : page().header().cards())
+        EXPECT_NEAR(tile->contentView().scale(), tile.get() == &deckTile(slot) ? 1.1 : 1, 1e-9) << tile->index();
+
+    const int leaving = deckTile(slot).id();
+    const Point home = deckTile(slot).view().position();
+    heard(Sounds::SOUND_SWIPE_CARD);
+    release(over);
+    EXPECT_TRUE(heard(Sounds::SOUND_SWIPE_CARD));
+    const Point landing = page().opened().getById(leaving)->view().position();
+    double lowest = 0;
+    for (int frame = 0; frame < 11 && deckTile(slot).view().position() != home; ++frame) {
+        lowest = std::max(lowest, deckTile(slot).view().y());
+        player.step();
+    }
+    EXPECT_LE(lowest, 1750) << "below " << landing.y + 1180;
+    EXPECT_GT(lowest, home.y + (std::min(landing.y + 1180, 1750.0) - home.y) * 0.85);
+    expectSwapped(slot, leaving, entering);
+}
+
 TEST_F(DeckPage, TheInfoWindowStartsASwapAndATapElsewhereEndsIt) {
     const CardView& tile = collectionTile(2);
     choose(tile, cards.availableToUpgrade(tile.id()) ? "buttonUpgrade" : "buttonInfo");
@@ -436,6 +628,8 @@ TEST_F(DeckPage, TheInfoWindowStartsASwapAndATapElsewhereEndsIt) {
     player.tap("info/use");
     player.play(0.3);
     EXPECT_TRUE(page().swap().selected());
+    EXPECT_EQ(page().scrollContainer().verticalScrollPosition(), 0);
+    EXPECT_FALSE(collectionTile(2).view().visible()) << "the card floats in place of its tile";
 
     player.tap("averageCost");
     player.play(0.3);

@@ -10,6 +10,7 @@
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/header/HeaderMediator.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
+#include "stage/Engine.h"
 #include "stage/display/Stage.h"
 #include "stage/display/TextureBoxes.h"
 #include "stage/text/RichText.h"
@@ -172,6 +173,45 @@ TEST_F(MainFrame, TheTabBarKeepsOneWaitingSelectionAndItsRowWhole) {
     EXPECT_EQ(bar.getTab("shop")->ui()["title"].alpha(), 1);
     EXPECT_EQ(bar.getTab("clan")->ui()["title"].alpha(), 0);
     EXPECT_EQ(bar.getTab("deck")->title(), "Cards");
+}
+
+TEST_F(MainFrame, TheSelectedTabRisesOnTheMainClockAndATabShrinksWhilePressed) {
+    UITabBarView& bar = *frame().tabBar();
+    const TabBarButton &battle = *bar.getTab("battle"), &clan = *bar.getTab("clan");
+    const auto arrows = [&] {
+        return std::pair{player.element("tabBar/slider/left_arrow").visible(),
+                         player.element("tabBar/slider/right_arrow").visible()};
+    };
+    const auto before = arrows();
+    bar.setPage(2);
+    player.play(0.3);
+    EXPECT_EQ(arrows(), before) << "the page shown already is no request";
+    EXPECT_EQ(bar.ratio(), 1);
+
+    // Only the main clock moves the selection, and not the interface's own.
+    bar.setPage(3);
+    player.get<ViewContext>().getObject<ViewKit>()->juggler().advanceTime(0.1);
+    EXPECT_EQ(bar.ratio(), 1) << "not begun yet";
+    stage::mainClock().advanceTime(0.1);
+    EXPECT_NEAR(bar.ratio(), 0.5, 1e-9);
+    player.play(0.2);
+    for (const auto& [tab, rise] : {std::pair{&clan, 40.0}, {&battle, 0.0}}) {
+        EXPECT_EQ(tab->y(), 80 - rise);
+        EXPECT_EQ(tab->ui()["background"].y(), rise) << "the background stays where it was";
+        EXPECT_EQ(tab->touchContainer().height(), battle.touchContainer().height());
+    }
+
+    const Point centre = Player::centreOf(battle.touchContainer());
+    player.press(centre.x, centre.y);
+    player.play(0.1);
+    EXPECT_LT(battle.touchContainer().scale(), 1);
+    player.lift(centre.x, centre.y);
+    player.play(0.7);
+    EXPECT_EQ(battle.touchContainer().scale(), 1);
+
+    player.get<LocalizationManager>().setLanguage("ru");
+    EXPECT_EQ(bar.getTab("deck")->title(), player.get<LocalizationManager>().localize(Texts::CARDS));
+    EXPECT_NE(bar.getTab("deck")->title(), "Cards");
 }
 
 TEST_F(MainFrame, ALockedPagerStaysAndASwipePressesNoButton) {

@@ -1,3 +1,4 @@
+#include "game/Sounds.h"
 #include "game/home/HomeJourney.h"
 #include "game/managers/battles/TVManager.h"
 #include "game/records/Codes.h"
@@ -5,8 +6,10 @@
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
+#include "game/view/waiting/WaitingManager.h"
 #include "game/view/windows/info/InfoData.h"
 #include "game/view/windows/journal/AttackPlaceholderMediator.h"
+#include "stage/controls/ScrollPane.h"
 #include "stage/display/TextureBoxes.h"
 
 namespace tests {
@@ -190,6 +193,48 @@ TEST_F(TvPage, ATileShowsOnlyTheFrameAndBadgeOfItsRarity) {
     }
     tile->setDefault();
     EXPECT_EQ(tile->cardType(), 0);
+}
+
+TEST_F(TvPage, AnArrowShowsTheSpinnerUntilTheNextListEvenWhileOneIsAwaited) {
+    const auto spinner = [this]() -> const DisplayObject* {
+        for (const Ref<DisplayObject>& child : frame().currentView()->children())
+            if (as<WaitingTimer>(child.get())) return child.get();
+        return nullptr;
+    };
+    const size_t asked = requests("getTVBattles").size();
+    heard(Sounds::SOUND_SELECT_ITEM);
+    auto& page = cast<TvView>(*frame().currentView());
+    page.dispatchEventWith(TvView::ON_RIGHT_BUTTON);
+    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    ASSERT_TRUE(spinner());
+    page.dispatchEventWith(TvView::ON_RIGHT_BUTTON);
+    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM)) << "a press while the list is awaited sounds all the same";
+    EXPECT_TRUE(spinner());
+    waitForText(player, "headerBox", "Shipwreck Shoals");
+    EXPECT_EQ(requests("getTVBattles").size(), asked + 1);
+    player.play(1.1);
+    EXPECT_FALSE(spinner()) << "the list that came takes the spinner away";
+}
+
+TEST_F(TvPage, RowsOutOfTheWindowAreHiddenAndTheListIsNotClipped) {
+    std::vector<Ref<Combat>> many;
+    for (int id = 1; id <= 12; ++id)
+        many.push_back(fightOf(id, {{5, 1}, {6, 2}}));
+    broadcast(many);
+    auto& page = cast<TvView>(*frame().currentView());
+    ScrollPane& pane = page.scrollContainer();
+    EXPECT_FALSE(pane.clipContent());
+    const DisplayObject& header = list()["headerBox"];
+    const DisplayObject& last = list().root().getChildAt(list().root().numChildren() - 1);
+    EXPECT_TRUE(header.visible());
+    EXPECT_FALSE(last.visible());
+    pane.setVerticalScrollPosition(pane.maxVerticalScrollPosition());
+    player.play(0.1);
+    EXPECT_FALSE(header.visible());
+    EXPECT_TRUE(last.visible());
+    pane.setVerticalScrollPosition(0);
+    player.play(0.1);
+    EXPECT_TRUE(header.visible());
 }
 
 TEST_F(TvPage, TheArrowsSpeakThroughThePage) {

@@ -5,8 +5,10 @@
 #include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/battle/BattleScreen.h"
 #include "game/view/screens/main/MainScreenView.h"
+#include "game/view/screens/main/tab/UITabBarView.h"
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/deck/DeckSections.h"
+#include "game/view/screens/main/ui/tv/TvMediator.h"
 #include "game/view/windows/WindowMediator.h"
 #include "journeys/support/StagedFight.h"
 #include "stage/render/Filters.h"
@@ -90,6 +92,15 @@ TEST_F(HoverGlow, OnlyWhatAViewRegistersGlowsUnderTheMouse) {
         {"more gold", player->element("mainHeader/gold/addIcon"), true, "gold_buy"},
         {"the gems", player->element("mainHeader/gems_button"), true, "crystal"},
         {"more gems", player->element("mainHeader/gems/addIcon"), true, "crystal_buy"},
+        {"a tab", frame().tabBar()->getTab(MainScreenId::CLAN)->touchContainer(), true},
+    });
+
+    player->tap("tabBar/tv");
+    player->play(1.5);
+    const auto& tv = cast<TvView>(*frame().currentView());
+    expectHovers({
+        {"the arena before", tv.spriteBoxLeft(), true},
+        {"the arena after", tv.spriteBoxRight(), true},
     });
 
     player->tap("tabBar/deck");
@@ -99,6 +110,7 @@ TEST_F(HoverGlow, OnlyWhatAViewRegistersGlowsUnderTheMouse) {
     player->tap(held.contentView());
     player->play(1.1);
     expectHovers({
+        {"a deck button", deck.deckView().buttons()[1]->display(), true},
         {"a deck tile", inDeck.contentView(), true},
         {"a tile's upgrade", player->element("deck/selection/buttons/buttonUpgrade"), true, nullptr, GREEN},
         {"a tile's use", player->element("deck/selection/buttons/buttonUse"), true, nullptr, ORANGE},

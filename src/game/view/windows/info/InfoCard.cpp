@@ -19,7 +19,7 @@ void InfoCard::describe(Describe<InfoCard>& type) {
         .inject("goldRecords", &InfoCard::goldRecords_);
 }
 
-InfoCard::InfoCard(Elements card) : tile_(make<CardView>(std::move(card))) {
+InfoCard::InfoCard(Elements card) : tile_(make<CardView>(card, card.kit().juggler(), card.kit().localization())) {
     tile_->view().setTouchable(false);
 }
 

@@ -74,7 +74,7 @@ void SelectDonateCardWindowMediator::onOpen() {
 }
 
 Ref<CardView> SelectDonateCardWindowMediator::makeTile() {
-    const auto tile = make<CardView>(createByLayout(LayoutEmbeds::CARD));
+    const auto tile = make<CardView>(createByLayout(LayoutEmbeds::CARD), kit_->juggler(), kit_->localization());
     tile->addEventListener(Event::TRIGGERED, {this, &SelectDonateCardWindowMediator::onTile});
     const Elements content(&tile->contentView(), kit_);
     if (DisplayObject* back = content.find("backgroundCard")) {
@@ -88,7 +88,10 @@ Ref<CardView> SelectDonateCardWindowMediator::makeTile() {
 
 void SelectDonateCardWindowMediator::fillTile(CardView& tile, const Card& card, const CardRecord& record) const {
     const int next = nextLevel(card.level);
-    tile.setCard(record);
+    tile.setId(record.id);
+    tile.setCardType(record.cardType);
+    tile.setCost(record.deployCost);
+    tile.setIcon(kit_->texture(record.icon));
     tile.setLevel(card.level, card.count, upgrades_->getCardCount(record.cardType, next), purse_->golds(),
                   upgrades_->getGold(record.cardType, next), false);
 }

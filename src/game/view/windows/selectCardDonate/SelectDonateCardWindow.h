@@ -7,6 +7,9 @@
 namespace game::net {
 struct Card;
 }
+namespace game::records {
+struct CardRecord;
+}
 
 namespace game::view {
 

@@ -23,9 +23,9 @@ void TabBarMediator::mediate(Object& target) {
     view_->setContent(&kit_->build(LayoutEmbeds::MAIN_SCENE_BACKGROUND_BOTTOM_TAB_BAR).root());
     // The bar takes its layout as it was drawn: the tabs' titles and their glow under a mouse come from here.
     for (const auto& [page, title] : TITLES) {
-        const Elements tab(&view_->getTab(page)->ui().root(), kit_);
-        tab.bind("title", title);
-        tab.toolTip({});
+        TabBarButton& tab = *view_->getTab(page);
+        kit_->localization().bind(tab, title, "title");
+        kit_->toolTips().bind(tab.touchContainer());
     }
 }
 

@@ -18,6 +18,10 @@ constexpr double SELECTION_SECONDS = 0.2;
 
 }
 
+void TabBarButton::describe(Describe<TabBarButton>& type) {
+    type.base<SpriteBox>().property("title", &TabBarButton::title, &TabBarButton::setTitle);
+}
+
 TabBarButton::TabBarButton(int index, Elements content, double minWidth, double maxWidth, double height, double initY)
     : SpriteBox(minWidth, height), index_(index), ui_(std::move(content)), minWidth_(minWidth), maxWidth_(maxWidth),
       initY_(initY), touchContainer_(&ui_.box({})) {
@@ -27,7 +31,7 @@ TabBarButton::TabBarButton(int index, Elements content, double minWidth, double 
     touchContainer_->setTouchableChildren(false);
     touchContainer_->setUseHandCursor(true);
     insert(touchContainer_);
-    ui_.button({}, {this, [this] { dispatchEventWith(stage::Event::TRIGGERED, false, this); }}, {.useScale = false});
+    ui_.button({}, {this, [this] { dispatchEventWith(stage::Event::TRIGGERED, false, this); }});
     setFactor(0);
 }
 
@@ -49,7 +53,7 @@ void UITabBarView::describe(Describe<UITabBarView>& type) {
 
 UITabBarView::UITabBarView()
     : UIContent(ROW_WIDTH, BAR_HEIGHT), row_(make<SpriteBox>(ROW_WIDTH, BAR_HEIGHT)),
-      currentPage_(MainScreenView::START_PAGE), previousPage_(currentPage_), selection_(make<Tween>()) {
+      currentPage_(MainScreenView::START_PAGE), previousPage_(currentPage_) {
     setName("tabBar");
 }
 
@@ -90,9 +94,10 @@ TabBarButton* UITabBarView::getTab(std::string_view name) const {
 }
 
 void UITabBarView::setPage(int index) {
-    if (index < 0 || index > LAST_PAGE || index == currentPage_) return;
+    if (index > LAST_PAGE || index == currentPage_) return;
     slider_.show("left_arrow", index > 0);
     slider_.show("right_arrow", index < LAST_PAGE);
+    if (!selection_) selection_ = make<Tween>();
     if (selection_->isRunning()) {
         waitingPage_ = index;
         return;

@@ -10,13 +10,15 @@ public:
     /// How far the selected tab rises.
     static constexpr double OFFSET = 40;
 
+    static void describe(Describe<TabBarButton>& type);
+
     TabBarButton(int index, Elements content, double minWidth, double maxWidth, double height, double initY);
 
     int index() const { return index_; }
     const Elements& ui() const { return ui_; }
     SpriteBox& touchContainer() const { return *touchContainer_; }
     std::string title() const { return ui_.text("title").text(); }
-    void setTitle(const std::string& text) const { ui_.setText("title", text); }
+    void setTitle(const std::string& text) { ui_.setText("title", text); }
     /// From 0, narrow and without its title, to 1, selected.
     void setFactor(double ratio);
 
@@ -60,6 +62,7 @@ private:
     int currentPage_, previousPage_;
     std::optional<int> waitingPage_;
     double ratio_ = 0;
+    /// Made at the first selection.
     Ref<Tween> selection_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/view/screens/main/ui/deck/CardView.h"
 
 #include "game/application/Environment.h"
+#include "game/managers/localization/LocalizationManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/touch/TouchController.h"
@@ -22,7 +23,11 @@ constexpr double SCALE_SECONDS = 0.2, RAISED_SCALE = 1.1;
 constexpr double DEGREE = std::numbers::pi / 180, SHAKE_FROM = -0.7 * DEGREE, SHAKE_TO = 1.4 * DEGREE;
 constexpr double SHAKE_SECONDS = 0.15, SHAKE_SPREAD = 0.05;
 constexpr int SHAKE_RUNS = 1000;
-constexpr Elements::Path PICTURES[] = {"icon", "iconGold"};
+
+/// Layouts that never show gold packs may leave it out.
+TextureBox* goldPicture(const Elements& content) {
+    return content.find<TextureBox>("iconGold");
+}
 
 }
 
@@ -32,24 +37,28 @@ void showRarityFrame(const Elements& face, int cardType) {
     face.show("legendary", cardType == CardType::LEGENDARY);
 }
 
-CardView::CardView(Elements container, bool inDeck)
-    : ListRow(std::move(container)), content_(ui().at("content")),
-      level_(make<LevelView>(content_.at("level"), clock())), menu_(make<SelectedView>(ui().at("selection"))),
-      fade_(make<Tween>()), shake_(make<Tween>()), scale_(make<Tween>()), inDeck_(inDeck) {
-    const auto relay = [this](std::string_view type) {
-        return EventListener{this, [this, type] { dispatchEventWith(type, false, this); }};
-    };
+CardView::CardView(Elements container, Juggler& clock, LocalizationManager& localization, bool inDeck)
+    : ListRow({}), clock_(clock), localization_(localization), fade_(make<Tween>()), shake_(make<Tween>()),
+      scaleUp_(make<Tween>()), scaleDown_(make<Tween>()), inDeck_(inDeck) {
+    setContainer(std::move(container));
+}
+
+void CardView::setContainer(Elements container) {
+    if (!container) return;
+    setUi(std::move(container));
+    content_ = ui().at("content");
     TouchController::attach(contentView(), true,
                             {.useScaleOffet = false, .clickDelay = CLICK_DELAY, .useSoundClick = false})
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
                           {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
+    level_ = make<LevelView>(content_.at("level"), *clock_);
+    menu_ = make<SelectedView>(ui().at("selection"));
+    const auto relay = [this](std::string_view type) {
+        return EventListener{this, [this, type] { dispatchEventWith(type, false, this); }};
+    };
     menu_->addEventListener(Event::SELECT, relay(Event::SELECT));
     menu_->addEventListener(Event::OPEN, relay(Event::OPEN));
     setDefault();
-}
-
-Juggler& CardView::clock() const {
-    return ui().kit().juggler();
 }
 
 void CardView::setId(int id) {
@@ -70,18 +79,19 @@ void CardView::setDefault() {
     resetScaleTween();
 }
 
-void CardView::setCard(const CardRecord& card) {
-    setId(card.id);
-    setCardType(card.cardType);
-    setCost(card.deployCost);
-    setIcon(ui().kit().texture(card.icon, CardView::UNKNOWN_PICTURE));
+void CardView::setIcon(const Ref<Texture>& texture) {
+    if (!texture) return;
+    content_.get<TextureBox>("icon").setTexture(texture);
+    content_.show("icon");
+    if (TextureBox* gold = goldPicture(content_)) gold->setVisible(false);
 }
 
-void CardView::showPicture(Elements::Path path, const Ref<Texture>& texture) {
-    if (!texture) return;
-    content_.get<TextureBox>(path).setTexture(texture);
-    for (const Elements::Path name : PICTURES)
-        content_.show(name, name == path);
+void CardView::setIconGold(const Ref<Texture>& texture) {
+    TextureBox* gold = goldPicture(content_);
+    if (!texture || !gold) return;
+    content_.show("icon", false);
+    gold->setTexture(texture);
+    gold->setVisible(true);
 }
 
 void CardView::setCost(int deployCost) {
@@ -98,16 +108,10 @@ void CardView::setLevel(int level, int current, int total, int golds, int requir
                         bool startOver) {
     content_.show("level");
     level_->setCardType(cardType_);
-    showLevelTitle(level);
+    content_.setText("level/title", localization_->localize(Texts::LVL) + ": " + std::to_string(level));
     level_->setProgress(current, total, animate, startOver);
     requirementGolds_ = requirementGolds;
     menu_->setButtons(current < total, !inDeck_, current >= total, golds, requirementGolds);
-}
-
-void CardView::showLevelTitle(int level) {
-    shownLevel_ = level;
-    content_.bindAs("level/title", Texts::LVL,
-                    [level](const std::string& word) { return word + ": " + std::to_string(level); });
 }
 
 void CardView::setEmptyMode(bool empty) {
@@ -119,11 +123,12 @@ void CardView::copyFrom(const CardView& other) {
     setId(other.id_);
     setCardType(other.cardType_);
     content_.setText("cost", other.content_.text("cost").text());
-    for (const Elements::Path name : PICTURES)
-        if (other.content_[name].visible()) showPicture(name, other.content_.get<TextureBox>(name).texture());
+    content_.get<TextureBox>("icon").setTexture(other.content_.get<TextureBox>("icon").texture());
+    TextureBox *gold = goldPicture(content_), *otherGold = goldPicture(other.content_);
+    if (gold && otherGold) gold->setTexture(otherGold->texture());
     content_.show("level", other.content_["level"].visible());
     level_->setCardType(other.level_->cardType());
-    showLevelTitle(other.shownLevel_);
+    content_.setText("level/title", other.content_.text("level/title").text());
     level_->setProgress(toInt(other.level_->targetValue()), toInt(other.level_->totalValue()));
     setEmptyMode(false);
 }
@@ -139,23 +144,30 @@ void CardView::unselect() {
 }
 
 void CardView::animate() {
-    show();
+    view().setVisible(true);
     view().setAlpha(0);
-    fade_->reset(view(), FADE_SECONDS).fadeTo(1).delay(index_ % COLUMNS * FADE_DELAY_PER_COLUMN).start(clock());
+    fade_->reset(view(), FADE_SECONDS).fadeTo(1).delay(index_ % COLUMNS * FADE_DELAY_PER_COLUMN).start(*clock_);
 }
 
 void CardView::scaleUp() {
-    scaleContent(RAISED_SCALE);
+    if (std::exchange(scaledUp_, true)) return;
+    scaledDown_ = false;
+    scaleDown_->stop();
+    scaleUp_->reset(contentView(), SCALE_SECONDS).scaleTo(RAISED_SCALE).start(*clock_);
 }
 
-void CardView::scaleContent(double scale) {
-    if (std::exchange(wantedScale_, scale) != scale)
-        scale_->reset(contentView(), SCALE_SECONDS).scaleTo(scale).start(clock());
+void CardView::scaleDown() {
+    if (std::exchange(scaledDown_, true)) return;
+    scaledUp_ = false;
+    scaleUp_->stop();
+    scaleDown_->reset(contentView(), SCALE_SECONDS).scaleTo(1).start(*clock_);
 }
 
 void CardView::resetScaleTween() {
-    scale_->stop();
-    contentView().setScale(wantedScale_ = 1);
+    scaleUp_->stop();
+    scaleDown_->stop();
+    scaledUp_ = scaledDown_ = false;
+    contentView().setScale(1);
 }
 
 void CardView::startShake(int) {
@@ -163,7 +175,7 @@ void CardView::startShake(int) {
     shake_->reset(contentView(), SHAKE_SECONDS + SHAKE_SPREAD * currentHost().random())
         .rotateTo(SHAKE_TO)
         .repeat(SHAKE_RUNS, true)
-        .start(clock());
+        .start(*clock_);
 }
 
 void CardView::stopShake() {

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "game/managers/Fwd.h"
 #include "game/view/kit/RowList.h"
 #include "game/view/widgets/LevelView.h"
 #include "game/view/widgets/SelectedView.h"
-
-namespace game::records {
-struct CardRecord;
-}
 
 namespace game::view {
 
@@ -15,17 +12,16 @@ namespace game::view {
 /// Each event carries the tile: "triggered" for a tap, "select" for the menu's use button, "open" for its other two.
 class CardView : public ListRow {
 public:
-    /// Stands in for a card's missing picture.
-    static constexpr std::string_view UNKNOWN_PICTURE = "card_cover";
-
-    /// A tile of the deck itself never offers to be used.
-    explicit CardView(Elements container, bool inDeck = false);
+    /// A tile of the deck itself never offers to be used. Its tweens run on that clock.
+    CardView(Elements container, Juggler& clock, LocalizationManager& localization, bool inDeck = false);
 
     /// Its place in its section.
     int index() const { return index_; }
     void setIndex(int index) { index_ = index; }
 
     SpriteBox& container() const { return ui().box({}); }
+    /// Takes its parts from that tree; an empty one changes nothing.
+    void setContainer(Elements container);
     /// The part that is touched, scaled and shaken.
     SpriteBox& contentView() const { return content_.box({}); }
     SelectedView& selectedView() const { return *menu_; }
@@ -39,12 +35,10 @@ public:
 
     /// A bare picture: no level, cost or rarity.
     void setDefault();
-    /// The id, rarity, cost and picture.
-    void setCard(const CardRecord& card);
     void setTitle(std::string_view text) { content_.setText("title", text); }
-    // Without a texture, these two change nothing.
-    void setIcon(const Ref<Texture>& texture) { showPicture("icon", texture); }
-    void setIconGold(const Ref<Texture>& texture) { showPicture("iconGold", texture); }
+    // Without a texture, these two change nothing. A layout may have no gold picture.
+    void setIcon(const Ref<Texture>& texture);
+    void setIconGold(const Ref<Texture>& texture);
     void setCost(int deployCost);
     /// `current` copies are held, of the `total` that the next level takes.
     void setLevel(int level, int current, int total, int golds = 0, int requirementGolds = 0, bool animate = false,
@@ -62,35 +56,33 @@ public:
 
     /// Fades in, column by column.
     void animate();
-    void show() { view().setVisible(true); }
     CardView& hide() {
         view().setVisible(false);
         return *this;
     }
     void setPosition(const Point& point) { view().setPosition(point); }
 
+    // A request of the same direction as the last one does nothing, even after its tween has ended.
     void scaleUp();
-    void scaleDown() { scaleContent(1); }
+    void scaleDown();
     void resetScaleTween();
     /// Every tile swings alike, whatever its place.
     void startShake(int index = 0);
     void stopShake();
 
 private:
-    void showPicture(Elements::Path path, const Ref<Texture>& texture);
     void showCost(bool visible);
-    /// In the language shown, also after a change of it.
-    void showLevelTitle(int level);
-    void scaleContent(double scale);
-    Juggler& clock() const;
 
+    Weak<Juggler> clock_;
+    Weak<LocalizationManager> localization_;
     Elements content_;
     Ref<LevelView> level_;
     Ref<SelectedView> menu_;
-    Ref<Tween> fade_, shake_, scale_;
-    int id_ = 0, index_ = 0, cardType_ = 0, requirementGolds_ = 0, shownLevel_ = 0;
+    Ref<Tween> fade_, shake_, scaleUp_, scaleDown_;
+    int id_ = 0, index_ = 0, cardType_ = 0, requirementGolds_ = 0;
     bool inDeck_, selected_ = false;
-    double wantedScale_ = 1;
+    // Which of the two was asked for last.
+    bool scaledUp_ = false, scaledDown_ = false;
 };
 
 /// The grey tile of a card that is still to be found. A tap dispatches "triggered", with the tile.

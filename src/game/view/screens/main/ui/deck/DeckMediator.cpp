@@ -1,5 +1,6 @@
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 
+#include "game/managers/arenas/ArenaManager.h"
 #include "game/modules/initialize/InitializeManager.h"
 #include "game/view/screens/main/ui/deck/DeckCardSelection.h"
 #include "game/view/screens/main/ui/deck/DeckSections.h"
@@ -13,7 +14,8 @@ namespace game::view {
 void DeckMediator::describe(Describe<DeckMediator>& type) {
     type.base<MainUIMediator>()
         .inject("stage", &DeckMediator::stage_)
-        .inject("initializer", &DeckMediator::initializer_);
+        .inject("initializer", &DeckMediator::initializer_)
+        .inject("arenas", &DeckMediator::arenas_);
 }
 
 DeckMediator::DeckMediator()
@@ -26,7 +28,7 @@ DeckMediator::~DeckMediator() = default;
 
 template <class Section>
 Ref<Section> DeckMediator::createSection(Elements::Path name) {
-    const Ref<Section> section = kit_->create<Section>(ui().at("scrollContainer/box").at(name), *this);
+    const auto section = make<Section>(ui().at("scrollContainer/box").at(name), *this, deckView(), *selection_, *swap_);
     section->addEventListener(Event::CHANGE, {this, &DeckMediator::stackSections});
     return section;
 }
@@ -34,8 +36,8 @@ Ref<Section> DeckMediator::createSection(Elements::Path name) {
 void DeckMediator::mediate(Object& target) {
     MainUIMediator::mediate(target);
     setContent(kit_->build(LayoutEmbeds::DECK_SCENE));
-    ui().bind("selection/header/title", Texts::CARD_FOR_CHANGE);
 
+    scrollContainer().setClipContent(false);
     selection_->setScroller(scrollContainer());
     selection_->setContainer(*stage_);
     selection_->addEventListener(
@@ -55,14 +57,17 @@ void DeckMediator::mediate(Object& target) {
     swap_->setContainer(ui().root());
     swap_->setViewPort(scrollContainer().viewPort());
     swap_->setScroller(scrollContainer());
+    ui().bind("selection/header/title", Texts::CARD_FOR_CHANGE);
 
-    // The header's first refresh finds no buttons yet: the chosen deck is marked at its next one.
-    header_->initialize();
-    opened_->initialize();
-    closed_->initialize();
-    initializer_->initialize(*swap_);
+    // The header's first refresh finds no buttons yet: the chosen deck is marked at its next one. The swap makes its
+    // floating card from the header.
+    for (modules::IInitialize* part :
+         std::initializer_list<modules::IInitialize*>{header_.get(), opened_.get(), closed_.get(), swap_.get()})
+        initializer_->initialize(*part);
     deckView().setHeader(header_->content());
     scrollContainer().invalidate();
+    for (const Ref<DeckViewButton>& button : deckView().buttons())
+        kit_->toolTips().bind(button->display());
 }
 
 void DeckMediator::spaw(int cardId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/managers/Fwd.h"
 #include "game/view/screens/main/MainUIMediator.h"
 #include "game/view/screens/main/ui/deck/DeckView.h"
 #include "game/view/utils/LayoutSupport.h"
@@ -40,7 +41,8 @@ public:
     /// What scrolls. A child other than the three sections is stacked after them.
     SpriteBox& box() const { return ui().box("scrollContainer/box"); }
 
-    MainScreenMediator& mainScreen() const { return *mainMediator_; }
+    /// The player's arena, which the collection and the cards still to be found read.
+    ArenaManager& arenaManager() const { return *arenas_; }
     DeckView& deckView() const { return cast<DeckView>(view()); }
     DeckHeader& header() const { return *header_; }
     DeckOpened& opened() const { return *opened_; }
@@ -55,6 +57,7 @@ private:
 
     Weak<Stage> stage_;
     Weak<modules::InitializeManager> initializer_;
+    Weak<ArenaManager> arenas_;
     Ref<DeckCardSelection> selection_;
     Ref<DeckSwap> swap_;
     Ref<DeckHeader> header_;

@@ -18,8 +18,8 @@ namespace game::view {
 namespace {
 
 constexpr double LEGEND_GAP = 3;
-/// A blank that keeps its width at the end of a label, to part the legend's title from the rarities.
-constexpr const char* LEGEND_BLANK = "\u00A0";
+/// Parts the legend's title from the rarities.
+constexpr const char* LEGEND_BLANK = " ";
 /// Where the collection's and the not-found cards' grids begin across their sections.
 constexpr double GRID_X = 203;
 constexpr int DECK_SLOTS = 8;
@@ -33,24 +33,13 @@ void DeckCategory::describe(Describe<DeckCategory>& type) {
         .inject("cardManager", &DeckCategory::cardManager_)
         .inject("records", &DeckCategory::records_)
         .inject("notifications", &DeckCategory::notifications_)
-        .inject("windows", &DeckCategory::windows_)
-        .inject("arenas", &DeckCategory::arenas_);
+        .inject("windows", &DeckCategory::windows_);
 }
 
-DeckCategory::DeckCategory(Elements content, DeckMediator& page, double cardHeight)
-    : page_(page), content_(std::move(content)), flow_(CARD_WIDTH, cardHeight, CARD_GAP) {}
-
-DeckView& DeckCategory::view() const {
-    return page_->deckView();
-}
-
-DeckCardSelection& DeckCategory::selection() const {
-    return page_->selection();
-}
-
-DeckSwap& DeckCategory::swap() const {
-    return page_->swap();
-}
+DeckCategory::DeckCategory(Elements content, DeckMediator& page, DeckView& view, DeckCardSelection& selection,
+                           DeckSwap& swap, double cardHeight)
+    : page_(page), view_(view), selection_(selection), swap_(swap), content_(std::move(content)),
+      flow_(CARD_WIDTH, cardHeight, CARD_GAP) {}
 
 Elements DeckCategory::createByLayout(const LayoutReference& layout) const {
     return page_->createByLayout(layout);
@@ -65,7 +54,7 @@ Ref<Texture> DeckCategory::getTexture(std::string_view name) const {
 }
 
 Ref<CardView> DeckCategory::createCard(bool toDeck) const {
-    const auto tile = make<CardView>(createByLayout(LayoutEmbeds::CARD), toDeck);
+    const auto tile = make<CardView>(createByLayout(LayoutEmbeds::CARD), kit_->juggler(), kit_->localization(), toDeck);
     const auto glow = [this](DisplayObject& button, uint32_t color) {
         kit_->toolTips().bind(button, {}, {}, false, true, color);
     };
@@ -99,7 +88,7 @@ void DeckCategory::openInfo(int cardId, bool withActions) const {
 }
 
 bool DeckCategory::isOutOfReach(const CardRecord& card) const {
-    return cardManager_->getCard(card.id)->count <= 0 && arenas_->level() < card.requirementArenaLevel;
+    return cardManager_->getCard(card.id)->count <= 0 && page_->arenaManager().level() < card.requirementArenaLevel;
 }
 
 void DeckOwnedCategory::describe(Describe<DeckOwnedCategory>& type) {
@@ -110,8 +99,9 @@ void DeckOwnedCategory::describe(Describe<DeckOwnedCategory>& type) {
 }
 
 // The deck's spare tiles wait hidden in its grid; the collection's leave it.
-DeckOwnedCategory::DeckOwnedCategory(Elements content, DeckMediator& page, bool inDeck)
-    : DeckCategory(std::move(content), page),
+DeckOwnedCategory::DeckOwnedCategory(Elements content, DeckMediator& page, DeckView& view, DeckCardSelection& selection,
+                                     DeckSwap& swap, bool inDeck)
+    : DeckCategory(std::move(content), page, view, selection, swap),
       cards_(
           container(), [this, inDeck] { return createWiredCard(inDeck); },
           inDeck ? RowList<CardView>::Spares::HIDE : RowList<CardView>::Spares::CUT),
@@ -122,7 +112,8 @@ Ref<CardView> DeckOwnedCategory::createWiredCard(bool inDeck) {
     CardView& tile = *made;
     tile.addEventListener(Event::TRIGGERED, {this, [this, &tile] { onTap(tile); }});
     tile.addEventListener(Event::OPEN, {this, [this, &tile] { openInfo(tile.id(), true); }});
-    tile.addEventListener(Event::SELECT, {this, [this, &tile] { dispatchEventWith(Event::SELECT, false, &tile); }});
+    if (!inDeck)
+        tile.addEventListener(Event::SELECT, {this, [this, &tile] { dispatchEventWith(Event::SELECT, false, &tile); }});
     return made;
 }
 
@@ -159,9 +150,12 @@ void DeckOwnedCategory::fill(CardView& tile, const CardRecord& record, bool fade
     const Ref<Card> card = cardManager_->getCard(record.id);
     const int next = nextLevel(card->level);
     tile.setDefault();
-    tile.setCard(record);
+    tile.setId(record.id);
+    tile.setCardType(record.cardType);
+    tile.setCost(record.deployCost);
     tile.setLevel(card->level, card->count, upgrades_->getCardCount(record.cardType, next), purse_->golds(),
                   upgrades_->getGold(record.cardType, next));
+    tile.setIcon(kit_->texture(record.icon));
     if (fadeIn) tile.animate();
 }
 
@@ -257,6 +251,7 @@ void DeckOpened::initialize() {
     decks_->addEventListener(Event::CHANGE, {this, &DeckOpened::updateItems});
     decks_->addEventListener(Event::SELECT, {this, &DeckOpened::updateItems});
     followGold();
+    updateItems();
     onLanguageChange();
 }
 
@@ -313,8 +308,8 @@ void DeckClosed::initialize() {
               }};
     content().bind("header/title", Texts::CAN_FIND);
     kit_->localization().addEventListener(LocalizationEvent::CHANGE, {this, &DeckClosed::updateItems});
-    cardManager_->addEventListener(Event::CHANGE, {this, &DeckClosed::updateItems});
     updateItems();
+    cardManager_->addEventListener(Event::CHANGE, {this, &DeckClosed::updateItems});
 }
 
 void DeckClosed::updateItems() {
@@ -323,7 +318,7 @@ void DeckClosed::updateItems() {
         tile.setId(record->id);
         tile.setCardType(record->cardType);
         tile.setTitle(localize(record->name));
-        tile.setIcon(kit_->texture(record->icon, CardView::UNKNOWN_PICTURE));
+        tile.setIcon(kit_->texture(record->icon));
         tile.setLock(record->lock && card->count <= 0);
     });
     layoutContent(true, true, CONTAINER_HEIGHT_OFFSET);

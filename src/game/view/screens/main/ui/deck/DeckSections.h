@@ -6,6 +6,10 @@
 #include "game/view/screens/main/ui/deck/CardView.h"
 #include "game/view/utils/LayoutSupport.h"
 
+namespace game::records {
+struct CardRecord;
+}
+
 namespace game::view {
 
 class DeckCardSelection;
@@ -21,15 +25,16 @@ public:
 
     static constexpr double CARD_WIDTH = 280, CARD_HEIGHT = 433, CARD_GAP = 6;
 
-    DeckCategory(Elements content, DeckMediator& page, double cardHeight = CARD_HEIGHT);
+    DeckCategory(Elements content, DeckMediator& page, DeckView& view, DeckCardSelection& selection, DeckSwap& swap,
+                 double cardHeight = CARD_HEIGHT);
 
     const Elements& content() const { return content_; }
     /// The card grid.
     SpriteBox& container() const { return content_.box("layout"); }
     TextLabel& title() const { return content_.text("header/title"); }
-    DeckView& view() const;
-    DeckCardSelection& selection() const;
-    DeckSwap& swap() const;
+    DeckView& view() const { return *view_; }
+    DeckCardSelection& selection() const { return *selection_; }
+    DeckSwap& swap() const { return *swap_; }
     /// Where the section lies in the page's list.
     double contentScrollPosition() const { return content_ ? content_.root().y() : 0; }
     DisplayObject* getElement(Elements::Path path) const { return content_.find(path); }
@@ -53,6 +58,9 @@ protected:
     bool isOutOfReach(const CardRecord& card) const;
 
     Weak<DeckMediator> page_;
+    Weak<DeckView> view_;
+    Weak<DeckCardSelection> selection_;
+    Weak<DeckSwap> swap_;
     Weak<ViewKit> kit_;
     Weak<CardManager> cardManager_;
     Weak<CardRecordMap> records_;
@@ -61,7 +69,6 @@ protected:
 private:
     Elements content_;
     Weak<WindowsManager> windows_;
-    Weak<ArenaManager> arenas_;
     FlowLayoutSupport flow_;
     VerticalLayoutSupport stack_{0, AlignLayout::CENTER, AlignLayout::NONE};
 };
@@ -71,7 +78,8 @@ class DeckOwnedCategory : public DeckCategory {
 public:
     static void describe(Describe<DeckOwnedCategory>& type);
 
-    DeckOwnedCategory(Elements content, DeckMediator& page, bool inDeck);
+    DeckOwnedCategory(Elements content, DeckMediator& page, DeckView& view, DeckCardSelection& selection,
+                      DeckSwap& swap, bool inDeck);
 
     const RowList<CardView>& cards() const { return cards_; }
 
@@ -101,7 +109,8 @@ class DeckHeader : public DeckOwnedCategory {
 public:
     static void describe(Describe<DeckHeader>& type);
 
-    DeckHeader(Elements content, DeckMediator& page) : DeckOwnedCategory(std::move(content), page, true) {}
+    DeckHeader(Elements content, DeckMediator& page, DeckView& view, DeckCardSelection& selection, DeckSwap& swap)
+        : DeckOwnedCategory(std::move(content), page, view, selection, swap, true) {}
 
     void initialize() override;
 
@@ -121,7 +130,8 @@ public:
 
     static constexpr double CONTAINER_HEIGHT_OFFSET = 50;
 
-    DeckOpened(Elements content, DeckMediator& page) : DeckOwnedCategory(std::move(content), page, false) {}
+    DeckOpened(Elements content, DeckMediator& page, DeckView& view, DeckCardSelection& selection, DeckSwap& swap)
+        : DeckOwnedCategory(std::move(content), page, view, selection, swap, false) {}
 
     void initialize() override;
     void updateItems();
@@ -141,7 +151,8 @@ public:
 
     static constexpr double CONTAINER_HEIGHT_OFFSET = 120, CLOSED_CARD_HEIGHT = 387;
 
-    DeckClosed(Elements content, DeckMediator& page) : DeckCategory(std::move(content), page, CLOSED_CARD_HEIGHT) {}
+    DeckClosed(Elements content, DeckMediator& page, DeckView& view, DeckCardSelection& selection, DeckSwap& swap)
+        : DeckCategory(std::move(content), page, view, selection, swap, CLOSED_CARD_HEIGHT) {}
 
     void initialize() override;
     const RowList<CardClosedView>& cards() const { return cards_; }

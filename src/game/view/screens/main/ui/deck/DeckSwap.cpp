@@ -76,7 +76,7 @@ void DeckSwap::unselect() {
     swapContainer().setTouchable(false);
     openedContainer().setTouchable(true);
     touch_->setEnabled(false);
-    if (tile_) std::exchange(tile_, nullptr)->show();
+    if (tile_) std::exchange(tile_, nullptr)->view().setVisible(true);
     unlock();
     // A drag that another finger's tap called off ends here, or the pager would stay locked.
     if (dragging_) stopDrag();
@@ -210,7 +210,7 @@ void DeckSwap::swapTo(CardView& deckTile) {
         return decks_->invokeSelect();
     }
 
-    tile_->show();
+    tile_->view().setVisible(true);
     tile_ = *landing;
     landing->hide();
     if (openedContainer().alpha() != 1) {
@@ -235,7 +235,7 @@ void DeckSwap::swapTo(CardView& deckTile) {
 
 void DeckSwap::onExchanged() {
     exchanging_ = false;
-    if (landing_) landing_->show();
+    if (landing_) landing_->view().setVisible(true);
     if (leaving_) leaving_->view().setPosition(leavingHome_);
     unselect();
     decks_->invokeSelect();

@@ -51,7 +51,7 @@ void DeckView::setHeader(const Elements& header) {
             selectDeck(index);
             dispatchEventWith(Event::TRIGGERED, false, index);
         };
-        header.button(name, {this, onTap}, {.glow = true});
+        header.button(name, {this, onTap});
         buttons_.push_back(make<DeckViewButton>(header.at(name)));
     }
     invalidate();

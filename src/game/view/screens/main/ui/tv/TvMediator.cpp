@@ -19,7 +19,10 @@ void TvView::onSetContent() {
 }
 
 void TvMediator::describe(Describe<TvMediator>& type) {
-    type.base<MainUIMediator>().inject("tv", &TvMediator::tv_).inject("waiting", &TvMediator::waiting_);
+    type.base<MainUIMediator>()
+        .inject("tv", &TvMediator::tv_)
+        .inject("waiting", &TvMediator::waiting_)
+        .inject("injector", &TvMediator::injector_);
 }
 
 TvMediator::TvMediator() : MainUIMediator(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND) {}
@@ -55,9 +58,10 @@ void TvMediator::step(void (TVManager::*turn)()) {
 }
 
 Ref<AttackPlaceholderMediator> TvMediator::createRow() {
-    const auto row = kit_->create<AttackPlaceholderMediator>();
-    row->initialize();
+    const auto row = make<AttackPlaceholderMediator>();
     row->addEventListener(Event::TRIGGERED, {this, [this](Event& watch) { tv_->viewCommbat(watch.data().toInt()); }});
+    injector_->inject(*row);
+    row->initialize();
     return row;
 }
 
@@ -66,8 +70,11 @@ void TvMediator::updateContent() {
     kit_->localization().bind(tvView().arena(), tv_->arenaName());
     const Ref<CombatJournal>& journal = tv_->getTVBattles();
     if (!journal) return;
-    rows_.fill(journal->combats.value_or(RecordList<Combat>()),
-               [](auto& row, const Ref<Combat>& combat) { row.updateTV(*combat); });
+    // A row that is there already goes to the end too, so that the rows follow the header in the journal's order.
+    rows_.fill(journal->combats.value_or(RecordList<Combat>()), [this](auto& row, const Ref<Combat>& combat) {
+        row.updateTV(*combat);
+        tvView().spriteBox().insert(&row.view());
+    });
     layOutRows();
 }
 

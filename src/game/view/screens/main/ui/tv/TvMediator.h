@@ -54,6 +54,7 @@ private:
 
     Weak<TVManager> tv_;
     Weak<WaitingManager> waiting_;
+    Weak<IInjector> injector_;
     RowList<AttackPlaceholderMediator> rows_;
     VerticalLayoutSupport layout_{ROW_GAP, AlignLayout::CENTER, AlignLayout::NONE};
     Weak<ScrollerController> culling_;
