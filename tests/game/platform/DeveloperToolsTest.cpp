@@ -2,6 +2,7 @@
 #include "game/locations/LocationModel.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/managers/items/ItemManager.h"
+#include "game/managers/windows/WindowsManager.h"
 #include "game/modules/consoles/ConsoleManager.h"
 #include "game/modules/consoles/ConsoleRemoting.h"
 #include "game/modules/consoles/Widgets.h"
@@ -91,13 +92,24 @@ TEST_F(DeveloperTools, CommandsOutsideABattle) {
     EXPECT_TRUE(viewer.opened() && manager.opened() && !player.isOpen(WindowId::EXIT));
 }
 
+TEST_F(DeveloperTools, WindowsThatReadTheirDataOpenFromTheConsole) {
+    for (const WindowId* window : {&WindowId::CONFIRMATION, &WindowId::BUY_ITEM, &WindowId::CLAN_EDIT}) {
+        SCOPED_TRACE(window->toString());
+        EXPECT_THAT(run("/open " + window->toString()), Not(HasSubstr("not found")));
+        player.drawFrame();
+        EXPECT_TRUE(player.isOpen(*window));
+        player.get<WindowsManager>().closeAll();
+    }
+}
+
 TEST_F(DeveloperTools, CommandsInABattle) {
     run("/fight");
     player.waitForScreen(ScreenId::BATTLE);
-    for (const char* command : {"/geodata", "/radius", "/health", "/object_id", "/map_geodata", "/path 1",
-                                "/fight_pause", "/fight_step", "/fight_resume", "/fight_scale 2"})
+    for (const char* command :
+         {"/geodata", "/radius", "/health", "/object_id", "/map_geodata", "/path 1", "/fight_pause", "/fight_step",
+          "/fight_resume", "/fight_scale 2", "/fight_scale", "/fight_scale fast"})
         EXPECT_THAT(run(command), Not(HasSubstr("not loaded"))) << command;
-    EXPECT_EQ(player.get<ILocationModel>().location()->timeScale(), 2);
+    EXPECT_EQ(player.get<ILocationModel>().location()->timeScale(), 2) << "a scale that is no number would stop time";
     EXPECT_THAT(run("/fight_info"), HasSubstr("FightInfo"));
     player.screenshot("battle-overlays");
     EXPECT_THAT(run("/fight_stop"), HasSubstr("<-OUT-stopFight"));
