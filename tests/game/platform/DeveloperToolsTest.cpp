@@ -124,6 +124,9 @@ TEST_F(DeveloperTools, TheConsoleNeverShowsTheKey) {
                               record->authTS, key));
     shown += run("/get_auth") + run("/user_auht 1 2 " + key);
     console.inspect(record);
+    EXPECT_THAT(run("userKey"), HasSubstr("userKey = " + std::to_string(record->userKey)))
+        << "the inspected record is the scope of the command line";
+    shown += run("authKey");
     for (const Console::Line& line : console.lines())
         shown += line.text;
     for (const std::string& typed : console.history())
@@ -167,6 +170,9 @@ TEST_F(DeveloperTools, BackClosesTheViewerAndThenTheConsoleAndEachClosingLetsThe
     manager.open();
     viewer.open();
     EXPECT_FALSE(gameTakesTouches());
+    player.step();
+    const NativeStage& native = player.engine().nativeStage();
+    EXPECT_EQ(native.getChildAt(native.numChildren() - 1).name(), "console") << "always on top";
     player.pressBack();
     EXPECT_TRUE(!viewer.opened() && manager.opened());
     EXPECT_TRUE(gameTakesTouches()) << "both overlays switch the same flag";
@@ -212,6 +218,7 @@ TEST(ConsoleRemoting, NeedsAComputerAndThePassword) {
         const Engine engine(host);
         tests::LoopbackPeer viewer;
         Console console;
+        console.commandLineAllowed = true;
         console.print(Console::Level::Ordinary, "early");
         console.addSlashCommand({"ping", "", {&console, [&] { console.error("pong"); }}});
         const ConsoleRemoting remoting(console, password, viewer.port());
