@@ -59,8 +59,7 @@ void MailRuService::initilize() {
 }
 
 void MailRuService::addCallbacks() {
-    External::addCallBack("gameInviteStatus",
-                          {this, [](Arguments event) { logBoth("MailRuService.onInviteStaus", event[0]); }});
+    External::addCallBack("gameInviteStatus", {this, &MailRuService::onInviteStaus});
     External::addCallBack("paymentDialogStatus", {this, [](Arguments all) { logBoth("ShowHideDialog", listOf(all)); }});
     External::addCallBack("incomingPayment", {this, [](Arguments all) { logBoth("onIncomingPayment", listOf(all)); }});
     ignore({"onGetBalance"});
@@ -69,6 +68,10 @@ void MailRuService::addCallbacks() {
                                                      takeFirstName(checkedList(answer[0], "onGetAppUsersPhoto"), "uid");
                                                  }});
     ignore({"eventActive", "eventDeActive"});
+}
+
+void MailRuService::onInviteStaus(Arguments event) {
+    logBoth("MailRuService.onInviteStaus", event[0]);
 }
 
 void MailRuService::showPayment(int price, int count, const std::string& item) {

@@ -33,6 +33,7 @@ public:
 
 private:
     void addCallbacks();
+    void onInviteStaus(Arguments event);
     void onStreamPublished(const std::string& status) { External::log("status: " + status); }
 
     Ref<host::MailRuBridge> bridge_;

@@ -44,6 +44,9 @@ void reportingOnPage(const char* heading, const std::function<void()>& step) {
     }
 }
 
+/// Both REST requests write a failure to build them under the heading of the first one.
+constexpr const char* REQUEST_ERROR = "[integration.odnoklassniki.OKSocialService][GetAppUsersPhoto] error";
+
 std::string percentEncoded(std::string_view text) {
     std::string encoded;
     for (const unsigned char byte : text) {
@@ -94,7 +97,7 @@ void OKSocialService::onCallback(const std::string& method, const std::string& r
 }
 
 void OKSocialService::getUserData() {
-    reportingOnPage("[integration.odnoklassniki.OKSocialService][GetAppUsersPhoto] error", [this] {
+    reportingOnPage(REQUEST_ERROR, [this] {
         const std::string server = launchValue("api_server");
         post(server.empty() ? "/fb.do?" : server + "fb.do",
              Value::map({{"method", "users.getInfo"},
@@ -112,11 +115,13 @@ void OKSocialService::onUsers(const stage::XmlDocument& answer) {
 }
 
 void OKSocialService::getAppUsers() {
-    post(settings().okFriendsAddress, Value::map({{"method", "friends.getAppUsers"}}),
-         {this, [](const stage::XmlDocument& answer) {
-              // The friends who play are read, and nothing here has a use for them yet.
-              (void)answer.root().children("uid");
-          }});
+    reportingOnPage(REQUEST_ERROR, [this] {
+        post(settings().okFriendsAddress, Value::map({{"method", "friends.getAppUsers"}}),
+             {this, [](const stage::XmlDocument& answer) {
+                  // The friends who play are read, and nothing here has a use for them yet.
+                  (void)answer.root().children("uid");
+              }});
+    });
 }
 
 void OKSocialService::post(std::string address, const Value& parameters, Listener<const stage::XmlDocument&> onAnswer) {

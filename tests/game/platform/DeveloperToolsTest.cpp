@@ -2,6 +2,7 @@
 #include "game/locations/LocationModel.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/managers/items/ItemManager.h"
+#include "game/managers/windows/WindowsManager.h"
 #include "game/modules/consoles/ConsoleManager.h"
 #include "game/modules/consoles/ConsoleRemoting.h"
 #include "game/modules/consoles/Widgets.h"
@@ -91,13 +92,24 @@ TEST_F(DeveloperTools, CommandsOutsideABattle) {
     EXPECT_TRUE(viewer.opened() && manager.opened() && !player.isOpen(WindowId::EXIT));
 }
 
+TEST_F(DeveloperTools, WindowsThatReadTheirDataOpenFromTheConsole) {
+    for (const WindowId* window : {&WindowId::CONFIRMATION, &WindowId::BUY_ITEM, &WindowId::CLAN_EDIT}) {
+        SCOPED_TRACE(window->toString());
+        EXPECT_THAT(run("/open " + window->toString()), Not(HasSubstr("not found")));
+        player.drawFrame();
+        EXPECT_TRUE(player.isOpen(*window));
+        player.get<WindowsManager>().closeAll();
+    }
+}
+
 TEST_F(DeveloperTools, CommandsInABattle) {
     run("/fight");
     player.waitForScreen(ScreenId::BATTLE);
-    for (const char* command : {"/geodata", "/radius", "/health", "/object_id", "/map_geodata", "/path 1",
-                                "/fight_pause", "/fight_step", "/fight_resume", "/fight_scale 2"})
+    for (const char* command :
+         {"/geodata", "/radius", "/health", "/object_id", "/map_geodata", "/path 1", "/fight_pause", "/fight_step",
+          "/fight_resume", "/fight_scale 2", "/fight_scale", "/fight_scale fast"})
         EXPECT_THAT(run(command), Not(HasSubstr("not loaded"))) << command;
-    EXPECT_EQ(player.get<ILocationModel>().location()->timeScale(), 2);
+    EXPECT_EQ(player.get<ILocationModel>().location()->timeScale(), 2) << "a scale that is no number would stop time";
     EXPECT_THAT(run("/fight_info"), HasSubstr("FightInfo"));
     player.screenshot("battle-overlays");
     EXPECT_THAT(run("/fight_stop"), HasSubstr("<-OUT-stopFight"));
@@ -112,6 +124,9 @@ TEST_F(DeveloperTools, TheConsoleNeverShowsTheKey) {
                               record->authTS, key));
     shown += run("/get_auth") + run("/user_auht 1 2 " + key);
     console.inspect(record);
+    EXPECT_THAT(run("userKey"), HasSubstr("userKey = " + std::to_string(record->userKey)))
+        << "the inspected record is the scope of the command line";
+    shown += run("authKey");
     for (const Console::Line& line : console.lines())
         shown += line.text;
     for (const std::string& typed : console.history())
@@ -155,6 +170,9 @@ TEST_F(DeveloperTools, BackClosesTheViewerAndThenTheConsoleAndEachClosingLetsThe
     manager.open();
     viewer.open();
     EXPECT_FALSE(gameTakesTouches());
+    player.step();
+    const NativeStage& native = player.engine().nativeStage();
+    EXPECT_EQ(native.getChildAt(native.numChildren() - 1).name(), "console") << "always on top";
     player.pressBack();
     EXPECT_TRUE(!viewer.opened() && manager.opened());
     EXPECT_TRUE(gameTakesTouches()) << "both overlays switch the same flag";
@@ -200,6 +218,7 @@ TEST(ConsoleRemoting, NeedsAComputerAndThePassword) {
         const Engine engine(host);
         tests::LoopbackPeer viewer;
         Console console;
+        console.commandLineAllowed = true;
         console.print(Console::Level::Ordinary, "early");
         console.addSlashCommand({"ping", "", {&console, [&] { console.error("pong"); }}});
         const ConsoleRemoting remoting(console, password, viewer.port());

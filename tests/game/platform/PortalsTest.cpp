@@ -113,6 +113,15 @@ struct Portals : tests::ScriptedServer {
 
     std::string firstName() const { return player->get<UserManager>().socialName(); }
 
+    /// Opens the group page of a build that has one; it needs no page, for it opens a browser window of its own.
+    void openGroupPage(PortalService& service) {
+        player->get<GameApplication>().settings.communityPage = GROUP_PAGE;
+        service.openGroupPage();
+    }
+    void expectGroupPageOpened() { EXPECT_THAT(player->system().openedUrls, ElementsAre(GROUP_PAGE)); }
+
+    static constexpr const char* GROUP_PAGE = "https://community.example/gullhaven";
+
     Ref<RecordingPage> page = make<RecordingPage>();
 };
 
@@ -169,6 +178,8 @@ TEST_F(Portals, VKOffersThePageFunctionsThatItsBuildMayCall) {
         operation();
         EXPECT_EQ(page->calls.back(), call);
     }
+    openGroupPage(vk);
+    expectGroupPageOpened();
     player->play(0.1);
     EXPECT_FALSE(player->get<GameApplication>().fullScreen()) << "the discount's order box is to be seen";
     EXPECT_THAT(page->scripts, AllOf(HasSubstr("function gameSetSize(width, height)"), HasSubstr("height + 6 + 36")));
@@ -231,6 +242,9 @@ TEST_F(Portals, MailRu) {
         {"incomingPayment", R"([1,2])", R"(console.log[[1,2]])"},
         {"onGetAppUsers", R"([{}])",
          R"(console.log["[integration.mailru.MailRuService][onGetAppUsers] list == null"])"},
+        {"onGetAppUsersPhoto", R"([{}])",
+         R"(console.log["[integration.mailru.MailRuService][onGetAppUsersPhoto] list == null"])"},
+        {"mailruReady", "[]", R"(console.log["MailRuReady"])"},
     };
     for (const auto& [callback, answer, line] : answers) {
         page->answer(callback, answer);
@@ -239,6 +253,9 @@ TEST_F(Portals, MailRu) {
     EXPECT_THAT(page->calls,
                 testing::IsSupersetOf({R"(console.log["MailRuService.onInviteStaus"])",
                                        R"(console.log["ShowHideDialog"])", R"(console.log["onIncomingPayment"])"}));
+    EXPECT_EQ(firstName(), "Ann");
+    openGroupPage(mailRu);
+    expectGroupPageOpened();
 }
 
 TEST_F(Portals, Facebook) {
@@ -266,6 +283,29 @@ TEST_F(Portals, Facebook) {
     page->answer("onGetUserData", "[]");
     page->answer("onGetAppUsersPhoto", R"([{"data":[{"id":"7","first_name":"Absent"}]}])");
     EXPECT_EQ(firstName(), "Ann");
+    page->answer("onGetAppUsersPhoto", R"([{"data":[{"id":"8","installed":true,"first_name":"Bob"},)"
+                                       R"({"id":"7","installed":true,"first_name":"Cleo"}]}])");
+    EXPECT_EQ(firstName(), "Cleo");
+
+    auto& facebook = player->get<FBSocialService>();
+    const std::pair<std::function<void()>, std::vector<std::string>> offered[] = {
+        {[&] { facebook.getAppUsers(); }, {"getUserData[]", "friendList[]"}},
+        {[&] { facebook.getAppUsersPhoto(); }, {"friendListPhoto[]"}},
+        {[&] { facebook.shareWithFriends(); }, {"sharePost[]"}},
+        {[&] { service.showPayment(5, 480, ""); },
+         {R"(console.log["[integration.fb.FBSocialService][showPayment] error: item == null"])"}},
+    };
+    for (const auto& [operation, calls] : offered) {
+        page->calls.clear();
+        operation();
+        EXPECT_EQ(page->calls, calls);
+    }
+    for (const char* callback : {"onGetAppUsers", "onGetAppUsersPhoto"}) {
+        page->answer(callback, "[{}]");
+        EXPECT_EQ(
+            page->calls.back(),
+            formatString(R"(console.log["[integration.fb.FBSocialService][{0}] error: list == null"])", callback));
+    }
 }
 
 TEST_F(Portals, OK) {
@@ -286,6 +326,23 @@ TEST_F(Portals, OK) {
     EXPECT_TRUE(player->playUntil([&] { return firstName() == "Ann"; }));
 
     auto& service = player->get<OKSocialService>();
+    player->get<GameApplication>().settings.okFriendsAddress = rest.url("/api/friends/getAppUsers");
+    const auto askForFriends = [&] {
+        service.getAppUsers();
+        asked.clear();
+        return player->playUntil([&] { return (asked += rest.receive()).ends_with("sig=seal"); });
+    };
+    ASSERT_TRUE(askForFriends());
+    EXPECT_THAT(asked, AllOf(StartsWith("POST /api/friends/getAppUsers? "), HasSubstr("method=friends.getAppUsers&")));
+    rest.hangUp();
+    const std::string failure = R"(console.log["[integration.odnoklassniki.OKSocialService][onRequestFailure] )";
+    EXPECT_TRUE(player->playUntil([&] { return page->calls.back().starts_with(failure); }));
+    ASSERT_TRUE(askForFriends());
+    rest.send("HTTP/1.0 200 OK\r\n\r\nno XML");
+    rest.hangUp();
+    EXPECT_TRUE(player->playUntil([&] { return page->calls.back() == "console.log[200]"; }))
+        << "the status is written, and an answer that is no XML is let go";
+
     service.wallPost("a \"post\"");
     EXPECT_EQ(page->calls.back(), R"(okClient.showConfirmation["stream.publish","a \"post\"","seal"])");
     page->answer("okConnected", "[]");
@@ -298,11 +355,14 @@ TEST_F(Portals, OK) {
         {R"(["showPayment","cancel",null])", "пользователь отклонил оплату"},
         {R"(["showInvite","ok",null])", "пользователь пригласил друзей"},
         {R"(["showInvite","cancel",null])", "пользователь не пригласил друзей"},
+        {R"(["showConfirmation","cancel","third seal"])", "пользователь отклонил действие"},
+        {R"(["showNews","ok",null])", "showNews"},
     };
     for (const auto& [event, line] : outcomes) {
         page->answer("okCallback", event);
         EXPECT_EQ(page->calls.back(), formatString(R"(console.log["{0}"])", line));
     }
+    EXPECT_EQ(service.publishRequest()["resig"], "second seal");
 
     const std::pair<std::function<void()>, std::string> offered[] = {
         {[&] { service.showInviteBox(); }, "okClient.showInvite"},
@@ -317,6 +377,82 @@ TEST_F(Portals, OK) {
     }
     EXPECT_THAT(page->calls, Contains(R"(console.log["ShareWithFriends"])"));
     EXPECT_THAT(page->calls, Contains(AllOf(StartsWith("okClient.showInvite"), HasSubstr("direct"))));
+    openGroupPage(service);
+    expectGroupPageOpened();
+}
+
+TEST_F(Portals, WithoutAPageOnlyTheGroupPageAndTheRestThatNeedsNoScriptWork) {
+    page = nullptr;
+    // Each offered operation of the service.
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"1",
+         [this] {
+             auto& vk = player->get<VKSocialService>();
+             VKSocialService::CheckIsInMenu();
+             vk.setSize(800, 600);
+             vk.showInviteBox();
+             vk.getAppUsers();
+             vk.getBalance();
+             vk.checkIsGroupMember();
+             vk.GetDeals();
+             vk.showDeals();
+             vk.showDiscount("bonus", 10);
+             vk.wallPost("hi");
+             vk.shareWithFriends();
+             openGroupPage(vk);
+             expectGroupPageOpened();
+         },
+         true},
+        {"4",
+         [this] {
+             auto& ok = player->get<OKSocialService>();
+             ok.wallPost("hi");
+             ok.shareWithFriends();
+             ok.showInviteBox();
+             ok.getAppUsers();
+             ok.getBalance();
+             ok.setSize(800, 600);
+             ok.checkIsGroupMember();
+             openGroupPage(ok);
+             expectGroupPageOpened();
+         },
+         true},
+        {"2",
+         [this] {
+             auto& mailRu = player->get<MailRuService>();
+             mailRu.setSize(800, 600);
+             mailRu.showInviteBox();
+             mailRu.getAppUsers();
+             mailRu.getBalance();
+             mailRu.wallPost("hi");
+             mailRu.ShareWithFriends();
+             mailRu.checkIsGroupMember();
+             openGroupPage(mailRu);
+             expectGroupPageOpened();
+         },
+         false},
+        {"3",
+         [this] {
+             auto& facebook = player->get<FBSocialService>();
+             facebook.getAppUsers();
+             facebook.getAppUsersPhoto();
+             facebook.shareWithFriends();
+             facebook.showPayment(5, 480, "");
+         },
+         false},
+    };
+    for (const auto& [id, offered, leavesFullScreen] : cases) {
+        SCOPED_TRACE(id);
+        ISocialService& service = enter(id);
+        offered();
+        player->play(0.1);
+        EXPECT_TRUE(player->get<GameApplication>().fullScreen());
+        service.showPayment(5, 30, "2");
+        player->play(0.1);
+        EXPECT_EQ(player->get<GameApplication>().fullScreen(), !leavesFullScreen)
+            << "the portal's dialog is to be seen";
+        stopClient(*player);
+    }
 }
 
 TEST_F(Portals, OKWritesTheStepsThatThePageRefusesToItsConsole) {
@@ -324,11 +460,24 @@ TEST_F(Portals, OKWritesTheStepsThatThePageRefusesToItsConsole) {
     ISocialService& service = enter("4");
     page->refused = "okClient.showPayment";
     service.showPayment(5, 30, "2");
-    for (const char* step : {"config", "ShowPayment"})
-        EXPECT_THAT(page->calls,
-                    Contains(HasSubstr(formatString(
-                        R"(console.log["[integration.odnoklassniki.OKSocialService][{0}] error")", step))));
     EXPECT_TRUE(player->get<GameApplication>().fullScreen()) << "the dialog has not opened";
+    page->refused = "okClient.sign";
+    service.getUserData();
+    player->get<OKSocialService>().getAppUsers();
+    player->get<OKSocialService>().shareWithFriends();
+    const auto written = [&](const std::string& heading) {
+        return std::count_if(page->calls.begin(), page->calls.end(), [&](const std::string& call) {
+            return call.starts_with(R"(console.log[")" + heading + R"( error","the page has no )");
+        });
+    };
+    const std::pair<std::string, int> headings[] = {
+        {"[integration.odnoklassniki.OKSocialService][config]", 1},
+        {"[integration.odnoklassniki.OKSocialService][ShowPayment]", 1},
+        {"[integration.odnoklassniki.OKSocialService][GetAppUsersPhoto]", 2},
+        {"[OKSocialService][shareWithFriends]", 1},
+    };
+    for (const auto& [heading, times] : headings)
+        EXPECT_EQ(written(heading), times) << heading;
 }
 
 }

@@ -167,8 +167,7 @@ TEST_F(Wiring, EveryWindowSurvivesBeingOpenedWithoutData) {
     for (const WindowId* id : allWindows()) {
         SCOPED_TRACE(id->toString());
         // These read their data as soon as they open: the layer logs the failure and closes them.
-        const bool readsItsData =
-            id == &WindowId::BUY_ITEM || id == &WindowId::CONFIRMATION || id == &WindowId::CLAN_EDIT;
+        const bool readsItsData = id == &WindowId::BUY_ITEM || id == &WindowId::CONFIRMATION;
         std::optional<tests::ExpectedError> refused;
         if (readsItsData) refused.emplace("followed a reference that is empty");
         player->get<WindowsManager>().open(*id);

@@ -21,7 +21,13 @@ void Console::print(Level level, std::string_view text) {
 }
 
 void Console::inspect(const Value& value) {
-    const std::string dump = common::system::utils::ObjectUtils::toString(value, INSPECTED_INDENT);
+    show("", value);
+}
+
+void Console::show(const std::string& name, const Value& value) {
+    if (commandLineAutoScope) scope_ = value;
+    // Named, so that a credential's value stands after its name, where the mask finds it.
+    const std::string dump = name + common::system::utils::ObjectUtils::toString(value, INSPECTED_INDENT);
     for (const std::string& line : StringUtil::split(dump, "\n"))
         print(Level::Ordinary, maskCredentialsInText(line));
 }
@@ -33,9 +39,11 @@ std::vector<const Console::Command*> Console::completions(std::string_view start
     return matching;
 }
 
-void Console::execute(std::string_view commandLine) {
-    const std::string line = StringUtil::trimLeft(commandLine), word = line.substr(0, line.find(' '));
+void Console::execute(std::string_view typed) {
+    if (!commandLineAllowed) return error("the command line is not allowed");
+    const std::string line = StringUtil::trimLeft(typed), word = line.substr(0, line.find(' '));
     const std::string argument = line.substr(std::min(line.size(), word.size() + 1));
+    if (!word.starts_with('/') && !scope_.isNone() && line == word) return inspectInScope(word);
     const auto found =
         std::find_if(commands_.begin(), commands_.end(), [&](auto& each) { return "/" + each.name == word; });
     // The argument of a mistyped command may be a credential too.
@@ -48,6 +56,14 @@ void Console::execute(std::string_view commandLine) {
     } catch (const std::exception& failure) {
         error(failure.what());
     }
+}
+
+void Console::inspectInScope(const std::string& member) {
+    history_.push_back(member);
+    print(Level::Ordinary, "> " + member);
+    const Value found = common::system::utils::readMember(scope_, member);
+    if (found.isNone()) return error("no such member: " + member);
+    show(member + " = ", found);
 }
 
 }

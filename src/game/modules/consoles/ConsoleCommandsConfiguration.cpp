@@ -18,6 +18,9 @@
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/net/UINetLoggerManager.h"
 #include "game/net/ServerRequest.h"
+#include "game/records/Codes.h"
+#include "game/view/windows/buyItem/BuyItemData.h"
+#include "game/view/windows/common/ConfirmationData.h"
 #include "stage/display/Stage.h"
 
 namespace game::modules {
@@ -177,10 +180,17 @@ void ConsoleCommandsConfiguration::printAuth() {
 }
 
 void ConsoleCommandsConfiguration::openWindow(Text id) {
-    if (const WindowId* window = WindowId::getEnum<WindowId>(id))
-        the<WindowsManager>().open(*window);
-    else
-        console_->error("window not found:" + id);
+    const WindowId* window = WindowId::getEnum<WindowId>(id);
+    if (!window) return console_->error("window not found:" + id);
+    the<WindowsManager>().open(*window, blankDataOf(*window));
+}
+
+Ref<WindowData> ConsoleCommandsConfiguration::blankDataOf(const WindowId& window) const {
+    // These two read their data as they open. Given none, they would fail; given this, they ask nothing of nobody.
+    const Listener<> nothing{this, [] {}};
+    if (&window == &WindowId::CONFIRMATION) return make<ConfirmationData>("", "", "", nothing);
+    if (&window == &WindowId::BUY_ITEM) return make<BuyItemData>(ItemType::GEM, 0, -1, nothing);
+    return nullptr;
 }
 
 }

@@ -5,6 +5,10 @@
 namespace game::locations {
 class Location;
 }
+namespace game::managers {
+class WindowData;
+class WindowId;
+}
 
 namespace game::modules {
 
@@ -39,6 +43,8 @@ private:
     void userAuth(Text words);
     void printAuth();
     void openWindow(Text id);
+    /// What the console gives a window that it opens.
+    Ref<WindowData> blankDataOf(const WindowId& window) const;
 
     Weak<IContext> context_;
     Weak<Console> console_;

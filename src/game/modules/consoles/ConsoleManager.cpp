@@ -25,22 +25,22 @@ ConsoleManager::ConsoleManager(Engine& engine, ILogger& logger) : engine_(engine
     logger.inspected.add({&console_, &Console::inspect});
 }
 
-bool ConsoleManager::opened() const {
-    return panel_ && panel_->stage();
-}
-
 void ConsoleManager::open() {
     try {
         if (!panel_) panel_ = make<ConsolePanel>(console_);
-        engine_->host().setFrameRate(FRAME_RATE);
-        engine_->nativeStage().insert(panel_);
     } catch (const std::exception& error) {
         logger_->error(std::string("[ConsoleManager][consoleShowHide] ") + error.what());
     }
+    if (panel_) {
+        engine_->host().setFrameRate(FRAME_RATE);
+        engine_->nativeStage().insert(panel_);
+    }
+    opened_ = true;
 }
 
 void ConsoleManager::close() {
-    if (panel_) panel_->cutFromParent();
+    if (panel_ && panel_->stage()) panel_->cutFromParent();
+    opened_ = false;
 }
 
 void ConsoleManager::printDisplayTree() {
@@ -65,7 +65,10 @@ void ConsoleConfiguration::describe(Describe<ConsoleConfiguration>& type) {
 
 void ConsoleConfiguration::config(IContext&) {
     Console& console = manager_->console();
-    console.lineNumbers = console.timeStamps = true;
+    console.style = Console::Style::Large;
+    console.alwaysOnTop = console.commandLineAllowed = true;
+    console.commandLineAutoCompletion = console.commandLineAutoScope = true;
+    console.lineNumbers = console.timeStamps = console.commandLine = true;
     remoting_ = make<ConsoleRemoting>(console, application_->settings.remotingPassword);
 }
 

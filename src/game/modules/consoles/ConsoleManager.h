@@ -18,7 +18,7 @@ public:
 
     ConsoleManager(Engine& engine, ILogger& logger);
 
-    bool opened() const;
+    bool opened() const { return opened_; }
     void open();
     void close();
     void toggle() { opened() ? close() : open(); }
@@ -34,6 +34,7 @@ private:
     Weak<ILogger> logger_;
     Console console_;
     Ref<ConsolePanel> panel_;
+    bool opened_ = false;
 };
 
 class ConsoleConfiguration : public IConfigurable {

@@ -2,6 +2,7 @@
 
 #include "base/Unicode.h"
 #include "game/application/Environment.h"
+#include "stage/Engine.h"
 #include "stage/controls/TextEntry.h"
 #include "stage/display/Stage.h"
 #include "stage/events/InputEvents.h"
@@ -35,8 +36,10 @@ void ConsolePanel::enteredStage() {
     DevOverlay::enteredStage();
     stage()->addEventListener(stage::Event::ENTER_FRAME, {this, &ConsolePanel::onFrame});
     stage()->addEventListener(KeyboardEvent::KEY_DOWN, {this, &ConsolePanel::onKey});
+    commandLine_.setVisible(console_->commandLine);
+    hints_.setVisible(console_->commandLine);
     showHints();
-    if (!Environment::isMobile()) commandLine_.setFocus();
+    if (console_->commandLine && !Environment::isMobile()) commandLine_.setFocus();
 }
 
 void ConsolePanel::leavingStage() {
@@ -54,8 +57,20 @@ void ConsolePanel::arrange(double width, double height) {
     stale_ = true;
 }
 
+bool ConsolePanel::magnified() const {
+    return console_->style == Console::Style::Large;
+}
+
 void ConsolePanel::onFrame() {
     if (std::exchange(stale_, false)) showLines();
+    // Last before drawing, so that whatever the frame puts on the native stage is under it when it is seen.
+    if (console_->alwaysOnTop) stage()->engine().beforeDrawing({this, &ConsolePanel::keepOnTop});
+}
+
+void ConsolePanel::keepOnTop() {
+    Container* native = parent();
+    if (native && &native->getChildAt(native->numChildren() - 1) != this)
+        native->setChildIndex(*this, native->numChildren() - 1);
 }
 
 void ConsolePanel::showLines() {
@@ -74,6 +89,7 @@ void ConsolePanel::showLines() {
 }
 
 void ConsolePanel::showHints() {
+    if (!console_->commandLineAutoCompletion) return hints_.setText("");
     const std::string typed = commandLine_.text();
     const auto matching = console_->completions(typed.substr(0, typed.find(' ')));
     std::string hints;
@@ -88,7 +104,7 @@ void ConsolePanel::onKey(KeyboardEvent& event) {
     if (step != 0) {
         recalled_ = std::clamp(recalled_ + step, 0, int(history.size()));
         commandLine_.setText(recalled_ ? history[history.size() - recalled_] : "");
-    } else if (event.keyCode() == host::key::TAB) {
+    } else if (event.keyCode() == host::key::TAB && console_->commandLineAutoCompletion) {
         const auto matching = console_->completions(commandLine_.text());
         if (!matching.empty()) commandLine_.setText("/" + matching.front()->name + " ");
     }

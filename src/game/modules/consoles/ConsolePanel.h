@@ -14,7 +14,9 @@ private:
     void enteredStage() override;
     void leavingStage() override;
     void arrange(double width, double height) override;
+    bool magnified() const override;
     void onFrame();
+    void keepOnTop();
     void showLines();
     void showHints();
     void onKey(stage::KeyboardEvent& event);

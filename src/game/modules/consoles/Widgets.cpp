@@ -98,7 +98,7 @@ void DevOverlay::leavingStage() {
 }
 
 void DevOverlay::fit() {
-    setScale(std::max(1.0, stage()->stageHeight() / PLAIN_HEIGHT));
+    setScale(magnified() ? std::max(1.0, stage()->stageHeight() / PLAIN_HEIGHT) : 1);
     setSize(std::max(240.0, stage()->stageWidth() / scale()), std::max(320.0, stage()->stageHeight() / scale()));
 }
 

@@ -27,7 +27,8 @@ private:
     Weak<SolidRect> back_;
 };
 
-/// A panel that covers the native stage, magnified on tall screens. While any is shown, the game takes no touches.
+/// A panel that covers the native stage, magnified on tall screens unless it says otherwise. While any is shown, the
+/// game takes no touches.
 class DevOverlay : public DevPanel {
 public:
     using DevPanel::DevPanel;
@@ -35,6 +36,7 @@ public:
 protected:
     void enteredStage() override;
     void leavingStage() override;
+    virtual bool magnified() const { return true; }
 
 private:
     void fit();

@@ -108,7 +108,8 @@ void ClanEditWindowMediator::onOpen() {
 }
 
 void ClanEditWindowMediator::drawContent() {
-    const Ref<ClanInfo>& clan = clans_->clanInfo();
+    // Opened with no clan shown, from the developer console, it edits a blank one.
+    const Ref<ClanInfo> clan = clans_->clanInfo() ? clans_->clanInfo() : make<ClanInfo>();
     // The emblem and region held stay from one opening to the next only over the same stored ones: sent to another
     // clan, or over a change that somebody else made since, they would overwrite what the clan has.
     StoredLook stored{clan->id, clan->icon, clan->location};
