@@ -6,6 +6,7 @@
 #include "host/Host.h"
 #include "stage/Engine.h"
 #include "stage/text/FontLibrary.h"
+#include "stage/text/TrueTypeFont.h"
 
 namespace embeds {
 
@@ -94,11 +95,11 @@ void TTFEmbeds::describe(Describe<TTFEmbeds>& type) {
     type.constant("GameFontCyrillicBoldClass", std::string_view(GameFontCyrillicBoldClass.path));
 }
 
-std::string TTFEmbeds::GameFontCyrillicBold() {
+Ref<stage::text::TrueTypeFont> TTFEmbeds::GameFontCyrillicBold() {
     const std::string name = "GameFontCyrillicBold";
     stage::FontLibrary& fonts = stage::Engine::current().fonts();
     if (!fonts.has(name)) fonts.addTrueType(name, GameFontCyrillicBoldClass.read());
-    return name;
+    return fonts.find(name).as<stage::text::TrueTypeFont>();
 }
 
 void SkeletonEmbeds::describe(Describe<SkeletonEmbeds>& type) {

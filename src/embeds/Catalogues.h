@@ -1,7 +1,12 @@
 #pragma once
 
 #include "base/Object.h"
+#include "base/Ref.h"
 #include "embeds/EmbeddedFile.h"
+
+namespace stage::text {
+class TrueTypeFont;
+}
 
 // The catalogues that are only ever walked, with `entriesOf(classOf<UIEmbeds>())`. Their files are listed in
 // Catalogues.cpp: adding one there is all it takes to make it known.
@@ -35,8 +40,8 @@ struct TTFEmbeds : Object {
 
     static constexpr EmbeddedFile GameFontCyrillicBoldClass{"embeds/fonts/GameFontCyrillicBold.ttf"};
 
-    /// The font's name. The first call registers the font.
-    static std::string GameFontCyrillicBold();
+    /// The first call registers the font with the engine's fonts; later calls give the same object.
+    static Ref<stage::text::TrueTypeFont> GameFontCyrillicBold();
 };
 
 struct SkeletonEmbeds : Object {

@@ -28,6 +28,11 @@ public:
     /// Takes MP3, on any thread. Throws when the bytes are no sound.
     virtual std::shared_ptr<Clip> decode(std::string_view bytes);
     virtual std::unique_ptr<Voice> play(const std::shared_ptr<Clip>& clip, bool loop, double volume);
+
+    /// Whether the system lets an application say how its sounds mix with the others'. A desktop and a page do not.
+    virtual bool offersPlaybackMode() const { return false; }
+    /// "ambient" mixes them in, and the system's silent switch silences them.
+    virtual void setPlaybackMode(std::string_view mode) { static_cast<void>(mode); }
 };
 
 }

@@ -16,8 +16,14 @@
 
 namespace host {
 
-Host::Host(HostParts parts) : parts_(std::move(parts)), randomState_(parts_.randomSeed), lastFrameTime_(clock().now()) {
+Host::Host(HostParts parts)
+    : parts_(std::move(parts)), randomState_(parts_.randomSeed), lastFrameTime_(clock().now()),
+      lastInputTime_(lastFrameTime_) {
     window().closeRequested.add({this, &Host::onCloseRequested});
+    window().pointer.add({this, &Host::onPointer});
+    window().wheel.add({this, &Host::onWheel});
+    window().key.add({this, &Host::onKey});
+    window().typed.add({this, &Host::onTyped});
 }
 
 Host::~Host() = default;
@@ -28,6 +34,14 @@ double Host::random() {
     bits = (bits ^ (bits >> 30)) * 0xBF58476D1CE4E5B9;
     bits = (bits ^ (bits >> 27)) * 0x94D049BB133111EB;
     return static_cast<double>((bits ^ (bits >> 31)) >> 11) * 0x1p-53;
+}
+
+double Host::timeSinceLastInput() const {
+    return clock().now() - lastInputTime_;
+}
+
+void Host::noteInput() {
+    lastInputTime_ = clock().now();
 }
 
 void Host::setFrameRate(double framesPerSecond) {

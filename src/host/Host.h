@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace host {
 
+struct KeyInput;
+struct PointerInput;
+struct WheelInput;
 class AdMediation;
 class Audio;
 class Billing;
@@ -65,6 +69,9 @@ public:
     /// Fires `draw` and shows the result, unless the window has nothing to draw on.
     void drawFrame();
 
+    /// Milliseconds by the clock since the player last pressed, moved, scrolled or typed; before that, since the start.
+    double timeSinceLastInput() const;
+
     /// Asks the loop to end after this frame.
     void exit(int code = 0) { exitCode_ = exitCode_.value_or(code); }
     std::optional<int> exitCode() const { return exitCode_; }
@@ -84,11 +91,17 @@ public:
 
 private:
     void onCloseRequested() { exit(); }
+    void onPointer(const PointerInput&) { noteInput(); }
+    void onWheel(const WheelInput&) { noteInput(); }
+    void onKey(const KeyInput&) { noteInput(); }
+    void onTyped(const std::string&) { noteInput(); }
+    void noteInput();
 
     HostParts parts_;
     uint64_t randomState_;
     double frameRate_ = 60;
     double lastFrameTime_;
+    double lastInputTime_;
     std::optional<int> exitCode_;
 };
 

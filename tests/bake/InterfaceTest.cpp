@@ -31,7 +31,12 @@ TEST(Layout, ElementsShowWhereTheSourceSays) {
         {R"(<slice texture="panel" size="300 300"/>)", R"("scaleRatio":[0.1,0.1,0.6,0.7])"},
         {R"(<strip texture="panel" size="300 300" direction="vertical"/>)", R"("scaleRatio":[0.1,0.7,"vertical"])"},
         {R"(<text size="9 9" fontSize="70">"Ahoy"</text>)",
-         R"("fontName":"GameFont72Shadow","fontSize":70,"height":9,"text":"\"Ahoy\"")"},
+         R"("fontName":"GameFont72Stroke","fontSize":70,"height":9,"text":"\"Ahoy\"")"},
+        {R"(<text size="9 9" fontSize="30" font="plain"/>)",
+         R"("constructorParams":[{"value":200},{"value":100},{"value":""},{"value":"default"},{"value":46},)"
+         R"({"value":16777215}])"},
+        {R"(<flow size="9 9" gap="4"/>)", R"("params":{"gap":4,"horizontalAlign":"left"})"},
+        {"", R"("setting":{"canvasColor":3037804,"canvasSize":{"x":1536,"y":2048}})"},
     };
     for (const auto& [source, json] : cases)
         EXPECT_THAT(compile(source), HasSubstr(json));
@@ -45,6 +50,8 @@ TEST(Layout, MistakesNameTheElement) {
         {R"(<slice name="ok" texture="icon" size="9 9"/>)", "slices"},
         {R"(<rect name="ok" size="9 9" color="#12"/>)", "not a colour"},
         {R"(<image name="ok" texture="icon"><box/></image>)", "cannot hold"},
+        {R"(<flow name="ok" gap="4" align="center"/>)", "align"},
+        {R"(<text name="ok" size="9 9" paddingX="9"/>)", "paddingX"},
     };
     for (const auto& fault : cases)
         EXPECT_THAT([&] { compile(fault.first); },

@@ -20,6 +20,11 @@ public:
 
     /// Every voice that was started, in order.
     std::vector<std::shared_ptr<Playing>> voices;
+    /// As a phone's system offers it.
+    std::string playbackMode;
+
+    bool offersPlaybackMode() const override { return true; }
+    void setPlaybackMode(std::string_view mode) override { playbackMode = mode; }
 
     std::shared_ptr<Clip> decode(std::string_view bytes) override {
         if (bytes == "broken") throw std::runtime_error("not a sound");

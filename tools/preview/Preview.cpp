@@ -64,7 +64,9 @@ void Preview::enqueueAssetList() {
 }
 
 Bitmap Preview::draw(const std::string& layout, bool hiddenToo) {
-    const Value document = parseJson(engine_->host().files().read("embeds/layouts/" + layout + ".json"));
+    const std::string file = "embeds/layouts/" + layout + ".json";
+    const bool isGames = std::filesystem::exists(engine_->host().files().folder() + '/' + file);
+    const Value document = parseJson(engine_->host().files().read(isGames ? file : "samples/" + layout + ".json"));
     const Ref<Container> tree = LayoutBuilder(*assets_).build(document);
     enliven(*tree, hiddenToo);
 

@@ -2,7 +2,7 @@
 
 #include "embeds/Catalogues.h"
 #include "game/modules/assets/AssetsManager.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/layouts/ILayoutProvider.h"
 
 namespace game::configurations {
 

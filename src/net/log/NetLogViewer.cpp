@@ -8,6 +8,7 @@
 #include "host/Clock.h"
 #include "stage/controls/TextEntry.h"
 #include "stage/text/TextLabel.h"
+#include "stage/text/TrueTypeFont.h"
 
 namespace net::log {
 
@@ -75,7 +76,7 @@ NetLogWindow::NetLogWindow()
                         {{"key", 0.24}, {"type", 0.14}, {"value", 0.26}, {"first", 0.2}, {"second", 0.16}})),
       txt_(panel_.addLabel("txt")) {
     setName("window");
-    title_.setFontName(embeds::TTFEmbeds::GameFontCyrillicBold());
+    title_.setFontName(embeds::TTFEmbeds::GameFontCyrillicBold()->fontName());
     title_.setFontSize(16);
     title_.setHAlign(game::Align::Left);
     // In the plain face: the stage's fonts have no other.

@@ -10,13 +10,6 @@
 
 namespace stage::sound {
 
-namespace {
-
-/// More copies of one effect, as from a crowd that strikes at once, only make it louder.
-constexpr int MOST_COPIES = 3;
-
-}
-
 void SoundInstance::fadeFrom(double from, double to, double seconds) {
     volume_ = from;
     fadeTo(to, seconds);
@@ -58,7 +51,7 @@ Ref<SoundInstance> SoundGroup::play(const std::string& id, bool loop) {
     const auto found = sounds_.find(id);
     if (found == sounds_.end()) throw ArgumentError("no sound is registered as " + id);
     const auto isCopy = [&](const Ref<SoundInstance>& instance) { return instance->sound_ == found->second; };
-    if (std::count_if(playing_.begin(), playing_.end(), isCopy) >= MOST_COPIES)
+    if (std::count_if(playing_.begin(), playing_.end(), isCopy) >= mostCopies)
         (*std::find_if(playing_.begin(), playing_.end(), isCopy))->stop();
     return playing_.emplace_back(make<SoundInstance>(found->second, loop));
 }

@@ -47,10 +47,14 @@ public:
     /// Does nothing when the id has its sound already.
     void loadSound(const std::string& address, const std::string& id);
 
-    /// An id that still sounds starts a further copy, up to a few; then the oldest copy makes room.
+    /// An id that still sounds starts a further copy, up to `mostCopies`; then the oldest copy makes room.
     Ref<SoundInstance> play(const std::string& id, bool loop = false);
 
+    /// More copies of one effect, as from a crowd that strikes at once, only make it louder.
+    static constexpr int MOST_COPIES = 3;
+
     bool mute = false;
+    int mostCopies = MOST_COPIES;
 
 private:
     friend class SoundLibrary;

@@ -53,7 +53,8 @@ struct TrueTypeFont::Face {
     FT_UInt indexOf(char32_t character) const { return FT_Get_Char_Index(face, character); }
 };
 
-TrueTypeFont::TrueTypeFont(const std::string& name, std::string file) : face_(std::make_unique<Face>()) {
+TrueTypeFont::TrueTypeFont(const std::string& name, std::string file)
+    : fontName_(name), face_(std::make_unique<Face>()) {
     face_->file = std::move(file);
     const auto* bytes = reinterpret_cast<const FT_Byte*>(face_->file.data());
     if (FT_Init_FreeType(&face_->library) ||

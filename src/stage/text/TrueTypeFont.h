@@ -16,6 +16,9 @@ public:
     TrueTypeFont(const std::string& name, std::string file);
     ~TrueTypeFont() override;
 
+    /// What text fields name it by.
+    const std::string& fontName() const { return fontName_; }
+
     double lineHeight() const override;
     double advance(char32_t character) const override;
     double kerning(char32_t first, char32_t second) const override;
@@ -34,6 +37,7 @@ private:
     /// Finds room on the page, and starts over on a new one when it is full.
     Point allot(int width, int height);
 
+    std::string fontName_;
     std::unique_ptr<Face> face_;
     mutable std::unordered_map<char32_t, double> advances_;
     std::unordered_map<uint64_t, Raster> rasters_;

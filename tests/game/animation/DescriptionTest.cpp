@@ -6,7 +6,7 @@
 #include "game/locations/animations/UnitBehaviour.h"
 #include "game/locations/animations/descriptions/LayersDescription.h"
 #include "game/modules/assets/IAssetProvider.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "stage/display/FrameClip.h"
 #include "stage/particles/ImageParticles.h"
 #include "stage/particles/ParticleProject.h"

@@ -87,7 +87,7 @@ TEST_F(Rewards, NewCardsComeInTurnAndASpareTapSkipsNothing) {
     EXPECT_TRUE(heard(Sounds::SOUND_SHOW_CARD));
 
     player.tap("openCard/icon");
-    EXPECT_TRUE(heard(Sounds::SOUND_RETURN));
+    EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_CLOSE_WINDOW));
     EXPECT_THAT(player.text("openCard"), HasSubstr(nameOf(first))) << "the card without a record changes nothing";
     player.tap("openCard/icon");
     look(player, "new");
@@ -99,7 +99,7 @@ TEST_F(Rewards, NewCardsComeInTurnAndASpareTapSkipsNothing) {
     for (int tap = 0; tap < 2; ++tap)
         player.tap(card.x, card.y);
     player.waitForScreen(ScreenId::CHEST);
-    EXPECT_TRUE(heard(Sounds::SOUND_RETURN)) << "the last card goes with the same sound";
+    EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_CLOSE_WINDOW)) << "the last card goes with the same sound";
     EXPECT_EQ(completions, 1);
     player.play(1.5);
     EXPECT_THAT(counts(), ElementsAre("x15", "x300", "x1", "x7")) << "a card without a record has no tile";

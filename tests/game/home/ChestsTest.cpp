@@ -46,9 +46,9 @@ protected:
 
 TEST_F(HomeChests, AChestIsUnlockedWaitedForAndCollected) {
     giveChests({BRASS, TIN, CORAL}, 1);
-    heard(Sounds::SOUND_SELECT_ITEM);
+    heard(Sounds::INTERFACE_CLICK_DEFAULT);
     player.tap("slot3");
-    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_DEFAULT));
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
 
     openSlot("slot1");
@@ -173,10 +173,10 @@ TEST_F(HomeChests, TheWindowClosesWhenItsChestIsGone) {
     giveChests({TIN, CORAL});
     // A kind of chest that has no sound of its own opens its window all the same.
     player.get<ChestSoundCsvMap>().parse("chestType;select;open\nint;String;String\n5;sound_chest_select_rich;x\n");
-    heard(Sounds::SOUND_SELECT_ITEM);
+    heard(Sounds::INTERFACE_CLICK_DEFAULT);
     openSlot("slot0");
     EXPECT_FALSE(heard("sound_chest_select"));
-    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_DEFAULT));
     player.tap("unlockButton");
     openSlot("slot1");
     EXPECT_TRUE(heard("sound_chest_select_rich"));
@@ -211,9 +211,9 @@ TEST_F(HomeChests, TheRewardScreenOpensAChestWithTheSoundOfItsKindOrThePlainOne)
 TEST_F(HomeChests, AChestThatTheGameDoesNotKnowIsAnEmptySlot) {
     edit([](server::Account& account) { account.chests.at(2) = {9999}; });
     EXPECT_EQ(player.text("slot2"), "Chest slot");
-    heard(Sounds::SOUND_SELECT_ITEM);
+    heard(Sounds::INTERFACE_CLICK_DEFAULT);
     player.tap("slot2");
-    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_DEFAULT));
     player.play(0.5);
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
 }

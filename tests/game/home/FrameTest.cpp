@@ -256,12 +256,12 @@ TEST_F(MainFrame, TheHeadersCountersRunAndItsButtonsExplainAndLeadToTheShop) {
 
     player.tap("mainHeader/gems_button");
     const Rect gemsHelp = player.element("bubble").bounds();
-    heard(Sounds::SOUND_SELECT_ITEM);
+    heard(Sounds::INTERFACE_CLICK_DEFAULT);
     // Another counter: the press ends the open bubble with its sound, the release explains the new one.
     const Point gold = Player::centreOf(player.element("mainHeader/gold_button"));
     player.press(gold.x, gold.y);
     EXPECT_EQ(player.find("bubble"), nullptr);
-    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_DEFAULT));
     player.lift(gold.x, gold.y);
     EXPECT_LT(player.element("bubble").bounds().x, gemsHelp.x) << "under the gold, left of the gems";
     player.tap("mainHeader/gold/addIcon");
@@ -269,16 +269,16 @@ TEST_F(MainFrame, TheHeadersCountersRunAndItsButtonsExplainAndLeadToTheShop) {
     EXPECT_EQ(pageAtRest(), "shop");
     const double goldsY = player.element("shop/golds").getBounds(nullptr).y;
     EXPECT_TRUE(goldsY > 0 && goldsY < 900) << goldsY;
-    heard(Sounds::SOUND_SELECT_ITEM);
+    heard(Sounds::INTERFACE_CLICK_DEFAULT);
     player.tap("mainHeader/gems/addIcon");
-    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_DEFAULT));
     player.play(2);
     const double gemsY = player.element("shop/gems").getBounds(nullptr).y;
     EXPECT_TRUE(gemsY > 0 && gemsY < 900) << gemsY;
 
     player.tap("mainHeader/level");
     EXPECT_EQ(bubbleText(), player.get<LocalizationManager>().localize(Texts::TOP_EXP));
-    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_DEFAULT));
 }
 
 TEST_F(MainFrame, ANewHeaderRunsUpFromNothingAndItsProviderHangsItAndTakesItDown) {

@@ -1,11 +1,11 @@
 #include "common/system/utils/ObjectUtils.h"
 #include "embeds/Catalogues.h"
 #include "game/modules/assets/AssetsManager.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
 #include "game/modules/logs/Logger.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/modules/resources/LocalDataLoaderManager.h"
 #include "game/modules/resources/ResourceManager.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/net/payloads/DataPayloads.h"
 #include "journeys/support/ScriptedServer.h"
 #include "stage/assets/AssetStore.h"
@@ -13,6 +13,7 @@
 #include "stage/render/Bitmap.h"
 #include "stage/render/Page.h"
 #include "stage/text/FontLibrary.h"
+#include "stage/text/TrueTypeFont.h"
 
 #include <minizip/zip.h>
 
@@ -74,6 +75,9 @@ TEST_F(Assets, TheStartUpLoadsTheEmbeddedFilesAndTheAssetList) {
     EXPECT_EQ(manager.getTextures().size(), names.size());
     EXPECT_GT(names.size(), 100u) << "the plain textures and every region of the atlases";
     EXPECT_TRUE(stage::FontLibrary::findCurrent("magic24")) << "the font draws from the page beside its description";
+    const Ref<stage::text::TrueTypeFont> entryFont = TTFEmbeds::GameFontCyrillicBold();
+    EXPECT_EQ(TTFEmbeds::GameFontCyrillicBold(), entryFont) << "made once, then the same object";
+    EXPECT_EQ(stage::FontLibrary::findCurrent(entryFont->fontName()), entryFont);
     std::vector<double> ratios;
     player.get<IAssetsManager>().loadQueue({this, [&](double ratio) { ratios.push_back(ratio); }});
     EXPECT_THAT(ratios, ElementsAre(1)) << "an empty queue is done at once";
@@ -94,7 +98,8 @@ TEST_F(Assets, TheStartUpLoadsTheEmbeddedFilesAndTheAssetList) {
 }
 
 TEST_F(Assets, LayoutTreesArePooledByReferenceAndComeBackAsTheyWereLeft) {
-    auto& factory = logIn().get<IUIBuilderFactory>();
+    tests::Player& player = logIn();
+    auto& factory = player.get<IUIBuilderFactory>();
     const auto first = factory.createByLayout(LayoutEmbeds::location_00);
     first->setX(7);
     factory.disposeLayout(first);
@@ -105,6 +110,20 @@ TEST_F(Assets, LayoutTreesArePooledByReferenceAndComeBackAsTheyWereLeft) {
     EXPECT_TRUE(factory.createByLayout(R"({"layout":{"cls":"Container"}})"));
     EXPECT_FALSE(factory.createByLayout("never_mapped"));
     EXPECT_ERROR(factory.createByLayout(EmbeddedFile{"data.xml"}), SyntaxError, StartsWith("data.xml is damaged"));
+
+    factory.disposeLayout(nullptr);
+    const auto parent = make<Container>();
+    const auto foreign = make<Container>();
+    parent->insert(foreign);
+    factory.disposeLayout(foreign);
+    EXPECT_EQ(foreign->parent(), nullptr) << "a tree that the factory did not build is only cut from its parent";
+
+    auto& layouts = player.get<ILayoutProvider>();
+    const Value before = layouts.getLayout(LayoutEmbeds::location_00);
+    layouts.map("location_00", LayoutEmbeds::location_01);
+    EXPECT_EQ(toJson(layouts.getLayout("location_00")), toJson(layouts.getLayout(LayoutEmbeds::location_01)));
+    EXPECT_NE(toJson(layouts.getLayout("location_00")), toJson(before));
+    EXPECT_EQ(toJson(layouts.getLayout(LayoutEmbeds::location_00)), toJson(before));
 }
 
 TEST_F(Assets, EveryLayoutOfTheCataloguesShipsAndBuildsByItsName) {
@@ -216,8 +235,8 @@ TEST_F(Assets, ThePacksOfAPassShareWhatTheyMayComeToDownloadedAndUnpacked) {
     resources.passPixelBytes = 2 * 2 * 4;
     std::array<tests::LoopbackPeer, std::size(bodies)> hosts;
     ResourceManager::Links links;
-    for (tests::LoopbackPeer& host : hosts)
-        links.emplace_back(make<ResourceLink>())->link = host.url("/pack.zip");
+    for (std::size_t i = 0; i < hosts.size(); ++i)
+        links.emplace_back(make<ResourceLink>())->link = hosts[i].url("/pack" + std::to_string(i) + ".zip");
 
     resources.load(links);
     ASSERT_TRUE(player.playUntil([&] {
@@ -233,7 +252,7 @@ TEST_F(Assets, ThePacksOfAPassShareWhatTheyMayComeToDownloadedAndUnpacked) {
     EXPECT_TRUE(tests::logged("is skipped: the packs of one pass come to more than " +
                               std::to_string(resources.passBytes) + " bytes"));
     EXPECT_TRUE(tests::logged("is skipped: it unpacks to too much"));
-    EXPECT_TRUE(tests::logged("the picture pack_vast of the resource pack pack is skipped: the pictures of one pass "
+    EXPECT_TRUE(tests::logged("the picture pack_vast of the resource pack pack0 is skipped: the pictures of one pass "
                               "come to more than 16 bytes"));
 }
 
@@ -251,38 +270,57 @@ TEST_F(Assets, APassWithoutPacksRunsThroughAtOnce) {
     EXPECT_EQ(heard, "progress 0.75 loaded 0.75 complete 0.98 ");
 }
 
-TEST_F(Assets, PacksAreFetchedByTheirWholeAddressAndBadOnesSkipped) {
+TEST_F(Assets, LinksOfOneNameShareTheFirstOnesDownloadAndBadPacksAreSkipped) {
     tests::Player& player = logIn();
     const std::string local = player.dataFolder().write("pack.zip", zipOf({{"pack_local", picture(2)}}));
     const std::string sound = zipOf({{"pack_cut", picture(2)}});
     const std::string bodies[] = {
         zipOf({{"pack_one", picture(4)}, {"../pack_up", "[1]"}}), zipOf({{"pack_two", picture(4)}}),
-        zipOf({{"pack_twice", picture(2)}, {"pack_twice", "x"}}), sound.substr(0, 50) + sound.substr(60)};
+        zipOf({{"pack_twice", picture(2)}, {"pack_twice", "x"}}), sound.substr(0, 50) + sound.substr(60),
+        zipOf({{"pack_nameless", picture(2)}, {"", "x"}}),        zipOf({{"pack_missing", picture(2)}})};
     std::array<tests::LoopbackPeer, std::size(bodies)> hosts;
     ResourceManager::Links links;
-    for (const std::string& address : {hosts[0].url("/pack.zip"), hosts[1].url("/pack.zip?v=2"), hosts[2].url("/a"),
-                                       hosts[3].url("/b"), local, "file://" + local})
+    for (const std::string& address :
+         {hosts[0].url("/pack.zip"), hosts[1].url("/pack.zip?v=2"), hosts[2].url("/a"), hosts[3].url("/b"),
+          hosts[4].url("/c"), hosts[5].url("/d"), local, "file://" + local})
         links.emplace_back(make<ResourceLink>())->link = address;
     links[0]->scale = NaN;
     links[1]->scale = 2;
 
     auto& preloader = player.get<PreloaderManager>();
-    player.get<ResourceManager>().load(links);
-    player.get<ResourceManager>().load({});
-    EXPECT_TRUE(preloader.opened() && preloader.progress() < Progress::DOWNLOADS);
+    auto& resources = player.get<ResourceManager>();
+    std::vector<std::pair<std::string, double>> heard;
+    for (const std::string_view type : {ResourceEvent::PROGRESS, ResourceEvent::LOADED, ResourceEvent::COMPLETE})
+        resources.addEventListener(
+            type, {this, [&](const Event& event) { heard.emplace_back(event.type(), preloader.progress()); }});
+    resources.load(links);
+    resources.load({});
+    EXPECT_TRUE(preloader.opened());
+    EXPECT_EQ(preloader.progress(), Progress::ASSETS);
     ASSERT_TRUE(player.playUntil([&] {
         for (std::size_t i = 0; i < hosts.size(); ++i)
-            hosts[i].answerHttp("200 OK", bodies[i]);
+            hosts[i].answerHttp(i == 5 ? "404 Not Found" : "200 OK", bodies[i]);
         return !preloader.opened();
     }));
+    EXPECT_EQ(hosts[1].connections(), 0) << "the second link of the name shares the first one's download";
+    ASSERT_THAT(heard, Not(IsEmpty()));
+    EXPECT_EQ(heard[0].first, ResourceEvent::PROGRESS);
+    EXPECT_GT(heard[0].second, Progress::ASSETS);
+    const auto loaded =
+        std::find_if(heard.begin(), heard.end(), [](const auto& each) { return each.first == "loaded"; });
+    ASSERT_NE(loaded, heard.end());
+    using Heard = std::pair<std::string, double>;
+    EXPECT_EQ(loaded[-1], Heard("progress", Progress::DOWNLOADS));
+    EXPECT_EQ(loaded[1], Heard("complete", Progress::PACKS));
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const auto& each) { return each.first == "complete"; }), 2);
 
     const auto& assets = player.get<IAssetProvider>();
     const auto widthOf = [&](const char* name) {
         return assets.getTexture(name) ? assets.getTexture(name)->width() : 0;
     };
     EXPECT_THAT((std::vector{widthOf("pack_one"), widthOf("pack_two"), widthOf("pack_twice"), widthOf("pack_cut"),
-                             widthOf("pack_local")}),
-                ElementsAre(4, 2, 0, 0, 0));
+                             widthOf("pack_nameless"), widthOf("pack_missing"), widthOf("pack_local")}),
+                ElementsAre(4, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(toJson(assets.getObject("../pack_up")), "[1]");
 
     links[0]->link = "http://host/?query";

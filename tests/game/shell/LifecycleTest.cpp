@@ -172,6 +172,16 @@ TEST(NativeApplication, AnInstalledApplicationReadsItsOwnDescriptor) {
     EXPECT_EQ(native.applicationID(), "app.Gullhaven");
     EXPECT_EQ(native.descriptorVersion(), modules::GameDescription().runtimeVersion());
     EXPECT_FALSE(native.descriptorVersion().empty());
+
+    phone.step(400);
+    EXPECT_EQ(native.timeSinceLastUserInput(), 400) << "since the start, before any input";
+    for (const std::function<void()>& input : std::initializer_list<std::function<void()>>{
+             [&] { phone.moveTo(5, 5); }, [&] { phone.pressKey('A'); }, [&] { phone.window().typed("a"); }}) {
+        phone.step(100);
+        input();
+        phone.step(250);
+        EXPECT_EQ(native.timeSinceLastUserInput(), 250);
+    }
 }
 
 TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
@@ -326,6 +336,7 @@ TEST_F(Lifecycle, ComingBackInTimeReconnectsAndStayingAwayExits) {
     player.window().activeChanged(false);
     player.step(20'001);
     EXPECT_EQ(player.exitCode(), 0);
+    EXPECT_EQ(player.frameRate(), 5);
     EXPECT_FALSE(player.get<ISocketConnection>().connected());
 }
 
@@ -555,23 +566,29 @@ struct Sound : tests::ScriptedServer {
     SoundManager& sounds() { return player->get<SoundManager>(); }
 };
 
-TEST_F(Sound, MusicCrossFadesAndIsNeverStartedTwice) {
+TEST_F(Sound, MusicCrossFadesAndStartsOverWhenAskedAgain) {
+    EXPECT_EQ(player->audio().playbackMode, "ambient") << "a phone's sounds mix with the other applications'";
     sounds().music().playLoop(Sounds::MUSIC_MAIN);
     EXPECT_EQ(volumesAfter(1.1), "1.0 ");
     sounds().music().playLoop(Sounds::MUSIC_MAIN);
+    EXPECT_EQ(volumesAfter(0.3), "- 0.3 ") << "one copy at a time: the library starts it over";
+    EXPECT_EQ(volumesAfter(0.8), "- 1.0 ");
     sounds().music().playLoop(Sounds::MUSIC_BATTLE);
-    EXPECT_EQ(volumesAfter(0.3), "0.7 0.3 ");
+    EXPECT_EQ(volumesAfter(0.3), "- 0.7 0.3 ");
     sounds().fx().play(Sounds::SOUND_USE_CARD);
-    EXPECT_EQ(volumesAfter(0.8), "- 1.0 1.0 ");
+    EXPECT_EQ(volumesAfter(0.8), "- - 1.0 1.0 ");
 
     sounds().fx().setMute(true);
-    EXPECT_EQ(volumesAfter(0.1), "- 1.0 0.0 ");
+    EXPECT_EQ(volumesAfter(0.1), "- - 1.0 0.0 ");
+    sounds().fx().setMute(false);
+    sounds().music().setMute(true);
+    EXPECT_EQ(volumesAfter(0.1), "- - 0.0 1.0 ");
     player->window().activeChanged(false);
-    EXPECT_EQ(volumesAfter(0.1), "- 0.0 0.0 ");
+    EXPECT_EQ(volumesAfter(0.1), "- - 0.0 0.0 ");
 }
 
 TEST_F(Sound, ALoopServesNoQueueAndASecondPlayLeavesTheFirstAlone) {
-    sounds().fx().playLoop(Sounds::SOUND_SMILE).enqueue(Sounds::SOUND_RETURN);
+    sounds().fx().playLoop(Sounds::SOUND_SMILE).enqueue(Sounds::INTERFACE_CLICK_CLOSE_WINDOW);
     EXPECT_EQ(volumesAfter(0.1), "1.0 ");
     player->audio().voices[0]->playing = false;
     EXPECT_EQ(volumesAfter(0.1), "- ") << "a loop that ends serves nothing";
@@ -599,7 +616,7 @@ TEST_F(Sound, EachRequestForAScreenPlaysThatScreensCue) {
     EXPECT_EQ(plays().substr(before.size()), "sound_battle_start sound_battle_start sound_battle_start ");
     EXPECT_EQ(volumesAfter(0.1), "1.0 1.0 1.0 ") << "the other screens leave what plays";
 
-    // The main screen and every user info ask for the main music, which plays on.
+    // The main screen and every user info ask for the main music.
     const auto loops = [] {
         return std::count_if(tests::logLines().begin(), tests::logLines().end(), [](const std::string& line) {
             return line.ends_with("SoundChannel][playLoop] music_main");
@@ -610,19 +627,21 @@ TEST_F(Sound, EachRequestForAScreenPlaysThatScreensCue) {
     send(R"({"userInfo":{"id":7,"name":"Finn"}})");
     send(R"({"userInfo":{"id":7,"name":"Finn"}})");
     EXPECT_EQ(loops() - asked, 3);
-    EXPECT_EQ(volumesAfter(1.1), "1.0 1.0 1.0 1.0 ") << "started once";
+    EXPECT_EQ(volumesAfter(1.1), "1.0 1.0 1.0 - 1.0 ") << "a later request starts it over";
 }
 
 TEST_F(Sound, AQueuedSoundFollowsAnEndButNotAStop) {
     sounds().fx().play(Sounds::SOUND_BATTLE_START).enqueue(Sounds::SOUND_BATTLE_CAUTION);
-    sounds().fx().play(Sounds::SOUND_RETURN).enqueue(Sounds::SOUND_SMILE);
+    sounds().fx().play(Sounds::INTERFACE_CLICK_CLOSE_WINDOW).enqueue(Sounds::SOUND_SMILE);
     EXPECT_EQ(volumesAfter(0.1), "1.0 1.0 ");
     player->audio().voices[0]->playing = false;
-    sounds().fx().stop(Sounds::SOUND_RETURN);
+    sounds().fx().stop(Sounds::INTERFACE_CLICK_CLOSE_WINDOW);
     EXPECT_EQ(volumesAfter(0.1), "- - 1.0 ");
 
     const tests::ExpectedError error("[SoundController][play] invalid sound id: nonesuch");
     sounds().fx().play(std::string("nonesuch"));
+    const tests::ExpectedError loopError("[SoundController][playLoop] invalid sound id: nonesuch");
+    sounds().music().playLoop(std::string("nonesuch"));
 }
 
 }

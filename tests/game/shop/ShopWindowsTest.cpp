@@ -187,7 +187,7 @@ TEST_F(ShopWindows, TheShopsWordOnItsChestsFillsAnOpenChestWindowAgainWithItsSou
     for (size_t i = lines; i < logLines().size(); ++i)
         if (const size_t at = logLines()[i].find("[play] "); at != std::string::npos)
             played.push_back(logLines()[i].substr(at + 7));
-    EXPECT_THAT(played, ElementsAre(Sounds::SOUND_SELECT_ITEM));
+    EXPECT_THAT(played, ElementsAre(Sounds::INTERFACE_CLICK_DEFAULT));
 }
 
 TEST_F(ShopWindows, AChestShowsOnlyTheGuaranteedCardsItHasAndOneForNothingIsGreyButSells) {

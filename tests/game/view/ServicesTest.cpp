@@ -1,5 +1,5 @@
 #include "common/injection/Injector.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/records/Codes.h"
 #include "game/records/LocalizationRecord.h"
 #include "game/view/ContentView.h"

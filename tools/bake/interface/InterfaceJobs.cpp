@@ -116,13 +116,17 @@ std::string listPictures(const PictureCatalogue& catalogue) {
     return list;
 }
 
+/// Sources that only the preview draws; they are baked beside the game's files, not among them.
+const Path SAMPLES = "samples";
+
 /// Each XML source of the folder becomes a JSON file of its name.
 void addCompiledJobs(Jobs& jobs, const Path& folder, const Path& output, decltype(compileLayout) compile,
                      const PictureCatalogue& catalogue) {
     for (const Path& file : listFiles(folder, ".xml")) {
         if (isTemplateFile(file)) continue;
         const pugi::xml_document source = expandTemplates(file, templateFilesFor(file, folder));
-        addReadyJob(jobs, output / file.filename().replace_extension(".json"),
+        const bool isSample = *file.lexically_relative(folder).begin() == SAMPLES;
+        addReadyJob(jobs, (isSample ? SAMPLES : output) / file.filename().replace_extension(".json"),
                     blaming(file, [&] { return compile(source.document_element(), catalogue); }));
     }
 }

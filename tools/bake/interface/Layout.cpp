@@ -42,7 +42,6 @@ const std::map<std::string, Type> PROPERTIES = {
     {"autoScale", Type::FLAG},
     {"autoSize", Type::TEXT},
     {"letterSpacing", Type::NUMBER},
-    {"paddingX", Type::NUMBER},
     {"autoSizeMode", Type::TEXT},
     {"clipContent", Type::FLAG},
     {"pageWidth", Type::NUMBER},
@@ -58,13 +57,16 @@ const std::map<std::string, int> COLOURS = {
 /// For each look of text, its fonts by the largest size that they serve well.
 const std::map<std::string, std::map<double, std::string>> LOOKS = {
     {"plain", {{40, "GameFont38"}, {48, "GameFont46"}, {56, "GameFont50"}, {1e9, "GameFont72"}}},
-    {"shadow", {{40, "GameFont38Shadow"}, {56, "GameFont46Shadow"}, {1e9, "GameFont72Shadow"}}},
     {"stroke", {{56, "GameFont46Stroke"}, {1e9, "GameFont72Stroke"}}},
     {"display", {{1e9, "DisplayFont75"}}},
 };
 
 constexpr double DEFAULT_FONT_SIZE = 46;
 constexpr double RECT_SIDE = 50;
+/// What a label is made with before its properties set it up.
+const char* const LABEL_ARGUMENTS[] = {"200", "100", "\"\"", "\"default\"", "46", "16777215"};
+constexpr double CANVAS_WIDTH = 1536, CANVAS_HEIGHT = 2048;
+constexpr int CANVAS_COLOUR = 0x2E5A6C;
 
 struct Pair {
     double x = 0, y = 0;
@@ -189,14 +191,15 @@ private:
 
     void text() {
         const double fontSize = number(node_, "fontSize", DEFAULT_FONT_SIZE);
-        const std::string font = take("font", "shadow");
+        const std::string font = take("font", "stroke");
         params_["fontName"] = json::string(LOOKS.contains(font) ? LOOKS.at(font).lower_bound(fontSize)->second : font);
         params_["fontSize"] = formatNumber(fontSize);
         params_["color"] = convert("white", Type::COLOUR);
         if (!node_.attribute("autoSize")) params_["autoScale"] = "true";
         input();
-        arguments_ = {argument(params_["width"]),    argument(params_["height"]),   argument(json::string("")),
-                      argument(params_["fontName"]), argument(params_["fontSize"]), argument(params_["color"])};
+        arguments_.clear();
+        for (const char* value : LABEL_ARGUMENTS)
+            arguments_.push_back(argument(value));
     }
 
     void input() {
@@ -218,7 +221,7 @@ private:
     void flow() {
         if (size_) setPair("width", "height", *size_);
         const json::Members settings{{"gap", convert(take("gap", "0"), Type::NUMBER)},
-                                     {"horizontalAlign", json::string(take("align", "left"))}};
+                                     {"horizontalAlign", json::string("left")}};
         params_["layout"] = json::object({{"cls", json::string("WrapLayout")}, {"params", json::object(settings)}});
     }
 
@@ -346,7 +349,11 @@ const std::map<std::string, ElementCompiler::Kind> ElementCompiler::KINDS = {
 
 std::string compileLayout(pugi::xml_node root, const PictureCatalogue& pictures) {
     if (root.name() != std::string_view("layout")) throw std::runtime_error("the root element must be <layout>");
-    return json::object({{"version", json::string("1.0")}, {"layout", ElementCompiler(root, pictures).compile()}}) +
+    const std::string canvas = json::object({{"x", formatNumber(CANVAS_WIDTH)}, {"y", formatNumber(CANVAS_HEIGHT)}});
+    const std::string setting = json::object({{"canvasSize", canvas}, {"canvasColor", std::to_string(CANVAS_COLOUR)}});
+    return json::object({{"version", json::string("1.0")},
+                         {"setting", setting},
+                         {"layout", ElementCompiler(root, pictures).compile()}}) +
            '\n';
 }
 

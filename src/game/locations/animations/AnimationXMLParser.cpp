@@ -2,7 +2,7 @@
 
 #include "game/locations/animations/descriptions/LayersDescription.h"
 #include "game/modules/assets/IAssetProvider.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "stage/assets/XmlDocument.h"
 
 namespace game::locations {

@@ -7,7 +7,7 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/mediators/LocationObject.h"
 #include "game/locations/support/LocationConverter.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/view/kit/Elements.h"
 #include "stage/display/FrameClip.h"
 

@@ -6,7 +6,7 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/mediators/LocationGhost.h"
 #include "game/managers/localization/ILocalizeProvider.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
 #include "game/view/utils/LayoutSupport.h"

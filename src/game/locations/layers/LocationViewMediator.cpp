@@ -5,7 +5,7 @@
 #include "game/locations/fights/info/FightInfo.h"
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/modules/assets/AssetsManager.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "stage/display/Container.h"

@@ -71,4 +71,8 @@ void NativeApplicationManager::setSystemIdleMode(std::string_view mode) {
     if (support() && mode != systemIdleMode()) host_->system().setKeepsAwake(mode == KEEP_AWAKE);
 }
 
+double NativeApplicationManager::timeSinceLastUserInput() const {
+    return support() ? host_->timeSinceLastInput() : 0;
+}
+
 }

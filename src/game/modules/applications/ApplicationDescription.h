@@ -41,7 +41,8 @@ public:
     NativeApplicationManager();
 
     bool support() const { return bool(host_); }
-    // What the runtime's application class can do besides running; this runtime offers none of it.
+    // What the runtime's application class can do besides running. This runtime has one window on the desktop and
+    // on a phone, and none of these: no dock, menu bar, tray, start at login or choice of default application.
     bool supportsDefaultApplication() const { return false; }
     bool supportsDockIcon() const { return false; }
     bool supportsMenu() const { return false; }
@@ -50,15 +51,8 @@ public:
     void exit(int errorCode = 0);
     /// The window is the runtime's one window, which the system brings forward by itself.
     void activate(const Object* nativeWindow = nullptr) const { static_cast<void>(nativeWindow); }
-
     const stage::XmlDocument* applicationDescriptor() const override;
-    std::string applicationID() const override { return support() ? packaged_.applicationID() : ""; }
     std::string descriptorVersion() const { return support() ? packaged_.runtimeVersion() : ""; }
-    /// The runtime is built into the application, and has its version.
-    std::string runtimeVersion() const override { return descriptorVersion(); }
-
-    std::string_view systemIdleMode() const;
-    void setSystemIdleMode(std::string_view mode);
 
     // The native application's own events, which no module listens to.
     void addEventListener(std::string_view type, const EventListener& listener);
@@ -67,13 +61,20 @@ public:
     void removeEventListener(std::string_view type, const EventListener& listener);
     bool willTrigger(std::string_view type) const { return hasEventListener(type); }
 
-    std::string publisherID() const { return {}; }
-    int runtimePatchLevel() const { return 0; }
-    /// Milliseconds; the runtime does not count them.
-    double timeSinceLastUserInput() const { return 0; }
+    std::string applicationID() const override { return support() ? packaged_.applicationID() : ""; }
     /// Whether closing the last window ends the application, as it always does where there is one.
     bool autoExit() const { return autoExit_; }
     void setAutoExit(bool autoExit) { autoExit_ = support() && autoExit; }
+    /// The descriptor names no publisher.
+    std::string publisherID() const { return {}; }
+    /// The runtime is built into the application, with no patches of its own.
+    int runtimePatchLevel() const { return 0; }
+    /// The runtime is built into the application, and has its version.
+    std::string runtimeVersion() const override { return descriptorVersion(); }
+    std::string_view systemIdleMode() const;
+    void setSystemIdleMode(std::string_view mode);
+    /// Milliseconds since the player last touched, moved the pointer, scrolled or typed.
+    double timeSinceLastUserInput() const;
     bool executeInBackground() const { return executeInBackground_; }
     void setExecuteInBackground(bool inBackground) { executeInBackground_ = support() && inBackground; }
 

@@ -1,7 +1,8 @@
 #include "game/modules/assets/AssetsManager.h"
 
 #include "game/application/Environment.h"
-#include "game/modules/layouts/UIBuilderManager.h"
+#include "game/modules/layouts/LayoutProvider.h"
+#include "game/modules/uibuilder/UIBuilderManager.h"
 #include "stage/Engine.h"
 #include "stage/assets/AssetStore.h"
 

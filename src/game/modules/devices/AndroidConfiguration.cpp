@@ -23,27 +23,28 @@ void AndroidConfiguration::describe(Describe<AndroidConfiguration>& type) {
 
 void AndroidConfiguration::config(IContext&) {
     exitTimer_ = make<host::Timer>(engine_->host(), configuration_->exitTime * 1000, 1);
-    exitTimer_->complete.add({this, &AndroidConfiguration::onExitTimerComplete});
     engine_->nativeStage().addEventListener(NativeStage::ACTIVATE, {this, &AndroidConfiguration::onActivate});
     engine_->nativeStage().addEventListener(NativeStage::DEACTIVATE, {this, &AndroidConfiguration::onDeactivate});
 }
 
 void AndroidConfiguration::onActivate() {
+    exitTimer_->complete.remove({this, &AndroidConfiguration::onExitTimerComplete});
     exitTimer_->reset();
     configuration_->ignoreExit = false;
     engine_->host().setFrameRate(configuration_->fps);
-    // Before the first connection there is nowhere to go back to.
-    if (!connection_->host().empty()) connection_->reconnect();
+    connection_->reconnect();
     fps_->start();
 }
 
 void AndroidConfiguration::onDeactivate() {
     if (configuration_->ignoreExit) return;
+    exitTimer_->complete.add({this, &AndroidConfiguration::onExitTimerComplete});
     exitTimer_->reset();
     exitTimer_->start();
 }
 
 void AndroidConfiguration::onExitTimerComplete() {
+    exitTimer_->stop();
     if (application_->active()) return;
     try {
         engine_->host().setFrameRate(configuration_->sleepFps);

@@ -61,8 +61,12 @@ void ResourceManager::load(const Links& links) {
 }
 
 void ResourceManager::beginPass() {
-    for (const Ref<ResourceLink>& link : passes_.front())
-        downloads_[link->link];
+    for (const Ref<ResourceLink>& link : passes_.front()) {
+        std::string name = getName(link->link);
+        const auto same = [&](const Slot& slot) { return slot.name == name; };
+        if (std::none_of(downloads_.begin(), downloads_.end(), same))
+            downloads_.push_back({std::move(name), link->link, nullptr});
+    }
     preloader_->show();
     preloader_->setProgress(Progress::ASSETS);
     progress_ = 0;
@@ -75,11 +79,11 @@ void ResourceManager::beginPass() {
 void ResourceManager::pollDownloads() {
     int running = 0;
     std::size_t ended = 0, held = 0;
-    for (auto& [address, download] : downloads_) {
+    for (auto& [name, address, download] : downloads_) {
         if (!download && running < PARALLEL_DOWNLOADS) download = currentHost().network().fetch(address);
         if (download) download->poll() ? void(++ended) : void(++running);
         if (download) held += download->bytes.size();
-        // The packs are taken in the order of their addresses: those that come later make way.
+        // The packs are taken in the order of their links: those that come later make way.
         if (download && held > passBytes) {
             held -= download->bytes.size();
             download = std::make_unique<Refused>("the packs of one pass come to more than " + sizeText(passBytes));
@@ -96,24 +100,30 @@ void ResourceManager::pollDownloads() {
     for (const Ref<ResourceLink>& link : passes_.front())
         enqueuePack(*link);
     preloader_->show();
+    preloader_->setProgress(Progress::DOWNLOADS);
     assets_->loadQueue({this, &ResourceManager::onAssetProgress});
 }
 
 void ResourceManager::enqueuePack(const ResourceLink& link) {
-    const auto taken = downloads_.extract(link.link);
-    if (!taken) return;
+    const std::string packName = getName(link.link);
+    const auto slot =
+        std::find_if(downloads_.begin(), downloads_.end(), [&](const Slot& each) { return each.name == packName; });
+    // The second of two links of one name finds the slot taken.
+    if (slot == downloads_.end()) return;
+    const std::unique_ptr<host::Download> taken = std::move(slot->download);
+    downloads_.erase(slot);
     try {
-        if (!taken.mapped()->error.empty()) throw Error(taken.mapped()->error);
-        for (auto& [name, bytes] : openResourcePack(taken.mapped()->bytes, unpackRoom_)) {
+        if (!taken->error.empty()) throw Error(taken->error);
+        for (auto& [name, bytes] : openResourcePack(taken->bytes, unpackRoom_)) {
             if (!takePixelRoom(bytes)) {
-                Log::warning("the picture " + name + " of the resource pack " + getName(link.link) +
+                Log::warning("the picture " + name + " of the resource pack " + packName +
                              " is skipped: the pictures of one pass come to more than " + sizeText(passPixelBytes));
                 continue;
             }
             assets_->enqueueWithName(AssetSource::bytes(std::move(bytes)), name, {link.scale > 0 ? link.scale : 1});
         }
     } catch (const Error& error) {
-        Log::warning("the resource pack " + getName(link.link) + " is skipped: " + error.what());
+        Log::warning("the resource pack " + packName + " is skipped: " + error.what());
     }
 }
 
@@ -139,7 +149,8 @@ void ResourceManager::onAssetProgress(double ratio) {
     const bool isLaterPass = std::exchange(isComplete_, true), anotherWaits = !passes_.empty();
     guarded([&] { announce(*this, ResourceEvent::COMPLETE); });
     guarded([&] { announce(*dispatcher_, ResourceEvent::COMPLETE); });
-    // After the first pass, the start-up commands close the view.
+    // The start-up commands close the view after the first pass only: a pass that a packet starts during play would
+    // leave it over the game until the next connection.
     if (anotherWaits)
         beginPass();
     else if (isLaterPass && passes_.empty())

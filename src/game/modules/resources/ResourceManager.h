@@ -3,7 +3,6 @@
 #include "game/Prelude.h"
 
 #include <deque>
-#include <map>
 #include <memory>
 
 namespace host {
@@ -73,8 +72,14 @@ private:
     Weak<IDispatcher> dispatcher_;
     /// The running pass first.
     std::deque<Links> passes_;
-    /// By address; null until it is started.
-    std::map<std::string, std::unique_ptr<host::Download>> downloads_;
+    /// One a name, in the order of the links: two links of one name share the first one's.
+    struct Slot {
+        std::string name, address;
+        /// Null until it is started.
+        std::unique_ptr<host::Download> download;
+    };
+
+    std::vector<Slot> downloads_;
     double progress_ = 0;
     bool isComplete_ = false;
     /// Of `passBytes` and `passPixelBytes`, what the running pass has left.

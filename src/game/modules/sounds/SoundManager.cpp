@@ -4,10 +4,19 @@
 #include "game/application/Environment.h"
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/modules/logs/Logger.h"
+#include "host/Audio.h"
+#include "host/Host.h"
 #include "stage/display/Stage.h"
 #include "stage/sound/SoundLibrary.h"
 
 namespace game::modules {
+
+namespace {
+
+/// The playback mode of a phone's game: it mixes with other applications' sounds, and the silent switch silences it.
+constexpr std::string_view AMBIENT = "ambient";
+
+}
 
 const Channel Channel::MUSIC("music", true), Channel::FX("fx", false);
 
@@ -16,35 +25,30 @@ void Channel::describe(Describe<Channel>& type) {
 }
 
 void SoundController::describe(Describe<SoundController>& type) {
-    type.base<EventDispatcher>();
+    type.base<EventDispatcher>()
+        .inject("assetProvider", &SoundController::assets_)
+        .inject("logger", &SoundController::logger_);
 }
 
 SoundController& SoundController::start(bool loop) {
-    const bool isMusic = channel_.channel_.oneInstance;
-    if (isMusic && isPlaying() && instance_->isLoop() == loop) {
-        instance_->fadeTo(1);
-        return *this;
-    }
     try {
         prepare();
-        if (isMusic) fadeOut();
         instance_ = channel_.group_.play(id_, loop);
         // Only a sound that plays once serves the queue when it ends.
         if (!loop) instance_->completed.add({this, &SoundController::playNext});
-        if (isMusic) instance_->fadeFrom(0, 1);
+        if (channel_.channel_.oneInstance) instance_->fadeFrom(0, 1);
     } catch (const std::exception& error) {
-        channel_.manager_.logger_->error(
-            formatString("[SoundController][{0}] invalid sound id: {1}", loop ? "playLoop" : "play", id_), &error);
+        logger_->error(formatString("[SoundController][{0}] invalid sound id: {1}", loop ? "playLoop" : "play", id_),
+                       &error);
     }
     return *this;
 }
 
 void SoundController::prepare() {
-    const IAssetProvider& assets = *channel_.manager_.assets_;
-    if (const auto embedded = assets.getSound(id_))
+    if (const auto embedded = assets_->getSound(id_))
         channel_.group_.addSound(id_, embedded);
     else
-        channel_.group_.loadSound(assets.getSoundsFilePath(id_ + Sounds::SOUND_TYPE), id_);
+        channel_.group_.loadSound(assets_->getSoundsFilePath(id_ + Sounds::SOUND_TYPE), id_);
 }
 
 SoundController& SoundController::enqueue(std::string_view id) {
@@ -73,18 +77,29 @@ bool SoundController::isPlaying() const {
     return instance_ && instance_->isPlaying();
 }
 
+void SoundChannel::describe(Describe<SoundChannel>& type) {
+    type.inject("injector", &SoundChannel::injector_).inject("logger", &SoundChannel::logger_);
+}
+
 SoundChannel::SoundChannel(SoundManager& manager, const Channel& channel)
-    : manager_(manager), channel_(channel), group_(manager.library_->group(channel.toString())) {}
+    : manager_(manager), channel_(channel), group_(manager.library_->group(channel.toString())) {
+    // The library's own choice for an id that still sounds: on a channel of one sound at a time it starts over, so
+    // that no copy is left that the channel could no longer fade.
+    if (channel.oneInstance) group_.mostCopies = 1;
+}
 
 SoundController& SoundChannel::getBy(std::string_view id) {
     auto found = controllers_.find(id);
-    if (found == controllers_.end())
-        found = controllers_.emplace(id, make<SoundController>(*this, std::string(id))).first;
+    if (found == controllers_.end()) {
+        const auto controller = make<SoundController>(*this, std::string(id));
+        injector_->inject(*controller);
+        found = controllers_.emplace(id, controller).first;
+    }
     return *found->second;
 }
 
 SoundController& SoundChannel::makeRoomFor(const char* operation, std::string_view id) {
-    manager_.logger_->note(formatString("[game.modules.sounds.SoundChannel][{0}] {1}", operation, id));
+    logger_->note(formatString("[game.modules.sounds.SoundChannel][{0}] {1}", operation, id));
     if (channel_.oneInstance)
         for (const auto& [otherId, other] : controllers_)
             if (otherId != id) other->fadeOut();
@@ -106,20 +121,29 @@ void SoundChannel::setMute(bool mute) {
 }
 
 void SoundManager::describe(Describe<SoundManager>& type) {
-    type.base<EventDispatcher>().constructor<IAssetProvider&, ILogger&, Application&>();
+    type.base<EventDispatcher>().constructor<IInjector&, IAssetProvider&, ILogger&, Application&, NativeStage&>();
 }
 
-SoundManager::SoundManager(IAssetProvider& assetProvider, ILogger& logger, Application& application)
-    : assets_(assetProvider), logger_(logger), application_(application),
+SoundManager::SoundManager(IInjector& injector, IAssetProvider& assetProvider, ILogger& logger,
+                           Application& application, NativeStage& nativeStage)
+    : injector_(injector), assets_(assetProvider), logger_(logger), application_(application),
       library_(make<stage::sound::SoundLibrary>(currentHost())) {
     for (const std::string_view type : {NativeStage::ACTIVATE, NativeStage::DEACTIVATE})
-        application.addEventListener(type, {this, &SoundManager::applyVolume});
+        nativeStage.addEventListener(type, {this, &SoundManager::applyVolume});
     applyVolume();
+    host::Audio& audio = currentHost().audio();
+    try {
+        if (Environment::isMobile() && audio.offersPlaybackMode()) audio.setPlaybackMode(AMBIENT);
+    } catch (const std::exception&) {
+    }
 }
 
 SoundChannel& SoundManager::getChannel(const Channel& channel) {
     Ref<SoundChannel>& made = channels_[&channel];
-    if (!made) made = make<SoundChannel>(*this, channel);
+    if (!made) {
+        made = make<SoundChannel>(*this, channel);
+        injector_->inject(*made);
+    }
     return *made;
 }
 

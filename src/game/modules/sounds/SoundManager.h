@@ -40,7 +40,6 @@ public:
 
     SoundController(SoundChannel& channel, std::string id) : channel_(channel), id_(std::move(id)) {}
 
-    /// Music that is already playing goes on.
     SoundController& play() { return start(false); }
     SoundController& playLoop() { return start(true); }
     /// Plays that id when a sound started by `play` has ended.
@@ -50,6 +49,7 @@ public:
     SoundController& stop();
 
     const std::string& id() const { return id_; }
+    /// Whether the instance that it started last still sounds.
     bool isPlaying() const;
 
 private:
@@ -59,12 +59,16 @@ private:
 
     SoundChannel& channel_;
     std::string id_;
+    Weak<IAssetProvider> assets_;
+    Weak<ILogger> logger_;
     Ref<stage::sound::SoundInstance> instance_;
     std::vector<std::string> queue_;
 };
 
 class SoundChannel : public Object {
 public:
+    static void describe(Describe<SoundChannel>& type);
+
     SoundChannel(SoundManager& manager, const Channel& channel);
 
     SoundController& getBy(std::string_view id);
@@ -83,6 +87,8 @@ private:
 
     SoundManager& manager_;
     const Channel& channel_;
+    Weak<IInjector> injector_;
+    Weak<ILogger> logger_;
     stage::sound::SoundGroup& group_;
     std::map<std::string, Ref<SoundController>, std::less<>> controllers_;
 };
@@ -92,7 +98,8 @@ class SoundManager : public EventDispatcher {
 public:
     static void describe(Describe<SoundManager>& type);
 
-    SoundManager(IAssetProvider& assetProvider, ILogger& logger, Application& application);
+    SoundManager(IInjector& injector, IAssetProvider& assetProvider, ILogger& logger, Application& application,
+                 NativeStage& nativeStage);
 
     SoundChannel& getChannel(const Channel& channel);
     SoundChannel& music() { return getChannel(Channel::MUSIC); }
@@ -107,6 +114,7 @@ private:
 
     void applyVolume();
 
+    Weak<IInjector> injector_;
     Weak<IAssetProvider> assets_;
     Weak<ILogger> logger_;
     Weak<Application> application_;

@@ -32,7 +32,7 @@ void BubbleManager::show(DisplayObject& object, std::string_view text) {
 
 void BubbleManager::hide() {
     bubble().close();
-    sounds_->fx().play(Sounds::SOUND_SELECT_ITEM);
+    sounds_->fx().play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 BubbleMediator& BubbleManager::bubble() const {

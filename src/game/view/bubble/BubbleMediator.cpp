@@ -1,11 +1,12 @@
 #include "game/view/bubble/BubbleMediator.h"
 
 #include "embeds/Catalogues.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/view/Content.h"
 #include "game/view/layers/ILayers.h"
 #include "stage/display/Stage.h"
 #include "stage/text/RichText.h"
+#include "stage/text/TrueTypeFont.h"
 
 namespace game::view {
 
@@ -17,7 +18,8 @@ constexpr uint32_t TEXT_COLOR = 0x6C4F3F;
 
 /// Empty for markup that cannot be read.
 Ref<DisplayObject> makeText(std::string_view text, double scale) {
-    const stage::TextFormat format{TTFEmbeds::GameFontCyrillicBold(), Content::round(FONT_SIZE * scale), TEXT_COLOR};
+    const stage::TextFormat format{TTFEmbeds::GameFontCyrillicBold()->fontName(), Content::round(FONT_SIZE * scale),
+                                   TEXT_COLOR};
     const auto made = make<stage::RichText>(Content::round(COLUMN_WIDTH * scale), format);
     try {
         text.find('<') == text.npos ? made->setPlainText(text) : made->setHtml(text);

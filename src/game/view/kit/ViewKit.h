@@ -3,7 +3,7 @@
 #include "game/Sounds.h"
 #include "game/Texts.h"
 #include "game/managers/localization/LocalizationManager.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/view/kit/Elements.h"
 #include "game/view/tooltips/IToolTipBinder.h"
 

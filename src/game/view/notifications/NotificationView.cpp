@@ -1,6 +1,6 @@
 #include "game/view/notifications/NotificationView.h"
 
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/view/Content.h"
 #include "game/view/kit/Elements.h"
 #include "stage/Engine.h"

@@ -8,6 +8,7 @@
 #include "stage/display/Stage.h"
 #include "stage/render/Page.h"
 #include "stage/text/TextLabel.h"
+#include "stage/text/TrueTypeFont.h"
 
 namespace game::view {
 
@@ -38,7 +39,8 @@ LoadingPicture::LoadingPicture(double textX) {
 
     progress_ = emplace<Image>(picture("embeds/preloader/bar.png"));
     progress_->setPosition(BAR);
-    text_ = emplace<TextLabel>(TEXT_WIDTH, TEXT_HEIGHT, "", TTFEmbeds::GameFontCyrillicBold(), 12, 0xFFFFFF);
+    text_ =
+        emplace<TextLabel>(TEXT_WIDTH, TEXT_HEIGHT, "", TTFEmbeds::GameFontCyrillicBold()->fontName(), 12, 0xFFFFFF);
     text_->setPosition(textX, TEXT_Y);
     text_->setVAlign(Align::Top);
     showProgress(0);

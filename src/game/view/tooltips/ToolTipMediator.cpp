@@ -1,7 +1,7 @@
 #include "game/view/tooltips/ToolTipMediator.h"
 
 #include "game/managers/localization/LocalizationManager.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/view/Content.h"
 #include "game/view/layers/ILayers.h"
 #include "stage/display/Stage.h"

@@ -1,6 +1,6 @@
 #include "game/view/waiting/WaitingManager.h"
 
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/view/kit/Elements.h"
 #include "stage/animation/Tween.h"
 

@@ -4,6 +4,7 @@
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/view/kit/ViewKit.h"
 #include "stage/controls/TextEntry.h"
+#include "stage/text/TrueTypeFont.h"
 
 namespace game::view {
 
@@ -23,7 +24,7 @@ HintedEntry::HintedEntry(Elements box, std::string_view hintKey)
 }
 
 void HintedEntry::formatInput(TextEntry& input) {
-    input.format() = {TTFEmbeds::GameFontCyrillicBold(), FONT_SIZE, TEXT_COLOR, Align::Center};
+    input.format() = {TTFEmbeds::GameFontCyrillicBold()->fontName(), FONT_SIZE, TEXT_COLOR, Align::Center};
 }
 
 std::string HintedEntry::text() const {

@@ -94,7 +94,7 @@ protected:
     Weak<IToolTipBinder> toolTip_;
     /// What the windows' parts share with every other view.
     Weak<ViewKit> kit_;
-    std::string openSoundId_ = Sounds::SOUND_SELECT_ITEM, closeSoundId_ = Sounds::SOUND_CLOSE_POPUP;
+    std::string openSoundId_ = Sounds::INTERFACE_CLICK_DEFAULT, closeSoundId_ = Sounds::SOUND_CLOSE_POPUP;
 
 private:
     friend class managers::WindowLayerController;

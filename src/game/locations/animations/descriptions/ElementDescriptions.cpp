@@ -6,7 +6,7 @@
 #include "extensions/particles/SParticleSystem.h"
 #include "game/locations/animations/StateImageClip.h"
 #include "game/modules/assets/IAssetProvider.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "stage/display/FrameClip.h"
 #include "stage/particles/ParticleProject.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/mediators/LocationCard.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/records/CardRecord.h"
 #include "game/utils/Math2.h"
 #include "game/view/kit/Elements.h"

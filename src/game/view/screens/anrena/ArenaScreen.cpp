@@ -118,7 +118,7 @@ void ArenaMediator::mediate(Object& target) {
     ui_.bind("closeButton/title", Texts::CLOSE);
     const auto close = [this] {
         screens_->showScreen(ScreenId::MAIN);
-        kit_->play(Sounds::SOUND_SELECT_ITEM);
+        kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
     };
     ui_.button("closeButton", {this, close});
     createRows();
@@ -157,7 +157,7 @@ void ArenaMediator::onShown() {
     for (const Ref<ArenaPlaceholder>& row : rows_)
         if (row->level() == arenas_->currentArenaLevel()) top = row->content().y();
     ui_.get<ScrollPane>("scrollContainer").setVerticalScrollPosition(top);
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 }

@@ -77,7 +77,7 @@ void EnemySearchMediator::onShown() {
     fade_->stop();
     hideOffer();
     shown_ = false;
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 // The particles freeze where they are.
@@ -105,7 +105,7 @@ void EnemySearchMediator::hideOffer() const {
 void EnemySearchMediator::stop() {
     request_->stopSearchFight();
     screens_->showScreen(ScreenId::MAIN);
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 // The screen stays until the server's fight replaces it.
@@ -113,7 +113,7 @@ void EnemySearchMediator::train() {
     if (!shown_) return;
     request_->stopSearchFight();
     request_->startTrainingFight();
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 }

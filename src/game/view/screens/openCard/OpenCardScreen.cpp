@@ -136,7 +136,7 @@ void OpenCardMediator::showNext() {
 void OpenCardMediator::onTap() {
     shownId_ = -1;
     queue_.empty() ? behaviour_->complete() : showNext();
-    kit_->play(Sounds::SOUND_RETURN);
+    kit_->play(Sounds::INTERFACE_CLICK_CLOSE_WINDOW);
 }
 
 void OpenCardMediator::setCard(int id) {

@@ -26,7 +26,7 @@ protected:
     Ref<TopFeed> feed(const TopFeed::Kind& kind, const Listener<>& onArrival) const;
     /// Stepping back from that window returns to the leaderboards.
     void open(const WindowId& id, Ref<WindowData> data) const;
-    void playSelectSound() const { ui_.kit().play(Sounds::SOUND_SELECT_ITEM); }
+    void playSelectSound() const { ui_.kit().play(Sounds::INTERFACE_CLICK_DEFAULT); }
 
     Elements ui_;
     Weak<TopManager> tops_;

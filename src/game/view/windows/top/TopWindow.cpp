@@ -94,7 +94,7 @@ void TopWindowMediator::onTab(Event& event) {
         notifications_->notify(Texts::IN_DEVELOPMENT);
     else
         selectTab(id);
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void TopWindowMediator::activateUsers() {
@@ -107,7 +107,7 @@ void TopWindowMediator::activateUsers() {
 void TopWindowMediator::onPreviousSeasonClick() {
     ui().show("backButton");
     switch_->hide();
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void TopWindowMediator::onBackClick() {
@@ -115,7 +115,7 @@ void TopWindowMediator::onBackClick() {
     users_->onBackClick();
     // The switch comes back as it was left.
     switch_->show();
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 }

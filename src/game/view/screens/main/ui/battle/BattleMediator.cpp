@@ -115,7 +115,7 @@ void BattleMediator::wireButtons() {
                 {.toolTip = Texts::ARENA, .glow = true});
     const auto explainTrophies = [this] {
         bubbles_->show(ui()["ratingContainer"], kit_->localize(Texts::TROPHIES_HELP));
-        kit_->play(Sounds::SOUND_SELECT_ITEM);
+        kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
     };
     ui().button("ratingContainer", {this, explainTrophies}, {.toolTip = Texts::TROPHIES, .glow = true});
 

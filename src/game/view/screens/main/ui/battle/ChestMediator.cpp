@@ -168,7 +168,7 @@ void ChestMediator::onTick() {
 void ChestMediator::onClick() {
     const Ref<ChestBoxItem> item = chests_->getChest(index_);
     const bool holdsChest = item->id > 0 && records_->getById(item->id);
-    if (!holdsChest) return ui_.kit().play(Sounds::SOUND_SELECT_ITEM);
+    if (!holdsChest) return ui_.kit().play(Sounds::INTERFACE_CLICK_DEFAULT);
     if (item->opened) return chests_->openChest(index_);
     windows_->open(WindowId::CHEST_BOX, make<ChestBoxData>(index_));
 }

@@ -92,7 +92,7 @@ void TimedChestBox::listenToTick(bool listen) {
 
 void TimedChestBox::refuse(std::string_view reason) const {
     notifications_->error(reason);
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void TimedChestBox::onTick() {

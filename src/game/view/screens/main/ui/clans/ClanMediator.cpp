@@ -106,7 +106,7 @@ void ClanMediator::select(ClanSubPage& page, const ClanScreenState& state) {
         if (other != &page) other->view().cutFromParent();
     clanView().contentBox().insert(&page.view());
     state_ = &state;
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void ClanMediator::onInitialize() const {

@@ -20,7 +20,7 @@ void ClanSubPage::holdPagerFor(TextEntry& input) {
 
 void ClanSubPage::onFocusIn() {
     mainScreen_->lock();
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void ClanSubPage::onFocusOut() {

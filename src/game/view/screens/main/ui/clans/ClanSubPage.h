@@ -17,7 +17,7 @@ public:
     Container& view() const { return ui_.root(); }
 
 protected:
-    static constexpr ButtonOptions WITH_SOUND{.sound = Sounds::SOUND_SELECT_ITEM};
+    static constexpr ButtonOptions WITH_SOUND{.sound = Sounds::INTERFACE_CLICK_DEFAULT};
 
     /// While the input has the focus, a swipe does not turn the main screen's page.
     void holdPagerFor(TextEntry& input);

@@ -2,7 +2,7 @@
 
 #include "game/managers/Fwd.h"
 #include "game/modules/initialize/InitializeManager.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/view/screens/main/ui/deck/CardView.h"
 #include "game/view/utils/LayoutSupport.h"
 

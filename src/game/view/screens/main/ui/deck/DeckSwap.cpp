@@ -63,7 +63,7 @@ void DeckSwap::select(CardView& tile) {
         .moveTo(0, 0)
         .onComplete({this, &DeckSwap::onLanded})
         .start(kit_->juggler());
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void DeckSwap::unselect() {

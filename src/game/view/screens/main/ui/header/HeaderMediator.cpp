@@ -74,14 +74,14 @@ void HeaderMediator::wireButtons() {
 void HeaderMediator::explainOnTap(Elements::Path button, Elements::Path anchor, const char* toolTip, const char* help) {
     const auto explain = [this, anchor, help] {
         bubbles_->show(ui_[anchor], kit_->localize(help));
-        kit_->play(Sounds::SOUND_SELECT_ITEM);
+        kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
     };
     ui_.button(button, {this, explain}, {.toolTip = toolTip, .glow = true});
 }
 
 void HeaderMediator::openShop(const ShopTabId& section) const {
     if (auto* shop = as<ShopMediator>(mainScreen_->navigateTo(MainScreenId::SHOP))) shop->natigateTo(section);
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void HeaderMediator::refresh() {

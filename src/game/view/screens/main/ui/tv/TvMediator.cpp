@@ -54,7 +54,7 @@ void TvMediator::unmediate() {
 void TvMediator::step(void (TVManager::*turn)()) {
     waiting_->showWait(view());
     std::invoke(turn, *tv_);
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 Ref<AttackPlaceholderMediator> TvMediator::createRow() {

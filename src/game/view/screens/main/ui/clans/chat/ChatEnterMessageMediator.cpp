@@ -10,6 +10,7 @@
 #include "stage/animation/Tween.h"
 #include "stage/controls/TextEntry.h"
 #include "stage/display/Stage.h"
+#include "stage/text/TrueTypeFont.h"
 
 namespace game::view {
 
@@ -27,7 +28,7 @@ void ChatEnterMessageMediator::describe(Describe<ChatEnterMessageMediator>& type
 
 ChatEnterMessageMediator::ChatEnterMessageMediator(Elements entry)
     : ui_(std::move(entry)), input_(ui_.get<TextEntry>("textInput")), slide_(make<Tween>()) {
-    input_->format() = {TTFEmbeds::GameFontCyrillicBold(), FONT_SIZE};
+    input_->format() = {TTFEmbeds::GameFontCyrillicBold()->fontName(), FONT_SIZE};
     input_->addEventListener(TextEntry::ENTER, {this, &ChatEnterMessageMediator::send});
     if (!Environment::isMobile())
         input_->addEventListener(TextEntry::FOCUS_OUT, {this, &ChatEnterMessageMediator::onFocusOut});

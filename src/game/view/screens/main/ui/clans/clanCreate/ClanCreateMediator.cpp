@@ -51,7 +51,7 @@ void ClanCreateMediator::initialize() {
 
     for (TextEntry* input : {&name_->input(), &form_->descriptionInput()})
         input->addEventListener(stage::Event::CHANGE, {this, &ClanCreateMediator::showValidity});
-    form_->region().addEventListener(Event::CHANGE, {this, [this] { kit_->play(Sounds::SOUND_SELECT_ITEM); }});
+    form_->region().addEventListener(Event::CHANGE, {this, [this] { kit_->play(Sounds::INTERFACE_CLICK_DEFAULT); }});
     items_->addEventListener(ItemManagerEvent::CHANGE, {this, &ClanCreateMediator::showPrice});
     // The tables may have come before the page was built.
     InitialazeCommandHandler();
@@ -85,13 +85,13 @@ void ClanCreateMediator::showValidity() const {
 
 void ClanCreateMediator::stepClanType(int direction) const {
     form_->stepJoinType(direction);
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 // A grey button still steps: at its end of the range the value stays, and the sound plays.
 void ClanCreateMediator::stepClanPoints(int direction) const {
     form_->trophies().step(direction);
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void ClanCreateMediator::onCreateButton() {
@@ -99,7 +99,7 @@ void ClanCreateMediator::onCreateButton() {
         notifications_->error(Texts::NAME_ERROR);
     else
         validator_->validate(ItemType::GOLD, price(), {this, &ClanCreateMediator::send});
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void ClanCreateMediator::send() const {

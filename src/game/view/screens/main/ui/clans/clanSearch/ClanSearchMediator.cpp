@@ -71,7 +71,7 @@ void ClanSearchMediator::dispose() {
 }
 
 void ClanSearchMediator::sound() const {
-    kit_->play(Sounds::SOUND_SELECT_ITEM);
+    kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
 
 void ClanSearchMediator::onAdvanced(bool open) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 #include "game/view/screens/main/ui/clans/placeholders/ChatMessageMediators.h"
 #include "game/view/tooltips/IToolTipBinder.h"
 

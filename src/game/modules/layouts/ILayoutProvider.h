@@ -17,17 +17,10 @@ struct LayoutReference {
 
 class ILayoutProvider : public virtual Object {
 public:
+    /// A later map of the name replaces it.
     virtual void map(const std::string& name, const EmbeddedFile& value) = 0;
     /// Absent when the reference stands for nothing.
     virtual Value getLayout(const LayoutReference& value) = 0;
-};
-
-class IUIBuilderFactory : public virtual Object {
-public:
-    /// A tree that was given back comes as its last user left it. Empty when the reference stands for nothing.
-    virtual Ref<Container> createByLayout(const LayoutReference& layout) = 0;
-    /// Cuts the tree from its parent and keeps it for the next request.
-    virtual void disposeLayout(const Ref<DisplayObject>& tree) = 0;
 };
 
 }

@@ -1,24 +1,9 @@
 #pragma once
 
 #include "common/system/Pool.h"
-#include "game/modules/layouts/IUIBuilderFactory.h"
+#include "game/modules/uibuilder/IUIBuilderFactory.h"
 
 namespace game::modules {
-
-/// Decodes each embedded layout once.
-class LayoutProvider : public ILayoutProvider {
-public:
-    static void describe(Describe<LayoutProvider>& type);
-
-    void map(const std::string& name, const EmbeddedFile& value) override { paths_[name] = value.path; }
-    Value getLayout(const LayoutReference& value) override;
-
-private:
-    const Value& decoded(const std::string& path);
-
-    std::unordered_map<std::string, std::string> paths_;
-    std::unordered_map<std::string, Value> cache_;
-};
 
 class UIBuilderManager : public IUIBuilderFactory {
 public:
