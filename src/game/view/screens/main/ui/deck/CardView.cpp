@@ -34,8 +34,9 @@ void showRarityFrame(const Elements& face, int cardType) {
 
 CardView::CardView(Elements container, bool inDeck)
     : ListRow(std::move(container)), content_(ui().at("content")),
-      level_(make<LevelView>(content_.at("level"), clock())), menu_(make<SelectedView>(ui().at("selection"))),
-      fade_(make<Tween>()), shake_(make<Tween>()), scale_(make<Tween>()), inDeck_(inDeck) {
+      level_(make<LevelView>(content_.at("level"), clock())),
+      menu_(make<SelectedView>(ui().at("selection"), ui().kit().localization())), fade_(make<Tween>()),
+      shake_(make<Tween>()), scale_(make<Tween>()), inDeck_(inDeck) {
     const auto relay = [this](std::string_view type) {
         return EventListener{this, [this, type] { dispatchEventWith(type, false, this); }};
     };
