@@ -1,3 +1,4 @@
+#include "common/system/errors/Errors.h"
 #include "game/data/GameData.h"
 #include "game/managers/achievements/AchieveManager.h"
 #include "game/managers/arenas/ArenaManager.h"
@@ -11,6 +12,7 @@
 #include "game/managers/windows/WindowsManager.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/view/windows/buyItem/BuyItemData.h"
+#include "support/Printers.h"
 
 using namespace game;
 
@@ -213,6 +215,7 @@ TEST_F(Player, TheSelectedDeckOutlastsTheNextListOfDecks) {
     decks().setIndex(2);
     decks().setIndex(2);
     EXPECT_EQ(takeSent(), R"(selectDeck{"index":2})");
+    EXPECT_EQ(takeEvents(), "decks.change") << "once";
     receive("combatDeck", DECKS);
     EXPECT_EQ(decks().index(), 2);
     EXPECT_EQ(decks().formatedAverageCost(), "3.2");
@@ -226,7 +229,10 @@ TEST_F(Player, TheSelectedDeckOutlastsTheNextListOfDecks) {
 TEST_F(Player, OnlyASwapThatFitsTheDeckIsMade) {
     decks().swap(0, 3, 1);
     decks().swap(0, 5, 2);
-    decks().swap(3, 3, 2);
+    EXPECT_EQ(takeSent() + takeEvents(), "");
+    EXPECT_ERROR(decks().swap(3, 3, 2), common::system::errors::IllegalArgumentError,
+                 "[common.system::Assert][isTrue] - this expression must be true")
+        << "there is no fourth deck";
     EXPECT_EQ(takeSent() + takeEvents(), "");
     EXPECT_THAT(decks().opened(), ElementsAre(cards().getCard(2)));
     EXPECT_TRUE(decks().hasInCurrenDeckUpgradedCards());
@@ -244,12 +250,15 @@ TEST_F(Player, OnlyASwapThatFitsTheDeckIsMade) {
 TEST_F(Player, TheArenaFollowsTheRatingAndTheTable) {
     ArenaManager& arena = get<ArenaManager>();
     EXPECT_EQ(arena.level(), -1);
+    get<UserManager>().setRating(-5);
+    EXPECT_EQ(takeEvents(), "user.ratingChange") << "still below the first arena";
     for (const auto& [rating, level] : {std::pair{299, 0}, {300, 1}, {-5, -1}, {1000, 2}}) {
         get<UserManager>().setRating(rating);
         EXPECT_EQ(arena.level(), level);
     }
     EXPECT_FALSE(arena.availableArena(3));
     EXPECT_THAT(arena.getCardIdsByArenaLevel(1), ElementsAre(3, 4));
+    EXPECT_THAT(arena.getCardIdsByArenaLevel(2), ElementsAre()) << "an arena without cards";
 
     receive("initialization", R"({"arena":[{"level":0},{"level":1,"rating":2000},{"level":2,"rating":10}]})");
     EXPECT_EQ(arena.currentArenaLevel(), 0) << "an arena beyond one that is not reached does not count";
@@ -270,6 +279,17 @@ TEST_F(Player, AnAchievementShowsTheLevelThatIsNextToClaim) {
         receive("userAchievements", std::string(R"({"items":[)") + progress + "]}");
         EXPECT_THAT(get<AchieveManager>().getAchievements(), ElementsAre(Row{2, "idle", ""}, row)) << progress;
     }
+
+    // An update replaces its own achievement's progress and leaves the others'.
+    receive("initialization", R"({"achievements":[
+        {"id":1,"name":"wins","maxLevel":1,"levels":[{"level":1,"description":"one","value":10}]},
+        {"id":2,"name":"idle","maxLevel":1,"levels":[{"level":1,"description":"rest","value":5}]}]})");
+    forget();
+    receive("userAchievements", R"({"items":[{"id":1,"value":4},{"id":2,"value":3}]})");
+    receive("achievementsUpdate", R"({"id":1,"value":7})");
+    EXPECT_THAT(get<AchieveManager>().getAchievements(),
+                ElementsAre(Row{1, "wins", "one", Row::IN_PROGRESS, 0, 7, 10},
+                            Row{2, "idle", "rest", Row::IN_PROGRESS, 0, 3, 5}));
     get<AchieveManager>().claimAchievement(1);
     EXPECT_EQ(takeSent(), R"(claimAchievement{"id":1})");
 }

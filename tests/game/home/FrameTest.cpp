@@ -91,6 +91,22 @@ TEST_F(MainFrame, TabsAndSwipesTurnThePagesAndTheHeaderLeavesTheLastTwo) {
     player.screenshot("home-wide");
     frame().tabBar()->updateScrollPosition(0, 0);
     EXPECT_EQ(player.element("tabBar/slider").x(), 0);
+
+    // Pages wider than the canvas are measured anew: both stay drawn while a finger has nearly brought the next one in.
+    player.window().resize({2000, 800});
+    player.play(0.1);
+    ScrollView& shop = *frame().currentView();
+    auto& pager = cast<ScrollPane>(*frame().content());
+    DisplayObject& next = pager.getChildAt(pager.getChildIndex(shop) + 1);
+    player.press(1980, 400);
+    player.moveTo(1000, 400);
+    player.moveTo(50, 400);
+    player.step();
+    EXPECT_TRUE(shop.visible() && next.visible()) << pager.horizontalScrollPosition();
+    player.moveTo(1980, 400);
+    player.lift(1980, 400);
+    player.play(1);
+    EXPECT_EQ(pageAtRest(), "shop");
 }
 
 TEST_F(MainFrame, APageFindsItsElementsAndWearsItsBackdrop) {

@@ -256,6 +256,68 @@ TEST_F(Placing, APagerTakesNoTouchesUntilItHasArrived) {
     EXPECT_TRUE(pager.touchable());
     EXPECT_EQ(pager.horizontalScrollPosition(), 4 * 1536);
     EXPECT_FALSE(pager.getChildAt(1).visible());
+
+    // A jump takes over from a navigation on its way, which will never arrive: the pager takes touches again.
+    pager.navigateToPage(1);
+    host.play(0.3);
+    EXPECT_FALSE(pager.touchable());
+    pager.goToPge(2);
+    host.step();
+    EXPECT_EQ(pager.horizontalScrollPosition(), 2 * 1536);
+    EXPECT_TRUE(pager.touchable());
+
+    // Taken off the stage on its way, it still arrives, and takes touches once it is back.
+    const Ref<PageScrollContainer> kept = &pager;
+    pager.navigateToPage(0);
+    pager.cutFromParent();
+    host.play(1);
+    stage.insert(kept);
+    host.step();
+    EXPECT_EQ(pager.horizontalScrollPosition(), 0);
+    EXPECT_TRUE(pager.touchable());
+}
+
+TEST_F(Placing, AWrapperLaysOutWithItsPaddingsAndPassesItsSettingsOn) {
+    auto& pane = stage.emplace<ScrollPane>();
+    pane.setSize(300, 500);
+    pane.setPageHeight(100);
+    for (int i = 0; i < 3; ++i)
+        pane.emplace<SpriteBox>(100, 100);
+    ScrollWrapper list(pane, "diagonalLayout", true, Rect{1, 2, 3, 4});
+    EXPECT_TRUE(list.isVertical()) << "any other text is vertical";
+    EXPECT_TRUE(dynamic_cast<const stage::VerticalLayout*>(pane.layout().get()));
+    SpriteBox item(100, 100);
+    DisplayObject* const items[] = {&item};
+    EXPECT_EQ(pane.layout()->arrange(items, {NaN, NaN}), (Point{104, 106})) << "right and bottom";
+    EXPECT_EQ(item.position(), (Point{1, 2})) << "left and top";
+    EXPECT_TRUE(pane.snapToPages() && pane.hasElasticEdges() && !pane.clipContent());
+    EXPECT_TRUE(list.enabled());
+    EXPECT_EQ(list.itemHeight(), 500) << "the pane's height, not its page height";
+    EXPECT_EQ(list.itemWidth(), 300);
+    EXPECT_EQ(list.itemsCount(), 3);
+    EXPECT_EQ(list.numChildren(), 3);
+    EXPECT_EQ(&list.getChildAt(2), &pane.getChildAt(2));
+    EXPECT_EQ(&list.container(), &pane);
+
+    list.setThreshold(7);
+    list.setEnabled(false);
+    list.setIsDynamicSize(true);
+    list.setIsHorizontal(true);
+    list.setItemHeight(8.9);
+    list.setItemWidth(12.5);
+    EXPECT_THAT(std::tuple(list.threshold(), list.enabled(), list.isDynamicSize(), list.isHorizontal(),
+                           list.isVertical(), list.itemHeight(), list.itemWidth()),
+                FieldsAre(7, false, true, true, false, 8, 12));
+    list.setIsVertical(true);
+    EXPECT_FALSE(list.isHorizontal());
+
+    list.setAutoSizeMode(ScrollPane::AutoSizeMode::Stage);
+    list.setAutoHideBackground(true);
+    list.setClipContent(true);
+    EXPECT_THAT(std::tuple(pane.autoSizeMode(), pane.autoHideBackground(), pane.clipContent()),
+                FieldsAre(ScrollPane::AutoSizeMode::Stage, true, true));
+    EXPECT_THAT(std::tuple(list.autoSizeMode(), list.autoHideBackground(), list.clipContent()),
+                FieldsAre(ScrollPane::AutoSizeMode::Stage, true, true));
 }
 
 TEST_F(Placing, AScrollerCullsByItsWindowAndAWrapperNavigatesByPosition) {

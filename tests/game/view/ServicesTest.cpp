@@ -473,11 +473,15 @@ TEST_F(ViewServices, ALevelBarFillsAndForgetsItsAnimationForTheNextCard) {
     EXPECT_EQ(level->currentValue(), 7);
     EXPECT_EQ(ui["icon"].scale(), 1);
 
-    level->setProgress(1, 2, true, true);
+    // Over again, from nothing; the next card stops it on its way.
+    level->setAddProgress(8, 4, 10, true, true);
+    EXPECT_EQ(ui.text("value").text(), "0/10");
     player.play(0.1);
+    EXPECT_GT(ui["iconComplete"].scale(), 1);
     level->setProgress(7, 10);
     player.play(1);
     EXPECT_DOUBLE_EQ(ui["bar"].width(), 70);
+    EXPECT_EQ(ui["iconComplete"].scale(), 1);
     EXPECT_EQ(ui["icon"].scale(), 1);
 
     level->setProgress(12, 10);
@@ -502,7 +506,10 @@ TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {
                {"background", "buttons", "buttons/buttonUse", "buttons/buttonUse/title", "buttons/buttonInfo",
                 "buttons/buttonInfo/title", upgrade, upgrade + "/layout", upgrade + "/layout/title",
                 upgrade + "/layout/layout", upgrade + "/layout/layout/title"});
-    const auto panel = make<SelectedView>(ui);
+    auto& texts = player.get<LocalizationManager>();
+    const auto panel = make<SelectedView>(ui, texts);
+    EXPECT_EQ(ui.text("buttons/buttonInfo/title").text(), texts.localize("info"));
+    DisplayObject& coin = ui[upgrade + "/layout/layout/title"];
     std::vector<std::string> heard;
     for (const std::string_view type : {Event::OPEN, Event::SELECT})
         panel->addEventListener(type, {this, [&](Event& event) { heard.push_back(event.type()); }});
@@ -515,10 +522,18 @@ TEST_F(ViewServices, ACardsButtonsStackInTheirOrder) {
     player.tap(panel->useButton());
     EXPECT_THAT(heard, ElementsAre("open", "select"));
 
+    panel->updateRequiredItems(300, 250);
+    EXPECT_EQ(ui.text(upgrade + "/layout/layout/title").color(), 0xFFFFFFu) << "the gold has come";
+
+    // The price row is laid out only while the upgrade button shows.
+    coin.setX(-50);
     panel->setButtons(true, false, false, 0, 0);
     EXPECT_EQ(ui["buttons"].height(), 40);
     EXPECT_EQ(DisplayListUtils::getTextField(panel->upgradeButton(), "layout", "layout", "title")->color(), 0xFFFFFFu)
         << "a price within the gold held";
+    EXPECT_EQ(coin.x(), -50);
+    panel->setButtons(false, false, true, 0, 0);
+    EXPECT_NE(coin.x(), -50);
 }
 
 TEST_F(ViewServices, AMouseBringsAGlowAndATooltipThatStaysOnTheStage) {

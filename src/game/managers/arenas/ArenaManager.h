@@ -14,12 +14,11 @@ public:
     /// As last announced. It is -1 until the first rating, and below the first arena. The server sends the arenas
     /// before the rating; a new table of arenas counts from the next rating.
     int level() const { return level_; }
-    /// Worked out now: the last of the arenas that are reached without a gap.
-    int currentArenaLevel() const;
-    bool availableArena(int level) const;
     /// The cards that are first found in that arena.
     std::vector<int> getCardIdsByArenaLevel(int arenaLevel) const;
-
+    bool availableArena(int level) const;
+    /// Worked out now: the last of the arenas that are reached without a gap.
+    int currentArenaLevel() const;
     /// Runs on each new rating.
     void updateByRating();
 

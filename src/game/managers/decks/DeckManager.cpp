@@ -1,5 +1,6 @@
 #include "game/managers/decks/DeckManager.h"
 
+#include "common/system/Assert.h"
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/net/ServerRequest.h"
@@ -91,7 +92,8 @@ bool DeckManager::hasInCurrenDeckUpgradedCards() const {
 }
 
 void DeckManager::swap(int deckIndex, int cardFromDeck, int cardToDeck, bool dispathEvent) {
-    if (!hasDeck(deckIndex) || !replaceCard(*decks_[deckIndex], cardFromDeck, cardToDeck)) return;
+    common::system::Assert::isTrue(hasDeck(deckIndex));
+    if (!replaceCard(*decks_[deckIndex], cardFromDeck, cardToDeck)) return;
     request_->swapCards(deckIndex, cardFromDeck, cardToDeck);
     if (dispathEvent) invokeSelect();
 }

@@ -15,36 +15,32 @@ public:
 
     explicit DeckManager(CardManager& cardManager);
 
-    void update(const Decks& decks);
-
+    /// Cut to one decimal: "3.5".
+    std::string formatedAverageCost() const;
+    /// Of the selected deck, in elixir; NaN when it has no card.
+    double averageCost() const;
     const RecordList<Deck>& decks() const { return decks_; }
-    int index() const { return index_; }
-    /// Takes effect at once. The profile keeps it too, since the next list of decks takes its selection from there.
-    void setIndex(int index);
     /// The card ids of the selected deck, 0 for an empty slot. It is an empty list until the decks have come, and for
     /// an index without a deck.
     const std::vector<int>& current() const;
     bool inDeck(int cardId) const;
     bool inCurrentDeck(int cardId) const;
-    /// The cards that can be swapped into the selected deck.
-    RecordList<Card> opened() const;
-
-    /// Of the selected deck, in elixir; NaN when it has no card.
-    double averageCost() const;
-    /// Cut to one decimal: "3.5".
-    std::string formatedAverageCost() const;
-
-    /// The first slot whose card can be upgraded; -1 when there is none.
-    int getIndexInCurrenDeckCardToUpgrade(bool checkGold = false) const;
+    int index() const { return index_; }
+    /// Takes effect at once. The profile keeps it too, since the next list of decks takes its selection from there.
+    void setIndex(int index);
     bool hasInCurrenDeckCardToUpgrade(bool checkGold = false) const {
         return getIndexInCurrenDeckCardToUpgrade(checkGold) != -1;
     }
-    bool hasInCurrenDeckUpgradedCards() const;
-
+    /// The first slot whose card can be upgraded; -1 when there is none.
+    int getIndexInCurrenDeckCardToUpgrade(bool checkGold = false) const;
+    void update(const Decks& decks);
     /// A swap that does not fit the deck is ignored. Without `dispathEvent`, call `invokeSelect` when it is time.
     void swap(int deckIndex, int cardFromDeck, int cardToDeck, bool dispathEvent = true);
     void invokeChange() { dispatchEventWith(Event::CHANGE); }
     void invokeSelect() { dispatchEventWith(Event::SELECT); }
+    bool hasInCurrenDeckUpgradedCards() const;
+    /// The cards that can be swapped into the selected deck.
+    RecordList<Card> opened() const;
 
 private:
     static constexpr int DECKS = 3;

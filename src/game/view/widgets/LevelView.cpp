@@ -20,19 +20,23 @@ LevelView::LevelView(Elements container, Juggler& juggler)
 
 void LevelView::setDefault() {
     cardType_ = CardType::COMMON;
-    showCardType();
+    current_ = target_ = 0;
+    total_ = 1;
+    ui_.text("title").setColor(CardType::getColor(cardType_));
     setProgress(0, 1);
+    showFrames();
 }
 
 void LevelView::setCardType(int cardType) {
-    if (std::exchange(cardType_, cardType) != cardType) showCardType();
+    if (std::exchange(cardType_, cardType) == cardType) return;
+    showFrames();
+    ui_.text("title").setColor(CardType::getColor(cardType_));
 }
 
-void LevelView::showCardType() {
+void LevelView::showFrames() {
     ui_.show("rare", cardType_ == CardType::RARE);
     ui_.show("epic", cardType_ == CardType::EPIC);
     ui_.show("legendary", cardType_ == CardType::LEGENDARY);
-    ui_.text("title").setColor(CardType::getColor(cardType_));
 }
 
 void LevelView::setAddProgress(int current, int add, int total, bool animate, bool startOver) {
@@ -44,9 +48,10 @@ void LevelView::setAddProgress(int current, int add, int total, bool animate, bo
     ui_.show("iconComplete", full);
     ui_.show("bar", !full);
     ui_.show("icon", !full);
+    if (add != 0) setCurrentValue(current);
     if (!animate) return setCurrentValue(target_);
 
-    setCurrentValue(startOver ? 0 : add != 0 ? current : current_);
+    if (startOver) setCurrentValue(0);
     fill_->reset(*this, FILL_SECONDS, easing::easeOutBack)
         .animate(&LevelView::currentValue, &LevelView::setCurrentValue, target_)
         .start(*juggler_);

@@ -35,7 +35,7 @@ public:
     double progress() const { return total_ == 0 ? 0 : current_ / std::max(target_, total_); }
 
 private:
-    void showCardType();
+    void showFrames();
     void stopAnimations();
 
     Elements ui_;

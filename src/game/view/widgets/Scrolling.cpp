@@ -55,20 +55,29 @@ void ScrollerController::onScroll() {
     if (enabled) validate();
 }
 
-ScrollWrapper::ScrollWrapper(ScrollPane& container, std::string_view layoutType, bool usePage, const Padding& padding)
-    : container_(container), horizontal_(layoutType == HORIZONTAL_LAYOUT) {
+ScrollWrapper::ScrollWrapper(ScrollPane& container, std::string_view layoutType, bool usePage,
+                             std::optional<Rect> paddingRect)
+    : container_(container), controller_(make<ScrollerController>(container)),
+      horizontal_(layoutType == HORIZONTAL_LAYOUT) {
+    controller_->enabled = true;
+
     Ref<stage::ItemLayout> layout = make<stage::VerticalLayout>();
     if (horizontal_) layout = make<stage::HorizontalLayout>();
-    layout->setPaddingLeft(padding.left);
-    layout->setPaddingTop(padding.top);
-    layout->setPaddingRight(padding.right);
-    layout->setPaddingBottom(padding.bottom);
+    controller_->isHorizontal = horizontal_;
+    if (paddingRect) {
+        layout->setPaddingLeft(paddingRect->x);
+        layout->setPaddingTop(paddingRect->y);
+        layout->setPaddingRight(paddingRect->width);
+        layout->setPaddingBottom(paddingRect->height);
+    }
     container.setLayout(layout);
+
     container.setSnapToPages(usePage);
     container.setHasElasticEdges(true);
     container.setClipContent(false);
+
+    controller_->updateSizeByScrollerPage();
     container.addEventListener(ScrollPane::SCROLL_COMPLETE, {this, [this] { container_->setTouchable(true); }});
-    controller_ = make<ScrollerController>(container, horizontal_);
 }
 
 void ScrollWrapper::navigateToPage(int index) {

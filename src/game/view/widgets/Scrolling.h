@@ -49,11 +49,10 @@ class ScrollWrapper : public Object {
 public:
     /// Any other text is a vertical layout.
     static constexpr std::string_view HORIZONTAL_LAYOUT = "horizontalLayout", VERTICAL_LAYOUT = "verticalLayout";
-    struct Padding {
-        double left, top, right, bottom;
-    };
 
-    ScrollWrapper(ScrollPane& container, std::string_view layoutType, bool usePage = true, const Padding& padding = {});
+    /// The rectangle's x, y, width and height are the item layout's left, top, right and bottom paddings.
+    ScrollWrapper(ScrollPane& container, std::string_view layoutType, bool usePage = true,
+                  std::optional<Rect> paddingRect = std::nullopt);
 
     /// Animated, 0.4 s a page of distance.
     void navigateToPage(int index);
@@ -63,7 +62,6 @@ public:
     void goToPage(int index);
 
     ScrollPane& container() const { return *container_; }
-    ScrollerController& controller() const { return *controller_; }
     DisplayObject& getChildAt(int index) const { return container_->getChildAt(index); }
     int numChildren() const { return container_->numChildren(); }
     void invalidate() const { container_->invalidate(); }
@@ -79,10 +77,10 @@ public:
     void setIsHorizontal(bool horizontal) { controller_->isHorizontal = horizontal; }
     bool isVertical() const { return controller_->isVertical(); }
     void setIsVertical(bool vertical) { controller_->setIsVertical(vertical); }
-    int itemWidth() const { return controller_->itemWidth; }
-    void setItemWidth(double width) { controller_->itemWidth = toInt(width); }
     int itemHeight() const { return controller_->itemHeight; }
     void setItemHeight(double height) { controller_->itemHeight = toInt(height); }
+    int itemWidth() const { return controller_->itemWidth; }
+    void setItemWidth(double width) { controller_->itemWidth = toInt(width); }
     int itemsCount() const { return controller_->itemsCount(); }
 
     // The pane's.
@@ -114,6 +112,7 @@ public:
     void navigateTo(double position) { wrapper_->navigateTo(position); }
     void goToPge(int index) { wrapper_->goToPage(index); }
 
+    /// For the culling to take the new page size after a resize.
     ScrollWrapper& wrapper() const { return *wrapper_; }
 
 private:

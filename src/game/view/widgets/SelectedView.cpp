@@ -1,7 +1,7 @@
 #include "game/view/widgets/SelectedView.h"
 
 #include "game/Texts.h"
-#include "game/view/utils/LayoutSupport.h"
+#include "game/managers/localization/LocalizationManager.h"
 
 namespace game::view {
 
@@ -12,12 +12,13 @@ constexpr Elements::Path PRICE_ROW = "layout/layout", PRICE = "layout/layout/tit
 
 }
 
-SelectedView::SelectedView(Elements container)
+SelectedView::SelectedView(Elements container, LocalizationManager& localizationManager)
     : ui_(std::move(container)), info_(ui_.at("buttons/buttonInfo")), use_(ui_.at("buttons/buttonUse")),
-      upgrade_(ui_.at("buttons/buttonUpgrade")) {
-    info_.bind("title", Texts::INFO);
-    use_.bind("title", Texts::USE);
-    upgrade_.bind("layout/title", Texts::UPGRADE);
+      upgrade_(ui_.at("buttons/buttonUpgrade")), priceRow_(GAP, AlignLayout::CENTER, AlignLayout::NONE),
+      column_(GAP, AlignLayout::NONE, AlignLayout::NONE) {
+    localizationManager.bind(info_.text("title"), Texts::INFO);
+    localizationManager.bind(use_.text("title"), Texts::USE);
+    localizationManager.bind(upgrade_.text("layout/title"), Texts::UPGRADE);
 
     const Listener<> open{this, [this] { dispatchEventWith(Event::OPEN); }};
     info_.button({}, open);
@@ -27,16 +28,19 @@ SelectedView::SelectedView(Elements container)
 }
 
 void SelectedView::setButtons(bool info, bool use, bool upgrade, int gold, int requirementGold) {
-    upgrade_.setPrice(PRICE, requirementGold, gold);
-    HorizontalLayoutSupport(GAP, AlignLayout::CENTER, AlignLayout::NONE).validate(upgrade_.box(PRICE_ROW));
+    upgrade_.setText(PRICE, requirementGold);
+    updateRequiredItems(gold, requirementGold);
 
     SpriteBox& buttons = ui_.box("buttons");
-    for (const auto& [button, shown] :
-         {std::pair{&infoButton(), info}, {&upgradeButton(), upgrade}, {&useButton(), use}})
+    const auto place = [&buttons](Container* button, bool shown) {
         shown ? buttons.insert(button) : buttons.cut(button);
-    VerticalLayoutSupport column(GAP, AlignLayout::NONE, AlignLayout::NONE);
-    column.validate(buttons);
-    buttons.setContentHeight(column.lastCalculatedHeight());
+    };
+    place(&infoButton(), info);
+    if (upgrade) priceRow_.validate(upgrade_.box(PRICE_ROW));
+    place(&upgradeButton(), upgrade);
+    place(&useButton(), use);
+    column_.validate(buttons);
+    buttons.setContentHeight(column_.lastCalculatedHeight());
     ui_["background"].setHeight(buttons.height() + BACKGROUND_OFFSET);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/managers/Fwd.h"
 #include "game/view/kit/Elements.h"
+#include "game/view/utils/LayoutSupport.h"
 
 namespace game::view {
 
@@ -13,7 +15,7 @@ public:
     /// By how much the background is taller than the buttons.
     static constexpr double BACKGROUND_OFFSET = 45;
 
-    explicit SelectedView(Elements container);
+    SelectedView(Elements container, LocalizationManager& localizationManager);
 
     void setButtons(bool info, bool use, bool upgrade, int gold, int requirementGold);
     void updateRequiredItems(int golds, int requirementGolds);
@@ -29,6 +31,8 @@ private:
     void setSelected(bool selected);
 
     Elements ui_, info_, use_, upgrade_;
+    HorizontalLayoutSupport priceRow_;
+    VerticalLayoutSupport column_;
 };
 
 }

@@ -105,7 +105,9 @@ void MainScreenView::layOutPager() {
     pager_->setSize(pageWidth, pageHeight);
     pager_->setPosition(
         {Content::round((contentWidth() - pageWidth) / 2), Content::round((contentHeight() - pageHeight) / 2)});
-    pager_->wrapper().controller().updateSizeByScrollerPage();
+    // The culling measures the pages by their width, which has just changed.
+    pager_->wrapper().setItemWidth(pageWidth);
+    pager_->wrapper().setItemHeight(pageHeight);
     pager_->invalidate();
 }
 

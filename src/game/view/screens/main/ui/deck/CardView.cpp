@@ -52,7 +52,7 @@ void CardView::setContainer(Elements container) {
         .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG,
                           {this, [this] { dispatchEventWith(Event::TRIGGERED, false, this); }});
     level_ = make<LevelView>(content_.at("level"), *clock_);
-    menu_ = make<SelectedView>(ui().at("selection"));
+    menu_ = make<SelectedView>(ui().at("selection"), *localization_);
     const auto relay = [this](std::string_view type) {
         return EventListener{this, [this, type] { dispatchEventWith(type, false, this); }};
     };

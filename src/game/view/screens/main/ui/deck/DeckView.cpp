@@ -38,10 +38,9 @@ void DeckView::onSetContent() {
     ScrollPane& pane = ui().get<ScrollPane>("scrollContainer");
     scroll_ = make<ScrollWrapper>(pane, ScrollWrapper::VERTICAL_LAYOUT, false);
     pane.setClipContent(false);
-    ScrollerController& culling = scroll_->controller();
-    culling.isHorizontal = false;
-    culling.isDynamicSize = true;
-    culling.enabled = true;
+    scroll_->setIsHorizontal(false);
+    scroll_->setIsDynamicSize(true);
+    scroll_->setEnabled(true);
 }
 
 void DeckView::setHeader(const Elements& header) {
