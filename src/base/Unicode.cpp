@@ -23,16 +23,18 @@ constexpr CaseMapping CASES[] = {
 #include "CaseTable.inc"
 };
 
+char32_t mapCase(char32_t letter, bool toLower) {
+    const auto row = std::lower_bound(std::begin(CASES), std::end(CASES), letter,
+                                      [](const CaseMapping& mapping, char32_t code) { return mapping.code < code; });
+    if (row == std::end(CASES) || row->code != letter) return letter;
+    const char32_t mapped = toLower ? row->lower : row->upper;
+    return mapped != 0 ? mapped : letter;
+}
+
 std::string mapCase(std::string_view text, bool toLower) {
     std::u32string letters = toUtf32(text);
-    for (char32_t& letter : letters) {
-        const auto row =
-            std::lower_bound(std::begin(CASES), std::end(CASES), letter,
-                             [](const CaseMapping& mapping, char32_t code) { return mapping.code < code; });
-        if (row == std::end(CASES) || row->code != letter) continue;
-        const char32_t mapped = toLower ? row->lower : row->upper;
-        if (mapped != 0) letter = mapped;
-    }
+    for (char32_t& letter : letters)
+        letter = mapCase(letter, toLower);
     return toUtf8(letters);
 }
 
@@ -93,6 +95,14 @@ std::string toLowerCase(std::string_view text) {
 
 std::string toUpperCase(std::string_view text) {
     return mapCase(text, false);
+}
+
+char32_t toLowerCase(char32_t letter) {
+    return mapCase(letter, true);
+}
+
+char32_t toUpperCase(char32_t letter) {
+    return mapCase(letter, false);
 }
 
 }

@@ -25,5 +25,7 @@ std::string textSlice(std::string_view text, int start, int count = 0x7fffffff);
 /// index found in the mapped text holds in the original.
 std::string toLowerCase(std::string_view text);
 std::string toUpperCase(std::string_view text);
+char32_t toLowerCase(char32_t letter);
+char32_t toUpperCase(char32_t letter);
 
 }

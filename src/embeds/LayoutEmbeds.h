@@ -48,7 +48,6 @@
     LAYOUT(WINDOW_SETTINGS, "window_settings") \
     LAYOUT(ARENA_SCENE, "arena_scene") \
     LAYOUT(ARENA_PLACEHOLDER, "arena_placeholder") \
-    LAYOUT(ARENA_CARD, "arena_card") \
     LAYOUT(OPEN_CARD_SCENE, "card_open") \
     LAYOUT(OPEN_CARD_PROPERTY, "card_open_property") \
     LAYOUT(WINDOW_START_DEBUG, "window_start_debug") \

@@ -1,4 +1,5 @@
 #include "common/context/Context.h"
+#include "common/injection/InjectionType.h"
 #include "common/injection/Providers.h"
 #include "common/system/errors/Errors.h"
 #include "support/Printers.h"
@@ -115,6 +116,101 @@ TEST(Injector, SingletonsMayNeedEachOtherButNotBothInTheirConstructors) {
     Injector injector;
     injector.map<Knot>().asSingleton();
     EXPECT_ERROR(injector.getObject<Knot>(), IllegalOperationError, "wiring::Knot is needed to build itself");
+}
+
+/// Counts how often each injection pass writes it.
+struct Mast : Object {
+    static void describe(Describe<Mast>& type) {
+        type.property("bell", &Mast::bell, &Mast::setBell)
+            .tag("Inject")
+            .setter("spare", &Mast::setSpare)
+            .tag("Inject")
+            .method("hoist", &Mast::hoist)
+            .tag("Inject");
+    }
+    IBell* bell() const { return bell_.get(); }
+    void setBell(IBell* bell) {
+        bell_ = bell;
+        ++writes;
+    }
+    void setSpare(IBell*) { touched = true; }
+    void hoist(IBell*) { touched = true; }
+    Weak<IBell> bell_;
+    int writes = 0;
+    bool touched = false;
+};
+
+/// Fails to be built as often as it is told to.
+struct Buoy : Object {
+    static void describe(Describe<Buoy>& type) { type.constructor<IBell&>(); }
+    explicit Buoy(IBell& bell) : bell(&bell) {
+        if (failures > 0 && failures--) throw IllegalOperationError("the buoy sank");
+    }
+    static inline int failures = 0;
+    Weak<IBell> bell;
+};
+
+TEST(Injector, MappingsReplaceAndLeaveAsTheKeysSay) {
+    Injector injector;
+    injector.map<IBell>().toSingleton(classOf<Bell>());
+    const Ref<IBell> own = injector.getObject<IBell>();
+    EXPECT_TRUE(own && own == injector.getObject<IBell>()) << "without a mapping of Bell, its own instance";
+    EXPECT_FALSE(injector.getObject<Bell>());
+
+    const auto a = make<Bell>(), b = make<Bell>();
+    injector.map<IBell>().toValue(a);
+    injector.map<IBell>().toValue(b);
+    EXPECT_EQ(injector.getObject<IBell>(), b);
+    EXPECT_EQ(injector.getProviderBy("wiring::IBell"), injector.map<IBell>().provider());
+    injector.unmap(classOf<IBell>());
+    EXPECT_FALSE(injector.getObject<IBell>()) << "unmapped where it was mapped";
+
+    injector.map<Bell>().asSingleton();
+    EXPECT_ERROR(injector.map<Bell>().toSingleton(classOf<IBell>()), ArgumentError,
+                 "The constructor of[class IBell] is not implemented. Cannot create an interface [class IBell]");
+    EXPECT_TRUE(injector.getObject<Bell>()) << "the refused key keeps its provider";
+    injector.unmapProvider(classOf<Bell>());
+    EXPECT_FALSE(injector.getObject<Bell>() || injector.map<Bell>().provider());
+    injector.mapProvider(classOf<Bell>(), make<ValueProvider>(classOf<Bell>(), a));
+    EXPECT_EQ(injector.getObject<Bell>(), a);
+}
+
+TEST(Injector, EveryPassOfTheChainWritesAndOnlyTaggedReadWriteMembersAreFilled) {
+    Injector root, parent(&root), child(&parent);
+    const auto far = make<Bell>();
+    root.map<IBell>().toValue(far);
+    Mast mast;
+    child.inject(mast);
+    EXPECT_EQ(mast.writes, 3) << "a member mapped only in the root is set by every pass";
+    EXPECT_EQ(mast.bell(), far.get());
+    EXPECT_FALSE(mast.touched) << "a tagged method and a write-only property are left alone";
+    EXPECT_THAT(child.getInjectionType(mast).points(), SizeIs(1));
+    EXPECT_EQ(&child.getInjectionType(classOf<Mast>()), &child.getInjectionType(mast));
+
+    const auto near = make<Bell>();
+    parent.map<IBell>().toValue(near);
+    child.inject(mast);
+    EXPECT_EQ(mast.bell(), near.get()) << "the nearest mapping is written last";
+}
+
+TEST(Injector, ASingletonIsBuiltThroughItsFirstRequestAndAFailedBuildIsTriedAgain) {
+    Injector root, child(&root);
+    const auto far = make<Bell>(), near = make<Bell>();
+    root.map<IBell>().toValue(far);
+    root.map<Buoy>().asSingleton();
+    child.map<IBell>().toValue(near);
+    Buoy::failures = 1;
+    EXPECT_ERROR(child.getObject<Buoy>(), IllegalOperationError, "the buoy sank");
+    const Ref<Buoy> buoy = child.getObject<Buoy>();
+    ASSERT_TRUE(buoy);
+    EXPECT_EQ(buoy->bell, near) << "its arguments come through the child that asked first";
+    EXPECT_EQ(root.getObject<Buoy>(), buoy);
+
+    const Ref<Object> made = FactoryProvider::newInstance(root, classOf<Rope>());
+    auto& rope = cast<Rope>(*made);
+    EXPECT_FALSE(rope.bell) << "made, not yet injected";
+    FactoryProvider::postInstance(root, rope);
+    EXPECT_EQ(rope.bell, far);
 }
 
 struct HalfProvider : Provider {
@@ -237,13 +333,113 @@ TEST(Context, RefusesWrongLinksAndLookups) {
     using common::system::errors::IllegalArgumentError;
     EXPECT_ERROR(Link(classOf<Rope>(), &classOf<IBell>()), IllegalArgumentError,
                  "api argument:[class IBell] is not of type:\"[class Rope]\"");
-    EXPECT_ERROR(Context().getBean(nullptr), IllegalArgumentError, StartsWith("nameOrType, this argument is required"));
-    EXPECT_ERROR(Context().getBean(" "), IllegalArgumentError, StartsWith("nameOrType:string,"));
+    EXPECT_ERROR(Context().getBean(nullptr), IllegalArgumentError,
+                 "nameOrType, this argument is required; it must not null");
+    for (const Value& neither : {Value(" "), Value(5)})
+        EXPECT_ERROR(Context().getBean(neither), IllegalArgumentError,
+                     "nameOrType:string, this argument must have text; it must not be null, empty or blank");
+    EXPECT_ERROR(Context().install(Value()), TypeError, "no value has no class");
 
     Context context;
     context.install<Knot>();
     EXPECT_THROW(context.initialize(), IllegalOperationError);
     EXPECT_FALSE(context.initialized());
+}
+
+/// Tells when it is disposed of.
+struct Sail : common::system::IDisposable {
+    static void describe(Describe<Sail>& type) { type.base<IDisposable>(); }
+    explicit Sail(std::string name = "sail") : name(name) {}
+    void dispose() override { trace += name + " "; }
+    std::string name;
+};
+
+struct DisposableModule : Module, common::system::IDisposable {
+    static void describe(Describe<DisposableModule>& type) { type.base<Module, IDisposable>(); }
+    DisposableModule() : Module("module") {}
+    void dispose() override { trace += "module-disposed "; }
+};
+
+struct Lookout : Inspector, common::system::IDisposable {
+    static void describe(Describe<Lookout>& type) {
+        type.base<Inspector, IDisposable>().inject("bell", &Lookout::bell);
+    }
+    void dispose() override { trace += "lookout-disposed "; }
+    Weak<IBell> bell;
+};
+
+TEST(Context, ItsManagersDoWhatTheContextDoesNotAskOfThem) {
+    trace.clear();
+    Context context;
+    const auto bell = make<Bell>();
+    context.map(bell);
+    context.map(classOf<Rope>());
+    EXPECT_EQ(context.getObject<Bell>(), bell);
+    EXPECT_EQ(context.getObject<Rope>(), context.getObject<Rope>()) << "a class maps as its own singleton";
+
+    LinkManager links(context);
+    const auto sail = make<Sail>();
+    Link& named = links.add(make<Link>(sail, nullptr, "sail"));
+    Link& rope = links.add(classOf<Rope>());
+    EXPECT_THAT(links.collection(), IsEmpty());
+    EXPECT_THAT(links.initialize(), ElementsAre(&named, &rope));
+    EXPECT_EQ(links.findBeanById("sail"), &named);
+    EXPECT_EQ(links.removeBeanByType(classOf<Rope>()), &rope);
+    EXPECT_FALSE(links.removeBeanById("rope"));
+    EXPECT_THAT(links.collection(), ElementsAre(&named)) << "a copy of what is left";
+    links.dispose();
+    links.dispose();
+    EXPECT_EQ(trace, "sail ") << "a link disposes its object once";
+    EXPECT_TRUE(!named.instance() && !named.type() && !named.api() && named.name().empty());
+    EXPECT_THAT(links.collection(), ElementsAre(&named)) << "disposed of, not forgotten";
+
+    trace.clear();
+    ExtensionManager extensions(context);
+    const auto module = make<DisposableModule>();
+    extensions.install(*module);
+    extensions.install(*module);
+    extensions.dispose();
+    extensions.install(*module);
+    EXPECT_EQ(trace, "module module-disposed module ") << "forgotten once disposed of";
+
+    trace.clear();
+    ProcessorManager processors(context);
+    const auto lookout = make<Lookout>(), quiet = make<Lookout>();
+    processors.install(*lookout, true);
+    processors.install(*quiet);
+    EXPECT_EQ(context.getObject<Lookout>(), quiet) << "each maps its class to itself";
+    EXPECT_TRUE(lookout->bell == nullptr && quiet->bell == nullptr) << "no bell is mapped yet";
+    context.injector().map<IBell>().toValue(bell);
+    processors.install(*lookout, true);
+    EXPECT_FALSE(lookout->bell) << "installed once";
+    processors.injectProcessors();
+    EXPECT_TRUE(lookout->bell == bell && quiet->bell == bell);
+    const auto deck = make<Link>(classOf<Rope>());
+    processors.setup(*deck);
+    processors.process(*deck);
+    processors.dispose();
+    processors.setup(*deck);
+    EXPECT_EQ(trace, "setup:Rope setup:Rope process:Rope process:Rope lookout-disposed lookout-disposed ");
+}
+
+/// Initialises its context from inside the initialisation.
+struct Impatient : Module {
+    static void describe(Describe<Impatient>& type) { type.base<Module>(); }
+    void extend(IContext& context) override {
+        cast<Context>(context).initialize();
+        sawInitialized = cast<Context>(context).initialized();
+    }
+    bool sawInitialized = true;
+};
+
+TEST(Context, AnInitializationFromWithinItselfWaitsForTheOuterOne) {
+    Context context;
+    const auto impatient = make<Impatient>();
+    context.install(impatient, classOf<Rope>(), link<Bell, IBell>());
+    context.initialize();
+    EXPECT_FALSE(impatient->sawInitialized) << "not initialized before its links exist";
+    EXPECT_TRUE(context.initialized());
+    EXPECT_EQ(context.getObject<Rope>()->bell, context.getObject<IBell>());
 }
 
 }

@@ -55,6 +55,15 @@ TEST_F(Socket, DisposalClosesAnOpenLinkAndLetsAConnectUnderWayGoOn) {
     EXPECT_EQ(peer.connections(), 2);
 }
 
+TEST_F(Socket, OneMadeWithAHostConnectsAtOnce) {
+    common::system::net::Socket direct(host, "127.0.0.1", peer.port());
+    EXPECT_EQ(direct.host(), "127.0.0.1");
+    EXPECT_EQ(direct.port(), peer.port());
+    EXPECT_TRUE(host.playUntil([&] { return direct.connected(); }));
+    EXPECT_EQ(peer.connections(), 1);
+    direct.dispose();
+}
+
 TEST_F(Socket, AFailedConnectIsAnError) {
     peer.stopListening();
     socket.connect("127.0.0.1", peer.port());

@@ -13,7 +13,8 @@ using S = text::StringUtil;
 TEST(StringUtil, EditsTexts) {
     const std::pair<std::string, std::string> cases[] = {
         {S::trim(" \t\fa \r\n"), "a"},
-        {S::format("{0}{1}", "{1}", "x"), "xx"},
+        {S::format("{0}{1}", "{1}", "x"), "{1}x"}, // one pass: an argument's braces are its own
+        {S::format("{0}{99999999999999999999}{}", "a"), "a{99999999999999999999}{}"},
         {S::format("{0} and {0} {1}", 5), "5 and 5 {1}"},
         {S::format("{0}-{1}", Value::array({"a", nullptr})), "a-null"},
         {S::formatFrom("{who}!", Value::map({{"who", "gull"}})), "gull!"},
@@ -40,8 +41,99 @@ TEST(StringUtil, EditsTexts) {
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
     EXPECT_EQ(S::getHash("abc"), 3980268713u);
+    EXPECT_TRUE(S::getHash(std::nullopt) == 0 && S::getHash("") == 0);
     EXPECT_TRUE(S::isBlank("\f") && !S::isEmpty("\f"));
     EXPECT_TRUE(S::isNumeric("") && !S::isNumeric("-1"));
+}
+
+TEST(StringUtil, CutsPadsAndRepeats) {
+    const std::pair<std::string, std::string> cases[] = {
+        {S::trim(""), ""},
+        {S::trim(" \t\f"), ""},
+        {S::trimLeft(" "), ""},
+        {S::removeAllWhitespaces(" a\tb\fc\n\r"), "abc"},
+        {S::insert("abc", "X"), "abcX"},
+        {S::removeLeftChars("чайка", 2), "йка"},
+        {S::removeLeftChars("abc", 5), ""},
+        {S::removeLeftChars("abc", 0), "abc"},
+        {S::removeRightChars("чайка", 2), "чай"},
+        {S::removeRightChars("abc", -1), "abc"},
+        {S::removeRightChars("abc", 3), ""},
+        {S::paddingLeft("7", 3, "0"), "007"},
+        {S::paddingRight("7", 3, "0"), "700"},
+        {S::paddingRight(std::nullopt, 2), "  "},
+        {S::padRight("7", 3), "7  "},
+        {S::padRight("long", 3), "long"},
+        {S::duplicateText("ab", 3), "ababab"},
+        {S::duplicateText("ab"), "ab"},
+        {S::duplicateText("ab", 0), ""},
+        {S::formatTime(3600), "01:00:00"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(StringUtil, TestsAndComparesTexts) {
+    const std::pair<bool, const char*> facts[] = {
+        {S::isWhitespace("\f"), "a form feed is white space"},
+        {!S::isWhitespace("  ") && !S::isWhitespace("") && !S::isWhitespace(std::nullopt), "one character only"},
+        {S::isEmpty(" \t\r\n") && S::isEmpty(std::nullopt), "blanks and null are empty"},
+        {!S::isEmpty("  ", true) && S::isEmpty("", true) && S::isNotEmpty("a"), "keepWhite keeps blanks"},
+        {S::contains("Чайка", "чАЙ") && !S::contains("Чайка", "чай", true), "contains folds Cyrillic case"},
+        {S::contains("a", ""), "the empty text always occurs"},
+        {!S::startsWith(std::nullopt, "a") && !S::startsWith("a", std::nullopt), "startsWith with null"},
+        {S::startsWith("abc", "") && S::startsWith("abc", "ab"), "startsWith"},
+        {S::endsWith("abc", "") && S::endsWith("abc", "bc") && !S::endsWith("c", "abc"), "endsWith"},
+        {S::test("gull 42", "\\d+") && !S::test(std::nullopt, "a") && !S::test("Gull", "g"), "test is case-sensitive"},
+        {S::test("чайка", "^.{5}$"), "a pattern reads whole characters"},
+        {S::isDigit("7a") && !S::isDigit("") && !S::isDigit(std::nullopt), "isDigit reads the first unit"},
+        {S::charIsNumber("7") && !S::charIsNumber("77") && !S::charIsNumber("a"), "charIsNumber"},
+        {S::charIsLatin("q") && S::charIsLatin("Q") && !S::charIsLatin("ж"), "charIsLatin"},
+        {S::charIsCyrillic("ж") && S::charIsCyrillic("Я") && !S::charIsCyrillic("ё") && !S::charIsCyrillic("q"),
+         "charIsCyrillic leaves out Ё"},
+    };
+    for (const auto& [holds, what] : facts)
+        EXPECT_TRUE(holds) << what;
+
+    EXPECT_LT(S::compareTo("a", "b"), 0);
+    EXPECT_LT(S::compareTo("a", "A"), 0);
+    EXPECT_EQ(S::compareTo(std::nullopt, ""), 0);
+    EXPECT_EQ(S::compareToIgnoreCase("ЧАЙКА", "чайка"), 0);
+    EXPECT_GT(S::compareToIgnoreCase("b", std::nullopt), 0);
+    const std::vector<std::string> keys{"a", "b", "b", "c"};
+    EXPECT_EQ(S::binarySearch(keys, "b"), 2) << "the last of equal entries";
+    EXPECT_EQ(S::binarySearch(keys, "bb"), -1);
+    EXPECT_EQ(S::binarySearch({}, "a"), -1);
+}
+
+TEST(StringUtil, PatternsIgnoreTheCaseOfEveryScript) {
+    const std::pair<std::string, std::string> cases[] = {
+        {S::remove("Чайка чайка", "ч"), "айка чайка"},    {S::remove("Чайка чайка", "ч", true), "айка айка"},
+        {S::remove("Чайка", "ч", false, true), "Чайка"},  {S::replaceRegExp("Чайка Gull", "[а-я]+", "x"), "x Gull"},
+        {S::replaceRegExp("ab", "(a)(b)", "$2$1"), "ba"}, {S::removeAt("abab", "a", 1), "abb"},
+        {S::removeAt("ЖжЖж", "ж", 1, true), "Ж"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(StringUtil, FormatsADateByItsNamedFields) {
+    const std::string zone = getenv("TZ") ? getenv("TZ") : "";
+    const auto inZone = [](const char* name) {
+        setenv("TZ", name, 1);
+        tzset();
+    };
+    const double date = 1110186303007.0; // 2005-03-07 09:05:03.007 UTC
+    inZone("UTC0");
+    EXPECT_EQ(S::formatDate(date, "{yyyy}-{M}-{d} {H}:{mm}:{ss}.{ms}"), "2005-03-07 9:05:03.007");
+    EXPECT_EQ(S::formatDate(date, "{HH} {m} {s} {yy} {time} {tz}"), "09 5 3 05 1110186303007 0");
+    EXPECT_EQ(S::formatDate(date), "09:05:03");
+    inZone("EAST-3");
+    EXPECT_EQ(S::formatDate(date, "{HH}:{mm} {tz}"), "12:05 -180");
+    inZone("WEST+2");
+    EXPECT_EQ(S::formatDate(date, "{d} {H} {tz}"), "07 7 +120");
+    zone.empty() ? (void)unsetenv("TZ") : (void)setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 TEST(StringUtil, WrapsWordsByTurningBlanksIntoBreaks) {
@@ -82,6 +174,65 @@ TEST(StringBuilder, ChangesItsTextInPlace) {
     EXPECT_EQ(after("7", [](auto& b) { b.paddingLeft(3, "ab"); }), "aa7");
     EXPECT_EQ(StringBuilder("abcb").searchLast("B"), 3);
     EXPECT_EQ(StringBuilder("{0}+{1}", 1, 2).text(), "1+2");
+}
+
+TEST(StringBuilder, OffersTheTextOperationsInPlace) {
+    const auto after = [](const char* text, auto change) {
+        StringBuilder builder(text);
+        change(builder);
+        return builder.toString();
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {after("a", [](auto& b) { b.append("b"), b.appendLine("c"), b.appendEndLine(); }), "abc\n\n"},
+        {after("> ", [](auto& b) { b.appendFormat("{0} meets {1}", "{1}", "Bo"); }), "> {1} meets Bo"},
+        {after("abc", [](auto& b) { b.appendAt("X", 1); }), "aXbc"},
+        {after("abc", [](auto& b) { b.insert("X"); }), "abcX"},
+        {after("abc", [](auto& b) { b.clear(); }), ""},
+        {after("abc", [](auto& b) { b.replace("b", "-"); }), "a-c"},
+        {after(" a ", [](auto& b) { b.trim(); }), "a"},
+        {after(" a ", [](auto& b) { b.trimLeft(); }), "a "},
+        {after(" a ", [](auto& b) { b.trimRight(); }), " a"},
+        {after("7", [](auto& b) { b.paddingRight(3, "ab"); }), "7aa"},
+        {after("чайка", [](auto& b) { b.removeLeftChars(2); }), "йка"},
+        {after("чайка", [](auto& b) { b.removeRightChars(2); }), "чай"},
+        {after(" a\tb ", [](auto& b) { b.removeAllWhitespaces(); }), "ab"},
+        {after("{0}+{1}", [](auto& b) { b.format(1, 2); }), "1+2"},
+        {after("{0}-{1}",
+               [](auto& b) {
+                   b.parameters(Value::array({"a", "b"}));
+               }),
+         "a-b"},
+        {after("abc", [](auto& b) { b.setText(std::nullopt); }), ""},
+        {after("чайка", [](auto& b) { b.toUpperCase(); }), "ЧАЙКА"},
+        {after("ЧАЙКА", [](auto& b) { b.toLowerCase(); }), "чайка"},
+        {after("abc", [](auto& b) { b.dispose(); }), ""},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+
+    StringBuilder builder("abc");
+    EXPECT_TRUE(builder.contains("B") && !builder.contains("B", true));
+    EXPECT_TRUE(StringBuilder().isEmpty() && !builder.isEmpty());
+    EXPECT_TRUE(builder.equals("abc") && !builder.equals("ab"));
+    EXPECT_TRUE(StringBuilder("null").equals(nullptr) && StringBuilder("5").equals(5));
+}
+
+TEST(StringBuilder, AnswersWhetherAPatternOccurredLiterally) {
+    StringBuilder gulls("Чайка чайка");
+    EXPECT_TRUE(gulls.remove("ч"));
+    EXPECT_EQ(gulls.text(), "айка чайка") << "Cyrillic capitals are folded too";
+    EXPECT_TRUE(gulls.remove("Ч", true));
+    EXPECT_EQ(gulls.text(), "айка айка");
+    EXPECT_TRUE(gulls.remove("а", false, true));
+    EXPECT_FALSE(gulls.remove("Й", false, true));
+    EXPECT_EQ(gulls.text(), "йка айка") << "a case-sensitive miss removes nothing";
+
+    StringBuilder abc("abc");
+    EXPECT_FALSE(abc.remove("a."));
+    EXPECT_EQ(abc.text(), "c") << "the pattern matched, though it did not occur literally";
+    EXPECT_TRUE(abc.replaceRegExp("C", "x"));
+    EXPECT_EQ(abc.text(), "x");
+    EXPECT_FALSE(abc.replaceRegExp("y", "z", true, true));
 }
 
 TEST(Collections, AnEnumeratorStaysOnItsLastElement) {
@@ -160,4 +311,5 @@ TEST(Color, CutsFractionsAndClampsChannels) {
     EXPECT_EQ(signedRed.color(), 0xFEFF0000u);
     EXPECT_EQ(Color::invert(0xFF000000), 0x01FFFFFFu);
     EXPECT_EQ(Color::hexToVector(0x123456), (std::vector<std::uint32_t>{0x12, 0x34, 0x56}));
+    EXPECT_EQ(Color::hexToRgb(0x80123456).toString(), "[rgb(red:12, green:34, blue:56)]") << "the alpha is dropped";
 }

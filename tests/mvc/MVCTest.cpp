@@ -1,4 +1,6 @@
+#include "common/injection/Providers.h"
 #include "common/system/errors/Errors.h"
+#include "mvc/Extensions.h"
 #include "mvc/IConfigurable.h"
 #include "mvc/MVCContext.h"
 #include "mvc/Processors.h"
@@ -103,6 +105,65 @@ TEST_F(Mvc, BoundMembersFollowTheirSource) {
     EXPECT_ERROR(context.install<Tally<1>>(), ArgumentError, "ArgumentError:mvc.binding::BindingProcessor.process");
 }
 
+/// One bound member of each kind, declared in the reverse of the order in which they are bound.
+struct Gauge : Object {
+    static void describe(Describe<Gauge>& type) {
+        type.setter("last", &Gauge::setLast)
+            .tag("Binding", "source", "purse.coins")
+            .property("middle", &Gauge::middle, &Gauge::setMiddle)
+            .tag("Binding", "source", "purse.coins")
+            .field("first", &Gauge::first)
+            .tag("Binding", "source", "purse.coins");
+    }
+    void setLast(int) { writes += "w"; }
+    int middle() const { return middle_; }
+    void setMiddle(int coins) {
+        middle_ = coins;
+        writes += "p";
+    }
+    int first = 0, middle_ = 0;
+    std::string writes;
+};
+
+TEST_F(Mvc, FieldsAreBoundFirstThenReadWriteThenWriteOnlyPropertiesAndDisposalForgetsTheBindings) {
+    context.install(classOf<Gauge>(), link<Purse, Purse>("purse"));
+    context.initialize();
+    const auto gauge = context.getObject<Gauge>();
+    EXPECT_EQ(gauge->first, 3);
+    EXPECT_EQ(gauge->writes, "ppw") << "each binding updates those made before it";
+    const auto purse = context.getObject<Purse>();
+    purse->coins = 8;
+    const auto binding = context.getObject<binding::IBinding>();
+    binding->update(*purse, "coins");
+    EXPECT_TRUE(gauge->first == 8 && gauge->middle() == 8);
+
+    cast<binding::Binding>(*binding).dispose();
+    purse->coins = 9;
+    binding->update(*purse, "coins");
+    EXPECT_EQ(gauge->first, 8) << "a disposed binding forgets its chains";
+
+    context.getObject<binding::BindingProcessor>()->dispose();
+    context.install<Tally<0>>();
+    EXPECT_THAT(context.getObject<Tally<0>>()->shown, IsEmpty()) << "the processor forgot the named links";
+    const auto extension = context.getObject<BindingExtension>();
+    ASSERT_TRUE(extension);
+    extension->dispose();
+    EXPECT_EQ(context.getObject<binding::IBinding>(), binding) << "the context keeps what it was given";
+}
+
+/// Both an extension and a configuration.
+struct Dockyard : IExtension, IConfigurable {
+    static void describe(Describe<Dockyard>& type) { type.base<IExtension, IConfigurable>(); }
+    void extend(IContext&) override { trace += "extended "; }
+    void config(IContext&) override { trace += "configured "; }
+};
+
+TEST_F(Mvc, AnExtensionIsNeverConfigured) {
+    context.install<Dockyard>();
+    context.initialize();
+    EXPECT_EQ(trace, "extended ");
+}
+
 struct StormEvent : Event {
     static void describe(Describe<StormEvent>& type) { type.base<Event>(); }
 };
@@ -138,6 +199,47 @@ TEST_F(Mvc, AOneTimeCommandStaysUntilItSucceedsAndAFailureUnmapsTheEvent) {
     context.dispatcher().dispatchEventWith("call", false, 1);
     context.dispatcher().dispatchEventWith("call", false, 2);
     EXPECT_EQ(trace, "a1 ");
+}
+
+/// Shows the map's own table.
+struct OpenMap : EventCommandMap {
+    static void describe(Describe<OpenMap>& type) { type.base<EventCommandMap>(); }
+    using EventCommandMap::EventCommandMap;
+    using EventCommandMap::mapper;
+};
+
+TEST_F(Mvc, AMapperTellsWhatItHoldsAndOnceDisposedOfNeverRunsAgain) {
+    const auto record = make<Command>("call", classOf<Order<'a'>>(), &classOf<Event>(), true);
+    context.install(record);
+    EXPECT_TRUE(record->key().empty() && !record->commandType() && !record->eventType() && !record->oneTime())
+        << "the record is disposed of once it is mapped";
+    auto& call = cast<CommandMapper>(context.commands().map("call"));
+    call.add(classOf<Order<'b'>>());
+    EXPECT_TRUE(call.has() && call.has(&classOf<Order<'a'>>()) && !call.has(&classOf<Order<'s'>>()));
+    EXPECT_ERROR(context.dispatcher().dispatchEventWith("call", false, "fail"), Error, "failed");
+    EXPECT_EQ(trace, "") << "the commands after a failing one do not run";
+    call.remove(classOf<Order<'a'>>());
+    call.remove(classOf<Order<'b'>>());
+    EXPECT_FALSE(call.has());
+
+    call.add(classOf<Order<'b'>>());
+    call.dispose();
+    EXPECT_FALSE(call.has());
+    EXPECT_FALSE(context.getObject<EventDispatcher>()->hasEventListener("call"));
+    context.dispatcher().dispatchEventWith("call", false, 1);
+    EXPECT_EQ(trace, "");
+
+    const auto bus = make<EventDispatcher>();
+    const auto own = make<OpenMap>(context, *bus);
+    own->map("a").add(classOf<Order<'a'>>());
+    own->map("a", &classOf<StormEvent>());
+    own->map("b");
+    EXPECT_THAT(own->mapper(), SizeIs(2));
+    EXPECT_THAT(own->mapper().at("a"), SizeIs(2));
+    own->dispose();
+    EXPECT_THAT(own->mapper(), IsEmpty());
+    bus->dispatchEventWith("a", false, 1);
+    EXPECT_EQ(trace, "") << "every mapper was disposed of";
 }
 
 /// Tells which of its two event members it was given; forgets both after each run.
@@ -259,6 +361,47 @@ TEST_F(Mvc, WithoutAProviderTheViewIsOnlyInjectedAndOnlyIntoTheFirstMediator) {
     EXPECT_FALSE(mediators.getObject<Captain>()->deck);
     EXPECT_EQ(trace, "");
     EXPECT_ERROR(mediators.install<Deck>(), IllegalOperationError, "not implemented");
+}
+
+/// A view provider whose first view cannot be built.
+struct Wreck : IMediatorProvider {
+    static void describe(Describe<Wreck>& type) { type.base<IMediatorProvider>(); }
+    void provide(Object&, const Class*) override {
+        trace += "provide ";
+        throw Error("no view");
+    }
+    void unProvide() override {}
+    void dispose() override {}
+};
+
+TEST_F(Mvc, AMediatorMapTakesAnyProviderAndTriesItsViewOnce) {
+    MediatorContext root;
+    EXPECT_EQ(root.parent(), nullptr);
+    EXPECT_FALSE(root.getObject<common::injection::IInjector>()) << "a mediator context maps nothing of its own";
+
+    const auto given = make<Captain>();
+    root.map<Captain>().toValue(given).targetProvider(make<Wreck>());
+    EXPECT_ERROR(root.getObject<Captain>(), Error, "no view");
+    EXPECT_EQ(root.getObject<Captain>(), given) << "the view provider is not run again";
+    EXPECT_EQ(trace, "provide ");
+
+    MediatorContext outer(&context), inner(&outer);
+    IMediatorMap& held = outer.map<Captain>();
+    EXPECT_EQ(&inner.map<Captain>(), &held) << "the map is found up the chain";
+    const auto other = make<Captain>();
+    outer.map<Captain>().toProvider(make<common::injection::ValueProvider>(classOf<Captain>(), other));
+    outer.map<Captain>().target(classOf<Deck>());
+    EXPECT_EQ(inner.getObject<Captain>(), other);
+    EXPECT_TRUE(other->deck);
+
+    MediatorContext own(&context);
+    own.map<Captain>().toSingleton(classOf<Captain>(), false).target(classOf<Deck>());
+    const auto captain = own.getObject<Captain>();
+    EXPECT_TRUE(captain && captain->deck);
+    EXPECT_EQ(own.getObject<Captain>(), captain);
+    own.map<Captain>().asSingleton();
+    own.map<Captain>().targetProvider(nullptr);
+    EXPECT_ERROR(own.getObject<Captain>(), IllegalOperationError, EndsWith("Captain has no target"));
 }
 
 }

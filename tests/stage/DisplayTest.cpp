@@ -110,6 +110,34 @@ TEST_F(Display, StageEventsReachWholeSubtreesOnceEvenWhenListenersMoveThings) {
     EXPECT_EQ(stage.numChildren(), 0);
 }
 
+TEST_F(Display, ListenersOfAHigherPriorityHearFirstAndMayKeepTheEventFromTheRest) {
+    std::string heard;
+    const auto hear = [&](const char* name, bool stops = false) {
+        return events::EventListener(this, [&heard, name, stops](Event& event) {
+            heard += name;
+            if (stops) event.stopImmediatePropagation();
+        });
+    };
+    const events::EventListener early = hear("a"), ahead = hear("B", true);
+    stage.addEventListener("hail", early);
+    stage.addEventListener("hail", hear("b"));
+    stage.addEventListener("hail", early, 5);
+    stage.addEventListener("hail", hear("c"), -1);
+    stage.dispatchEventWith("hail");
+    EXPECT_EQ(heard, "abc") << "a listener keeps the priority it came with";
+
+    heard.clear();
+    stage.addEventListener("hail", ahead, 1);
+    stage.dispatchEventWith("hail");
+    EXPECT_EQ(heard, "B");
+    stage.removeEventListener("hail", ahead);
+    stage.removeEventListener("hail", early);
+    heard.clear();
+    stage.dispatchEventWith("hail");
+    EXPECT_EQ(heard, "bc");
+    EXPECT_TRUE(stage.hasEventListener("hail"));
+}
+
 TEST_F(Display, HitTestsHonourTheTouchFlags) {
     SpriteBox& box = stage.emplace<SpriteBox>(100, 100);
     SolidRect& rect = addRect(box, "", {0, 0, 10, 10});

@@ -42,6 +42,7 @@ host::HostParts partsFor(const TestHostOptions& options) {
     if (options.language) capabilities.language = *options.language;
     if (options.languages) capabilities.languages = options.languages->empty() ? std::nullopt : options.languages;
     if (options.manufacturer) capabilities.manufacturer = *options.manufacturer;
+    if (options.playerType) capabilities.playerType = *options.playerType;
     if (options.memoryMegabytes) capabilities.memoryMegabytes = *options.memoryMegabytes;
     parts.system = std::make_unique<RecordingSystem>(std::move(capabilities), options.parameters);
     parts.files = std::make_unique<host::Files>(options.contentFolder);

@@ -49,6 +49,8 @@ struct TestHostOptions {
     std::optional<std::vector<std::string>> languages;
     /// The maker the runtime names, when it is not the profile's: "iOS" for an iPhone.
     std::optional<std::string> manufacturer;
+    /// The kind of runtime, when it is not the profile's: "StandAlone" for a player outside any installation.
+    std::optional<std::string> playerType;
     /// The device's memory as it reports it, when it is not the profile's; 0 where it does not tell.
     std::optional<int> memoryMegabytes;
     /// Whether the system shows its own dialogs.

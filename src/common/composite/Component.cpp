@@ -97,7 +97,6 @@ void Component::broadcastEventWith(std::string_view type, const Value& data) {
 void Component::broadcastEventAs(const Class& eventClass, std::string_view type, const Value& data, Arguments args) {
     const Ref<Event> event = Event::fromPoolAs(eventClass, type, false, data, args);
     broadcastEvent(*event);
-    event->dispose();
     Event::toPoolAs(*event);
 }
 

@@ -42,14 +42,15 @@ public:
 
     /// Dispatches the event on the entity and on everything below it, in pre-order. It must not be a bubbling one.
     virtual void broadcastEvent(events::Event& event);
-    void broadcastEventWith(std::string_view type, const Value& data = {});
-    void broadcastEventAs(const Class& eventClass, std::string_view type, const Value& data = {}, Arguments args = {});
+    virtual void broadcastEventWith(std::string_view type, const Value& data = {});
+    virtual void broadcastEventAs(const Class& eventClass, std::string_view type, const Value& data = {},
+                                  Arguments args = {});
 
     virtual Component* getComponent(const Class& type) const;
-    virtual Component* getComponentByName(std::string_view name) const;
     /// Both append to `result`; hand in a list that is kept, moved, to spare an allocation.
     virtual Components getComponents(const Class* type = nullptr, bool includeInactive = false,
                                      Components result = {}) const;
+    virtual Component* getComponentByName(std::string_view name) const;
     virtual Components getComponentsInChildren(const Class* type = nullptr, bool recursive = true,
                                                bool includeInactive = false, Components result = {}) const;
 
@@ -63,21 +64,30 @@ public:
         return static_cast<T*>(getComponent(classOf<T>()));
     }
 
-    Entity* parent() const { return parent_.get(); }
+    virtual Entity* parent() const { return parent_.get(); }
     /// Of a plain component its parent; of an entity, itself.
     virtual Entity* entity() const { return parent(); }
-    const std::string& name() const { return name_; }
-    void setName(std::string_view name) { name_ = name; }
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    virtual const std::string& name() const { return name_; }
+    virtual void setName(std::string_view name) { name_ = name; }
+    virtual bool enabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     /// Enabled, along with all its ancestors.
-    bool active() const;
-    Component& root();
+    virtual bool active() const;
+    virtual Component& root();
     /// True while it lies in its pool, from where anyone may take it again.
     bool disposed() const { return disposed_; }
 
     /// Leaves the entity, drops the listeners and goes to the pool. A second call does nothing.
     void dispose() override;
+
+private:
+    friend class ComponentCollection;
+    friend class Entity;
+
+    // The tree's own steps.
+    virtual void getComponentsByContext(ComponentContext& context);
+    virtual void attachToParent();
+    virtual void detachFromParent();
 
 protected:
     /// Runs when the component is taken from its pool.
@@ -89,16 +99,10 @@ protected:
     EventDispatcher* bubbleParent() const override;
 
 private:
-    friend class ComponentCollection;
-    friend class Entity;
-
     /// How far a removal has come. A listener or hook that removes the component again goes on from there.
     enum class Removal { None, Announcing, Detaching };
 
-    void attachToParent();
-    void detachFromParent();
     virtual void disposeContent() {}
-    virtual void getComponentsByContext(ComponentContext& context);
     void deliver(bool recursive, std::string_view methodName, const Class* type, bool includeInactive,
                  Arguments arguments);
 

@@ -36,16 +36,17 @@ const system::Type& ComponentCollection::getType() const {
 }
 
 std::vector<std::string> ComponentCollection::nextNames() const {
+    iterated_.assign(children_.begin(), children_.end());
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < children_.size(); ++i)
+    for (std::size_t i = 0; i < iterated_.size(); ++i)
         names.push_back(std::to_string(i));
     return names;
 }
 
 Value ComponentCollection::getProperty(std::string_view name) const {
-    const std::vector<std::string> names = nextNames();
-    const auto found = std::find(names.begin(), names.end(), name);
-    return found == names.end() ? Value() : Value(children_[std::size_t(found - names.begin())]);
+    for (std::size_t i = 0; i < iterated_.size(); ++i)
+        if (name == std::to_string(i)) return iterated_[i] ? Value(iterated_[i].lock()) : Value();
+    return Value();
 }
 
 void ComponentCollection::refuseCycle(const Component& child) const {

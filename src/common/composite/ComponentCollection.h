@@ -82,9 +82,9 @@ public:
     /// Disposes of the children, from the last to the first.
     void dispose() override;
 
-    /// "0" to the last position.
+    /// "0" to the last position. An iteration begins here: the children are noted as they are now.
     std::vector<std::string> nextNames() const override;
-    /// The child at the position that the name spells; absent for any other name.
+    /// The child that stood at the position when the iteration began; absent for any other name.
     Value getProperty(std::string_view name) const override;
 
 private:
@@ -100,6 +100,8 @@ private:
 
     Entity& owner_;
     Components children_;
+    /// Held weakly, so that an iteration keeps no child out of its pool.
+    mutable std::vector<Weak<Component>> iterated_;
 };
 
 /// An `ArgumentError` whose text begins with the class of the object that refuses.

@@ -110,7 +110,8 @@ Ref<Link> LinkManager::remove(Ref<Link> link) {
 }
 
 void LinkManager::dispose() {
-    disposeAll(links_);
+    for (const Ref<Link>& link : Links(links_))
+        link->dispose();
 }
 
 void ProcessorManager::describe(Describe<ProcessorManager>& type) {

@@ -72,7 +72,7 @@ DisplayStateController::State DisplayStateController::current() const {
 }
 
 void DisplayStateController::setCurrent(State state) {
-    stage_->engine().host().window().setFullScreen(state != State::Normal);
+    if (allows(state)) stage_->engine().host().window().setFullScreen(state != State::Normal);
 }
 
 void GameApplication::describe(Describe<GameApplication>& type) {
@@ -83,20 +83,25 @@ void GameApplication::enteredStage() {
     Application::enteredStage();
     displayState_ = make<DisplayStateController>(stage());
     fullScreen_ = !displayState_->isNormanl();
+    refreshSize();
+    stage()->addEventListener(stage::Event::RESIZE, {this, &GameApplication::refreshSize});
     stage()->addEventListener(NativeStage::FULL_SCREEN, {this, &GameApplication::onFullScreen});
+}
+
+void GameApplication::onFullScreen(stage::Event& event) {
+    fullScreen_ = event.data().toBool();
+    refreshSize();
 }
 
 void GameApplication::setFullScreen(bool fullScreen) {
     if (fullScreen == fullScreen_) return;
     fullScreen ? displayState_->fullScreenInteractive() : displayState_->normal();
+    refreshSize();
 }
 
-int GameApplication::screenWidth() const {
-    return stage() ? stage()->stageWidth() : 0;
-}
-
-int GameApplication::screenHeight() const {
-    return stage() ? stage()->stageHeight() : 0;
+void GameApplication::refreshSize() {
+    screenWidth_ = stage()->stageWidth();
+    screenHeight_ = stage()->stageHeight();
 }
 
 }

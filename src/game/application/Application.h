@@ -46,7 +46,7 @@ private:
     double startTime_;
 };
 
-/// Our windows have one kind of full screen, which takes the keyboard.
+/// Our windows have one kind of full screen, which takes the keyboard: the plain one is never allowed, and never set.
 class DisplayStateController : public TypeObject, public IDisposable {
 public:
     static void describe(Describe<DisplayStateController>& type);
@@ -56,10 +56,14 @@ public:
     explicit DisplayStateController(Stage* stage);
 
     State current() const;
+    /// A state that the window does not allow is not set.
     void setCurrent(State state);
+    static bool allows(State state) { return state != State::FullScreen; }
     void normal() { setCurrent(State::Normal); }
     void fullScreen() { setCurrent(State::FullScreen); }
-    void fullScreenInteractive() { setCurrent(State::FullScreenInteractive); }
+    void fullScreenInteractive() {
+        allows(State::FullScreenInteractive) ? setCurrent(State::FullScreenInteractive) : fullScreen();
+    }
     bool isNormanl() const { return current() == State::Normal; }
     bool isFullScreen() const { return current() == State::FullScreen; }
     bool isFullScreenInteractive() const { return current() == State::FullScreenInteractive; }
@@ -76,17 +80,20 @@ public:
     bool fullScreen() const { return fullScreen_; }
     /// Only asks: the flag changes when the window has done it.
     void setFullScreen(bool fullScreen);
-    int screenWidth() const;
-    int screenHeight() const;
+    /// The stage's, as of its last resize or change of full screen.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
 
 protected:
     void enteredStage() override;
 
 private:
-    void onFullScreen(stage::Event& event) { fullScreen_ = event.data().toBool(); }
+    void onFullScreen(stage::Event& event);
+    void refreshSize();
 
     Ref<DisplayStateController> displayState_;
     bool fullScreen_ = false;
+    int screenWidth_ = 0, screenHeight_ = 0;
 };
 
 }

@@ -36,7 +36,8 @@ void ConnectionConfiguration::onLost() {
     if (viewContext_->initialized())
         openPopUp();
     else
-        viewContext_->addEventListener(ViewContextEvent::INITIALIZED, {this, &ConnectionConfiguration::openPopUp});
+        // A handler of its own for each loss, so that each opens the pop-up once the views are up.
+        viewContext_->addEventListener(ViewContextEvent::INITIALIZED, {this, [this] { openPopUp(); }});
     dispatcher_->dispatchEventAs<NetEvent>(NetEvent::CLOSE);
 }
 

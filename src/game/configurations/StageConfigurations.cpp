@@ -42,12 +42,14 @@ void OrientationConfiguration::describe(Describe<OrientationConfiguration>& type
 }
 
 void OrientationConfiguration::config(IContext&) {
-    if (Environment::isMobile())
-        engine_->nativeStage().addEventListener(stage::Event::RESIZE, {this, &OrientationConfiguration::onResize});
+    engine_->nativeStage().addEventListener(stage::Event::RESIZE, {this, &OrientationConfiguration::onResize});
 }
 
+// The stages have the window's size by themselves, so at once there is nothing more to update.
 void OrientationConfiguration::onResize() {
-    engine_->nativeStage().addEventListener(stage::Event::ENTER_FRAME, {this, &OrientationConfiguration::resizeAgain});
+    if (Environment::isMobile())
+        engine_->nativeStage().addEventListener(stage::Event::ENTER_FRAME,
+                                                {this, &OrientationConfiguration::resizeAgain});
 }
 
 void OrientationConfiguration::resizeAgain() {

@@ -33,8 +33,8 @@ private:
     Weak<IEventCommandMap> commands_;
 };
 
-/// The stages follow the window by themselves. A phone that turns may settle a frame late, so there the game's stage
-/// hears of each resize once more.
+/// Hears every resize of the window. The stages follow the window by themselves; a phone that turns may settle a frame
+/// late, so there the game's stage hears of each resize once more, at the next frame.
 class OrientationConfiguration : public IConfigurable {
 public:
     static void describe(Describe<OrientationConfiguration>& type);

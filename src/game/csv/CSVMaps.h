@@ -9,6 +9,8 @@ namespace game::csv {
 /// A cell above 0 is an obstacle.
 struct MapCsvMap : CSVGrid {
     static void describe(Describe<MapCsvMap>& type);
+
+    using CSVGrid::sizeX, CSVGrid::sizeY;
 };
 
 /// Which of the opponent's towers guards each cell.
@@ -48,7 +50,9 @@ struct SpellCSV : Object {
     int ballistics = 0;
 };
 
-struct SpellCSVMap : CardTable<SpellCSVMap, SpellCSV, true> {};
+struct SpellCSVMap : CardTable<SpellCSVMap, SpellCSV, true> {
+    using CSVTable::collection;
+};
 
 struct CardCSV : Object {
     static void describe(Describe<CardCSV>& type);
@@ -101,6 +105,7 @@ struct ArrowCSV : Object {
 class ArrowsCSVMap : public CSVTable<ArrowsCSVMap, ArrowCSV> {
 public:
     Ref<ArrowCSV> getBy(std::string_view name) const { return byName_.find(name); }
+    using CSVTable::collection;
 
 private:
     void index(const RecordList<ArrowCSV>& rows) override { byName_.rebuild(rows); }

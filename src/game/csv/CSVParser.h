@@ -56,10 +56,9 @@ public:
         index(collection_);
     }
 
-    /// In the file's order.
-    const RecordList<Row>& collection() const { return collection_; }
-
 protected:
+    /// In the file's order; the tables that offer their rows make it public.
+    const RecordList<Row>& collection() const { return collection_; }
     virtual void index(const RecordList<Row>& rows) = 0;
     Ref<Row> orDefault(const Ref<Row>& row) const { return row ? row : default_; }
 
@@ -81,10 +80,13 @@ public:
 
     /// 0 outside the grid.
     int getBy(int x, int y) const;
+    const Rows& collection() const { return rows_; }
+
+protected:
+    /// The grid of obstacles makes these public.
     int sizeX() const { return rows_.empty() ? 0 : int(rows_.front().size()); }
     /// A line break at the file's end makes one more row, of a single 0.
     int sizeY() const { return int(rows_.size()); }
-    const Rows& collection() const { return rows_; }
 
 private:
     Rows rows_;

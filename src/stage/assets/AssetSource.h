@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace stage::assets {
 
@@ -20,8 +21,14 @@ struct AssetSource {
 };
 
 struct TextureOptions {
+    /// Every texture is drawn near its own size, so none has mip-maps.
+    static constexpr bool mipMaps = false;
+    /// 32-bit colour, the only pixel format that textures are uploaded in.
+    static constexpr std::string_view format = "bgra";
+
     /// Pixels per design unit.
     double scale = 1;
+    /// The texture wraps at its edges.
     bool repeat = false;
 };
 

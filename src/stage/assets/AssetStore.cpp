@@ -175,6 +175,9 @@ void AssetStore::store(Load& load, const Item& item) {
     }
 }
 
+// A page goes to the GPU as one level of 32-bit colour.
+static_assert(!TextureOptions::mipMaps && TextureOptions::format == "bgra");
+
 void AssetStore::storePicture(const Item& item, std::string_view header) {
     const auto decode = [read = readerOf(item.source, engine_->host().files())] {
         return Bitmap::decode(read(SIZE_MAX));

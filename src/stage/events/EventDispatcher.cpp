@@ -2,6 +2,8 @@
 
 #include "stage/Describing.h"
 
+#include <algorithm>
+
 namespace stage::events {
 
 void EventDispatcher::describe(Describe<EventDispatcher>& type) {
@@ -12,14 +14,17 @@ EventDispatcher* Event::target() const {
     return target_;
 }
 
-void EventDispatcher::addEventListener(std::string_view type, EventListener listener) {
-    Slot* slot = find(type);
-    if (!slot) slot = &slots_.emplace_back(Slot{std::string(type), {}});
+void EventDispatcher::addEventListener(std::string_view type, EventListener listener, int priority) {
+    for (const Slot& slot : slots_)
+        if (slot.type == type && slot.listeners.contains(listener)) return;
+    Slot* slot = exactly(type, priority);
+    if (!slot) slot = &slots_.emplace_back(Slot{std::string(type), priority, {}});
     slot->listeners.add(std::move(listener));
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const EventListener& listener) {
-    if (Slot* slot = find(type)) slot->listeners.remove(listener);
+    for (Slot& slot : slots_)
+        if (slot.type == type) slot.listeners.remove(listener);
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
@@ -27,8 +32,8 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    const Slot* slot = find(type);
-    return slot && !slot->listeners.empty();
+    return std::ranges::any_of(slots_,
+                               [type](const Slot& slot) { return slot.type == type && !slot.listeners.empty(); });
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
@@ -51,10 +56,13 @@ void EventDispatcher::dispatchAlong(std::span<const Ref<EventDispatcher>> path, 
     if (!outerCurrent) event.stopped_ = event.stoppedAtOnce_ = false;
 
     for (const Ref<EventDispatcher>& dispatcher : path) {
-        const Slot* slot = dispatcher->find(event.type());
-        if (!slot) continue;
         event.currentTarget_ = dispatcher.get();
-        slot->listeners.emitUntil([&] { return event.stoppedAtOnce_; }, event);
+        for (const Slot* slot = dispatcher->find(event.type()); slot && !event.stoppedAtOnce_;) {
+            const int priority = slot->priority;
+            slot->listeners.emitUntil([&] { return event.stoppedAtOnce_; }, event);
+            // A listener may have added or removed others, and moved the slots.
+            slot = dispatcher->find(event.type(), priority);
+        }
         if (event.stopped_) break;
     }
     event.target_ = outerTarget;
@@ -68,9 +76,18 @@ std::vector<Ref<EventDispatcher>> EventDispatcher::bubblePath() {
     return path;
 }
 
-const EventDispatcher::Slot* EventDispatcher::find(std::string_view type) const {
+const EventDispatcher::Slot* EventDispatcher::find(std::string_view type, std::optional<int> below) const {
+    const Slot* found = nullptr;
     for (const Slot& slot : slots_) {
-        if (slot.type == type) return &slot;
+        if (slot.type == type && (!below || slot.priority < *below) && (!found || slot.priority > found->priority))
+            found = &slot;
+    }
+    return found;
+}
+
+EventDispatcher::Slot* EventDispatcher::exactly(std::string_view type, int priority) {
+    for (Slot& slot : slots_) {
+        if (slot.type == type && slot.priority == priority) return &slot;
     }
     return nullptr;
 }

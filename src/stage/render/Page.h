@@ -32,6 +32,8 @@ public:
     ~Page() override;
 
     PixelSize size() const { return size_; }
+    /// Wraps at its edges.
+    bool repeats() const { return repeats_; }
 
     /// Has a worker ask the loader now, so that the first drawing need not wait for it. The loader must be fit for
     /// that.

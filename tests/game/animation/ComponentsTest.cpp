@@ -501,6 +501,9 @@ TEST_F(Components, AnAttackShowsTheEffectOfItsCardIfItHasOne) {
     const std::size_t before = effects.collection().size();
     effects.attack(fighter);
     EXPECT_EQ(effects.collection().size(), before) << "a card without an attack effect shows nothing";
+    player->get<CardCSVMap>().getByName("fighter_1")->attackEffect = " \t ";
+    effects.attack(fighter);
+    EXPECT_EQ(effects.collection().size(), before) << "nor one whose effect is blank";
     effects.attack(mortar);
     ASSERT_EQ(effects.collection().size(), before + 1);
     const LocationEffect& blast = *effects.collection().back();
@@ -514,10 +517,18 @@ TEST_F(Components, AKamikazeGoesUpInAnExplosion) {
     const auto& effects = location().get<LocationEffectManager>().collection();
     run(1);
     location().get<LocationActorManager>().die(plain);
-    EXPECT_EQ(effects.size(), 1u);
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0]->animation().component()->source(), "unit_death");
     location().get<LocationActorManager>().die(kamikaze);
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_EQ(effects.back()->positionFloat(), (Point{9, 20}));
+
+    const std::vector<Ref<LocationEffect>> ended(effects.begin(), effects.end());
+    const auto& manager = location().get<LocationEffectManager>();
+    player->get<ILocationModel>().dispose();
+    EXPECT_TRUE(manager.collection().empty());
+    for (const Ref<LocationEffect>& effect : ended)
+        EXPECT_TRUE(effect->disposed());
 }
 
 /// Real fights on the server's field, where nothing falls, so that each spell and each kind of shot can be looked at.

@@ -609,9 +609,18 @@ TEST_F(BattleActors, HealthBarsShowWhatMatters) {
     EXPECT_TRUE(actor(10)->getComponent<DamageEffectComponent>());
     pass(0.15);
     EXPECT_NEAR(barOf(10)["icon/light"].alpha(), 0.3, 1e-3);
+    setHp(10, 100, false);
+    EXPECT_FALSE(barOf(10).root().visible()) << "whole again, the user's unit hides its bar";
+
+    setHp(11, 50);
+    pass(0.3);
+    setHp(11, 80);
+    pass(0.15);
+    EXPECT_NEAR(barOf(11)["icon/light"].alpha(), 0.3, 1e-3) << "a heal told as damage lights the badge too";
 
     setHp(ENEMY_KING, 1324, false);
     EXPECT_EQ(barOf(ENEMY_KING).text("bar/value").text(), "1324");
+    EXPECT_NEAR(barOf(ENEMY_KING)["bar/bar"].width(), 114.0 * 1324 / actor(ENEMY_KING)->health()->total(), 1e-3);
     EXPECT_FALSE(actor(ENEMY_KING)->getComponent<DamageEffectComponent>());
 
     setHp(10, 0);

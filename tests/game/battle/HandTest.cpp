@@ -1,5 +1,6 @@
 #include "game/Texts.h"
 #include "game/battle/ScriptedFight.h"
+#include "game/csv/CSVMaps.h"
 #include "game/locations/animations/Animation.h"
 #include "game/locations/animations/AnimationComponent.h"
 #include "game/locations/animations/LayerViewer.h"
@@ -8,6 +9,7 @@
 #include "game/locations/fights/deck/LocationDeckTouchManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/managers/LocationTowerGeodataManager.h"
+#include "game/managers/localization/ILocalizeProvider.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
@@ -110,6 +112,10 @@ TEST_F(BattleHand, ADragCanBeCalledOff) {
         EXPECT_THAT(ghosts(), IsEmpty());
         player->lift(board.x, board.y);
     }
+    drag(BUILDING, board);
+    player->window().pointer({host::PointerInput::Action::Cancel, board.x, board.y});
+    EXPECT_THAT(ghosts(), IsEmpty()) << "a finger that the system takes away plays nothing";
+    EXPECT_FALSE(get<LocationDeckTouchManager>().isDragging());
     hand().unselect();
     EXPECT_THAT(onSlot(BUILDING), isNear(home));
     EXPECT_THAT(sent("useCard"), IsEmpty());
@@ -118,6 +124,41 @@ TEST_F(BattleHand, ADragCanBeCalledOff) {
     EXPECT_FALSE(windows.isOpen(game::WindowId::EXIT));
     player->pressKey(host::key::BACK);
     EXPECT_TRUE(windows.isOpen(game::WindowId::EXIT)) << "without a drag, Back is the game's again";
+}
+
+TEST_F(BattleHand, ACardFadesOnItsWayUpAndFollowsOnlyItsOwnFinger) {
+    begin();
+    const int landings = played("sound_card_landing"), uses = played("sound_use_card");
+    IHandCard& card = hand().card(UNIT);
+    const stage::DisplayObject& display = card.display();
+    const double spawnLine = hand().place().height();
+    const auto at = [&](double y) { return display.parent()->localToGlobal({card.initX(), y}); };
+    const Point from = onSlot(UNIT), halfway = at((card.initY() + spawnLine) / 2), over = at(spawnLine - 200);
+
+    player->press(from.x, from.y);
+    player->moveTo(from.x, from.y - 20);
+    EXPECT_EQ(played("sound_card_landing"), landings) << "the move that passes the threshold moves nothing";
+    player->moveTo(halfway.x, halfway.y);
+    EXPECT_EQ(played("sound_card_landing"), landings + 1);
+    EXPECT_NEAR(display.alpha(), 0.5, 1e-9);
+    EXPECT_NEAR(display.scale(), 0.5, 1e-9);
+    EXPECT_THAT(ghosts(), IsEmpty());
+    player->moveTo(over.x, over.y);
+    EXPECT_EQ(display.alpha(), 0);
+    EXPECT_EQ(display.y(), spawnLine) << "a card never rises above the line";
+    ASSERT_EQ(ghosts().size(), 1u);
+    const Point ghost = ghosts()[0]->positionFloat();
+
+    const Point elsewhere = onCell({3, 9});
+    player->press(elsewhere.x, elsewhere.y, 1);
+    player->moveTo(elsewhere.x + 50, elsewhere.y, 1);
+    player->lift(elsewhere.x + 50, elsewhere.y, 1);
+    EXPECT_TRUE(get<LocationDeckTouchManager>().isDragging()) << "another finger is nobody's business";
+    EXPECT_THAT(ghosts()[0]->positionFloat(), isNear(ghost));
+    player->lift(over.x, over.y);
+    EXPECT_EQ(sent("useCard").size(), 1u);
+    EXPECT_EQ(played("sound_use_card"), uses + 1);
+    EXPECT_EQ(display.alpha(), 1);
 }
 
 TEST_F(BattleHand, TheHandRestsWhileTheBattleStandsButADragUnderWayGoesOn) {
@@ -130,7 +171,12 @@ TEST_F(BattleHand, TheHandRestsWhileTheBattleStandsButADragUnderWayGoesOn) {
         player->lift(board.x, board.y);
         return ghost;
     };
+    drag(UNIT, board);
     location().pause();
+    EXPECT_FALSE(get<LocationDeckTouchManager>().isDragging()) << "a pause calls the drag off";
+    EXPECT_THAT(ghosts(), IsEmpty());
+    EXPECT_EQ(hand().card(UNIT).display().y(), hand().card(UNIT).currentInitY());
+    player->lift(board.x, board.y);
     EXPECT_FALSE(tries(UNIT));
     location().resume();
     EXPECT_TRUE(tries(UNIT));
@@ -153,6 +199,10 @@ TEST_F(BattleHand, APointThatIsNearMayBeSpent) {
     const Point board = onCell({9, 20});
     drag(UNIT, board);
     EXPECT_EQ(caption().text("elixir/value").text(), "2/3");
+    const auto& texts = player->get<game::ILocalizeProvider>();
+    EXPECT_EQ(caption().text("title/title").text(), texts.localize(ghosts().at(0)->cardInfo().name));
+    EXPECT_EQ(caption().text("title/level").text(),
+              texts.localize(Texts::LVL_SHORT) + " " + std::to_string(ghosts()[0]->level()));
     player->lift(board.x, board.y);
     EXPECT_TRUE(complains(Texts::ENOUGH_ELIXIR));
     EXPECT_THAT(ghosts(), IsEmpty());
@@ -278,6 +328,10 @@ TEST_F(BattleHand, GhostsCountTheirIdsDownAndSnapAsTheirKindMay) {
     EXPECT_EQ(unit->id(), LocationBuildManager::DEFAULT_ID - 2);
     EXPECT_TRUE(grid.available(unit->positionFloat(), 1)) << "a unit keeps out of the river";
     EXPECT_FALSE(build.build(999, 0, pixel({9, 20})));
+    EXPECT_FALSE(build.build(card::MIRROR, 0, pixel({9, 20}))) << "a mirror with nothing to repeat shows nothing";
+    build.spawn(card::CANNON);
+    build.move(card::CANNON, pixel({2, 2}));
+    EXPECT_EQ(ghosts().size(), 3u) << "a card without a ghost changes nothing";
 
     build.cancelLastBy(card::FIRE_BALL);
     build.cancelBy(-1);
@@ -365,6 +419,54 @@ TEST_F(BattleHand, TheGhostKeepsOutOfTheZonesOfStandingTowers) {
     ASSERT_EQ(figures.size(), 2u);
     const Point offset = ghosts()[0]->cardInfo().deployTemplate[0];
     EXPECT_THAT(figures[0]->positionFloat(), isNear(Point{9.5, 20.5} - offset * 0.01));
+}
+
+TEST_F(BattleHand, TheRedAreaFollowsTheEnemysTowers) {
+    begin();
+    const auto& zones = get<LocationTowerGeodataManager>();
+    auto& overlay = const_cast<stage::Shape&>(zones.overlay());
+    overlay.setTouchable(true);
+    const auto forbidden = [&](Point cell) {
+        return overlay.hitTest(location().converter().globalToPixel(cell)) != nullptr;
+    };
+    struct Area {
+        Point cell;
+        bool allStand, rightFallen, sidesFallen;
+    };
+    const Area areas[] = {
+        {{3, 12.5}, true, true, false},    {{14, 12.5}, true, false, false}, {{8.5, 16.5}, true, true, false},
+        {{9.5, 16.5}, true, false, false}, {{14, 10.5}, true, true, true},   {{3, 10.5}, true, true, true},
+        {{9, 0.5}, true, true, true},      {{3, 0.5}, false, false, false},  {{9, 17.5}, false, false, false}};
+    const auto expectAreas = [&](bool Area::*standing) {
+        for (const Area& area : areas)
+            EXPECT_EQ(forbidden(area.cell), area.*standing) << area.cell.x << "," << area.cell.y;
+    };
+    EXPECT_TRUE(zones.kingTower() && zones.leftTower() && zones.rightTower());
+    expectAreas(&Area::allStand);
+    setHp(ENEMY_RIGHT, 0);
+    pass(1.5);
+    EXPECT_TRUE(zones.kingTower() && zones.leftTower() && !zones.rightTower());
+    expectAreas(&Area::rightFallen);
+    setHp(ENEMY_LEFT, 0);
+    pass(1.5);
+    EXPECT_FALSE(zones.leftTower());
+    expectAreas(&Area::sidesFallen);
+
+    const auto& grid = get<LocationGeodataManager>();
+    const auto& table = player->get<game::csv::MapTowerCsvMap>();
+    const auto freeOfTheKing = [&] {
+        int free = 0;
+        get<LocationBounds>().forEachCell([&](int x, int y) {
+            free += table.getBy(x, y) == game::csv::MapTowerCsvMap::KING && grid.available(centreOfCell(x, y), 1);
+        });
+        return free;
+    };
+    EXPECT_EQ(freeOfTheKing(), 0);
+    setHp(ENEMY_KING, 0);
+    pass(1.5);
+    EXPECT_FALSE(zones.kingTower());
+    EXPECT_GT(freeOfTheKing(), 0);
+    EXPECT_TRUE(overlay.localBounds().isEmpty()) << "nothing is drawn once the king has fallen";
 }
 
 TEST_F(BattleHand, AGhostShowsWhatTheCardPutsDownStandingStillInTheBottomSidesLook) {

@@ -27,9 +27,19 @@ protected:
 };
 
 TEST_F(BattleLifecycle, SeatsTheUserAtTheBottom) {
+    // The pulse of the start-up is over first, so that this one starts from the high rate.
+    for (int tick = 0; tick < 6; ++tick)
+        frame(0.101);
+    ASSERT_EQ(player->frameRate(), 60);
     load({.side = 1});
     EXPECT_EQ(screen(), "battle");
     EXPECT_EQ(played("music_battle"), 1);
+    std::string rates;
+    for (int tick = 0; tick < 6; ++tick) {
+        frame(0.101);
+        rates += toText(player->frameRate()) + " ";
+    }
+    EXPECT_EQ(rates, "5 60 5 60 60 60 ") << "a battle that has loaded pulses the frame rate";
     EXPECT_EQ(location().bottomPlayerId(), userId());
     EXPECT_THAT(actor(OWN_KING)->positionFloat(), isNear({9, 29}));
     EXPECT_EQ(get<LocationUsersManager>().currentPlayer()->name(), "Own");

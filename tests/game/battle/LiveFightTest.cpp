@@ -86,7 +86,8 @@ protected:
             if (actor.is(server::Kind::Spell)) continue;
             simulated[actor.id] = actor.hp;
             if (const LocationCard* twin = seat.get<LocationActorManager>().getById(actor.id)) {
-                EXPECT_THAT(seat.location().converter().send(twin->positionFloat()),
+                const ILocationConverter& converter = seat.location().converter();
+                EXPECT_THAT(converter.toServerPoint(converter.convertMirrorPosition(twin->positionFloat())),
                             isNear({actor.position.x, actor.position.y}, 5));
             }
         }

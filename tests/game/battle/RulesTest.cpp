@@ -17,13 +17,13 @@ class TurnedConverter : public LocationConverter {
 TEST(LocationConverter, TurnsTheBoardRoundForSideOneOnly) {
     LocationConverter converter;
     EXPECT_THAT(converter.globalToPixel(*converter.receive(Point{850, 2950})), isNear({744.0556, 1460.625}));
-    EXPECT_THAT(converter.send({9.5, 2.5}), isNear({950, 250}));
+    EXPECT_THAT(converter.toServerPoint(converter.convertMirrorPosition({9.5, 2.5})), isNear({950, 250}));
     EXPECT_THAT(converter.globalToPixel({9, 16}), isNear({771, 870}));
     EXPECT_THAT(converter.globalToPixel({18, 32}), isNear({1256, 1570}));
 
     TurnedConverter turned;
     EXPECT_THAT(turned.globalToPixel(*turned.receive(Point{850, 2950})), isNear({797.9444, 279.375}));
-    EXPECT_THAT(turned.send({9.5, 2.5}), isNear({850, 2950}));
+    EXPECT_THAT(turned.toServerPoint(turned.convertMirrorPosition({9.5, 2.5})), isNear({850, 2950}));
     EXPECT_THAT(turned.convertMirrorPosition({9, 16}), isNear({9, 16}));
     EXPECT_THAT(turned.convertMirrorPosition({1, 2}, 7), isNear(turned.convertMirrorPosition({1, 2}, 8)));
     EXPECT_THAT(turned.convertMirrorPixel({10, 20}), isNear({960, 1380}));
@@ -38,9 +38,15 @@ TEST(LocationConverter, TurnsTheBoardRoundForSideOneOnly) {
     EXPECT_THAT(converter.geodataToPosition({8, 1}, 3), isNear({9.5, 2.5}));
     EXPECT_EQ(converter.fromServer(150), 1.5);
     EXPECT_THAT(converter.toServerPoint({8.25, 3}), isNear({825, 300}));
-    EXPECT_EQ(converter.localPixelYToPosition(60), 60);
-    EXPECT_EQ(converter.globalPixelXToPosition(60), 60);
+    EXPECT_EQ(converter.toServer(1.5), 150);
     EXPECT_EQ(converter.globalPositionYToPixel(2), 257.5);
+    EXPECT_EQ(converter.globalPositionXToPixel(2), 286 + 2 * LocationConstants::UNIT_WIDTH);
+    EXPECT_EQ(converter.localPositionXToPixel(2), 2 * LocationConstants::UNIT_WIDTH);
+    EXPECT_EQ(converter.localPositionYToPixel(2), 87.5);
+    for (double (ILocationConverter::*passThrough)(double) const :
+         {&ILocationConverter::globalPixelXToPosition, &ILocationConverter::globalPixelYToPosition,
+          &ILocationConverter::localPixelXToPosition, &ILocationConverter::localPixelYToPosition})
+        EXPECT_EQ((converter.*passThrough)(60), 60) << "canvas heights go through as they are";
 }
 
 TEST(DirectionSupport, FindsTheSectorAndHoldsToIt) {
@@ -316,6 +322,21 @@ TEST_F(Grid, TellsItsBoundsAndReservations) {
                           {{5, 30.5}, 1, true},
                           {{5, 31.5}, 1, false}})
         EXPECT_EQ(grid.inBounds(c.point, c.size), c.inside) << c.point.x << "," << c.point.y << " by " << c.size;
+    LocationBounds margined;
+    margined.offset = 2;
+    LocationGeodataManager narrow;
+    narrow.identity(margined);
+    struct Margin {
+        Point point;
+        bool withOffset, inside;
+    };
+    for (const Margin& c : {Margin{{1.5, 5}, false, true},
+                            {{1.5, 5}, true, false},
+                            {{2, 5}, true, true},
+                            {{15.9, 29.9}, true, true},
+                            {{16, 5}, true, false},
+                            {{5, 30}, true, false}})
+        EXPECT_EQ(narrow.inBounds(c.point, 0, c.withOffset), c.inside) << c.point.x << "," << c.point.y;
 
     const auto reserving = make<ReservingGrid>();
     reserving->identity(LocationBounds());
@@ -339,6 +360,9 @@ TEST_F(Grid, KeepsToTheBoard) {
     grid.map({1e300, -1e300}, 3, 3, block);
     EXPECT_TRUE(grid.equals({0, 30}, 2, block));
     EXPECT_FALSE(grid.equals({1, 30}, 2, block));
+    const LocationObject other;
+    grid.map({0.5, 30.5}, 1, 1, other);
+    EXPECT_FALSE(grid.equals({0, 30}, 2, block)) << "one cell is another's";
     EXPECT_TRUE(grid.available({1.5, 0.5}, 1)) << "rows past the last do not run over into the next column";
     EXPECT_FALSE(grid.available({17.5, 5}, 2));
 

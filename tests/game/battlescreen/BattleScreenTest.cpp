@@ -506,10 +506,25 @@ TEST_F(BattleScreens, AWonRankedFightShowsItsCrownsAndPrizesUntilItIsClosed) {
 
     player->tap(5, 5);
     EXPECT_TRUE(windows().isOpen(WindowId::FIGHT_END));
+    // The window closes first, the main screen shows with the battle still loaded, and the battle goes after it.
+    bool closedFirst = false, loadedAtMain = false;
+    screens().addEventListener(ScreenEvent::CHANGE, {this, [&] {
+                                                         closedFirst = !windows().isOpen(WindowId::FIGHT_END);
+                                                         loadedAtMain = loaded();
+                                                     }});
+    const std::size_t linesBefore = tests::logLines().size();
     tap(window()["closeButton"]);
+    EXPECT_TRUE(closedFirst);
+    EXPECT_TRUE(loadedAtMain);
     EXPECT_FALSE(windows().isOpen(WindowId::FIGHT_END));
     EXPECT_EQ(screens().activeScreenID(), ScreenId::MAIN);
     EXPECT_FALSE(loaded());
+    std::vector<std::string> effects;
+    for (std::size_t i = linesBefore; i < tests::logLines().size(); ++i)
+        if (const std::size_t at = tests::logLines()[i].find("SoundChannel][play] sound_"); at != std::string::npos)
+            effects.push_back(tests::logLines()[i].substr(at + 20));
+    EXPECT_THAT(effects, testing::IsSupersetOf({"sound_close_popup", "sound_return_scene"}));
+    EXPECT_EQ(effects.empty() ? "" : effects.back(), "sound_return_scene") << "the return is heard last";
 }
 
 // A press that slides off springs the button back to where it stood: below the prizes, whatever the last result held.

@@ -51,8 +51,8 @@ void addWord(std::string& text, const std::string& word) {
 }
 
 /// Stands in for both reward screens.
-struct RewardScreen : IMediator, IOpenCardMediator, IChestScreenMediator {
-    static void describe(Describe<RewardScreen>& type) { type.base<IMediator>(); }
+struct RewardScreen : OpenCardMediator, IChestScreenMediator {
+    static void describe(Describe<RewardScreen>& type) { type.base<OpenCardMediator>(); }
 
     void mediate(Object&) override {}
     void unmediate() override {}
@@ -183,10 +183,10 @@ void GameData::replaceViews() {
     views.mediatorContext().map<OpenCardMediator>().toValue(reward);
 
     const auto windows = get<WindowsManager>().context().getObject<WindowsConfiguration>();
-    windows->map<BlankWindow<0>, WindowView>(WindowId::BUY_ITEM);
-    windows->map<BlankWindow<1>, WindowView>(WindowId::OFFER_POPUP);
-    windows->map<BlankWindow<2>, WindowView>(WindowId::PLAYER_PROFILE);
-    windows->map<BlankWindow<3>, WindowView>(WindowId::CLAN_INFO);
+    windows->map<BlankWindow<0>, WindowView>(WindowId::BUY_ITEM, WindowType::WINDOWS);
+    windows->map<BlankWindow<1>, WindowView>(WindowId::OFFER_POPUP, WindowType::WINDOWS);
+    windows->map<BlankWindow<2>, WindowView>(WindowId::PLAYER_PROFILE, WindowType::WINDOWS);
+    windows->map<BlankWindow<3>, WindowView>(WindowId::CLAN_INFO, WindowType::WINDOWS);
 }
 
 }

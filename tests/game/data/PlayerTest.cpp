@@ -52,6 +52,7 @@ TEST_F(Player, TheClockTicksEachFrameWithItsDeltaAndTheTimeReadThen) {
         EXPECT_EQ(timer.formatFullTime(unset), "00:00:00");
     }
     EXPECT_EQ(timer.formatDays(2 * 86'400), "2 дня");
+    EXPECT_EQ(timer.formatShortTime(3725, "D", "H", "M", "S"), "01H 02M");
 }
 
 TEST_F(Player, StatisticsAreAskedForAgainOnlyOnceAPlayersHaveCome) {
@@ -79,11 +80,33 @@ TEST_F(Player, TrainingEndsWithTheFourthWin) {
     EXPECT_EQ(takeEvents(), "user.trainingProgress");
 }
 
+TEST_F(Player, TheTimeSinceTheLastCardRequestKeepsGrowingUntilItIsSetAgain) {
+    UserManager& user = get<UserManager>();
+    receive("userInfo", R"({"trainingCount":4,"timeFromLastCardsRequest":30})");
+    pass(2);
+    EXPECT_NEAR(user.timeFromLastCardsRequest(), 32, 1e-6);
+    forget();
+    user.setTimeFromLastCardsRequest(0);
+    EXPECT_EQ(takeEvents(), "user.change");
+    pass(1);
+    EXPECT_NEAR(user.timeFromLastCardsRequest(), 1, 1e-6);
+
+    receive("userInfo", R"({"trainingCount":4})");
+    EXPECT_TRUE(std::isnan(user.timeFromLastCardsRequest())) << "unknown until the server says";
+}
+
 TEST_F(Player, NamesAndSettingsAnnounceOnlyARealChange) {
     UserManager& user = get<UserManager>();
+    // What "changeSettings" carried, and what had been sent by then.
+    std::string announced;
+    user.settings().addEventListener(UserEvent::CHANGE_SETTINGS,
+                                     {this, [&](UserEvent& event) {
+                                          const bool settings = event.data().as<UserSettings>() == &user.settings();
+                                          announced = (settings ? "settings, sent " : "?, sent ") + takeSent();
+                                      }});
     user.setName("Finn");
     user.settings().setMusic(true);
-    EXPECT_EQ(takeEvents() + takeSent(), "");
+    EXPECT_EQ(takeEvents() + takeSent() + announced, "");
 
     user.setSocialName("Ann");
     user.setName("Gil");
@@ -94,6 +117,7 @@ TEST_F(Player, NamesAndSettingsAnnounceOnlyARealChange) {
     EXPECT_TRUE(get<SoundManager>().fx().mute());
     EXPECT_FALSE(get<SoundManager>().music().mute());
     EXPECT_THAT(takeSent(), EndsWith(R"("sounds":false,"music":true})"));
+    EXPECT_EQ(announced, "settings, sent ") << "announced before the request goes";
 }
 
 TEST_F(Player, ACountAnnouncesOnlyARealStepButTheServersWordAlways) {
@@ -112,6 +136,16 @@ TEST_F(Player, ACountAnnouncesOnlyARealStepButTheServersWordAlways) {
     EXPECT_EQ(takeEvents(),
               "items.itemManagerEvent.change_item items.itemManagerEvent.change_item items.itemManagerEvent.change");
     EXPECT_EQ(items.golds(), 0);
+
+    items.debugSetValue(ItemType::GOLD, 0);
+    EXPECT_EQ(takeEvents(), "items.itemManagerEvent.change_item items.itemManagerEvent.change") << "even unchanged";
+    const auto storage = make<ItemStorage>();
+    int heard = 0;
+    storage->addEventListener(ItemManagerEvent::CHANGE, {this, [&] { ++heard; }});
+    storage->setItemValue(3, 9);
+    storage->dispose();
+    storage->setItemValue(4, 1);
+    EXPECT_THAT(std::tuple(storage->getItemValue(3), heard), FieldsAre(0, 1)) << "disposed, it forgets and is deaf";
 }
 
 TEST_F(Player, APaidActionRunsWhenItIsCoveredAndOtherwiseOffersWhatIsMissing) {
@@ -130,13 +164,10 @@ TEST_F(Player, APaidActionRunsWhenItIsCoveredAndOtherwiseOffersWhatIsMissing) {
     gate.bindValidation(ItemType::GOLD, 78, get<ItemManager>(), ItemManagerEvent::CHANGE, action);
     EXPECT_THAT(std::tuple(shortage()->gems, shortage()->golds, shortage()->openShopState), FieldsAre(2, 74, false));
     EXPECT_EQ(runs, 1);
-    int refreshes = 0;
-    shortage()->addEventListener(Event::CHANGE, {this, [&] { ++refreshes; }});
     get<ItemManager>().buyGold(74);
     shortage()->copyAsShopState()->invoke();
     EXPECT_EQ(takeSent(), R"(buyGold{"count":74})");
-    EXPECT_THAT(std::tuple(get<ItemManager>().golds(), get<ItemManager>().gems(), refreshes, runs),
-                FieldsAre(78, 8, 2, 2));
+    EXPECT_THAT(std::tuple(get<ItemManager>().golds(), get<ItemManager>().gems(), runs), FieldsAre(78, 8, 2));
 }
 
 TEST_F(Player, AnUpgradeNeedsCopiesALevelToReachAndOnRequestTheGold) {

@@ -67,8 +67,8 @@ TEST_F(Records, EachListedPropertyThatGrowsIsARowAsOftenAsItIsListed) {
                             FieldsAre("card_death_damage", 4, 1, "c"), FieldsAre("card_damage", 10, 2, "d")));
     EXPECT_THAT(properties.getCardNextChangeProperties(6, 7), IsEmpty()) << "beyond the last level";
     const CardRecord& card = *get<CardRecordMap>().getById(6);
-    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::DEATH_DAMAGE), 1);
-    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::EXPERIENCE), 0) << "no such field";
+    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::deathDamage), 1);
+    EXPECT_EQ(CardPropertyDiff::getDiffByProperty(card, 1, CardLevelProperty::experience), 0) << "no such field";
     EXPECT_EQ(DeathDamageProperty().name(), "card_damage");
 }
 
@@ -240,6 +240,23 @@ TEST(Tables, RowsAreFoundByTheirKeysAndAMissGivesTheDefaultOrNothing) {
     EXPECT_TRUE(spells.getById(1)->shake);
     EXPECT_EQ(spells.getById(1)->explosion, "");
     EXPECT_FALSE(spells.getById(2)->shake);
+    const Ref<SpellCSV> missed = spells.getByName("short");
+    EXPECT_THAT(std::tuple(missed->id, missed->explosion, missed->disposeDelay), FieldsAre(0, "", 0));
+    EXPECT_EQ(spells.getById(2), missed) << "every miss is the one default row";
+    EXPECT_EQ(spells.collection().size(), 3u);
+
+    CardCSVMap effects;
+    effects.parse("id;name;attackEffect\nint;String;String\n5;crab;claw\n");
+    EXPECT_EQ(effects.getByName("crab")->attackEffect, "claw");
+    EXPECT_EQ(effects.getById(6), effects.getByName("shark"));
+    EXPECT_EQ(effects.getById(6)->attackEffect, "");
+
+    ArrowsCSVMap arrows;
+    arrows.parse("name;x;y\nString;int;int\nb;3;-4\na;1;2");
+    EXPECT_EQ(arrows.getBy("a")->y, 2);
+    EXPECT_FALSE(arrows.getBy("c"));
+    ASSERT_EQ(arrows.collection().size(), 2u);
+    EXPECT_EQ(arrows.collection().front()->name, "b");
 
     BulletCSVMap bullets;
     bullets.parse("name;scale\nString;Number\nball;1,5");
@@ -258,11 +275,15 @@ TEST(Tables, RowsAreFoundByTheirKeysAndAMissGivesTheDefaultOrNothing) {
     EXPECT_EQ(sounds.getEnumerator()->current().as<ChestSoundCSV>()->open, "first");
     EXPECT_ANY_THROW(sounds.parse("chestType;open\nString;String\n1;first"));
 
+    const char* const grid = "skipped\r\nwhatever;it;says\r\n1;2;3\r\n0;2\r\n";
+    MapCsvMap obstacles;
+    obstacles.parse(grid);
+    EXPECT_EQ(obstacles.sizeX(), 3);
+    EXPECT_EQ(obstacles.sizeY(), 3) << "the closing line break is a row of a single 0";
     MapTowerCsvMap zones;
-    zones.parse("skipped\r\nwhatever;it;says\r\n1;2;3\r\n0;2\r\n");
-    EXPECT_EQ(zones.sizeX(), 3);
-    EXPECT_EQ(zones.sizeY(), 3) << "the closing line break is a row of a single 0";
+    zones.parse(grid);
     EXPECT_EQ(zones.getBy(1, 1), MapTowerCsvMap::LEFT);
+    EXPECT_THAT(zones.collection().back(), ElementsAre(0));
 }
 
 TEST_F(Records, EachShippedTableIsReadAtStartByTheClassListedUnderItsName) {

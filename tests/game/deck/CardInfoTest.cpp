@@ -112,7 +112,7 @@ TEST_F(CardInfo, AnUpgradeIsPaidAndThenCelebrated) {
     look(player, "upgraded");
     EXPECT_THAT(player.text("openCard/container"), HasSubstr(formatString("Hit points | {0} | +{1}", hp, gain)));
 
-    player.tap("openCard/card");
+    player.tap("openCard/icon");
     player.waitForScreen(ScreenId::MAIN);
     EXPECT_THAT(player.text("deck/head/layout"), HasSubstr("Level: " + std::to_string(level + 1)));
 }
@@ -193,6 +193,9 @@ TEST_F(CardInfo, AWindowBoundToTheGemsIsDrawnAgainWheneverTheyChange) {
         const auto& title = cast<TextLabel>(player.element("buyItem/buyButton/title"));
         return title.text() + (title.color() == Elements::AFFORDABLE_COLOR ? " white" : " red");
     };
+    const Ref<WindowData> data = player.get<WindowsManager>().getCurrentData(WindowType::WINDOWS);
+    int refreshes = 0;
+    data->addEventListener(Event::CHANGE, {this, [&refreshes] { ++refreshes; }});
     EXPECT_EQ(shown(), "4 red");
     purse.debugSetValue(ItemType::GEM, 4);
     EXPECT_EQ(shown(), "4 white");
@@ -203,6 +206,7 @@ TEST_F(CardInfo, AWindowBoundToTheGemsIsDrawnAgainWheneverTheyChange) {
     EXPECT_FALSE(player.isOpen(WindowId::BUY_ITEM));
     purse.debugSetValue(ItemType::GEM, 9);
     EXPECT_EQ(runs, 0);
+    EXPECT_EQ(refreshes, 2) << "nothing refreshes the data of a closed window";
 }
 
 TEST_F(CardInfo, GemsThatCameInBuyTheGoldThoughTheButtonStillLeadsToTheShop) {

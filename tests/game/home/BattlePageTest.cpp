@@ -198,24 +198,67 @@ TEST_F(BattlePage, ALongSearchOffersTraining) {
     player.play(0.9);
     EXPECT_EQ(player.text("enemySearch/time"), "00s");
     EXPECT_EQ(offer.alpha(), 0);
+
+    // From a minute on, minutes and seconds each carry their letter, with a blank between.
+    while (player.text("enemySearch/time") != "59s")
+        player.step(250);
+    while (player.text("enemySearch/time") == "59s")
+        player.step(100);
+    EXPECT_EQ(player.text("enemySearch/time"), "01m 00s");
 }
 
 TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
     giveChests({TIN, TIN, BRASS, CORAL});
+    auto& language = player.get<LocalizationManager>();
+    struct Question {
+        const char* opener;
+        const WindowId* id;
+        const char* description;
+    };
+    // The cross and a tap beside the panel close either window and send nothing.
+    for (const auto& [opener, id, description] :
+         {Question{"startBattleUserButton", &WindowId::ASK_BATTLE, Texts::WARNING_CHESTS_ARE_NOT_AVAILABLE_IN_BATTLE},
+          Question{"testBattleButton", &WindowId::ASK_TRAIN, Texts::TRAINING_HELP}}) {
+        const std::string name = id->toString();
+        for (const bool byCross : {true, false}) {
+            player.tap(opener);
+            player.waitForWindow(*id);
+            EXPECT_EQ(player.text(name), language.localize(Texts::ATTENTION) + " | " + language.localize(description) +
+                                             " | " + language.localize(Texts::YES));
+            heard(Sounds::SOUND_CLOSE_POPUP);
+            if (byCross)
+                player.tap(name + "/closeButton");
+            else
+                player.tap(10, 10);
+            player.play(0.5);
+            EXPECT_FALSE(player.isOpen(*id)) << name << byCross;
+            EXPECT_TRUE(heard(Sounds::SOUND_CLOSE_POPUP)) << name << byCross;
+        }
+    }
+    EXPECT_THAT(requests("startSearchFight"), IsEmpty());
+    EXPECT_THAT(requests("startTrainingFight"), IsEmpty());
+
     player.tap("startBattleUserButton");
     player.waitForWindow(WindowId::ASK_BATTLE);
     look(player, "ask-battle");
-    auto& language = player.get<LocalizationManager>();
     const std::string yes = player.text("askBattle/button");
     language.setLanguage("ru");
     EXPECT_EQ(player.text("askBattle/button"), yes) << "its texts are written at each opening";
     player.tap("askBattle/closeButton");
-    EXPECT_EQ(lastRequest("startSearchFight"), "none");
     player.tap("startBattleUserButton");
     player.waitForWindow(WindowId::ASK_BATTLE);
+    EXPECT_EQ(player.text("askBattle/description"),
+              language.localize(Texts::WARNING_CHESTS_ARE_NOT_AVAILABLE_IN_BATTLE));
     EXPECT_EQ(player.text("askBattle/button"), language.localize(Texts::YES));
     EXPECT_NE(player.text("askBattle/button"), yes);
+    player.play(1.2);
+    player.screenshot("home-ask-battle-opened-ru");
     player.tap("askBattle/closeButton");
+    player.tap("testBattleButton");
+    player.waitForWindow(WindowId::ASK_TRAIN);
+    player.play(1.2);
+    player.screenshot("home-ask-training-opened-ru");
+    player.tap("askTrain/closeButton");
     language.setLanguage("en");
 
     player.tap("startBattleUserButton");
@@ -228,9 +271,13 @@ TEST_F(BattlePage, FullSlotsAndTrainingAreAskedAbout) {
     player.tap("testBattleButton");
     player.waitForWindow(WindowId::ASK_TRAIN);
     look(player, "ask-training");
+    std::vector<std::string> shown;
+    player.get<ScreenManager>().addEventListener(
+        ScreenEvent::CHANGE, {this, [&](ScreenEvent& event) { shown.emplace_back(event.screenId()); }});
     player.tap("askTrain/button");
     player.waitForScreen(ScreenId::BATTLE);
     EXPECT_EQ(requests("startTrainingFight").size(), 1u);
+    EXPECT_THAT(shown, ElementsAre(ScreenId::BATTLE)) << "the main screen stays until the fight arrives";
 }
 
 TEST_F(BattlePage, InTrainingItsProgressTakesThePlaceOfTheChests) {
@@ -309,15 +356,34 @@ TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
     player.waitForScreen(ScreenId::SELECT_LOCATION);
     EXPECT_NEAR(topOf("arena3"), 0, 1);
     EXPECT_EQ(player.text("arena3/myArenaTitle"), "Your arena");
-    look(player, "arenas");
-    auto& language = player.get<LocalizationManager>();
-    language.setLanguage("ru");
-    EXPECT_EQ(player.text("arena3/arenaNumberText"), language.localize(Texts::ARENA) + " 3") << "a row in one language";
-    language.setLanguage("en");
-    // Four cards a row, 334 units high and 5 apart.
+    // Rows out of view are not drawn, so these are read from the list.
     const Elements list =
         contentLayout(cast<ContentView>(*player.get<ScreenManager>().activeScreen())).at("scrollContainer/box");
-    for (const Ref<ArenaRecord>& arena : player.get<ArenaRecordMap>().collection()) {
+    const auto text = [&](const std::string& path) { return list.text(path).text(); };
+    const auto card = [&](int level) -> DisplayObject& {
+        return *list.box("arena" + std::to_string(level) + "/cardContainer").children().front();
+    };
+    const auto& arenas = player.get<ArenaRecordMap>().collection();
+    for (const Ref<ArenaRecord>& arena : arenas) {
+        const std::string row = "arena" + std::to_string(arena->level);
+        EXPECT_EQ(list[row + "/cardContainer"].saturated(), arena->level <= 3) << row;
+        EXPECT_EQ(list[row + "/icon"].saturated(), arena->level <= 3) << row;
+    }
+    auto& language = player.get<LocalizationManager>();
+    const std::string firstName = language.localize(arenas.front()->name);
+    EXPECT_EQ(text("arena0/arenaNumberText"), firstName) << "the first arena goes by its name";
+    for (const char* hidden : {"titleRibbon", "arenaTitle", "needTrophy", "needTrophyIcon"})
+        EXPECT_FALSE(list[std::string("arena0/") + hidden].visible()) << hidden;
+    EXPECT_EQ(text("arena3/needTrophy"), std::to_string(arenas[3]->rating) + "+");
+    look(player, "arenas");
+    language.setLanguage("ru");
+    EXPECT_EQ(text("arena3/arenaNumberText"), "Arena 3") << "written once";
+    EXPECT_EQ(text("arena0/arenaNumberText"), firstName);
+    EXPECT_EQ(text("arena3/arenaTitle"), language.localize(arenas[3]->name)) << "bound";
+    EXPECT_NE(language.localize(arenas.front()->name), firstName);
+    language.setLanguage("en");
+    // Four cards a row, 334 units high and 5 apart.
+    for (const Ref<ArenaRecord>& arena : arenas) {
         const int cards = int(player.get<ArenaManager>().getCardIdsByArenaLevel(arena->level).size());
         const int rows = (cards + 3) / 4;
         EXPECT_EQ(list["arena" + std::to_string(arena->level) + "/cardContainer"].height(),
@@ -325,23 +391,29 @@ TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
             << arena->level;
     }
 
-    player.tap(*player.findAll("arena3/cardContainer/root").front());
+    player.tap(card(3));
     player.waitForWindow(WindowId::INFO);
-    const Ref<InfoData> card = player.get<WindowsManager>().getWindow(WindowId::INFO)->data<InfoData>();
-    EXPECT_EQ(card->id, player.get<ArenaManager>().getCardIdsByArenaLevel(3).front());
-    EXPECT_FALSE(card->upgradeAvailable);
+    const Ref<InfoData> info = player.get<WindowsManager>().getWindow(WindowId::INFO)->data<InfoData>();
+    EXPECT_EQ(info->id, player.get<ArenaManager>().getCardIdsByArenaLevel(3).front());
+    EXPECT_EQ(info->level, 1);
+    EXPECT_FALSE(info->upgradeAvailable);
     player.pressBack();
+    player.play(0.5);
 
     // Below every arena there is no row to go to.
+    long sounds = selectSounds();
     player.tap("selectLocation/closeButton");
     player.waitForScreen(ScreenId::MAIN);
+    EXPECT_EQ(selectSounds() - sounds, 1);
     user().setRating(-5);
-    player.tap("battle/arena");
+    sounds = selectSounds();
+    player.get<ScreenManager>().showScreen(ScreenId::SELECT_LOCATION);
     player.waitForScreen(ScreenId::SELECT_LOCATION);
+    EXPECT_EQ(selectSounds() - sounds, 1);
     EXPECT_NEAR(topOf("arena0"), 0, 1);
     EXPECT_FALSE(player.find("myArenaTitle"));
     EXPECT_FALSE(player.element("arena0/cardContainer").saturated());
-    player.tap(*player.findAll("arena0/cardContainer/root").front());
+    player.tap(card(0));
     waitForText(player, "", "Found in <<Arena 0>> or higher");
     EXPECT_FALSE(player.isOpen(WindowId::INFO));
 

@@ -24,12 +24,18 @@ protected:
         player.waitForWindow(WindowId::CHEST_BOX);
     }
 
-    /// Taps through the new cards and the contents of the chest that was just opened.
-    void leaveRewards() {
+    /// Taps through the new cards of the chest that was just opened, up to what it gave.
+    void reachContents() {
         const ScreenManager& screens = player.get<ScreenManager>();
         player.waitFor("the rewards", [&] { return !screens.anyScreen(ScreenId::MAIN); });
         while (screens.anyScreen(ScreenId::OPEN_CARD))
-            player.tap("openCard/card");
+            player.tap("openCard/icon");
+        player.waitForScreen(ScreenId::CHEST);
+    }
+
+    /// Taps through the new cards and the contents of the chest that was just opened.
+    void leaveRewards() {
+        reachContents();
         player.tap("chest/closeButton");
         player.waitForScreen(ScreenId::MAIN);
     }
@@ -178,6 +184,28 @@ TEST_F(HomeChests, TheWindowClosesWhenItsChestIsGone) {
     edit([](server::Account& account) { account.chests.at(1) = {}; });
     EXPECT_FALSE(player.isOpen(WindowId::CHEST_BOX));
     EXPECT_EQ(player.text("slot1"), "Chest slot");
+}
+
+TEST_F(HomeChests, TheRewardScreenOpensAChestWithTheSoundOfItsKindOrThePlainOne) {
+    giveChests({TIN, CORAL});
+    edit([](server::Account& account) { account.gems = 100; });
+    player.get<ChestSoundCsvMap>().parse(
+        "chestType;select;open\nint;String;String\n5;sound_chest_select_rich;sound_open_chest_rich\n");
+    const auto opened = [&] {
+        reachContents();
+        return std::pair(heard(Sounds::SOUND_OPEN_CHEST), heard("sound_open_chest_rich"));
+    };
+    openSlot("slot0");
+    player.tap("unlockButton");
+    heard(Sounds::SOUND_OPEN_CHEST);
+    openSlot("slot1");
+    player.tap("buyButton");
+    EXPECT_EQ(opened(), std::pair(false, true));
+    player.tap("chest/closeButton");
+    player.waitForScreen(ScreenId::MAIN);
+    openSlot("slot0");
+    player.tap("buyButton");
+    EXPECT_EQ(opened(), std::pair(true, false)) << "a kind without a row";
 }
 
 TEST_F(HomeChests, AChestThatTheGameDoesNotKnowIsAnEmptySlot) {

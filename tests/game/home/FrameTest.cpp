@@ -3,12 +3,16 @@
 #include "game/managers/items/ItemManager.h"
 #include "game/records/ProgressRecords.h"
 #include "game/view/ViewContext.h"
+#include "game/view/kit/ViewKit.h"
+#include "game/view/screens/main/MainScreenMediator.h"
 #include "game/view/screens/main/tab/UITabBarView.h"
 #include "game/view/screens/main/ui/battle/BattleMediator.h"
 #include "game/view/screens/main/ui/deck/DeckMediator.h"
 #include "game/view/screens/main/ui/header/HeaderMediator.h"
 #include "game/view/screens/main/ui/tv/TvMediator.h"
+#include "stage/display/Stage.h"
 #include "stage/display/TextureBoxes.h"
+#include "stage/text/RichText.h"
 
 namespace tests {
 namespace {
@@ -32,6 +36,19 @@ protected:
         EXPECT_NEAR(Player::centreOf(page).x, frame().contentWidth() / 2, 1);
         EXPECT_NEAR(player.element("tabBar/slider").x(), 202.5 * page.indexPage(), 0.01);
         return page.id();
+    }
+
+    /// The words of the info bubble that is open.
+    std::string bubbleText() {
+        const std::function<const stage::RichText*(const DisplayObject&)> words = [&](const DisplayObject& object) {
+            if (const auto* text = as<stage::RichText>(&object)) return text;
+            if (const auto* holder = as<Container>(&object))
+                for (const Ref<DisplayObject>& child : holder->children())
+                    if (const auto* text = words(*child)) return text;
+            return static_cast<const stage::RichText*>(nullptr);
+        };
+        const stage::RichText* text = words(player.element("bubble"));
+        return text ? text->text() : "";
     }
 };
 
@@ -97,6 +114,37 @@ TEST_F(MainFrame, APageFindsItsElementsAndWearsItsBackdrop) {
     EXPECT_FALSE(deck.view().vAlign);
     auto& battle = *player.get<ViewContext>().load<BattleMediator>();
     EXPECT_TRUE(as<TileImage>(battle.view().background()));
+
+    auto& screen = *player.get<ViewContext>().load<MainScreenMediator>();
+    EXPECT_EQ(screen.getMediator(MainScreenId::DECK), &deck);
+    EXPECT_EQ(screen.getMediator("garden"), nullptr);
+    // A page that comes later is the next one.
+    const auto later = make<ScrollView>("later");
+    screen.addTab("later", tv, *later);
+    EXPECT_EQ(later->indexPage(), 5);
+    EXPECT_EQ(screen.getMediator("later"), &tv);
+    EXPECT_EQ(&frame().navigateTo("later"), later.get());
+}
+
+TEST_F(MainFrame, AFreshFrameHasNoPageUntilThePagerFirstReports) {
+    const auto fresh = make<MainScreenView>();
+    std::vector<Ref<ScrollView>> pages;
+    for (const char* id : {"shop", "deck", "battle", "clan", "tv"})
+        fresh->add(*pages.emplace_back(make<ScrollView>(id)));
+    int changes = 0;
+    fresh->addEventListener(stage::Event::CHANGE, {this, [&] { ++changes; }});
+    EXPECT_EQ(fresh->currentView(), nullptr);
+    EXPECT_FALSE(std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->isActive(); }));
+
+    fresh->setHeader(make<SpriteBox>());
+    player.engine().stage().insert(fresh);
+    fresh->setWidth(768);
+    fresh->setHeight(1024);
+    player.play(0.1);
+    EXPECT_EQ(fresh->currentView(), pages[2].get());
+    EXPECT_TRUE(pages[2]->isActive());
+    EXPECT_EQ(changes, 1);
+    fresh->cutFromParent();
 }
 
 TEST_F(MainFrame, TheTabBarKeepsOneWaitingSelectionAndItsRowWhole) {
@@ -127,11 +175,13 @@ TEST_F(MainFrame, TheTabBarKeepsOneWaitingSelectionAndItsRowWhole) {
 }
 
 TEST_F(MainFrame, ALockedPagerStaysAndASwipePressesNoButton) {
-    frame().scrollLock();
+    auto& screen = *player.get<ViewContext>().load<MainScreenMediator>();
+    screen.lock();
+    screen.lock();
     swipe(500, 100);
     EXPECT_EQ(pageAtRest(), "battle");
 
-    frame().scrollUnlock();
+    screen.unlock();
     const stage::Point start = Player::centreOf(player.element("startBattleUserButton"));
     swipe(start.x, start.x - 250, start.y);
     EXPECT_EQ(pageAtRest(), "clan");
@@ -179,6 +229,36 @@ TEST_F(MainFrame, TheHeadersCountersRunAndItsButtonsExplainAndLeadToTheShop) {
     EXPECT_EQ(pageAtRest(), "shop");
     const double goldsY = player.element("shop/golds").getBounds(nullptr).y;
     EXPECT_TRUE(goldsY > 0 && goldsY < 900) << goldsY;
+    heard(Sounds::SOUND_SELECT_ITEM);
+    player.tap("mainHeader/gems/addIcon");
+    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+    player.play(2);
+    const double gemsY = player.element("shop/gems").getBounds(nullptr).y;
+    EXPECT_TRUE(gemsY > 0 && gemsY < 900) << gemsY;
+
+    player.tap("mainHeader/level");
+    EXPECT_EQ(bubbleText(), player.get<LocalizationManager>().localize(Texts::TOP_EXP));
+    EXPECT_TRUE(heard(Sounds::SOUND_SELECT_ITEM));
+}
+
+TEST_F(MainFrame, ANewHeaderRunsUpFromNothingAndItsProviderHangsItAndTakesItDown) {
+    const auto mediator = player.get<ViewContext>().getObject<ViewKit>()->create<HeaderMediator>();
+    const auto header = make<UIHeader>();
+    const auto screen = make<ScreenView>();
+    const auto provider = make<HeaderProvider>(header, *screen);
+    provider->provide(*mediator, nullptr);
+    EXPECT_EQ(screen->header(), header.get());
+    const auto& items = player.get<ItemManager>();
+    player.play(HeaderMediator::ANIMATION_TIME / 2);
+    EXPECT_GT(mediator->goldCurrentValue(), 0);
+    EXPECT_LT(mediator->goldCurrentValue(), items.golds());
+    EXPECT_LT(mediator->gemCurrentValue(), items.gems());
+    player.play(HeaderMediator::ANIMATION_TIME / 2 + 0.05);
+    EXPECT_EQ(mediator->goldCurrentValue(), items.golds());
+    EXPECT_EQ(mediator->gemCurrentValue(), items.gems());
+
+    provider->unProvide();
+    EXPECT_EQ(screen->header(), nullptr);
 }
 
 TEST_F(MainFrame, TheExperienceBarKeepsInsideItsBand) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/managers/user/UserManager.h"
-#include "game/modules/sounds/SoundManager.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "journeys/support/WindowJourney.h"
 #include "server/world/World.h"
@@ -39,14 +38,6 @@ protected:
     void skip(double seconds) {
         step(seconds * 1000);
         player.play(0.1);
-    }
-
-    /// Whether the sound was started since the last time that this was asked.
-    bool heard(std::string_view id) const {
-        SoundController& sound = player.get<SoundManager>().getChannel(Channel::FX).getBy(id);
-        const bool playing = sound.isPlaying();
-        sound.stop();
-        return playing;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "stage/assets/AssetStore.h"
 #include "stage/display/Container.h"
 #include "stage/render/Bitmap.h"
+#include "stage/render/Page.h"
 #include "stage/text/FontLibrary.h"
 
 #include <minizip/zip.h>
@@ -37,6 +38,20 @@ std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entrie
     return folder.everything();
 }
 
+/// The asset list of a folder of its own, read by a loader whose "complete" is counted.
+struct ListReading {
+    explicit ListReading(const tests::ScratchFolder& content) : host({.contentFolder = content.path()}) {
+        loader.addEventListener(Event::COMPLETE, {&loader, [this] { ++completes; }});
+    }
+
+    tests::TestHost host;
+    Engine engine{host};
+    AssetsManager assets;
+    Logger logger;
+    LocalDataLoaderManager loader{assets, logger};
+    int completes = 0;
+};
+
 TEST_F(Assets, TheStartUpLoadsTheEmbeddedFilesAndTheAssetList) {
     tests::Player& player = logIn();
     const auto& assets = player.get<IAssetProvider>();
@@ -62,6 +77,12 @@ TEST_F(Assets, TheStartUpLoadsTheEmbeddedFilesAndTheAssetList) {
     std::vector<double> ratios;
     player.get<IAssetsManager>().loadQueue({this, [&](double ratio) { ratios.push_back(ratio); }});
     EXPECT_THAT(ratios, ElementsAre(1)) << "an empty queue is done at once";
+
+    int restored = 0;
+    player.get<IEventDispatcher>().addEventListener("texturesRestored", {this, [&] { ++restored; }});
+    player.engine().screenshot();
+    player.window().setAntiAliasing(2);
+    EXPECT_EQ(restored, 1) << "the store's word on a new context goes on to the bus";
 
     std::size_t descriptions = 0;
     for (const Class* catalogue :
@@ -135,6 +156,47 @@ TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
     EXPECT_THAT(assets.getTextureNames("ch", names), ElementsAre("first", "chosen"));
     EXPECT_TRUE(AssetBuilderMediator(assets).getExternalData("chosen").isNone());
     EXPECT_TRUE(tests::logged("debug file ioError: gone.xml, ") && tests::logged("debug file ioError: broken.xml, "));
+}
+
+TEST(AssetList, GivesEachFileItsScaleAndWrapAndTellsOnceThatItIsDone) {
+    const tests::ScratchFolder content;
+    content.write("data.xml", "<data><file repeat='true'>wrap.png</file><file repeat='TRUE' scale='0'>flat.png</file>"
+                              "<file scale='-2'>below.png</file><file scale='x'>word.png</file></data>");
+    for (const char* name : {"wrap.png", "flat.png", "below.png", "word.png", "art/one.png", "sub/two.png"})
+        content.write(name, picture(8));
+    ListReading reading(content);
+    tests::TestHost& host = reading.host;
+    AssetsManager& assets = reading.assets;
+    const LocalDataLoaderManager& loader = reading.loader;
+    ASSERT_TRUE(host.playUntil([&] { return loader.completed(); }));
+    EXPECT_EQ(reading.completes, 1);
+    EXPECT_FALSE(loader.hasEventListener(Event::COMPLETE)) << "it drops its listeners once done";
+
+    assets.enqueue(AssetSource::at("art/one.png"), AssetSource::at("sub/two.png"));
+    assets.loadQueue({});
+    ASSERT_TRUE(host.playUntil([&] { return !assets.isLoading(); }));
+    std::string shown;
+    for (const Ref<Texture>& texture : assets.getTextures())
+        shown += texture->name() + toText(texture->width()) + (texture->page().repeats() ? "~ " : " ");
+    EXPECT_EQ(shown, "below8 flat8 one8 two8 word8 wrap8~ ") << "scale 1 unless above 0; only \"true\" wraps";
+
+    const auto atlas = make<stage::TextureAtlas>(*assets.getTexture("one"), parseJson(R"({"regions":[]})"));
+    assets.addTextureAtlas("book", atlas);
+    assets.addTexture("added", assets.getTexture("two"));
+    EXPECT_EQ(assets.getTextureAtlas("book"), atlas);
+    EXPECT_EQ(assets.getTexture("added"), assets.getTexture("two"));
+    EXPECT_ERROR(AssetProvider().getValue(), IllegalOperationError,
+                 "the asset provider has neither a value nor a path");
+}
+
+TEST(AssetList, WithoutAListEnqueuesNothingAndStillCompletes) {
+    const tests::ScratchFolder content;
+    ListReading reading(content);
+    ASSERT_TRUE(reading.host.playUntil([&] { return reading.completes == 1; }));
+    EXPECT_TRUE(tests::logged("debug file ioError: data.xml, "));
+    std::vector<double> ratios;
+    reading.assets.loadQueue({&reading.loader, [&](double ratio) { ratios.push_back(ratio); }});
+    EXPECT_THAT(ratios, ElementsAre(1));
 }
 
 TEST_F(Assets, ThePacksOfAPassShareWhatTheyMayComeToDownloadedAndUnpacked) {

@@ -5,6 +5,7 @@
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/user/UserManager.h"
+#include "game/managers/windows/WindowsManager.h"
 #include "game/modules/applications/ApplicationDescription.h"
 #include "game/modules/applications/ApplicationManager.h"
 #include "game/modules/applications/IdleManager.h"
@@ -13,6 +14,7 @@
 #include "game/modules/logs/Logger.h"
 #include "game/modules/net/ServerConnection.h"
 #include "game/modules/preloaders/PreloaderManager.h"
+#include "game/modules/resources/LocalDataLoaderManager.h"
 #include "game/modules/resources/ResourceManager.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/view/ViewContext.h"
@@ -31,9 +33,24 @@ namespace {
 
 using Lifecycle = tests::Journey;
 
+/// Either stage of the start-up's picture, on the native stage: the background, the bar and the percentage.
+LoadingPicture* loadingOn(Engine& engine) {
+    for (const auto& child : engine.nativeStage().children())
+        if (auto* picture = as<LoadingPicture>(child.get())) return picture;
+    return nullptr;
+}
+
+const DisplayObject& barOf(const LoadingPicture& picture) {
+    return picture.getChildAt(1);
+}
+
+const TextLabel& percentageOf(const LoadingPicture& picture) {
+    return cast<TextLabel>(picture.getChildAt(2));
+}
+
 std::string loadingText(tests::Player& player) {
-    auto* view = as<Container>(player.engine().nativeStage().getChildByName("loading"));
-    return view ? cast<TextLabel>(*view->getChildByName("text")).text() : "gone";
+    const LoadingPicture* view = loadingOn(player.engine());
+    return view ? percentageOf(*view).text() : "gone";
 }
 
 TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
@@ -56,12 +73,12 @@ TEST_F(Lifecycle, TheLoadingViewRisesToNinetyEightAndFadesAway) {
 TEST(FirstStage, ShowsAQuarterOfThePackagesLoadAndHandsOverOnceItIsWhole) {
     tests::TestHost host({.contentFolder = GULLHAVEN_DATA_DIR, .parameters = {{"harbour", "reef"}}});
     game::Client client(host, Settings::forLocalServer(1));
-    const auto loading = [&] { return as<Container>(client.engine().nativeStage().getChildByName("loading")); };
-    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "0.000%");
+    const auto loading = [&] { return loadingOn(client.engine()); };
+    EXPECT_EQ(percentageOf(*loading()).text(), "0.000%");
     client.setPackageProgress(0.5);
     host.play(0.1);
-    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "12.500%");
-    EXPECT_DOUBLE_EQ(loading()->getChildByName("bar")->width(), 421 * 0.125);
+    EXPECT_EQ(percentageOf(*loading()).text(), "12.500%");
+    EXPECT_DOUBLE_EQ(barOf(*loading()).width(), 421 * 0.125);
     EXPECT_FALSE(client.context()) << "the main program waits for the whole package";
     EXPECT_FALSE(Application::instance() || Application::nativeStage() || Application::isActive());
     EXPECT_TRUE(Application::launchParameters().empty());
@@ -69,7 +86,7 @@ TEST(FirstStage, ShowsAQuarterOfThePackagesLoadAndHandsOverOnceItIsWhole) {
     client.setPackageProgress(1);
     host.step();
     EXPECT_TRUE(client.context());
-    EXPECT_EQ(cast<TextLabel>(*loading()->getChildByName("text")).text(), "25.000%") << "the loading view goes on";
+    EXPECT_EQ(percentageOf(*loading()).text(), "25.000%") << "the loading view goes on";
     const Application& main = *Application::instance();
     EXPECT_TRUE(main.loaded());
     EXPECT_EQ(Application::nativeStage(), &client.engine().nativeStage());
@@ -103,8 +120,9 @@ TEST_F(Lifecycle, TheRootContextLinksItsOwnRowsFirstAndInOrder) {
                             "VKSocialService", "OKSocialService", "FBSocialService", "MailRuService",
                             "SocialConfiguration", "SoundConfiguration", "AndroidConfiguration",
                             "SkeletonConfiguration", "TutorialConfiguration"));
-    EXPECT_EQ(player.context().getObject<ILocalizeProvider>().get(),
-              as<ILocalizeProvider>(player.context().getObject<LocalizationManager>().get()));
+    const Object* localization = player.context().getObject<LocalizationManager>().get();
+    EXPECT_EQ(player.context().getObject<ILocalizeProvider>().get(), as<ILocalizeProvider>(localization));
+    EXPECT_EQ(player.context().getObject<ILocalizeBinder>().get(), as<ILocalizeBinder>(localization));
 
     // Installed twice, or by an extension that runs twice, and still one object.
     for (const Class* type : {&classOf<AuthManager>(), &classOf<ApplicationManager>(), &classOf<IdleManager>(),
@@ -162,17 +180,21 @@ TEST_F(Lifecycle, TheLoadingViewComesBackFadesInQuicklyAndOutSlowly) {
     ASSERT_EQ(loadingText(player), "gone");
     auto& preloader = player.get<PreloaderManager>();
     preloader.show();
-    auto& view = cast<PreloaderView>(*player.engine().nativeStage().getChildByName("loading"));
+    auto& view = cast<PreloaderView>(*loadingOn(player.engine()));
     EXPECT_EQ(view.alpha(), 0);
     player.play(0.05);
     EXPECT_NEAR(view.alpha(), 0.5, 0.2);
+    view.open();
     player.play(0.1);
-    EXPECT_EQ(view.alpha(), 1);
+    EXPECT_EQ(view.alpha(), 1) << "a second open changes nothing";
 
     view.setProgress(0.5);
+    view.setMessage("ignored");
     EXPECT_EQ(loadingText(player), "50.000%");
-    EXPECT_DOUBLE_EQ(view.getChildByName("bar")->width(), 210.5);
-    EXPECT_EQ(view.getChildByName("text")->x(), 167);
+    EXPECT_DOUBLE_EQ(barOf(view).width(), 210.5);
+    EXPECT_EQ(percentageOf(view).x(), 167);
+    // Like any native object over the game, it lets a touch through.
+    EXPECT_EQ(player.engine().hitTest({10, 10}), player.engine().stage().hitTest({10, 10}));
     // The picture covers the stage, and the stage's edge cuts off what overflows.
     player.window().resize({2000, 600});
     player.play(0.05);
@@ -213,6 +235,22 @@ TEST_F(Lifecycle, TheEndpointIsProductionsFromTheStartAndEarlyLossesEachOpenTheP
         dynamic_cast<EventDispatcher&>(player.get<ISocketConnection>()).dispatchEventWith(loss);
     EXPECT_EQ(closes, 2) << "each loss tells the bus at once";
     EXPECT_TRUE(player.playUntil([&] { return player.isOpen(WindowId::CONNECTION_LOST); }));
+    // The second loss asked as well: its request waits behind the first and takes its place at once.
+    EXPECT_TRUE(player.get<WindowsManager>().backByType(WindowType::POPUP));
+    EXPECT_TRUE(player.isOpen(WindowId::CONNECTION_LOST));
+}
+
+TEST_F(Lifecycle, ADebuggingStandAlonePlayerOffersToLeaveEveryBattleAndReadsTheAssetListOnce) {
+    startServer();
+    tests::Player& player = startClient({.debugger = true, .playerType = "StandAlone"});
+    EXPECT_TRUE(player.get<Configuration>().forseExitFromFight);
+    std::vector<const Object*> loaders;
+    for (const Ref<common::context::Link>& link : player.context().getBeans(classOf<LocalDataLoaderManager>()))
+        loaders.push_back(link->instance());
+    EXPECT_THAT(loaders, ElementsAre(loaders.front(), loaders.front())) << "two links, one loader";
+    EXPECT_EQ(std::count_if(tests::logLines().begin(), tests::logLines().end(),
+                            [](const std::string& line) { return line.ends_with("debug file load: data.xml"); }),
+              1);
 }
 
 TEST_F(Lifecycle, APagesPortIsTheNumberOfItsLeadingDigits) {
@@ -323,6 +361,9 @@ TEST_F(Lifecycle, TheDeveloperWindowIsDueOnADesktopOutsideAPageWhileItIsAllowed)
         const auto& debug = player.get<DebugManager>();
         auto& settings = player.get<Configuration>();
         EXPECT_EQ(debug.needOpenDebugWindow(), due);
+        auto& preloader = player.get<PreloaderManager>();
+        preloader.close();
+        EXPECT_EQ(preloader.opened(), !due) << "the loading view waits for the player's data, unless the window is due";
         settings.isMobileEmulation = true;
         EXPECT_EQ(debug.needOpenDebugWindow(), profile != host::Profile::Browser) << "a phone as a computer";
         settings.openStartWindow = false;
@@ -402,6 +443,8 @@ TEST_F(Lifecycle, AClickInsideABoundButtonTogglesFullScreen) {
     }
 
     auto& application = player.get<GameApplication>();
+    player.window().resize({600, 900});
+    EXPECT_EQ(toText(application.screenWidth()) + "x" + toText(application.screenHeight()), "600x900");
     application.setFullScreen(true);
     EXPECT_FALSE(application.fullScreen()) << "the flag waits for the window's word";
     application.setFullScreen(true);
@@ -417,6 +460,25 @@ TEST_F(Lifecycle, AClickInsideABoundButtonTogglesFullScreen) {
     player.tap(10, 10);
     player.play(0.1);
     EXPECT_FALSE(manager.fullScreen()) << "the lock lasts one frame";
+}
+
+TEST(DisplayState, OnlyTheFullScreenThatTakesTheKeyboardIsSetAndOnlyOnAStage) {
+    EXPECT_ERROR(DisplayStateController(nullptr), ArgumentError,
+                 "game::DisplayStateController, argument can not be null");
+    tests::TestHost host;
+    const Engine engine(host);
+    DisplayStateController display(&engine.nativeStage());
+    const auto state = [&] {
+        host.play(0.1);
+        return std::string(display.isNormanl() ? "normal" : "") + (display.isFullScreen() ? "full" : "") +
+               (display.isFullScreenInteractive() ? "interactive" : "");
+    };
+    display.fullScreen();
+    EXPECT_EQ(state(), "normal") << "the window has no plain full screen";
+    display.fullScreenInteractive();
+    EXPECT_EQ(state(), "interactive");
+    display.normal();
+    EXPECT_EQ(state(), "normal");
 }
 
 TEST_F(Lifecycle, APhonesStageHearsOfEachResizeOnceMoreAtTheNextFrame) {
@@ -536,6 +598,19 @@ TEST_F(Sound, EachRequestForAScreenPlaysThatScreensCue) {
         player->get<IDispatcher>().dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, screen);
     EXPECT_EQ(plays().substr(before.size()), "sound_battle_start sound_battle_start sound_battle_start ");
     EXPECT_EQ(volumesAfter(0.1), "1.0 1.0 1.0 ") << "the other screens leave what plays";
+
+    // The main screen and every user info ask for the main music, which plays on.
+    const auto loops = [] {
+        return std::count_if(tests::logLines().begin(), tests::logLines().end(), [](const std::string& line) {
+            return line.ends_with("SoundChannel][playLoop] music_main");
+        });
+    };
+    const auto asked = loops();
+    player->get<IDispatcher>().dispatchEventAs<ScreenEvent>(ScreenEvent::CHANGE, false, "main");
+    send(R"({"userInfo":{"id":7,"name":"Finn"}})");
+    send(R"({"userInfo":{"id":7,"name":"Finn"}})");
+    EXPECT_EQ(loops() - asked, 3);
+    EXPECT_EQ(volumesAfter(1.1), "1.0 1.0 1.0 1.0 ") << "started once";
 }
 
 TEST_F(Sound, AQueuedSoundFollowsAnEndButNotAStop) {

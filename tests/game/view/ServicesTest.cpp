@@ -1,3 +1,5 @@
+#include "common/injection/Injector.h"
+#include "game/modules/layouts/IUIBuilderFactory.h"
 #include "game/records/Codes.h"
 #include "game/records/LocalizationRecord.h"
 #include "game/view/ContentView.h"
@@ -5,6 +7,7 @@
 #include "game/view/bubble/BubbleManager.h"
 #include "game/view/notifications/BattleNotificationManager.h"
 #include "game/view/notifications/NotificationManager.h"
+#include "game/view/notifications/NotificationView.h"
 #include "game/view/tooltips/ToolTipManager.h"
 #include "game/view/waiting/WaitingManager.h"
 #include "game/view/widgets/LevelView.h"
@@ -243,6 +246,43 @@ TEST_F(ViewServices, NotificationsStackUpwardsAndFadeWhereTheyAre) {
     EXPECT_FALSE(view.touchable());
 }
 
+/// Builds the layouts without the notification's shadow.
+struct ShadowlessLayouts : IUIBuilderFactory {
+    explicit ShadowlessLayouts(IUIBuilderFactory& layouts) : layouts(layouts) {}
+
+    Ref<Container> createByLayout(const LayoutReference& layout) override {
+        const Ref<Container> tree = layouts->createByLayout(layout);
+        DisplayListUtils::getByName(*tree, "itemBox/shadow")->cutFromParent();
+        return tree;
+    }
+    void disposeLayout(const Ref<DisplayObject>& tree) override { layouts->disposeLayout(tree); }
+
+    Weak<IUIBuilderFactory> layouts;
+};
+
+TEST_F(ViewServices, ANotificationShowsItsTextOverItsShadowOrAloneWhereTheLayoutHasNone) {
+    auto& layouts = player.get<IUIBuilderFactory>();
+    for (const bool shadowed : {true, false}) {
+        common::injection::Injector injector(&player.context().injector());
+        if (!shadowed) injector.map<IUIBuilderFactory>().toValue(make<ShadowlessLayouts>(layouts));
+        const auto view = make<NotificationView>();
+        injector.inject(*view);
+        view->notify("plain");
+        const auto& band = cast<Container>(view->getChildAt(0));
+        const TextLabel& text = *DisplayListUtils::getTextField(band, "itemBox/text");
+        EXPECT_EQ(text.text(), "plain");
+        EXPECT_EQ(text.color(), 0xFFFFFFu);
+        const TextLabel* shadow = DisplayListUtils::getTextField(band, "itemBox/shadow");
+        if (!shadowed) {
+            EXPECT_EQ(shadow, nullptr);
+            continue;
+        }
+        EXPECT_EQ(shadow->text(), "plain");
+        EXPECT_EQ(shadow->color(), 0u);
+        EXPECT_FALSE(DisplayListUtils::getSprite(band, "itemBox")->getChildAt(1).visible()) << "the black band";
+    }
+}
+
 TEST_F(ViewServices, ABannerRunsItsFollowUpOnceUnlessItIsCutShort) {
     using Banner = BattleNotificationType;
     auto& banners = player.get<BattleNotificationManager>();
@@ -478,8 +518,21 @@ TEST_F(ViewServices, AMouseBringsAGlowAndATooltipThatStaysOnTheStage) {
     player.moveTo(570, 1021);
     EXPECT_FALSE(left.filter() || corner.filter());
     EXPECT_EQ(player.text("toolTip"), "Close1");
-    EXPECT_DOUBLE_EQ(player.element("toolTip").bounds().right(), 560);
+    const DisplayObject& toolTip = player.element("toolTip");
+    EXPECT_DOUBLE_EQ(toolTip.bounds().right(), 560) << "left of the pointer";
+    EXPECT_DOUBLE_EQ(toolTip.bounds().bottom(), 1011) << "above it";
+    EXPECT_EQ(toolTip.scale(), 0.5) << "a stage 1024 high";
     player.screenshot("tooltip");
+    player.engine().nativeStage().dispatchEventWith(NativeStage::MOUSE_LEAVE);
+    EXPECT_EQ(player.find("toolTip"), nullptr) << "the pointer left the window";
+
+    player.moveTo(50, 50);
+    EXPECT_NE(left.filter(), nullptr);
+    player.window().resize({1536, 2048});
+    player.play(0.1);
+    player.moveTo(510, 960);
+    EXPECT_EQ(toolTip.scale(), 1) << "refitted to the new stage";
+    EXPECT_EQ((Point{toolTip.bounds().x, toolTip.bounds().y}), (Point{520, 970})) << "below right of the pointer";
     player.moveTo(50, 50);
     EXPECT_EQ(player.find("toolTip"), nullptr);
 }

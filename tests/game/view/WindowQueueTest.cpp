@@ -33,9 +33,9 @@ class WindowQueue : public ViewTest {
 protected:
     WindowQueue() {
         auto& table = *windows.context().getObject<WindowsConfiguration>();
-        table.map<Blank<0>, WindowView>(TOP);
-        table.map<Blank<1>, WindowView>(PROFILE);
-        table.map<Blank<2>, WindowView>(INFO);
+        table.map<Blank<0>, WindowView>(TOP, WindowType::WINDOWS);
+        table.map<Blank<1>, WindowView>(PROFILE, WindowType::WINDOWS);
+        table.map<Blank<2>, WindowView>(INFO, WindowType::WINDOWS);
         for (const std::string_view type : {WindowEvent::OPENED, WindowEvent::CLOSED, WindowEvent::CLOSED_ALL})
             windows.addEventListener(type, {this, &WindowQueue::note});
     }
@@ -53,7 +53,9 @@ protected:
     std::string shown() const {
         std::string names;
         for (const auto& view : cast<Container>(player.get<ILayers>().getLayer(LayerIndex::WINDOWS)).children())
-            names += view->name();
+            for (const WindowId* id : {&TOP, &PROFILE, &INFO})
+                if (const WindowMediator* window = windows.getWindow(*id); window && view == &window->view())
+                    names += id->toString();
         return names;
     }
 
@@ -83,6 +85,96 @@ TEST_F(WindowTable, HoldsTwentyFiveWindowsOfWhichThreeArePopUps) {
     EXPECT_EQ(&rows.getMediatorType(TOP), &classOf<Blank<3>>());
     EXPECT_THROW(rows.map(classOf<SpriteBox>(), TOP, WindowType::WINDOWS),
                  common::system::errors::IllegalArgumentError);
+}
+
+TEST_F(WindowTable, AWindowWithoutARowIsAnError) {
+    const auto rows = make<WindowIdMap>();
+    EXPECT_EQ(rows->getInfo(TOP), nullptr);
+    EXPECT_ERROR(rows->getMediatorType(TOP), ArgumentError, "There is no window top");
+    EXPECT_ERROR(rows->getWindowType(TOP), ArgumentError, "There is no window top");
+}
+
+TEST_F(WindowQueue, ClosingWhatIsNotOpenIsAnnouncedAndAnEmptyStepBackIsSilent) {
+    windows.open(TOP);
+    windows.close(INFO);
+    EXPECT_THAT(events, ElementsAre("opened top", "closed info"));
+    EXPECT_EQ(shown(), "top");
+    windows.close(TOP);
+    events.clear();
+    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS));
+    windows.back(TOP);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(WindowQueue, AClassThatYieldsNoMediatorOpensNothingButKeepsTheWayBack) {
+    windows.open(PROFILE);
+    player.get<WindowsManager>().context().getObject<WindowIdMap>()->map(classOf<Blank<3>>(), TOP, WindowType::WINDOWS);
+    openFromCurrent(TOP);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(windows.getWindow(TOP), nullptr);
+    EXPECT_TRUE(windows.backByType(WindowType::WINDOWS));
+    EXPECT_EQ(shown(), "playerProfile");
+    EXPECT_THAT(events, ElementsAre("opened playerProfile", "closed playerProfile"));
+}
+
+/// A record with fields of its own.
+struct Parcel : WindowData {
+    static void describe(Describe<Parcel>& type) {
+        type.base<WindowData>().field("port", &Parcel::port).field("crates", &Parcel::crates);
+    }
+    std::string port;
+    int crates = 0;
+};
+
+/// Counts what its provider does to it.
+struct Counted : WindowMediator {
+    static void describe(Describe<Counted>& type) { type.base<WindowMediator>(); }
+    void onMediate() override { ++mediated; }
+    void unmediate() override { ++unmediated; }
+    int mediated = 0, unmediated = 0;
+};
+
+struct CountedView : WindowView {
+    using WindowView::WindowView;
+    void dispose() override {
+        ++disposals;
+        WindowView::dispose();
+    }
+    static inline int disposals = 0;
+};
+
+TEST_F(WindowQueue, ARecordCopiesItsFieldsAndAProviderLetsGoOfWhatItMade) {
+    const auto parcel = make<Parcel>();
+    parcel->port = "Gull Haven";
+    parcel->crates = 3;
+    const Ref<Parcel> copy = parcel->copy().as<Parcel>();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, parcel);
+    EXPECT_EQ(copy->port + toText(copy->crates), "Gull Haven3");
+
+    const auto provider = make<WindowViewProvider>(
+        WindowType::WINDOWS, [](Juggler& juggler) -> Ref<WindowView> { return make<CountedView>(juggler); });
+    windows.context().injector().inject(*provider);
+    const auto mediator = make<Counted>();
+    provider->provide(*mediator, nullptr);
+    EXPECT_EQ(mediator->mediated, 1);
+    EXPECT_NE(as<CountedView>(&mediator->view()), nullptr);
+    provider->dispose();
+    provider->unProvide();
+    EXPECT_EQ(mediator->unmediated, 1) << "once: the provider forgot it";
+    EXPECT_EQ(CountedView::disposals, 1);
+}
+
+TEST_F(WindowQueue, ATitleAPopInAndATextFieldFailWithoutTheirElements) {
+    const auto bare = make<WindowView>(inViews<Juggler>());
+    EXPECT_THROW(bare->animate(), Error) << "no content";
+    bare->setContent(Elements(make<SpriteBox>(), inViews<ViewKit>()));
+    EXPECT_ERROR(bare->setTitle("Harbour"), ReferenceError, HasSubstr("no element \"title\""));
+
+    windows.open(TOP);
+    WindowMediator& top = *windows.getWindow(TOP);
+    EXPECT_EQ(top.getTextField("nowhere"), nullptr);
+    EXPECT_ERROR(top.getTextField("closeButton"), TypeError, HasSubstr("not a"));
 }
 
 TEST_F(WindowQueue, StepsBackThroughAChainByButtonBackdropAndKey) {

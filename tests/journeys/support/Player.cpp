@@ -6,6 +6,10 @@
 #include "game/modules/net/NetEventCommandHandler.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/view/ContentView.h"
+#include "game/view/notifications/NotificationManager.h"
+#include "game/view/preloader/LoadingPicture.h"
+#include "game/view/tooltips/ToolTipMediator.h"
+#include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/WindowView.h"
 #include "journeys/support/Journey.h"
 #include "stage/controls/TextEntry.h"
@@ -60,8 +64,9 @@ std::string textOf(const DisplayObject& object) {
     return entry ? entry->text() : "";
 }
 
-/// What a path calls an element. The game leaves the views of its screens unnamed, and a path calls each by its
-/// screen's id.
+/// What a path calls an element. The game leaves the views of its screens and windows, the loading picture, the text
+/// notifications and the tooltip unnamed: a path calls a screen's view or a current window's by its id, and the others
+/// "loading", "notifications" and "toolTip".
 class Names {
 public:
     explicit Names(GameContext& context) {
@@ -71,12 +76,20 @@ public:
         };
         if (const Ref<ScreenManager> screens = context.getObject<ScreenManager>())
             for (const std::string_view id : SCREENS)
-                if (const DisplayObject* view = screens->getView(id)) screens_.emplace_back(view, id);
+                if (const DisplayObject* view = screens->getView(id)) views_.emplace_back(view, id);
+        if (const Ref<WindowsManager> windows = context.getObject<WindowsManager>())
+            for (const WindowType* type : {&WindowType::WINDOWS, &WindowType::POPUP})
+                if (const WindowId* id = windows->getCurrentId(*type))
+                    views_.emplace_back(&windows->getWindow(*id)->view(), id->toString());
+        if (const Ref<INotificationView> notifications = context.getObject<INotificationView>())
+            views_.emplace_back(&notifications->view(), "notifications");
     }
 
     std::string_view of(const DisplayObject& object) const {
-        for (const auto& [view, id] : screens_)
+        for (const auto& [view, id] : views_)
             if (view == &object) return id;
+        if (as<TooTipView>(&object)) return "toolTip";
+        if (as<LoadingPicture>(&object)) return "loading";
         return object.name();
     }
 
@@ -87,7 +100,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<const DisplayObject*, std::string_view>> screens_;
+    std::vector<std::pair<const DisplayObject*, std::string>> views_;
 };
 
 /// A label or picture often takes no touches itself, and lies in the box that does.

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/modules/sounds/SoundManager.h"
 #include "journeys/support/Journey.h"
 #include "stage/display/DisplayObject.h"
 
@@ -34,6 +35,14 @@ protected:
         player.play(0.1);
         const std::vector<Value> all = requests(name);
         return all.empty() ? "none" : toJson(all.back());
+    }
+
+    /// Whether the effect was started since the last time that this was asked.
+    bool heard(std::string_view id) const {
+        SoundController& sound = player.get<SoundManager>().getChannel(Channel::FX).getBy(id);
+        const bool playing = sound.isPlaying();
+        sound.stop();
+        return playing;
     }
 
     /// Checks the texts on the screen, in Russian on a tablet and then in English on a phone.

@@ -6,6 +6,7 @@
 #include "common/system/utils/ObjectUtils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -185,9 +186,17 @@ std::string StringUtil::wordWrap(Text string, int width) {
 
 std::string StringUtil::formatWith(Text text, Arguments arguments) {
     if (arguments.size() == 1 && arguments[0].isArray()) arguments = arguments[0].elements();
-    std::string result(text);
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-        result = replace(result, "{" + std::to_string(i) + "}", arguments[i].toString());
+    // In one pass: an argument is inserted as it stands, and a player's name that reads "{1}" stays that name.
+    std::string result;
+    while (!text.empty()) {
+        const std::size_t close = text.front() == '{' ? text.find('}') : Text::npos;
+        const Text digits = close == Text::npos ? Text() : text.substr(1, close - 1);
+        std::size_t index = arguments.size();
+        if (!digits.empty() && isNumeric(digits)) std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        const bool filled = index < arguments.size();
+        result += filled ? arguments[index].toString() : std::string(text.substr(0, 1));
+        text.remove_prefix(filled ? close + 1 : 1);
+    }
     return result;
 }
 

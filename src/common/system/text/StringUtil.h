@@ -69,7 +69,7 @@ struct StringUtil {
     /// Turns white space into carriage returns. A word longer than the width stays whole, on a line of its own.
     static std::string wordWrap(Text string, int width);
 
-    /// Fills "{0}", then "{1}" and so on, so an argument's own text may be filled by a later one.
+    /// Fills every "{0}", "{1}" and so on in one pass, so an argument's own braces stay as they are.
     /// A single argument that is a list stands for its elements.
     template <class... Args>
     static std::string format(Text text, const Args&... args) {

@@ -50,8 +50,8 @@ void DeployTimerComponent::describe(Describe<DeployTimerComponent>& type) {
 }
 
 void DeployTimerComponent::setTime(int remainingTime, int totalTime, int ownerId) {
-    remainingTime_ = remainingTime / LocationConstants::MILLISECONDS;
-    totalTime_ = totalTime / LocationConstants::MILLISECONDS;
+    remainingTime_ = remainingTime / MILLISECONDS;
+    totalTime_ = totalTime / MILLISECONDS;
     ownerId_ = ownerId;
     if (remainingTime <= 0 || dial_) return;
 

@@ -26,8 +26,4 @@ LocationBuilding* LocationBuildingEvent::building() const {
     return as<LocationBuilding>(data().object());
 }
 
-LocationGhost* LocationBuildingEvent::ghost() const {
-    return as<LocationGhost>(data().object());
-}
-
 }

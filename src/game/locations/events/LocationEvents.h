@@ -89,8 +89,8 @@ struct LocationBuildingEvent : EventOf<LocationBuildingEvent> {
     static constexpr std::string_view BUILD_CANCEL = "locationBuildingEvent.buildCancel";
     static constexpr std::string_view BUILD_SPAWN = "locationBuildingEvent.buildSpawn";
 
+    /// None for a ghost: listeners of the build keys read it from the data.
     LocationBuilding* building() const;
-    LocationGhost* ghost() const;
 };
 
 }

@@ -48,8 +48,8 @@ int LocationFightElixirManager::getNeedElixirByCard(int ownerId, int cardId) con
 }
 
 void LocationFightElixirManager::setup(int elixirRegenerationSpeed, int elixirRegenerationLeft) {
-    period_ = elixirRegenerationSpeed / LocationConstants::MILLISECONDS;
-    countdown_ = elixirRegenerationLeft / LocationConstants::MILLISECONDS;
+    period_ = elixirRegenerationSpeed / MILLISECONDS;
+    countdown_ = elixirRegenerationLeft / MILLISECONDS;
 }
 
 double LocationFightElixirManager::percentToNextOne() const {

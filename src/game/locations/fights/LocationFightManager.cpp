@@ -27,7 +27,7 @@ void LocationFightManager::describe(Describe<LocationFightManager>& type) {
 void LocationFightManager::initialize() {
     const FightInfo& info = location().info();
     state_ = {};
-    state_.timeLeft = info.timeLeft / LocationConstants::MILLISECONDS;
+    state_.timeLeft = info.timeLeft / MILLISECONDS;
     state_.isAdditionalTime = info.isAdditionalTime;
     join(juggler());
     if (info.currentStep <= 0) return;

@@ -107,12 +107,11 @@ void LocationDeployManager::describe(Describe<LocationDeployManager>& type) {
 }
 
 void LocationDeployManager::deploy(Point coords, int ownerId, int remainingTime, int totalTime) {
-    const std::optional<Point> position = location().converter().receive(coords);
-    if (!position) return;
+    const ILocationConverter& converter = location().converter();
     const Ref<LocationDeploy> marker = factory_->instantiate<LocationDeploy>();
     marker->addEventListener(Event::COMPLETE, {this, &LocationDeployManager::onComplete});
     marker->setDeploy(remainingTime, totalTime, ownerId);
-    marker->setPositionFloat(*position);
+    marker->setPositionFloat(converter.convertMirrorPosition(converter.fromServerPoint(coords)));
     collection_.keep(marker);
 }
 

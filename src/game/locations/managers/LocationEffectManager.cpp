@@ -22,9 +22,15 @@ void LocationEffectManager::playAt(const std::string& source, const LocationCard
     play(source, card.positionFloat(), card.isBottom());
 }
 
+/// The newest first. Each leaves the list through `remove`, from its own `dispose`.
+void LocationEffectManager::deinitialize() {
+    while (!collection().empty())
+        Ref<LocationEffect>(collection().back())->dispose();
+}
+
 void LocationEffectManager::attack(const LocationCard& attacker) {
     const std::string& source = cards_->getByName(attacker.cardInfo().source)->attackEffect;
-    if (source.find_first_not_of(" \t") != std::string::npos) playAt(source, attacker);
+    if (!source.empty()) playAt(source, attacker);
 }
 
 }

@@ -26,7 +26,7 @@ public:
     void remove(LocationEffect& effect) { effects_.remove(effect); }
 
 private:
-    void deinitialize() override { effects_.disposeAll(); }
+    void deinitialize() override;
     void playAt(const std::string& source, const LocationCard& card);
 
     Weak<LocationObjectFactory> factory_;

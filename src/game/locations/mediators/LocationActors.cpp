@@ -98,7 +98,7 @@ void LocationSpell::setContent(int objectId, int cardId, int level, int ownerId)
     setId(objectId);
     setOwner(ownerId);
     setCard(cardId, level);
-    remainingTime_ = cardLevelInfo().duration / LocationConstants::MILLISECONDS;
+    remainingTime_ = cardLevelInfo().duration / MILLISECONDS;
     animation().setup(cardInfo().source);
     spellAnimation().setRadius(converter().fromServer(cardInfo().effectRadius));
     dispatchEventAs<LocationObjectEvent>(LocationObjectEvent::CHANGE, false, this);

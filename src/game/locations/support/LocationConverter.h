@@ -15,10 +15,12 @@ struct LocationConstants {
     static constexpr double UNIT_ASPECT_RATION = UNIT_HEIGHT / UNIT_WIDTH;
 
     static constexpr double SERVER_MULTIPLY = 100;
-    static constexpr double MILLISECONDS = 1000;
     static constexpr double STEP_TIME = 0.1;
     static constexpr int MAX_FAIL_STEP = 10;
 };
+
+/// The server gives its times in milliseconds.
+inline constexpr double MILLISECONDS = 1000;
 
 /// The board: its corner in canvas units, its size in cells, and a margin that placement keeps clear.
 struct LocationBounds : Object {
@@ -81,8 +83,6 @@ public:
 
     /// The position of a place that the server names; none when the place, or half of it, is missing.
     std::optional<Point> receive(const std::optional<Point>& serverPoint) const;
-    /// The inverse of `receive`.
-    Point send(Point position) const { return toServerPoint(convertMirrorPosition(position)); }
 
     double globalPositionXToPixel(double value) const { return globalToPixel({value, value}).x; }
     double globalPositionYToPixel(double value) const { return globalToPixel({value, value}).y; }

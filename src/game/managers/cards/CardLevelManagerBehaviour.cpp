@@ -3,6 +3,7 @@
 #include "game/managers/cards/CardManager.h"
 #include "game/managers/chests/ChestBoxManagerBehaviour.h"
 #include "game/managers/screens/ScreenManager.h"
+#include "game/view/screens/openCard/OpenCardScreen.h"
 
 namespace game::managers {
 
@@ -18,7 +19,7 @@ CardLevelManagerBehaviour::CardLevelManagerBehaviour(CardManager& cardManager) {
 }
 
 void CardLevelManagerBehaviour::onLevelChange(CardEvent& event) {
-    const Ref<IOpenCardMediator> screen = screens_->showScreen(ScreenId::OPEN_CARD).as<IOpenCardMediator>();
+    const Ref<OpenCardMediator> screen = screens_->showScreen(ScreenId::OPEN_CARD).as<OpenCardMediator>();
     screen->enqueue(event.card()->id);
     isCompeted_ = false;
 }

@@ -6,13 +6,6 @@ namespace game::managers {
 
 struct CardEvent;
 
-/// What the mediator of the screen "openCard" offers.
-class IOpenCardMediator : public virtual Object {
-public:
-    /// Shows the card after those before it. After the last, the screen calls `CardLevelManagerBehaviour::complete`.
-    virtual void enqueue(int cardId) = 0;
-};
-
 /// Puts every card that is found or upgraded on the level-up screen. Dispatches "complete" when all have been seen.
 class CardLevelManagerBehaviour : public EventDispatcher {
 public:

@@ -84,15 +84,6 @@ void CardManager::updateItemCount(int id, int count) {
     announce(CardEvent::CHANGE, card.get());
 }
 
-void CardManager::addCopies(int id, int copies) {
-    updateItemCount(id, toInt(double(getCard(id)->count) + copies));
-}
-
-void CardManager::addCopies(const RecordList<ItemCount>& cards) {
-    for (const Ref<ItemCount>& entry : cards)
-        addCopies(entry->id, entry->count);
-}
-
 void CardManager::announce(std::string_view event, Card* card, int value) {
     dispatchEventAs<CardEvent>(event, false, card, {value});
 }

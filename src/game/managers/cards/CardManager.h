@@ -49,8 +49,6 @@ public:
 
     /// A card's first copy brings it to level 1.
     void updateItemCount(int id, int count);
-    void addCopies(int id, int copies);
-    void addCopies(const RecordList<ItemCount>& cards);
 
 private:
     bool isCollectable(int cardId) const;

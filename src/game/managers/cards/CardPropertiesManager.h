@@ -35,15 +35,16 @@ struct CardProperty {
     static constexpr Key CARD_PRODUCE = "card_produce";
 };
 
-/// The names of the values that a card has at each level. All but `EXPERIENCE` are fields of a `CardLevelRecord`.
+/// The names of the values that a card has at each level, each named as itself. All but `experience` are fields of a
+/// `CardLevelRecord`.
 struct CardLevelProperty {
     using Name = std::string_view;
 
-    static constexpr Name GOLD = "gold", HP = "hp", DAMAGE = "damage", DEATH_DAMAGE = "deathDamage";
-    static constexpr Name DAMAGE_KING_TOWER = "damageKingTower", SPAWN_COUNT = "spawnCount";
-    static constexpr Name SPAWN_UNIT_ID = "spawnUnitId", SPAWN_UNIT_LEVEL = "spawnUnitLevel";
-    static constexpr Name DAMAGE_RADIUS = "damageRadius", EXPERIENCE = "experience", DURATION = "duration";
-    static constexpr Name SPAWN_DEPLOY_TIME = "spawnDeployTime";
+    static constexpr Name gold = "gold", hp = "hp", damage = "damage", deathDamage = "deathDamage";
+    static constexpr Name damageKingTower = "damageKingTower", spawnCount = "spawnCount";
+    static constexpr Name spawnUnitId = "spawnUnitId", spawnUnitLevel = "spawnUnitLevel";
+    static constexpr Name damageRadius = "damageRadius", experience = "experience", duration = "duration";
+    static constexpr Name spawnDeployTime = "spawnDeployTime";
 };
 
 /// One row of the level-up screen: a property, its value at a level, and what the next level adds.
@@ -91,16 +92,16 @@ private:
     struct Reader : LevelValueProperty {                                                                               \
         Reader() : LevelValueProperty(key, CardLevelProperty::value) {}                                                \
     };
-GULLHAVEN_LEVEL_VALUE_PROPERTY(CardHpProperty, "card_hp", HP)
-GULLHAVEN_LEVEL_VALUE_PROPERTY(CardAreaDamageProperty, "card_area_damage", DAMAGE)
-GULLHAVEN_LEVEL_VALUE_PROPERTY(CardDamageProperty, "card_damage", DAMAGE)
-GULLHAVEN_LEVEL_VALUE_PROPERTY(CardCrownDamageProperty, "card_cron_damage", DAMAGE_KING_TOWER)
-GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitCountProperty, "card_count", SPAWN_COUNT)
-GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitTimeProperty, "card_spawn", SPAWN_DEPLOY_TIME)
-GULLHAVEN_LEVEL_VALUE_PROPERTY(DurationProperty, "card_life_time", DURATION)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(CardHpProperty, "card_hp", hp)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(CardAreaDamageProperty, "card_area_damage", damage)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(CardDamageProperty, "card_damage", damage)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(CardCrownDamageProperty, "card_cron_damage", damageKingTower)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitCountProperty, "card_count", spawnCount)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitTimeProperty, "card_spawn", spawnDeployTime)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(DurationProperty, "card_life_time", duration)
 // It goes by the name of plain damage, though it is found under its own key.
-GULLHAVEN_LEVEL_VALUE_PROPERTY(DeathDamageProperty, "card_damage", DEATH_DAMAGE)
-GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitLevelProperty, "card_pers_lvl", SPAWN_UNIT_LEVEL)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(DeathDamageProperty, "card_damage", deathDamage)
+GULLHAVEN_LEVEL_VALUE_PROPERTY(SpawnUnitLevelProperty, "card_pers_lvl", spawnUnitLevel)
 #undef GULLHAVEN_LEVEL_VALUE_PROPERTY
 
 /// The damage of a level over the seconds between two attacks, truncated; 0 for a card that never attacks.

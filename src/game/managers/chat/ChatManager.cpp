@@ -82,12 +82,12 @@ void ChatManager::countDonations(const ClanCardsRequest& request) {
 void ChatManager::parseDonate(const ClanCardsDonate& data) {
     const auto next = [](int count) { return toInt(count + 1.0); };
     if (data.fromId == user_->id) {
-        cards_->addCopies(data.cardId, -1);
+        cards_->updateItemCount(data.cardId, toInt(cards_->getCard(data.cardId)->count - 1.0));
         donatedByMe_[data.toId] = next(getDonateByMe(data.toId));
         user_->setDonatedToday(next(user_->donatedToday()));
     }
     donated_[data.toId] = next(getDonateCount(data.toId));
-    if (data.toId == user_->id) cards_->addCopies(data.cardId, 1);
+    if (data.toId == user_->id) cards_->updateItemCount(data.cardId, next(cards_->getCard(data.cardId)->count));
     announce(ChatEvent::CLAN_CARDS_DONATE);
 }
 

@@ -11,13 +11,15 @@ void ItemValidatorManager::describe(Describe<ItemValidatorManager>& type) {
 }
 
 void ItemValidatorManager::validate(int itemType, int value, const Listener<>& callBack) {
-    runOrOffer(itemType, value, callBack);
+    if (const Ref<BuyItemData> data = runOrOffer(itemType, value, callBack)) windows_->open(WindowId::BUY_ITEM, data);
 }
 
 void ItemValidatorManager::bindValidation(int itemType, int value, IEventListener& target, std::string_view eventType,
                                           const Listener<>& callBack) {
-    if (const Ref<BuyItemData> data = runOrOffer(itemType, value, callBack))
-        target.addEventListener(eventType, {data.get(), &BuyItemData::refresh});
+    if (const Ref<BuyItemData> data = runOrOffer(itemType, value, callBack)) {
+        data->refreshOn(target, eventType);
+        windows_->open(WindowId::BUY_ITEM, data);
+    }
 }
 
 Ref<BuyItemData> ItemValidatorManager::runOrOffer(int itemType, int value, const Listener<>& callBack) {
@@ -28,11 +30,8 @@ Ref<BuyItemData> ItemValidatorManager::runOrOffer(int itemType, int value, const
         return nullptr;
     }
     const int missing = toInt(double(value) - held);
-    const auto data = itemType == ItemType::GEM
-                          ? make<BuyItemData>(itemType, value, -1, callBack, true)
-                          : make<BuyItemData>(itemType, ItemManager::goldToGems(missing), missing, callBack);
-    windows_->open(WindowId::BUY_ITEM, data);
-    return data;
+    return itemType == ItemType::GEM ? make<BuyItemData>(itemType, value, -1, callBack, true)
+                                     : make<BuyItemData>(itemType, ItemManager::goldToGems(missing), missing, callBack);
 }
 
 }

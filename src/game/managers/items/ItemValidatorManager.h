@@ -20,12 +20,12 @@ public:
     /// missing. Gold bought there leads on to the action, provided that its owner still lives; gems do not.
     /// Paying is the action's own business.
     void validate(int itemType, int value, const Listener<>& callBack);
-    /// The same, and the window is refreshed on each such event of the target.
+    /// The same, and while the window shows, it is refreshed on each such event of the target.
     void bindValidation(int itemType, int value, IEventListener& target, std::string_view eventType,
                         const Listener<>& callBack);
 
 private:
-    /// Answers the data of the window, when it has opened one.
+    /// Runs the action when it is covered, and otherwise answers what the window is to offer.
     Ref<BuyItemData> runOrOffer(int itemType, int value, const Listener<>& callBack);
 
     Weak<ItemManager> items_;

@@ -24,7 +24,7 @@ void NavigationManager::navigate() {
     if (netLogger_->opened()) return netLogger_->close();
     if (console_->opened()) return console_->close();
     for (const WindowType* layer : {&WindowType::POPUP, &WindowType::WINDOWS})
-        if (WindowMediator* top = windows_->getCurrent(*layer)) return top->onBackKey();
+        if (const WindowId* top = windows_->getCurrentId(*layer)) return windows_->getWindow(*top)->onBackKey();
     windows_->open(WindowId::EXIT);
 }
 
@@ -32,7 +32,6 @@ void NavigationManager::onKeyDown(stage::KeyboardEvent& event) {
     if (event.keyCode() != host::key::BACK) return;
     event.preventDefault();
     event.stopImmediatePropagation();
-    if (interceptor_) return Listener<>(interceptor_)();
     if (viewContext_->initialized()) navigate();
 }
 

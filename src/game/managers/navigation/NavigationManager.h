@@ -24,8 +24,6 @@ public:
 
     /// With nothing left to close, it asks whether to leave the game.
     void navigate();
-    /// Until it is given an empty one, Back runs this and does nothing else. It is for calling off a gesture.
-    void intercept(Listener<> handler) { interceptor_ = std::move(handler); }
 
 private:
     void onKeyDown(stage::KeyboardEvent& event);
@@ -35,7 +33,6 @@ private:
     Weak<ViewContext> viewContext_;
     Weak<UINetLoggerManager> netLogger_;
     Weak<ConsoleManager> console_;
-    Listener<> interceptor_;
 };
 
 struct NavigationExtension : ExtensionOf<NavigationExtension> {

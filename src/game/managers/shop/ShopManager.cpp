@@ -90,7 +90,7 @@ void ShopManager::buyCard(int cardId) {
     items_->decreaseItemValue(ItemType::GOLD, getPrice(cardId));
     ItemCount& entry = *getCardById(cardId);
     entry.count = toInt(entry.count - 1.0);
-    cardManager_->addCopies(cardId, 1);
+    cardManager_->updateItemCount(cardId, toInt(cardManager_->getCard(cardId)->count + 1.0));
 }
 
 }

@@ -25,7 +25,8 @@ double TimerManager::time() const {
 }
 
 double TimerManager::timeUntil(double finishTime) const {
-    // To the microsecond, so that a whole period does not come back a hair longer than it went in.
+    // To the microsecond, so that a whole period does not come back a hair longer than it went in: the clock's reading
+    // added and taken away again is not exact, and a chest's charge set to one period would not count as ready.
     const double left = std::round((finishTime - time()) * 1e6) / 1e6;
     return left < 0 ? 0 : left;
 }

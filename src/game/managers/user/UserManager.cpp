@@ -71,7 +71,7 @@ void UserManager::initializeUser() {
 void UserManager::updateInfo(const UserInfo& info) {
     copyPlainFields(info);
     setDonatedToday(info.donatedToday);
-    lastCardsRequestAt_ = timer_->time() - info.timeFromLastCardsRequest;
+    cardsRequestOffset_ = info.timeFromLastCardsRequest - timer_->time();
     trainingWins_ = info.trainingCount;
     announce(UserEvent::TRAINING_PROGRESS);
     if (info.settings) settings_->setInfo(*info.settings);
@@ -110,11 +110,11 @@ void UserManager::setDonatedToday(int count) {
 }
 
 double UserManager::timeFromLastCardsRequest() const {
-    return timer_->time() - lastCardsRequestAt_;
+    return timer_->time() + cardsRequestOffset_;
 }
 
 void UserManager::setTimeFromLastCardsRequest(double seconds) {
-    lastCardsRequestAt_ = timer_->time() - seconds;
+    cardsRequestOffset_ = seconds - timer_->time();
     announce(UserEvent::CHANGE);
 }
 

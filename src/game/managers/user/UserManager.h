@@ -127,7 +127,8 @@ private:
     int rating_ = -1, level_ = 0, experience_ = 0, donatedToday_ = 0;
     /// Nobody is in training until the server says so.
     int trainingWins_ = TRAINING_WINS;
-    double lastCardsRequestAt_ = 0;
+    /// The seconds since the last card request, less the clock's reading then: the clock added back keeps it growing.
+    double cardsRequestOffset_ = 0;
     bool initialized_ = false;
 };
 

@@ -23,10 +23,11 @@ public:
 
     void map(const Class& windowMediator, const WindowId& windowId, const WindowType& windowType);
 
-    /// Null for a window without a row; the other two fail.
-    const WindowTypeInfo* getInfo(const WindowId& windowId) const;
+    /// These two fail for a window without a row.
     const Class& getMediatorType(const WindowId& windowId) const { return *require(windowId).windowMediator; }
     const WindowType& getWindowType(const WindowId& windowId) const { return *require(windowId).windowType; }
+    /// Null for a window without a row.
+    const WindowTypeInfo* getInfo(const WindowId& windowId) const;
 
 private:
     const WindowTypeInfo& require(const WindowId& windowId) const;
@@ -47,14 +48,12 @@ public:
     /// A `from` without an id is no return path.
     void open(const WindowId& id, const Class& mediatorType, Ref<WindowData> data, const PathWindow& from);
     void close(const WindowId& id, bool removeFromQueue);
-    /// Answers whether a window was reopened from the queue.
-    bool back();
-    void closeAll();
-
-    WindowMediator* current() const { return current_.get(); }
     const WindowId* currentId() const;
     Ref<WindowData> currentData() const;
     const WindowType& windowType() const { return windowType_; }
+    /// Answers whether a window was reopened from the queue.
+    bool back();
+    void closeAll();
     bool isEmpty() const { return !current_ && queue_.isEmpty(); }
 
     /// The one mediator of that class, made with its view on the first request.

@@ -11,16 +11,26 @@
 namespace game::managers {
 
 /// Holds the window table and the windows' mediators, below the view context.
-class WindowsContext : public common::context::Context {
+class WindowsContext : public IContext {
 public:
-    explicit WindowsContext(ViewContext& parent) : Context(&parent) {
-        injector().mapBorrowed<IMediatorContext>(*mediator_);
+    explicit WindowsContext(ViewContext& parent) : context_(make<common::context::Context>(&parent)) {
+        context_->injector().mapBorrowed<IMediatorContext>(*mediator_);
     }
 
     IMediatorContext& mediator() const { return *mediator_; }
 
+    /// Installs into the wrapped context.
+    IContext& installItems(Arguments items) override {
+        context_->installItems(std::move(items));
+        return *this;
+    }
+    common::injection::IInjector& injector() const override { return context_->injector(); }
+    IContext* parent() const override { return context_->parent(); }
+    void initialize() { context_->initialize(); }
+
 private:
-    Ref<IMediatorContext> mediator_ = make<mvc::mediators::MediatorContext>(this);
+    Ref<common::context::Context> context_;
+    Ref<IMediatorContext> mediator_ = make<mvc::mediators::MediatorContext>(context_.get());
 };
 
 void WindowsManager::describe(Describe<WindowsManager>& type) {
@@ -76,10 +86,6 @@ void WindowsManager::closeAll(const WindowType& windowType) {
 void WindowsManager::closeAll() {
     for (const Ref<WindowLayerController>& layer : layerMap_->collection())
         layer->closeAll();
-}
-
-WindowMediator* WindowsManager::getCurrent(const WindowType& windowType) const {
-    return layerMap_->getLayer(windowType)->current();
 }
 
 const WindowId* WindowsManager::getCurrentId(const WindowType& windowType) const {

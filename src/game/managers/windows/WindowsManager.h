@@ -26,11 +26,21 @@ public:
 
     void config(IContext& context) override;
 
+    bool isOpen(const WindowId& id) const {
+        return currentOn(WindowType::WINDOWS, id) || currentOn(WindowType::POPUP, id);
+    }
+    // Null while the layer has none.
+    const WindowId* getCurrentId(const WindowType& windowType) const;
+    Ref<WindowData> getCurrentData(const WindowType& windowType) const;
+
     /// On a busy layer the request waits its turn. With `from`, that window closes and this one opens at once; stepping
     /// back reopens it. A `from` without an id is no return path.
     void open(const WindowId& id, Ref<WindowData> data = nullptr, PathWindow from = {});
     void open(const WindowId& id, Ref<WindowData> data, const WindowMediator& from);
     void open(const WindowId& id, Ref<WindowData> data, CurrentPathWindow from);
+
+    /// Open or not; made, with its view, on the first request.
+    WindowMediator* getWindow(const WindowId& id) const;
 
     /// Leaves the window and drops the head of its layer's queue (its way back, or the oldest request that waits); the
     /// next request that waits then opens.
@@ -39,23 +49,13 @@ public:
     void back(const WindowId& id);
     /// Answers whether another window has taken the place.
     bool backByType(const WindowType& windowType);
+    /// Whether the layer has a current window.
+    bool hasQueue(const WindowType& windowType) const { return getCurrentId(windowType) != nullptr; }
     /// Also drops the requests that wait. No "closed" is dispatched.
     void closeAll(const WindowType& windowType);
     void closeAll();
 
-    bool isOpen(const WindowId& id) const {
-        return currentOn(WindowType::WINDOWS, id) || currentOn(WindowType::POPUP, id);
-    }
-    /// Whether the layer has a current window.
-    bool hasQueue(const WindowType& windowType) const { return getCurrent(windowType) != nullptr; }
-    // Null while it has none.
-    WindowMediator* getCurrent(const WindowType& windowType) const;
-    const WindowId* getCurrentId(const WindowType& windowType) const;
-    Ref<WindowData> getCurrentData(const WindowType& windowType) const;
-
-    /// Open or not; made, with its view, on the first request.
-    WindowMediator* getWindow(const WindowId& id) const;
-
+    /// The window table and the windows' mediators live here.
     IContext& context() const;
 
 private:

@@ -12,9 +12,9 @@ void IAssetProvider::describe(Describe<IAssetProvider>& type) {
 }
 
 std::string IAssetProvider::join(std::string base, std::string_view fileName) {
-    const bool endsWithOne = base.ends_with('/') || base.ends_with('\\');
-    const bool beginsWithOne = fileName.starts_with('/') || fileName.starts_with('\\');
-    if (endsWithOne && beginsWithOne) fileName.remove_prefix(1);
+    const bool endsWithOne = StringUtil::endsWith(base, "/") || StringUtil::endsWith(base, "\\");
+    const bool beginsWithOne = StringUtil::startsWith(fileName, "/") || StringUtil::startsWith(fileName, "\\");
+    if (endsWithOne && beginsWithOne) return base + StringUtil::removeLeftChars(fileName, 1);
     if (!endsWithOne && !beginsWithOne) base += '/';
     return base.append(fileName);
 }

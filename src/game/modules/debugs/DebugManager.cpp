@@ -36,11 +36,11 @@ void DebugManager::toggleLogAtMouse() {
 
 void DebugManager::logAtMouse(TouchEvent& event) {
     const Touch* hover = event.getTouch(*stage_, TouchPhase::Hover);
-    std::string indent;
-    for (const DisplayObject* object = hover ? hover->target() : nullptr; object;
-         object = object->parent(), indent += ' ')
-        Log::debug(indent + formatString("{0}, sX:{1}, sY:{2}, x:{3}, y:{4}", object->toString() + ":" + object->name(),
-                                         object->scaleX(), object->scaleY(), object->x(), object->y()));
+    int depth = 0;
+    for (const DisplayObject* object = hover ? hover->target() : nullptr; object; object = object->parent(), ++depth)
+        Log::debug(StringUtil::duplicateText(" ", depth) +
+                   StringUtil::format("{0}, sX:{1}, sY:{2}, x:{3}, y:{4}", object->toString() + ":" + object->name(),
+                                      object->scaleX(), object->scaleY(), object->x(), object->y()));
 }
 
 void DebugExtensions::extend(IContext& context) {

@@ -40,8 +40,8 @@ void LocalDataLoaderManager::readList(const std::string& path) {
     const stage::XmlDocument list(text);
     std::vector<std::string> named;
     for (const pugi::xml_node& entry : list.root().children()) {
+        if (StringUtil::isEmpty(entry.child_value())) continue;
         const std::string kind = entry.name(), content = StringUtil::trim(entry.child_value());
-        if (content.empty()) continue;
         if (kind == "file") {
             // The whole text is the number: "2,5" is none, and so scale 1.
             const double scale = toNumber(entry.attribute("scale").value());

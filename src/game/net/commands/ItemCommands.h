@@ -49,11 +49,17 @@ struct ChestsCommand : PacketCommand<ChestsCommand, Chests, CrownChestManager, F
     }
 };
 
+/// The copies of a box's cards are added to those held.
+inline void addBoxCards(CardManager& cards, const ChestBox& box) {
+    for (const Ref<ItemCount>& entry : box.cards)
+        cards.updateItemCount(entry->id, toInt(double(cards.getCard(entry->id)->count) + entry->count));
+}
+
 struct ChestBoxCommand : PacketCommand<ChestBoxCommand, ChestBox, CardManager, ChestBoxManagerBehaviour> {
     using PacketCommand::PacketCommand;
 
     void handle(ChestBox& box) override {
-        get<CardManager>()->addCopies(box.cards);
+        addBoxCards(*get<CardManager>(), box);
         get<ChestBoxManagerBehaviour>()->setBox(box);
     }
 };
@@ -62,7 +68,7 @@ struct OfferBoxCommand : PacketCommand<OfferBoxCommand, ChestBox, CardManager, O
     using PacketCommand::PacketCommand;
 
     void handle(ChestBox& box) override {
-        get<CardManager>()->addCopies(box.cards);
+        addBoxCards(*get<CardManager>(), box);
         get<OfferManager>()->setOffer(nullptr);
         get<ChestBoxManagerBehaviour>()->setBox(box);
     }

@@ -10,13 +10,11 @@ DESCRIBE_RECORD(Rating, quantity)
 DESCRIBE_RECORD(Experience, level, experience)
 DESCRIBE_RECORD(Stats, wins, wins3crowns, maxRating, mostPlayedCard, cardsFound, cardsDonated)
 DESCRIBE_RECORD(IdLevel, id, level)
+DESCRIBE_RECORD(StatSummary, userInfo, wins, wins3crowns, maxRating, mostPlayedCard, cardsFound, cardsDonated,
+                fightDeck)
 DESCRIBE_RECORD(Mail, title, text, time, sender)
 DESCRIBE_RECORD(Mails, items)
 DESCRIBE_RECORD(UserAchievement, id, completed, claimed, value)
 DESCRIBE_RECORD(UserAchievements, items)
-
-void StatSummary::describe(Describe<StatSummary>& type) {
-    type.base<Stats>().field("userInfo", &StatSummary::userInfo).field("fightDeck", &StatSummary::fightDeck);
-}
 
 }

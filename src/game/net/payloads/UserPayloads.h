@@ -49,10 +49,12 @@ struct IdLevel : Object {
 };
 
 /// A player as his profile shows him.
-struct StatSummary : Stats {
+struct StatSummary : Object {
     static void describe(Describe<StatSummary>& type);
 
     Ref<ShortPlayerClanInfo> userInfo;
+    /// `mostPlayedCard` means none when it has no card record.
+    int wins = 0, wins3crowns = 0, maxRating = 0, mostPlayedCard = 0, cardsFound = 0, cardsDonated = 0;
     RecordList<IdLevel> fightDeck;
 };
 

@@ -15,6 +15,10 @@ public:
     const Elements& ui() const { return ui_; }
     Container& view() const { return ui_.root(); }
 
+protected:
+    /// For a row that is given its layout after it is made.
+    void setUi(Elements ui) { ui_ = std::move(ui); }
+
 private:
     Elements ui_;
 };

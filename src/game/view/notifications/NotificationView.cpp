@@ -52,7 +52,6 @@ void NotificationView::describe(Describe<NotificationView>& type) {
 }
 
 NotificationView::NotificationView() : SpriteBox(Content::contentWidth, Content::contentHeight) {
-    setName("notifications");
     setTouchable(false);
 }
 

@@ -32,16 +32,13 @@ void LoadingPicture::describe(Describe<LoadingPicture>& type) {
 }
 
 LoadingPicture::LoadingPicture(double textX) {
-    setName("loading");
     setTouchableChildren(false);
     bitmap_ = emplace<Image>(picture("embeds/preloader/background.png"));
     setContentSize(bitmap_->width(), bitmap_->height());
 
     progress_ = emplace<Image>(picture("embeds/preloader/bar.png"));
-    progress_->setName("bar");
     progress_->setPosition(BAR);
     text_ = emplace<TextLabel>(TEXT_WIDTH, TEXT_HEIGHT, "", TTFEmbeds::GameFontCyrillicBold(), 12, 0xFFFFFF);
-    text_->setName("text");
     text_->setPosition(textX, TEXT_Y);
     text_->setVAlign(Align::Top);
     showProgress(0);

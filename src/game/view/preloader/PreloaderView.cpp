@@ -21,20 +21,20 @@ void PreloaderView::describe(Describe<PreloaderView>& type) {
 }
 
 PreloaderView::PreloaderView() : LoadingPicture(TEXT_X) {
+    // Like any native object over the GPU stage, it lets every touch through to the game.
+    setTouchable(false);
     showProgress(Progress::PACKAGE);
     listen(true);
 }
 
 void PreloaderView::open() {
     if (std::exchange(opened_, true)) return;
-    setTouchable(true);
     if (!parent()) container_->insert(this);
     listen(true);
 }
 
 void PreloaderView::close() {
-    if (!std::exchange(opened_, false)) return;
-    setTouchable(false);
+    opened_ = false;
 }
 
 void PreloaderView::onFrame() {

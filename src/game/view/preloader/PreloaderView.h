@@ -5,7 +5,7 @@
 
 namespace game::view {
 
-/// The loading screen. It fades in quickly and out slowly, and keeps touches from the game only while it is open.
+/// The loading screen. It fades in quickly and out slowly.
 class PreloaderView : public LoadingPicture, public IPreloaderViewMediator {
 public:
     static void describe(Describe<PreloaderView>& type);

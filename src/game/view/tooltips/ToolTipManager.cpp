@@ -53,8 +53,8 @@ void ToolTipManager::onTouch(TouchEvent& event) {
     if (!hover) return;
     lastGlobalX_ = hover->position().x;
     lastGlobalY_ = hover->position().y;
-    if (lastTarget_ != hover->target()) enter(hover->target());
-    mediator_->move(lastGlobalX_, lastGlobalY_);
+    if (lastTarget_ == hover->target()) return mediator_->move(lastGlobalX_, lastGlobalY_);
+    enter(hover->target());
 }
 
 void ToolTipManager::enter(DisplayObject* target) {
@@ -71,7 +71,9 @@ void ToolTipManager::enter(DisplayObject* target) {
         filter_->setColor(info_->highLightColor);
         target->setFilter(filter_);
     }
-    info_->localizationKey.empty() ? mediator_->close() : mediator_->open(*info_);
+    if (info_->localizationKey.empty()) return mediator_->close();
+    mediator_->open(*info_);
+    mediator_->move(lastGlobalX_, lastGlobalY_);
 }
 
 void ToolTipExtension::extend(IContext& context) {

@@ -22,7 +22,6 @@ void TooTipView::describe(Describe<TooTipView>& type) {
 }
 
 TooTipView::TooTipView() {
-    setName("toolTip");
     setTouchable(false);
 }
 

@@ -93,7 +93,6 @@ void WindowMediator::initialization(const WindowId& id, ILayer& layer, Ref<Windo
     layer_ = layer;
     data_ = std::move(data);
     windowType_ = &windowType;
-    view_->setName(id.toString());
 }
 
 void WindowMediator::openView() {

@@ -27,28 +27,28 @@
 namespace game::view {
 
 void WindowsConfiguration::mapWindows() {
-    map<AchieveWindowMediator, AchieveWindowView>(WindowId::ACHIEVE);
-    map<InfoWindowMediator, InfoWindowView>(WindowId::INFO);
-    map<ShopCardWindowMediator, ShopCardWindowView>(WindowId::SHOP_CARD);
-    map<BuyItemWindowMediator, BuyItemWindowView>(WindowId::BUY_ITEM);
-    map<ShopChestWindowMediator, ShopChestWindowView>(WindowId::SHOP_CHEST);
-    map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL);
-    map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS);
-    map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG);
-    map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX);
-    map<TopWindowMediator, TopWindowView>(WindowId::TOP);
-    map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END);
-    map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE);
-    map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME);
-    map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN);
-    map<AskBattleWindowMediator, AskBattleWindowView>(WindowId::ASK_BATTLE);
-    map<ClanInfoWindowMediator, ClanInfoWindowView>(WindowId::CLAN_INFO);
-    map<ClanEditWindowMediator, ClanEditWindowView>(WindowId::CLAN_EDIT);
-    map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE);
-    map<ClanLocationsWindowMediator, ClanLocationsWindowView>(WindowId::CLAN_LOCATIONS);
-    map<SelectDonateCardWindowMediator, SelectDonateCardWindowView>(WindowId::SELECT_CARD_DONATE);
-    map<LanguageWindowMediator, LanguageWindowView>(WindowId::LANGUAGE_SELECT);
-    map<OfferWindowMediator, OfferWindowView>(WindowId::OFFER_POPUP);
+    map<AchieveWindowMediator, AchieveWindowView>(WindowId::ACHIEVE, WindowType::WINDOWS);
+    map<InfoWindowMediator, InfoWindowView>(WindowId::INFO, WindowType::WINDOWS);
+    map<ShopCardWindowMediator, ShopCardWindowView>(WindowId::SHOP_CARD, WindowType::WINDOWS);
+    map<BuyItemWindowMediator, BuyItemWindowView>(WindowId::BUY_ITEM, WindowType::WINDOWS);
+    map<ShopChestWindowMediator, ShopChestWindowView>(WindowId::SHOP_CHEST, WindowType::WINDOWS);
+    map<JournalWindowMediator, JournalWindowView>(WindowId::JOURNAL, WindowType::WINDOWS);
+    map<SettingsWindowMediator, SettingsWindowView>(WindowId::SETTINGS, WindowType::WINDOWS);
+    map<StartDebugWindowMediator, StartDebugWindowView>(WindowId::START_DEBUG, WindowType::WINDOWS);
+    map<ChestBoxWindowMediator, ChestBoxWindowView>(WindowId::CHEST_BOX, WindowType::WINDOWS);
+    map<TopWindowMediator, TopWindowView>(WindowId::TOP, WindowType::WINDOWS);
+    map<FightEndWindowMediator, FightEndWindowView>(WindowId::FIGHT_END, WindowType::WINDOWS);
+    map<PlayerProfileWindowMediator, PlayerProfileWindowView>(WindowId::PLAYER_PROFILE, WindowType::WINDOWS);
+    map<ChangeNameMediator, ChangeNameView>(WindowId::CHANGE_NAME, WindowType::WINDOWS);
+    map<AskTrainWindowMediator, AskTrainWindowView>(WindowId::ASK_TRAIN, WindowType::WINDOWS);
+    map<AskBattleWindowMediator, AskBattleWindowView>(WindowId::ASK_BATTLE, WindowType::WINDOWS);
+    map<ClanInfoWindowMediator, ClanInfoWindowView>(WindowId::CLAN_INFO, WindowType::WINDOWS);
+    map<ClanEditWindowMediator, ClanEditWindowView>(WindowId::CLAN_EDIT, WindowType::WINDOWS);
+    map<ClanBadgeWindowMediator, ClanBadgeWindowView>(WindowId::CLAN_BADGE, WindowType::WINDOWS);
+    map<ClanLocationsWindowMediator, ClanLocationsWindowView>(WindowId::CLAN_LOCATIONS, WindowType::WINDOWS);
+    map<SelectDonateCardWindowMediator, SelectDonateCardWindowView>(WindowId::SELECT_CARD_DONATE, WindowType::WINDOWS);
+    map<LanguageWindowMediator, LanguageWindowView>(WindowId::LANGUAGE_SELECT, WindowType::WINDOWS);
+    map<OfferWindowMediator, OfferWindowView>(WindowId::OFFER_POPUP, WindowType::WINDOWS);
 
     map<ConnectionLostWindowMediator, ConnectionLostWindowView>(WindowId::CONNECTION_LOST, WindowType::POPUP);
     map<ConfirmationWindowMediator, ConfirmationWindowView>(WindowId::CONFIRMATION, WindowType::POPUP);

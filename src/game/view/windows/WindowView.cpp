@@ -1,7 +1,6 @@
 #include "game/view/windows/WindowView.h"
 
 #include "game/view/Content.h"
-#include "game/view/kit/ViewKit.h"
 #include "stage/animation/Tween.h"
 #include "stage/display/Stage.h"
 
@@ -21,10 +20,8 @@ void WindowView::setBackground(const Ref<DisplayObject>& background) {
 }
 
 void WindowView::setTitle(std::string_view title) {
-    TextLabel& label = titleProvider();
-    ui_.kit().localization().unbind(label);
     title_ = title;
-    label.setText(title);
+    titleProvider().setText(title);
 }
 
 void WindowView::animate() {
@@ -45,6 +42,7 @@ void WindowView::resize(double width, double height) {
 
 void WindowView::updateContent() {
     if (Container* panel = content()) {
+        panel->setScale(1);
         panel->alignPivot();
         panel->setScale(
             Content::calculateScale(Content::contentWidth, Content::contentHeight, contentWidth(), contentHeight()));

@@ -23,14 +23,12 @@ public:
     WindowViewProvider(const WindowType& windowType, MakeView makeView)
         : windowType_(windowType), makeView_(makeView) {}
 
-    const WindowType& windowType() const { return windowType_; }
-
     void provide(Object& mediator, const Class* expected) override;
     void unProvide() override;
     void dispose() override { unProvide(); }
 
 private:
-    const WindowType& windowType_;
+    [[maybe_unused]] const WindowType& windowType_;
     MakeView makeView_;
     Weak<IInjector> injector_;
     /// At hand for the view; the layer is the controller's to give.
@@ -45,13 +43,14 @@ class WindowsConfiguration : public IConfigurable {
 public:
     static void describe(Describe<WindowsConfiguration>& type);
 
-    void config(IContext& context) override;
-
+    /// The view class is one of `WindowView`'s, or this does not compile.
     template <class Mediator, class View>
-    void map(const WindowId& id, const WindowType& type = WindowType::WINDOWS) {
+    void map(const WindowId& id, const WindowType& type) {
         map(
             classOf<Mediator>(), [](Juggler& juggler) -> Ref<WindowView> { return make<View>(juggler); }, id, type);
     }
+
+    void config(IContext& context) override;
 
 private:
     void map(const Class& mediator, WindowViewProvider::MakeView makeView, const WindowId& id, const WindowType& type);

@@ -52,8 +52,6 @@ void UnitHealthBar::initialize() {
     DefaultHealthBar::initialize();
     show(content_, locationCard().layerProvider().ui());
     showLevel();
-    // A reused bar starts from its whole length.
-    setProgress(0, 0, false);
 }
 
 void UnitHealthBar::deinitialize() {
@@ -65,16 +63,16 @@ void UnitHealthBar::showLevel() {
     level_->setText(std::to_string(locationCard().level()));
 }
 
-void UnitHealthBar::setProgress(int current, int total, bool isDamage) {
-    const int shown = std::min(current, total);
+void UnitHealthBar::setProgress(double current, double total, bool isDamage) {
+    const double shown = std::min(current, total);
     const bool showsBar = shown != total || atFullHealth_ == AtFullHealth::Everything;
-    fill_->setWidth(total > 0 ? fullWidth_ * std::max(shown, 0) / total : fullWidth_);
+    fill_->setWidth(fullWidth_ * shown / total);
     bar_->setVisible(showsBar);
     icon_->setX(showsBar ? iconX_ : contentWidth_ / 2);
     content_->setVisible(atFullHealth_ != AtFullHealth::Nothing || current < total);
     if (value_) {
         showLevel();
-        value_->setText(std::to_string(current));
+        value_->setText(std::to_string(toInt(current)));
     }
 
     if (!showsBar || !isDamage) return;

@@ -12,7 +12,7 @@ public:
     static void describe(Describe<DefaultHealthBar>& type);
 
     /// Draws nothing here.
-    virtual void setProgress(int /*current*/, int /*total*/, bool /*isDamage*/) {}
+    virtual void setProgress(double /*current*/, double /*total*/, bool /*isDamage*/) {}
     /// None until a bar builds it.
     Container& content() const { return *content_; }
 
@@ -36,7 +36,7 @@ public:
 
     static constexpr double PULSE_TIME = 0.3, PULSE_ALPHA = 0.3;
 
-    void setProgress(int current, int total, bool isDamage) override;
+    void setProgress(double current, double total, bool isDamage) override;
     void advanceTime(double time) override;
 
 protected:

@@ -48,9 +48,8 @@ void LocationDeckManager::setup(int ownerId, const std::vector<Ref<FightInfoDeck
     for (const Ref<FightInfoDeckCard>& card : deck)
         cards.push_back({card->cardId, card->level});
     deckMap_.insert_or_assign(ownerId, deck);
-    deckQueueMap_.insert_or_assign(ownerId,
-                                   DeckQueue(std::move(cards), configuration_->deckCards,
-                                             lag / LocationConstants::MILLISECONDS, configuration_->oneCardDekLagTime));
+    deckQueueMap_.insert_or_assign(ownerId, DeckQueue(std::move(cards), configuration_->deckCards, lag / MILLISECONDS,
+                                                      configuration_->oneCardDekLagTime));
     deckUseMap_.insert_or_assign(ownerId, DeckUseCards(*cardRecordMap_));
 }
 

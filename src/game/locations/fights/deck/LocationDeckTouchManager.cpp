@@ -9,7 +9,6 @@
 #include "game/locations/layers/LocationLayerProvider.h"
 #include "game/locations/managers/LocationBuildManager.h"
 #include "game/locations/support/LocationConverter.h"
-#include "game/managers/navigation/NavigationManager.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/net/ServerRequest.h"
 #include "game/view/ContentView.h"
@@ -27,7 +26,6 @@ void LocationDeckTouchManager::describe(Describe<LocationDeckTouchManager>& type
         .inject("screen", &LocationDeckTouchManager::screen_)
         .inject("stage", &LocationDeckTouchManager::stage_)
         .inject("nativeStage", &LocationDeckTouchManager::nativeStage_)
-        .inject("navigation", &LocationDeckTouchManager::navigation_)
         .inject("request", &LocationDeckTouchManager::request_)
         .inject("notifications", &LocationDeckTouchManager::notifications_)
         .inject("soundManager", &LocationDeckTouchManager::soundManager_)
@@ -138,8 +136,8 @@ bool LocationDeckTouchManager::startDrag(IHandCard& card, const Touch& touch) {
     display.setTouchable(false);
     display.parent()->setChildIndex(display, display.parent()->numChildren());
     stage_->addEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onStageTouch});
-    nativeStage_->addEventListener(KeyboardEvent::KEY_DOWN, {this, &LocationDeckTouchManager::onKeyDown});
-    navigation_->intercept({this, &LocationDeckTouchManager::cancelDrag});
+    // Ahead of the Back key's own listener, which lets nobody after it hear the key.
+    nativeStage_->addEventListener(KeyboardEvent::KEY_DOWN, {this, &LocationDeckTouchManager::onKeyDown}, KEY_PRIORITY);
     return true;
 }
 
@@ -155,8 +153,10 @@ void LocationDeckTouchManager::onStageTouch(TouchEvent& event) {
 }
 
 void LocationDeckTouchManager::onKeyDown(KeyboardEvent& event) {
-    if (event.keyCode() != host::key::ESCAPE) return;
+    if (event.keyCode() != host::key::ESCAPE && event.keyCode() != host::key::BACK) return;
     event.preventDefault();
+    // The key calls off the drag and nothing else: it neither closes a window nor offers to leave the game.
+    event.stopImmediatePropagation();
     cancelDrag();
 }
 
@@ -206,7 +206,8 @@ void LocationDeckTouchManager::drop() {
     }
 
     listenHand();
-    const Point coords = location().converter().send(locationCard_->positionFloat());
+    const ILocationConverter& converter = location().converter();
+    const Point coords = converter.toServerPoint(converter.convertMirrorPosition(locationCard_->positionFloat()));
     endDrag();
     if (!deckManager_->spawn(cardId)) return removeGhost();
     deckManager_->useCard(coords, cardId, fightManager_->step());
@@ -236,7 +237,6 @@ void LocationDeckTouchManager::endDrag() {
     screen_->view().setTouchable(true);
     stage_->removeEventListener(TouchEvent::TOUCH, {this, &LocationDeckTouchManager::onStageTouch});
     nativeStage_->removeEventListener(KeyboardEvent::KEY_DOWN, {this, &LocationDeckTouchManager::onKeyDown});
-    navigation_->intercept(nullptr);
 }
 
 }

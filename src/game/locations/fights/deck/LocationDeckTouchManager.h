@@ -17,6 +17,8 @@ public:
     bool isDragging() const { return isDragging_; }
 
 private:
+    static constexpr int KEY_PRIORITY = 1;
+
     void initialize() override;
     void deinitialize() override;
     void onLoaded();
@@ -43,7 +45,6 @@ private:
     Weak<IBaseBattleScreenMediator> screen_;
     Weak<Stage> stage_;
     Weak<NativeStage> nativeStage_;
-    Weak<NavigationManager> navigation_;
     Weak<ServerRequest> request_;
     Weak<NotificationManager> notifications_;
     Weak<SoundManager> soundManager_;

@@ -36,7 +36,7 @@ void LocationMissile::setContent(int cardId, const LocationCard& initiator, Poin
     flight_ = {.start = start,
                .speed = speed,
                .arcHeight = spell.ballistics * distance(start, toCoords) / LocationConstants::LOCATION_HEIGHT,
-               .disposeDelay = spell.disposeDelay / LocationConstants::MILLISECONDS};
+               .disposeDelay = spell.disposeDelay / MILLISECONDS};
 
     animation().setup(cardInfo().source);
     if (isUserOwner() && spell.showRadius) addComponent<MissileEffectRadiusComponent>();

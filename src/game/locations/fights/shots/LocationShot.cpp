@@ -50,7 +50,7 @@ void LocationShot::setContent(const LocationCard& initiator, const LocationCard*
                .startHeight = heights.localPixelYToPosition(card.projectileZ),
                .endHeight = target ? heights.localPixelYToPosition(target->cardInfo().projectileTargetZ) : 0,
                .arcHeight = double(bullet.ballistics),
-               .disposeDelay = bullet.disposeDelay / LocationConstants::MILLISECONDS};
+               .disposeDelay = bullet.disposeDelay / MILLISECONDS};
 
     animation().setup(card.missileSource);
     setPositionFloat(flight_.start);

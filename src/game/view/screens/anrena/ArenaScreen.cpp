@@ -5,20 +5,22 @@
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
-#include "game/records/Codes.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/notifications/NotificationManager.h"
 #include "game/view/screens/ScreenFit.h"
-#include "game/view/screens/anrena/ArenaTitle.h"
+#include "game/view/touch/TouchController.h"
 #include "game/view/utils/LayoutSupport.h"
 #include "game/view/widgets/Scrolling.h"
 #include "game/view/windows/info/InfoData.h"
+#include "stage/display/Image.h"
 
 namespace game::view {
 
 namespace {
 
-constexpr double ROW_GAP = 10, ROW_FOOT = 36;
+constexpr double ROW_GAP = 10;
+// How far the panel behind a row runs on below its cards.
+constexpr double PANEL_FOOT = 36;
 constexpr double CARD_WIDTH = 250, CARD_HEIGHT = 334, CARD_GAP = 5;
 
 }
@@ -36,8 +38,7 @@ void ArenaPlaceholder::initialize() {
     ui_ = kit_->build(LayoutEmbeds::ARENA_PLACEHOLDER);
 }
 
-// The number follows the language too, where it would keep that of the first showing: a row that mixes two languages
-// is plainly wrong.
+// The number is written once, in the language of the first showing; the bound texts follow the language.
 void ArenaPlaceholder::setData(const Ref<ArenaRecord>& data) {
     record_ = data;
     const ArenaRecord& record = *data;
@@ -47,7 +48,8 @@ void ArenaPlaceholder::setData(const Ref<ArenaRecord>& data) {
     ui().bind("arenaTitle", record.name);
     ui().bind("availableCardsText", Texts::AVAILABLE_CARDS);
     ui().setTexture("icon", record.icon);
-    bindArenaNumber(ui(), "arenaNumberText", level_);
+    const ViewKit& kit = ui().kit();
+    ui().setText("arenaNumberText", kit.localize(Texts::ARENA) + " " + std::to_string(level_));
 
     // Everybody starts in the first arena, which goes by its name alone.
     if (level_ == 0) {
@@ -55,7 +57,7 @@ void ArenaPlaceholder::setData(const Ref<ArenaRecord>& data) {
             ui().show(path, false);
         for (const Elements::Path path : {"titleRibbon", "arenaTitle"})
             ui()[path].setIncludeInParentBounds(false);
-        ui().bind("arenaNumberText", record.name);
+        ui().setText("arenaNumberText", kit.localize(record.name));
     }
     ui().setText("needTrophy", std::to_string(record.rating) + "+");
     for (const int id : arenas_->getCardIdsByArenaLevel(level_))
@@ -70,13 +72,10 @@ void ArenaPlaceholder::setAvailable(bool available) {
 }
 
 void ArenaPlaceholder::addCard(const CardRecord& card) {
-    const Elements tile = ui().kit().build(LayoutEmbeds::ARENA_CARD);
-    tile.setTexture("face/icon", card.icon);
-    tile.show("face/rare", card.cardType == CardType::RARE);
-    tile.show("face/epic", card.cardType == CardType::EPIC);
-    tile.show("face/legendary", card.cardType == CardType::LEGENDARY);
-    tile.button({}, {this, [this, id = card.id] { onCardTap(id); }});
-    ui().box("cardContainer").insert(&tile.root());
+    const auto image = make<Image>(ui().kit().texture(card.icon));
+    ui().box("cardContainer").insert(image);
+    TouchController::attach(*image, {.useScale = true})
+        .addEventListener(TouchControllerEvent::CLICK_WITHOUT_DRAG, {this, [this, id = card.id] { onCardTap(id); }});
 }
 
 void ArenaPlaceholder::layOutCards() const {
@@ -84,11 +83,8 @@ void ArenaPlaceholder::layOutCards() const {
     FlowLayoutSupport grid(CARD_WIDTH, CARD_HEIGHT, CARD_GAP, AlignLayout::CENTER, AlignLayout::NONE);
     grid.validate(cards);
     cards.setContentHeight(grid.calculateHeight(cards.children(), cards.contentWidth()));
-    ui().show("availableCardsText", cards.numChildren() > 0);
-
-    const double height = cards.y() + cards.contentHeight() + ROW_FOOT;
-    ui().box({}).setContentHeight(height);
-    ui()["background"].setHeight(height - ui()["background"].y());
+    DisplayObject& panel = ui()["background"];
+    panel.setHeight(cards.y() + cards.contentHeight() + PANEL_FOOT - panel.y());
 }
 
 void ArenaPlaceholder::onCardTap(int cardId) const {

@@ -7,7 +7,6 @@
 #include "game/records/CardRecord.h"
 #include "game/records/ShopRecords.h"
 #include "game/view/kit/Ambience.h"
-#include "game/view/kit/Entrances.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/ScreenFit.h"
 #include "game/view/utils/LayoutSupport.h"
@@ -18,9 +17,7 @@ namespace game::view {
 namespace {
 
 constexpr double TILE_WIDTH = 250, TILE_HEIGHT = 380, TILE_GAP = 50;
-constexpr Elements::Path TILES = "scrollContainer/content", CHEST = "scrollContainer/chest";
-/// An offer's box is no chest of the table.
-constexpr std::string_view PLAIN_CHEST = "chest_brass_open";
+constexpr Elements::Path TILES = "scrollContainer/content";
 
 }
 
@@ -58,7 +55,7 @@ void ChestScreenMediator::mediate(Object& target) {
     showBackdrop(view, kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
     view.setContent(&ui_.root());
     view.setBottomBack(ui_["background"]);
-    runWhileOnStage(ui_["particle"], view, kit_->juggler());
+    runWhileOnStage(ui_["particle"], ui_.root(), kit_->juggler());
 
     ScrollPane& pane = ui_.get<ScrollPane>("scrollContainer");
     pane.own(make<ScrollWrapper>(pane, ScrollWrapper::VERTICAL_LAYOUT, false));
@@ -72,34 +69,33 @@ void ChestScreenMediator::mediate(Object& target) {
 
 void ChestScreenMediator::setData(const ChestBox& box) {
     fillTiles(box);
-    for (int index = 0; const Ref<BonusView>& tile : tiles_)
-        tile->fadeIn(index++);
     layOutTiles();
-    openChest(box.id);
+    playOpening(box.id);
 }
 
 void ChestScreenMediator::fillTiles(const ChestBox& box) {
-    size_t count = 0;
-    const auto showPrize = [&](std::string_view icon, int amount) -> BonusView& {
-        BonusView& tile = tiles_.obtain(count++);
+    int index = 0;
+    const auto nextTile = [&](std::string_view icon, int amount) -> BonusView& {
+        BonusView& tile = tiles_.obtain(size_t(index));
         tile.setDefault();
         tile.setIcon(kit_->texture(icon));
         tile.setCount("x" + std::to_string(amount));
         return tile;
     };
-    if (box.gems > 0) showPrize(Textures::ICON_CARD_GEMS, box.gems);
-    if (box.golds > 0) showPrize(Textures::ICON_CARD_GOLD, box.golds);
+    if (box.gems > 0) nextTile(Textures::ICON_CARD_GEMS, box.gems).fadeIn(index++);
+    if (box.golds > 0) nextTile(Textures::ICON_CARD_GOLD, box.golds).fadeIn(index++);
     for (const Ref<ItemCount>& copies : box.cards) {
         const Ref<CardRecord> record = cardRecords_->getById(copies->id);
         if (!record) continue;
         const Ref<Card> card = cards_->getCard(copies->id);
-        BonusView& tile = showPrize(record->icon, copies->count);
+        BonusView& tile = nextTile(record->icon, copies->count);
         tile.setCardType(record->cardType);
         tile.setLevel(formatString("{0}: {1}", kit_->localize(Texts::LVL), card->level), card->count - copies->count,
                       copies->count, upgrades_->getCardCount(record->cardType, nextLevel(card->level)));
+        tile.fadeIn(index++);
         kit_->play(Sounds::SOUND_ADD_CARD);
     }
-    tiles_.truncate(count);
+    tiles_.truncate(size_t(index));
 }
 
 void ChestScreenMediator::layOutTiles() const {
@@ -109,14 +105,10 @@ void ChestScreenMediator::layOutTiles() const {
     box.setContentHeight(std::max(flow.lastCalculatedHeight(), CONTENT_DEFAULT_HEIGHT));
     ScrollPane& pane = ui_.get<ScrollPane>("scrollContainer");
     pane.readjustLayout();
-    pane.setVerticalScrollPosition(0);
 }
 
-void ChestScreenMediator::openChest(int chestId) const {
+void ChestScreenMediator::playOpening(int chestId) const {
     const Ref<ChestRecord> record = chestRecords_->getById(chestId);
-    const Elements chest = ui_.at(CHEST);
-    chest.setTexture("icon", record ? record->icon + "_open" : "", PLAIN_CHEST);
-    popIn(chest["icon"], 0, kit_->juggler());
     if (!record) return;
     const auto sounds = chestSounds_->getBy(record->type);
     kit_->play(sounds ? sounds->open : Sounds::SOUND_OPEN_CHEST);

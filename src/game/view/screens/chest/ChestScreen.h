@@ -40,7 +40,7 @@ public:
 private:
     void fillTiles(const ChestBox& box);
     void layOutTiles() const;
-    void openChest(int chestId) const;
+    void playOpening(int chestId) const;
 
     Weak<ViewKit> kit_;
     Weak<ScreenManager> screens_;

@@ -7,14 +7,13 @@
 #include "game/view/kit/Entrances.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/ScreenFit.h"
-#include "game/view/screens/main/ui/deck/CardView.h"
 #include "stage/animation/Tween.h"
 
 namespace game::view {
 
 namespace {
 
-constexpr double FILL_SECONDS = 1, SHINE_SECONDS = 4, SHINE_TURN = 1;
+constexpr double FILL_SECONDS = 1;
 
 }
 
@@ -33,19 +32,20 @@ void OpenCardProperty::setIcon(const Ref<Texture>& texture) const {
 }
 
 void OpenCardProperty::animate(int index) const {
-    popInRow(view(), index, ui().kit().juggler());
+    popInRow(view(), index, *juggler_);
 }
 
 void OpenCardProperty::removeFromContainer() const {
     if (Container* parent = view().parent()) parent->cut(&view());
 }
 
-void OpenCardProperty::show(const CardLevelChange& change, int index) const {
+void OpenCardProperty::show(const CardLevelChange& change, int index) {
     const ViewKit& kit = ui().kit();
     setTitle(kit.localize(change.name));
     setValue(std::to_string(change.value));
     setBonusValue("+" + std::to_string(change.diff));
     setIcon(kit.texture(change.icon));
+    setJuggler(kit.juggler());
     animate(index);
 }
 
@@ -66,7 +66,7 @@ bool OpenCardView::updateContentViewSize() {
 }
 
 void OpenCardView::setCardTexture(const Ref<Texture>& texture) const {
-    if (texture) ui().get<stage::display::TextureBox>("holder/card/icon").setTexture(texture);
+    if (texture) ui().get<stage::display::TextureBox>("icon").setTexture(texture);
 }
 
 void OpenCardView::setProgress(int current, int total, bool animate) {
@@ -88,10 +88,6 @@ void OpenCardView::showProgress(double value) const {
     ui().setText("progressText", formatString("{0}/{1}", toInt(value), total_));
 }
 
-OpenCardMediator::OpenCardMediator() : shine_(make<Tween>()) {}
-
-OpenCardMediator::~OpenCardMediator() = default;
-
 void OpenCardMediator::describe(Describe<OpenCardMediator>& type) {
     using Self = OpenCardMediator;
     type.base<IMediator>()
@@ -106,13 +102,15 @@ void OpenCardMediator::describe(Describe<OpenCardMediator>& type) {
 void OpenCardMediator::mediate(Object& target) {
     view_ = cast<OpenCardView>(target);
     view_->setJuggler(kit_->juggler());
-    const Elements scene = scene_ = kit_->build(LayoutEmbeds::OPEN_CARD_SCENE);
+    const Elements scene = kit_->build(LayoutEmbeds::OPEN_CARD_SCENE);
     showBackdrop(*view_, kit_->build(LayoutEmbeds::MAIN_SCANE_BATTLE_BACKGROUND));
     view_->setContent(&scene.root());
-    scene.bind("hint", Texts::NEXT);
     scene.button({}, {this, &OpenCardMediator::onTap});
-    rows_ = {scene.box("container"),
-             [this] { return make<OpenCardProperty>(kit_->build(LayoutEmbeds::OPEN_CARD_PROPERTY)); }};
+    rows_ = {scene.box("container"), [this] {
+                 const Ref<OpenCardProperty> row = make<OpenCardProperty>();
+                 row->setContainer(kit_->build(LayoutEmbeds::OPEN_CARD_PROPERTY));
+                 return row;
+             }};
 
     runWhileOnStage(view_->particle(), *view_, kit_->juggler());
     const auto playFanfare = [this] { kit_->play(Sounds::SOUND_SHOW_CARD); };
@@ -144,27 +142,11 @@ void OpenCardMediator::onTap() {
 void OpenCardMediator::setCard(int id) {
     const Ref<CardRecord> record = records_->getById(id);
     if (!record) return;
+    view_->setTitle(kit_->localize(record->name));
+    view_->setCardTexture(kit_->texture(record->icon));
     const Ref<Card> card = cards_->getCard(id);
-    showCard(*record, toInt(card->level));
     view_->setProgress(card->count, upgrades_->getCardCount(record->cardType, nextLevel(card->level)), true);
     setProperties(properties_->getCardNextChangeProperties(id, toInt(card->level - 1.0)));
-}
-
-void OpenCardMediator::showCard(const CardRecord& card, int level) {
-    Juggler& clock = view_->juggler();
-    view_->setTitle(kit_->localize(card.name));
-    scene_.bind("about/description", card.description);
-    scene_.bind("rarity", CardType::getLocalizationKey(card.cardType)).setColor(CardType::getColor(card.cardType));
-
-    const Elements face = scene_.at("holder/card");
-    view_->setCardTexture(kit_->texture(card.icon));
-    face.setText("level", formatString("{0}: {1}", kit_->localize(Texts::LVL), level));
-    showRarityFrame(face, card.cardType);
-    popIn(face.root(), 0, clock);
-
-    DisplayObject& rays = scene_["rays"];
-    rays.setRotation(0);
-    shine_->reset(rays, SHINE_SECONDS, easing::easeOut).rotateTo(SHINE_TURN).start(clock);
 }
 
 void OpenCardMediator::setProperties(const std::vector<CardLevelChange>& changes) {
@@ -173,8 +155,6 @@ void OpenCardMediator::setProperties(const std::vector<CardLevelChange>& changes
         row.view().setY(index * (PROPERTY_HEIGHT + GAP));
         row.show(change, index++);
     });
-    // A card just found has raised nothing, and is introduced instead.
-    scene_.show("about", changes.empty());
 }
 
 }

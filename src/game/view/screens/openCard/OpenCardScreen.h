@@ -10,10 +10,6 @@ namespace game::managers {
 struct CardLevelChange;
 }
 
-namespace game::records {
-struct CardRecord;
-}
-
 namespace game::view {
 
 /// A property that the new level has raised: its former value, and the rise.
@@ -22,10 +18,12 @@ public:
     /// Between the value and its rise.
     static constexpr double OFFSET = 6;
 
-    using ListRow::ListRow;
+    OpenCardProperty() : ListRow({}) {}
 
     /// The row's layout.
     Container& container() const { return view(); }
+    /// Its elements are looked up in that layout from now on.
+    void setContainer(Elements layout) { setUi(std::move(layout)); }
     void setTitle(const std::string& text) const { ui().setText("title", text); }
     /// The rise stays just right of it.
     void setValue(const std::string& text) const;
@@ -35,8 +33,14 @@ public:
     /// Grows in from half its height, after a quarter of a second for each row above it.
     void animate(int index) const;
     void removeFromContainer() const;
+    /// The clock of its entrance.
+    Juggler& juggler() const { return *juggler_; }
+    void setJuggler(Juggler& clock) { juggler_ = clock; }
 
-    void show(const CardLevelChange& change, int index) const;
+    void show(const CardLevelChange& change, int index);
+
+private:
+    Weak<Juggler> juggler_;
 };
 
 class OpenCardView : public ScreenView {
@@ -71,19 +75,17 @@ private:
 };
 
 /// Presents each card that was found or upgraded, until a tap asks for the next.
-class OpenCardMediator : public IMediator, public IOpenCardMediator {
+class OpenCardMediator : public IMediator {
 public:
     static void describe(Describe<OpenCardMediator>& type);
 
     static constexpr double PROPERTY_HEIGHT = 97, GAP = 58;
 
-    OpenCardMediator();
-    ~OpenCardMediator() override;
-
     void mediate(Object& target) override;
     void unmediate() override;
 
-    void enqueue(int cardId) override;
+    /// Shows the card after those before it. After the last, it calls `CardLevelManagerBehaviour::complete`.
+    virtual void enqueue(int cardId);
     /// Shows that card now. One without a record leaves the screen as it is.
     void setCard(int id);
     /// The rows of the properties that the card's new level raised.
@@ -93,7 +95,6 @@ private:
     void onTap();
     /// Takes the first card that waits.
     void showNext();
-    void showCard(const CardRecord& card, int level);
 
     Weak<ViewKit> kit_;
     Weak<CardManager> cards_;
@@ -102,9 +103,6 @@ private:
     Weak<CardPropertiesManager> properties_;
     Weak<CardLevelManagerBehaviour> behaviour_;
     Weak<OpenCardView> view_;
-    /// The view's content, whose texts follow the language.
-    Elements scene_;
-    Ref<Tween> shine_;
     RowList<OpenCardProperty> rows_;
     /// Those still to be shown, first in, first out.
     std::deque<int> queue_;

@@ -13,6 +13,11 @@ public:
 
     void invoke() const { callBack(); }
     void refresh() { dispatchEventWith(Event::CHANGE); }
+    /// Each such event of the target refreshes this data while a window shows it.
+    void refreshOn(IEventListener& target, std::string_view eventType);
+    /// The window calls these as it opens and closes.
+    void startRefreshing();
+    void stopRefreshing();
     Ref<BuyItemData> copyAsShopState() const { return make<BuyItemData>(itemType, gems, golds, callBack, true); }
     Ref<WindowData> copy() const override { return make<BuyItemData>(itemType, gems, golds, callBack, openShopState); }
 
@@ -23,6 +28,10 @@ public:
     const Listener<> callBack;
     /// The window only leads to the gem packs.
     const bool openShopState;
+
+private:
+    Weak<IEventListener> refreshTarget_;
+    std::string refreshEvent_;
 };
 
 }

@@ -44,10 +44,12 @@ void BuyItemWindowMediator::onMediate() {
 
 void BuyItemWindowMediator::onOpen() {
     data()->addEventListener(Event::CHANGE, {this, &BuyItemWindowMediator::fill});
+    data<BuyItemData>()->startRefreshing();
     fill();
 }
 
 void BuyItemWindowMediator::onClose() {
+    data<BuyItemData>()->stopRefreshing();
     data()->removeEventListener(Event::CHANGE, {this, &BuyItemWindowMediator::fill});
 }
 

@@ -88,7 +88,6 @@ void FightEndWindowMediator::describe(Describe<FightEndWindowMediator>& type) {
 }
 
 void FightEndWindowMediator::onMediate() {
-    setCloseByBackground(false);
     createBackground(LayoutEmbeds::WINDOW_FIGHT_END_BACKGROUND);
     createContent(LayoutEmbeds::WINDOW_FIGHT_END);
     locationModel_->addEventListener(Event::REMOVED, {this, &FightEndWindowMediator::onBattleRemoved});

@@ -55,6 +55,8 @@ class FightEndWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<FightEndWindowMediator>& type);
 
+    FightEndWindowMediator() { setCloseByBackground(false); }
+
     void onBackKey() override { leave(); }
 
     /// It is opened without data, so this is mostly empty.

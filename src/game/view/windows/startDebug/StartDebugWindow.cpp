@@ -32,7 +32,6 @@ void StartDebugWindowMediator::describe(Describe<StartDebugWindowMediator>& type
 
 void StartDebugWindowMediator::onMediate() {
     createWindow(LayoutEmbeds::WINDOW_START_DEBUG);
-    setCloseByBackground(false);
     ui().button("button", {this, &StartDebugWindowMediator::start});
     for (int preset = 0; preset < PRESETS; ++preset) {
         const DisplayObject& button = ui()[buttonOf(preset)];

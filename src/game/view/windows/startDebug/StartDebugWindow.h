@@ -23,6 +23,8 @@ class StartDebugWindowMediator : public WindowMediator {
 public:
     static void describe(Describe<StartDebugWindowMediator>& type);
 
+    StartDebugWindowMediator() { setCloseByBackground(false); }
+
 private:
     void onMediate() override;
 

@@ -1,6 +1,7 @@
 #include "game/view/screens/main/ui/clans/placeholders/ChatMessageMediators.h"
 
 #include "base/Unicode.h"
+#include "common/system/text/StringBuilder.h"
 #include "game/Texts.h"
 #include "game/managers/chat/ChatManager.h"
 #include "game/managers/localization/LocalizationManager.h"
@@ -11,22 +12,6 @@
 #include "stage/text/TextLabel.h"
 
 namespace game::view {
-
-namespace {
-
-/// In one pass, so that braces in a name stay part of the name.
-std::string insertNames(std::string_view text, const std::vector<std::string>& names) {
-    std::string filled;
-    while (!text.empty()) {
-        const bool isPlaceholder = text.size() >= 3 && text[0] == '{' && text[2] == '}';
-        const size_t index = isPlaceholder ? size_t(text[1] - '0') : names.size();
-        filled += index < names.size() ? std::string_view(names[index]) : text.substr(0, 1);
-        text.remove_prefix(index < names.size() ? 3 : 1);
-    }
-    return filled;
-}
-
-}
 
 void ChatMessageView::initialize() {
     DisplayObject* own = content().find("background");
@@ -119,11 +104,13 @@ void ChatNoticeMediator::setContent(ChatMessageBase& item) {
 
 void ChatNoticeMediator::localizationHandler() {
     const auto& notice = cast<ChatSystemMessage>(*message_);
-    std::vector names{notice.userName};
-    if (namesAnother_) names.push_back(notice.anotherUserName);
-    const std::string text = insertNames(localize(textKey_), names);
-    if (auto* join = as<ChatJoinView>(&view())) join->setText(text);
-    if (auto* leave = as<ChatLeaveView>(&view())) leave->setText(text);
+    common::system::text::StringBuilder text;
+    if (namesAnother_)
+        text.appendFormat(localize(textKey_), notice.userName, notice.anotherUserName);
+    else
+        text.appendFormat(localize(textKey_), notice.userName);
+    if (auto* join = as<ChatJoinView>(&view())) join->setText(text.toString());
+    if (auto* leave = as<ChatLeaveView>(&view())) leave->setText(text.toString());
 }
 
 }
