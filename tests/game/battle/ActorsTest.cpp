@@ -715,7 +715,14 @@ TEST_F(BattleActors, ASpellsArrivalShakesMarksAndSoundsAsItsRowSays) {
         LocationMissile& missile = *missiles().at(0);
         pass(0.05);
         EXPECT_EQ(bool(missile.getComponent<MissileEffectRadiusComponent>()), spell.marked) << "in flight";
-        pass(0.2);
+        const Point target = location().converter().globalToPixel(missile.targetCoords());
+        const stage::DisplayObject* disc = discAround(layers().bottom(), target);
+        EXPECT_EQ(bool(disc), spell.marked);
+        const Point flying = missile.positionPixel();
+        pass(0.05);
+        if (spell.marked) ASSERT_NE(missile.positionPixel(), flying);
+        EXPECT_EQ(discAround(layers().bottom(), target), disc) << "the mark stays where the spell comes down";
+        pass(0.15);
         ASSERT_EQ(missiles().size(), 1u) << "it waits where it came down";
         EXPECT_FALSE(missile.getComponent<MissileEffectRadiusComponent>()) << "on arrival";
         EXPECT_EQ(shaker.remainingTime() > 0, spell.marked);

@@ -8,7 +8,10 @@
 #include "game/locations/managers/LocationTouchManager.h"
 #include "game/records/CardRecord.h"
 #include "stage/display/Container.h"
+#include "stage/display/Stage.h"
+#include "stage/input/Touch.h"
 #include "stage/text/TextLabel.h"
+#include "support/StageTest.h"
 
 namespace tests {
 namespace {
@@ -57,6 +60,9 @@ TEST_F(BoardTools, ASelectedBuildingIsDraggedToFreeCellsOnly) {
     EXPECT_FALSE(cannon.getComponent<SubstrateComponent>()->view().visible());
     stroke({1, 18}, {1, 18});
     EXPECT_THAT(cannon.positionFloat(), isNear({13.5, 21.5}));
+    const stage::Container& substrate = cannon.getComponent<SubstrateComponent>()->view();
+    EXPECT_TRUE(substrate.visible()) << "shown again where the building came down";
+    EXPECT_EQ(substrate.position(), cannon.positionPixel());
 }
 
 TEST_F(BoardTools, ABuildingDrawsItsFootprintOnlyAsWideAsTheBoard) {
@@ -66,27 +72,25 @@ TEST_F(BoardTools, ABuildingDrawsItsFootprintOnlyAsWideAsTheBoard) {
     EXPECT_EQ(cannon.getComponent<SubstrateComponent>()->view().numChildren(), 18 * 18);
 }
 
-TEST_F(BoardTools, ASelectionTellsItsCollectionAndBattleOnlyWhileItIsDispatched) {
+TEST_F(BoardTools, ASelectionTellsItsBuildingAndBattleOnlyWhileItIsDispatched) {
     begin();
     auto& cannon = cast<LocationBuilding>(spawn(10, card::CANNON, userId(), {950, 2050}));
     auto& other = cast<LocationBuilding>(spawn(11, card::CANNON, userId(), {550, 2050}));
     auto& selection = get<LocationSelectManager>();
-    std::size_t collected = 0;
     bool inBattle = false;
     const LocationBuilding* selected = nullptr;
     const LocationSelectEvent* seen = nullptr;
     selection.addEventListener(LocationSelectEvent::SELECT, {this, [&](LocationSelectEvent& event) {
-                                                                 collected = event.collection.size();
                                                                  inBattle = event.location == &location();
                                                                  selected = event.building();
                                                                  seen = &event;
                                                              }});
     selection.select(cannon, {&other});
-    EXPECT_EQ(collected, 1u);
+    EXPECT_TRUE(selection.isSelected(other)) << "selected along with it";
     EXPECT_TRUE(inBattle);
     EXPECT_EQ(selected, &cannon);
     ASSERT_TRUE(seen);
-    EXPECT_TRUE(seen->collection.empty() && !seen->location) << "the pooled event keeps nothing";
+    EXPECT_FALSE(seen->location) << "the pooled event keeps nothing";
 }
 
 TEST_F(BoardTools, ADragTellsWhereItBeganAndPutsTheGridRightBeforeItSaysSo) {
@@ -136,6 +140,34 @@ TEST_F(BoardTools, ADragTellsWhereItBeganAndPutsTheGridRightBeforeItSaysSo) {
     EXPECT_EQ(heard.size(), 6u) << "a second stop has nothing to stop";
 }
 
+TEST_F(BoardTools, ABuildingThatFallsWhileDraggedLeavesTheDragToTheOthers) {
+    begin();
+    auto& cannon = cast<LocationBuilding>(spawn(10, card::CANNON, userId(), {950, 2050}));
+    auto& other = cast<LocationBuilding>(spawn(11, card::CANNON, userId(), {450, 2050}));
+    auto& drags = get<LocationDragManager>();
+    const ILocationGeodataManager& grid = location().managers().geodata();
+    bool substrateLeft = true;
+    get<LocationBuildingManager>().addEventListener(
+        BuildingEvent::REMOVE, {this, [&](const BuildingEvent& event) {
+                                    substrateLeft = event.building()->getComponent<SubstrateComponent>() != nullptr;
+                                }});
+
+    drags.drag({&cannon, &other}, {0, 0}, {13.4, 20.4});
+    setHp(11, 0);
+    EXPECT_FALSE(substrateLeft) << "its substrate goes as it leaves the registry";
+    EXPECT_TRUE(drags.isDrag(cannon) && !drags.isDrag(other));
+    auto& reborn = cast<LocationBuilding>(spawn(12, card::CANNON, userId(), {450, 2050}));
+    ASSERT_EQ(&reborn, &other) << "the pool hands the fallen building out again";
+    EXPECT_TRUE(reborn.getComponent<SubstrateComponent>()->view().visible());
+
+    drags.drag({&cannon}, {0, 0}, {13.4, 21.4});
+    drags.stopDrag();
+    EXPECT_TRUE(grid.equals({12, 20}, 3, cannon));
+    EXPECT_THAT(reborn.positionFloat(), isNear({4.5, 20.5})) << "the new building is nobody's drag";
+    EXPECT_TRUE(grid.equals({3, 19}, 3, reborn));
+    EXPECT_TRUE(grid.available({8.5, 20.5}, 3)) << "where the fallen one was dragged to";
+}
+
 TEST_F(BoardTools, ASearchFromBuildingsStartsAtTheLastOrOneStepOnAlongTheirRow) {
     begin();
     const LocationCard& first = spawn(10, card::CANNON, userId(), {950, 2050});
@@ -181,6 +213,67 @@ TEST_F(BoardTools, SelectsOneBuildingAtATimeWithAPulsingMarker) {
                 ElementsAre(LocationSelectEvent::SELECT, LocationSelectEvent::SELECT, LocationSelectEvent::UNSELECT));
     EXPECT_FALSE(other.getComponent<SelectAnimation>());
     EXPECT_FALSE(marker.squares().parent());
+}
+
+TEST_F(BoardTools, TheOccupancyOverlayPaintsTheTakenCellsBlueAsTheyWereWhenItWasDrawn) {
+    begin();
+    pass(7) /* the opening banners */;
+    auto& debug = get<LocationDebugManager>();
+    const ILocationGeodataManager& grid = location().managers().geodata();
+    const auto onScreen = [this](Point cell) {
+        return layers().container().localToGlobal(location().converter().globalToPixel(cell));
+    };
+    const Point taken = onScreen({8.5, 16.5}), free = onScreen({8.5, 18.5});
+    ASSERT_TRUE(!grid.available({8.5, 16.5}, 1) && grid.available({8.5, 18.5}, 1));
+    const stage::Bitmap before = player->engine().screenshot();
+    debug.toggleMapGeodata();
+    const stage::Bitmap after = player->engine().screenshot();
+    const auto mixed = [](std::uint32_t under, std::uint32_t over, double alpha) {
+        std::uint32_t result = 0;
+        for (const int shift : {0, 8, 16})
+            result |= std::uint32_t(std::lround((under >> shift & 0xFF) * (1 - alpha) + (over >> shift & 0xFF) * alpha))
+                      << shift;
+        return result;
+    };
+    const auto at = [](const stage::Bitmap& picture, Point point) {
+        return colorAt(picture, int(point.x), int(point.y));
+    };
+    EXPECT_THAT(at(after, taken), IsColor(mixed(at(before, taken), 0x0000FF, 0.8)));
+    EXPECT_EQ(at(after, free), at(before, free));
+
+    stage::DisplayObject& overlay = *layers().bottom().children().back();
+    const Point cannonCell = location().converter().globalToPixel({9.5, 20.5});
+    spawn(10, card::CANNON, userId(), {950, 2050});
+    EXPECT_FALSE(overlay.hitTest(cannonCell)) << "a picture of the grid as it was";
+    debug.toggleMapGeodata();
+    EXPECT_FALSE(overlay.parent());
+    debug.toggleMapGeodata();
+    EXPECT_TRUE(layers().bottom().children().back()->hitTest(cannonCell));
+}
+
+TEST_F(BoardTools, ATouchOfTheScreenIsReadInTheUnitsOfTheBoard) {
+    begin();
+    const stage::Container& board = layers().container();
+    const ILocationConverter& converter = location().converter();
+    const Point from = converter.globalToPixel({4.5, 10.5}), to = converter.globalToPixel({6.5, 12.5});
+    const Point pressed = board.localToGlobal(from), moved = board.localToGlobal(to);
+    const Ref<LocationTouch> read = LocationTouch::create();
+    stage::Stage& stage = player->engine().stage();
+    stage.addEventListener(stage::TouchEvent::TOUCH,
+                           {this, [&](const stage::TouchEvent& event) {
+                                if (const stage::Touch* touch = event.getTouch(stage, stage::TouchPhase::Moved))
+                                    read->copyFrom(*touch, board);
+                            }});
+    player->press(pressed.x, pressed.y, 1);
+    player->moveTo(moved.x, moved.y, 1);
+    player->lift(moved.x, moved.y, 1);
+    EXPECT_EQ(read->phase, &Phase::MOVED);
+    EXPECT_EQ(read->id, 1);
+    EXPECT_THAT((Point{read->globalX, read->globalY}), isNear(moved));
+    EXPECT_THAT((Point{read->x, read->y}), isNear(to, 1e-6));
+    EXPECT_THAT((Point{read->previousX, read->previousY}), isNear(from, 1e-6));
+    EXPECT_THAT((Point{read->moveX, read->moveY}), isNear(to - from, 1e-6));
+    read->dispose();
 }
 
 TEST(LocationTouch, TouchesAndWhatTheyHitComeFromTheirPoolsAndGoBackEmpty) {
@@ -241,8 +334,14 @@ TEST_F(BoardTools, TheConsolesOverlaysComeAndGo) {
         EXPECT_EQ(layer.numChildren(), before) << name;
     }
 
-    // With the switch on, a unit that comes later shows its disc from the start.
+    // With the switch on, each actor shows its collision radius around it, and a unit that comes later from the start.
     debug.toggleRadius();
+    const LocationCard& swordsman = *actor(10);
+    const stage::DisplayObject* disc = discAround(layers().air(), swordsman.positionPixel());
+    ASSERT_TRUE(disc);
+    const double radius = swordsman.cardInfo().collisionRadius / 100.0;
+    EXPECT_NEAR(disc->bounds().width, 2 * radius * 970 / 18, 0.5);
+    EXPECT_NEAR(disc->bounds().height, 2 * radius * 43.75, 0.5);
     const int discs = layers().air().numChildren();
     spawn(11, card::SWORDSMAN, ENEMY, {500, 900});
     EXPECT_EQ(layers().air().numChildren(), discs + 1);

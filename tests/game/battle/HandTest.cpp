@@ -9,10 +9,12 @@
 #include "game/locations/fights/deck/LocationDeckTouchManager.h"
 #include "game/locations/managers/LocationGeodataManager.h"
 #include "game/locations/managers/LocationTowerGeodataManager.h"
+#include "game/locations/ui/LocationUIDeckManager.h"
 #include "game/managers/localization/ILocalizeProvider.h"
 #include "game/managers/windows/WindowsManager.h"
 #include "game/records/CardRecord.h"
 #include "game/view/kit/Elements.h"
+#include "game/view/screens/battle/deck/DeckItemView.h"
 #include "stage/display/FrameClip.h"
 #include "stage/display/Shape.h"
 
@@ -35,6 +37,14 @@ protected:
     void pressDigit(char digit) const { player->pressKey(digit, {}, char32_t(digit)); }
     game::Elements caption() const {
         return game::Elements(as<stage::Container>(layers().ui().children().back().get()));
+    }
+    /// A reach in the server's units, drawn around the object as an ellipse of so many cells each way.
+    static void expectDisc(const stage::Container& layer, const LocationObject& object, double reach) {
+        ASSERT_GT(reach, 0);
+        const stage::DisplayObject* disc = discAround(layer, object.positionPixel());
+        ASSERT_TRUE(disc);
+        EXPECT_NEAR(disc->bounds().width, 2 * reach / 100 * 970 / 18, 0.5);
+        EXPECT_NEAR(disc->bounds().height, 2 * reach / 100 * 43.75, 0.5);
     }
 };
 
@@ -243,6 +253,45 @@ TEST_F(BattleHand, AFullBarSoundsOnceEachTimeItFills) {
     setElixir(10);
     pass(1);
     EXPECT_EQ(played("sound_elexir_enough"), 2);
+}
+
+TEST_F(BattleHand, ASlotCountsTheShareOfTheNextPointThatHasGrownAndWhatTheDeckAllows) {
+    begin({.elixir = 4,
+           .deck = {card::GIANT_CRAB, card::FIRE_BALL, card::MIRROR, card::SWORDSMAN, card::CANNON, card::HARPOONERS,
+                    card::BOMBER, card::FREEZE}});
+    auto& regeneration = get<LocationFightElixirManager>();
+    auto& driver = get<LocationUIDeckManager>();
+    const auto enabled = [this] {
+        std::vector<bool> slots;
+        for (int slot = 0; slot < 3; ++slot)
+            slots.push_back(cast<game::view::DeckItemView>(hand().card(slot)).active());
+        return slots;
+    };
+    struct Case {
+        int left;
+        std::vector<bool> enabled;
+        const char* why;
+    };
+    for (const auto& [left, expected, why] :
+         {Case{1400, {false, true, false}, "half of the fifth point is not enough for the crab"},
+          Case{0, {true, true, false}, "the fifth has grown, though the server has not granted it yet"}}) {
+        regeneration.setup(2800, left);
+        driver.advanceTime(0);
+        EXPECT_EQ(enabled(), expected) << why << "; a mirror has nothing to repeat";
+    }
+    driver.update(card::GIANT_CRAB);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false})) << "a play's refresh counts whole points";
+    driver.advanceTime(0);
+    EXPECT_TRUE(enabled()[0]);
+}
+
+TEST_F(BattleHand, ACardThatTheTableLacksKeepsItsSlotWithoutAPicture) {
+    constexpr int UNKNOWN = 999;
+    begin({.deck = {UNKNOWN, card::FIRE_BALL, card::MIRROR, card::SWORDSMAN, card::CANNON, card::HARPOONERS,
+                    card::BOMBER, card::FREEZE}});
+    pass(0.2);
+    EXPECT_EQ(hand().card(0).cardId(), UNKNOWN);
+    EXPECT_EQ(hand().card(1).cardId(), card::FIRE_BALL);
 }
 
 TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
@@ -488,6 +537,7 @@ TEST_F(BattleHand, AGhostShowsWhatTheCardPutsDownStandingStillInTheBottomSidesLo
         pass(0.3);
         const LocationGhost& parent = *ghosts().at(0);
         EXPECT_FALSE(parent.animation().component()) << "the figures are its children's";
+        EXPECT_EQ(parent.getComponent<CollisionRadiusComponent>()->radius(), 0);
         const auto& figures = parent.linkedLocationObjects();
         ASSERT_EQ(figures.size(), 3u);
         const auto offsetOf = [&](std::size_t index) {
@@ -510,6 +560,7 @@ TEST_F(BattleHand, AGhostShowsWhatTheCardPutsDownStandingStillInTheBottomSidesLo
         const LocationGhost& building = *ghosts().at(0);
         standsStill(building);
         EXPECT_TRUE(building.getComponent<AttackRadiusComponent>());
+        expectDisc(layers().bottom(), building, building.cardInfo().attackRange);
         ASSERT_TRUE(building.getComponent<GeodataComponent>());
         const Ref<stage::DisplayObject> square = layers().bottom().children().back();
         EXPECT_THAT(square->bounds().center(), isNear(building.positionPixel(), 1e-3));
@@ -525,6 +576,11 @@ TEST_F(BattleHand, AGhostShowsWhatTheCardPutsDownStandingStillInTheBottomSidesLo
         EXPECT_THAT(spell.linkedLocationObjects(), IsEmpty());
         EXPECT_TRUE(spell.getComponent<EffectRadiusComponent>());
         EXPECT_FALSE(spell.getComponent<GeodataComponent>());
+        expectDisc(layers().bottom(), spell, spell.cardInfo().effectRadius);
+        const Point placed = spell.positionPixel();
+        player->moveTo(onCell({5.6, 12.6}).x, onCell({5.6, 12.6}).y);
+        ASSERT_NE(spell.positionPixel(), placed);
+        expectDisc(layers().bottom(), spell, spell.cardInfo().effectRadius);
         player->pressKey(host::key::ESCAPE);
         player->lift(0, 0);
         model().dispose();

@@ -170,6 +170,7 @@ TEST_F(BattleLifecycle, LeavesNothingToTheNextBattle) {
     model().dispose();
     for (const std::string_view layer : {"shadow", "bottom", "objects", "air", "ui"})
         EXPECT_EQ(board.getLayer(layer).numChildren(), 0) << layer;
+    EXPECT_ERROR(board.getLayer("sky"), ArgumentError, "a battle has no layer called sky");
     EXPECT_EQ(board.container().position(), Point());
     player->lift(0, 0);
 

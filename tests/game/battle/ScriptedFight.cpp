@@ -6,6 +6,7 @@
 #include "game/net/ServerRequest.h"
 #include "game/view/notifications/NotificationManager.h"
 #include "stage/display/Container.h"
+#include "stage/display/Shape.h"
 #include "stage/text/TextLabel.h"
 
 namespace tests {
@@ -128,6 +129,17 @@ int ScriptedFight::played(const std::string& sound) {
 bool ScriptedFight::complains(std::string_view key) const {
     return showsText(player->get<game::INotificationView>().view(),
                      player->get<game::ILocalizeProvider>().localize(key));
+}
+
+const stage::DisplayObject* ScriptedFight::discAround(const stage::Container& layer, Point pixel) {
+    constexpr double NEAR = 0.01;
+    for (auto child = layer.children().rbegin(); child != layer.children().rend(); ++child) {
+        const Point centre = (*child)->bounds().center();
+        if (as<stage::Shape>(child->get()) && std::abs(centre.x - pixel.x) < NEAR &&
+            std::abs(centre.y - pixel.y) < NEAR)
+            return child->get();
+    }
+    return nullptr;
 }
 
 }

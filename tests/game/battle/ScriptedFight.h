@@ -59,6 +59,8 @@ protected:
     static int played(const std::string& sound);
     /// Whether the line that fades over the screen is that text.
     bool complains(std::string_view key) const;
+    /// The topmost radius disc drawn on the layer around that pixel of the board; null when there is none.
+    static const stage::DisplayObject* discAround(const stage::Container& layer, Point pixel);
 };
 
 }

@@ -117,7 +117,7 @@ TEST_F(Assets, EveryLayoutOfTheCataloguesShipsAndBuildsByItsName) {
             built += bool(tree);
             factory.disposeLayout(tree);
         }
-    EXPECT_EQ(built, 104u);
+    EXPECT_EQ(built, 103u);
 }
 
 TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {

@@ -19,52 +19,60 @@ constexpr double MARK_ALPHA = 0.5;
 
 }
 
-void RadiusComponent::describe(Describe<RadiusComponent>& type) {
-    type.base<LocationObjectComponent>();
-}
-
-void RadiusComponent::setRadius(double radius) {
+void RadiusDisc::setRadius(double radius, const ILocationConverter& converter) {
     radius_ = radius;
-    if (disc_) draw();
+    if (shape_) draw(converter);
 }
 
-Ref<DisplayObject> RadiusComponent::disc() {
-    if (!disc_) {
-        disc_ = make<stage::Shape>();
-        draw();
+Ref<DisplayObject> RadiusDisc::shape(const ILocationConverter& converter) {
+    if (!shape_) {
+        shape_ = make<stage::Shape>();
+        draw(converter);
     }
-    return disc_;
+    return shape_;
 }
 
-void RadiusComponent::hideDisc() {
-    if (disc_) disc_->cutFromParent();
+void RadiusDisc::hide() {
+    if (shape_) shape_->cutFromParent();
 }
 
-void RadiusComponent::draw() {
-    disc_->clear();
+void RadiusDisc::draw(const ILocationConverter& converter) {
+    shape_->clear();
     if (radius_ <= 0) return;
-    const Point axes = locationObject().converter().localToPixel({radius_, radius_});
-    disc_->fillPolygon(stage::Shape::ellipse({}, axes.x, axes.y), color_, MARK_ALPHA);
+    const Point axes = converter.localToPixel({radius_, radius_});
+    shape_->fillPolygon(stage::Shape::ellipse({}, axes.x, axes.y), color_, MARK_ALPHA);
 }
 
-void RadiusComponent::deinitialize() {
-    disc_.reset();
+void RadiusDisc::reset() {
+    shape_.reset();
     radius_ = 0;
 }
 
 void CollisionRadiusComponent::describe(Describe<CollisionRadiusComponent>& type) {
-    type.base<RadiusComponent>().inject("configuration", &CollisionRadiusComponent::configuration_);
+    type.base<LocationObjectComponent>().inject("configuration", &CollisionRadiusComponent::configuration_);
+}
+
+void CollisionRadiusComponent::setRadius(double radius) {
+    disc_.setRadius(radius, locationObject().converter());
 }
 
 void CollisionRadiusComponent::update() {
     if (configuration_->showCollistionRadius)
-        follow(disc(), locationObject().layerProvider().air());
+        follow(disc_.shape(locationObject().converter()), locationObject().layerProvider().air());
     else
-        hideDisc();
+        disc_.hide();
 }
 
 void AttackRadiusComponent::describe(Describe<AttackRadiusComponent>& type) {
-    type.base<RadiusComponent>();
+    type.base<LocationObjectComponent>();
+}
+
+void AttackRadiusComponent::setRadius(double radius) {
+    disc_.setRadius(radius, locationObject().converter());
+}
+
+Ref<DisplayObject> AttackRadiusComponent::disc() {
+    return disc_.shape(locationObject().converter());
 }
 
 void AttackRadiusComponent::initialize() {

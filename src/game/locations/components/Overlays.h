@@ -5,60 +5,64 @@
 // Marks that lie over or under an object.
 namespace game::locations {
 
-/// A translucent circle on the board, which the canvas shows as an ellipse.
-class RadiusComponent : public LocationObjectComponent {
+/// A translucent circle on the board, which the canvas shows as an ellipse. The radius discs draw themselves with it.
+class RadiusDisc {
 public:
-    static void describe(Describe<RadiusComponent>& type);
+    explicit RadiusDisc(std::uint32_t color) : color_(color) {}
 
     /// In cells.
     double radius() const { return radius_; }
-    void setRadius(double radius);
-
-protected:
-    explicit RadiusComponent(std::uint32_t color) : color_(color) {}
-
-    void deinitialize() override;
+    void setRadius(double radius, const ILocationConverter& converter);
     /// Made when it is first asked for: most collision discs are never seen.
-    Ref<DisplayObject> disc();
-    void hideDisc();
+    Ref<DisplayObject> shape(const ILocationConverter& converter);
+    void hide();
+    /// Empties it for the component's next object.
+    void reset();
 
 private:
-    void draw();
+    void draw(const ILocationConverter& converter);
 
     const std::uint32_t color_;
-    Ref<stage::Shape> disc_;
+    Ref<stage::Shape> shape_;
     double radius_ = 0;
 };
 
 /// Shown only while the developers' switch is on.
-class CollisionRadiusComponent : public RadiusComponent {
+class CollisionRadiusComponent : public LocationObjectComponent {
 public:
     static void describe(Describe<CollisionRadiusComponent>& type);
 
-    CollisionRadiusComponent() : RadiusComponent(0x00FF00) {}
-
+    double radius() const { return disc_.radius(); }
+    void setRadius(double radius);
     /// Follows the switch.
     void update();
 
 private:
     void initialize() override { update(); }
+    void deinitialize() override { disc_.reset(); }
 
     Weak<Configuration> configuration_;
+    RadiusDisc disc_{0x00FF00};
 };
 
-class AttackRadiusComponent : public RadiusComponent {
+class AttackRadiusComponent : public LocationObjectComponent {
 public:
     static void describe(Describe<AttackRadiusComponent>& type);
 
-    AttackRadiusComponent() : RadiusComponent(0xFFFFFF) {}
+    double radius() const { return disc_.radius(); }
+    void setRadius(double radius);
 
 protected:
     /// In the server's units.
     virtual double reach(const CardRecord& card) const;
     virtual void place(Container& layer) { follow(disc(), layer); }
+    Ref<DisplayObject> disc();
 
 private:
     void initialize() override;
+    void deinitialize() override { disc_.reset(); }
+
+    RadiusDisc disc_{0xFFFFFF};
 };
 
 class EffectRadiusComponent : public AttackRadiusComponent {

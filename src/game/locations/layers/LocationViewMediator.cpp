@@ -9,10 +9,7 @@
 #include "game/records/ArenaRecord.h"
 #include "game/records/CardRecord.h"
 #include "stage/display/Container.h"
-#include "stage/render/Page.h"
 #include "stage/render/Texture.h"
-
-#include <set>
 
 namespace game::locations {
 
@@ -50,18 +47,6 @@ void LocationViewMediator::loadBackground(int arenaLevel) {
     }
     if (!background_) background_ = builder_->createByLayout("location_00");
     layers_->background().insertAt(background_, 0);
-    releaseOtherArenas(arena ? arena->background : "location_00");
-}
-
-void LocationViewMediator::releaseOtherArenas(const std::string& shown) const {
-    std::set<const stage::render::Page*> kept;
-    for (const Ref<Texture>& texture : assets_->getTextures(shown))
-        kept.insert(&texture->page());
-    for (const Ref<ArenaRecord>& arena : arenas_->collection()) {
-        if (arena->background.empty() || arena->background == shown) continue;
-        for (const Ref<Texture>& texture : assets_->getTextures(arena->background))
-            if (!kept.contains(&texture->page())) texture->page().release();
-    }
 }
 
 void LocationViewMediator::prefetchArt() const {

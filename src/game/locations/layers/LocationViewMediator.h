@@ -25,8 +25,6 @@ public:
 private:
     void prefetchFigure(const char* side, const Ref<CardRecord>& card) const;
     void prefetch(const std::string& prefix) const;
-    /// Only one arena's pictures stay on the GPU: each is the size of the screen, and a player seldom changes arena.
-    void releaseOtherArenas(const std::string& shown) const;
 
     Weak<Location> location_;
     Weak<IContext> parent_;

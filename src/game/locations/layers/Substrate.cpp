@@ -25,12 +25,12 @@ void SubstrateComponent::setSize(int size) {
     // The footprint comes with the card's record; one wider than the board would not stand on it.
     size = std::clamp(size, 0, int(LocationConstants::LOCATION_WIDTH));
     view_->clear();
+    view_->setPosition(locationObject().positionPixel());
     const ILocationConverter& converter = locationObject().converter();
     const double top = -size / 2.0, left = top + 0.5;
     for (int x = 0; x < size; ++x)
         for (int y = 0; y < size; ++y)
             view_->emplace<Romb>(SUBSTRATE_COLOR).setPosition(converter.localToPixel({left + x, top + y}));
-    show();
 }
 
 void SubstrateComponent::show() {
@@ -61,7 +61,7 @@ void LocationSubstrateManager::onRemove(const BuildingEvent& event) {
 }
 
 void LocationSubstrateManager::onDrag(const Event& event) {
-    for (LocationBuilding* building : dragManager_->targets())
+    for (const Weak<LocationBuilding>& building : dragManager_->targets())
         if (auto* substrate = building->getComponent<SubstrateComponent>())
             event.type() == BuildingDragEvent::START_DRAG ? substrate->hide() : substrate->show();
 }

@@ -25,7 +25,11 @@ public:
     Container& view() const { return *view_; }
 
 private:
-    void deinitialize() override { view_->cutFromParent(); }
+    /// It comes back from its pool shown, as a new one would: a building that fell while dragged left it hidden.
+    void deinitialize() override {
+        view_->cutFromParent();
+        view_->setVisible(true);
+    }
 
     Ref<Container> view_ = make<Container>();
 };

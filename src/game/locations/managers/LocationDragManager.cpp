@@ -25,12 +25,25 @@ void LocationDragManager::describe(Describe<LocationDragManager>& type) {
     type.base<LocationManager>().inject("geodata", &LocationDragManager::geodata_);
 }
 
+void LocationDragManager::initialize() {
+    listen(locationManagers().buildings(), BuildingEvent::REMOVE, {this, &LocationDragManager::onRemove});
+    listen(locationManagers().buildings(), BuildingEvent::REMOVE_ALL, {this, &LocationDragManager::forget});
+}
+
+void LocationDragManager::onRemove(const BuildingEvent& event) {
+    const LocationBuilding* fallen = event.building();
+    if (!fallen || !isDrag(*fallen)) return;
+    std::erase(targets_, fallen);
+    startPositions_.erase(fallen);
+    previousPositions_.erase(fallen);
+}
+
 bool LocationDragManager::isDrag(const LocationBuilding& building) const {
     return std::count(targets_.begin(), targets_.end(), &building) > 0;
 }
 
 bool LocationDragManager::isStopDragAvailable() const {
-    return isDragNow() && std::all_of(targets_.begin(), targets_.end(), [this](const LocationBuilding* building) {
+    return isDragNow() && std::all_of(targets_.begin(), targets_.end(), [this](const Weak<LocationBuilding>& building) {
                return geodata_->available(building->positionFloat(), building->size());
            });
 }
@@ -41,8 +54,8 @@ void LocationDragManager::drag(const Buildings& targets, Point offsetPosition, P
     if (!isDragNow()) lift(targets);
     const Point held = globalPosition - offsetPosition;
     const Point cell{roundHalfUp(held.x), roundHalfUp(held.y)};
-    for (const LocationBuilding* building : targets_)
-        previousPositions_.try_emplace(building, building->position());
+    for (const Weak<LocationBuilding>& building : targets_)
+        previousPositions_.try_emplace(building.get(), building->position());
     if (cell == targets_.front()->position()) return;
     shiftTo(cell);
     announce(BuildingDragEvent::DRAG);
@@ -50,8 +63,8 @@ void LocationDragManager::drag(const Buildings& targets, Point offsetPosition, P
 
 void LocationDragManager::lift(const Buildings& targets) {
     targets_ = targets;
-    for (LocationBuilding* building : targets_) {
-        startPositions_[building] = building->position();
+    for (const Weak<LocationBuilding>& building : targets_) {
+        startPositions_[building.get()] = building->position();
         building->requireComponent<GeodataComponent>();
         geodata_->unmap(building->positionFloat(), building->size(), building->size());
     }
@@ -61,17 +74,17 @@ void LocationDragManager::lift(const Buildings& targets) {
 void LocationDragManager::shiftTo(Point cell) {
     const Point centre = targets_.front()->positionFloat();
     const Point shift = cell - Point{std::floor(centre.x), std::floor(centre.y)};
-    for (LocationBuilding* building : targets_)
+    for (const Weak<LocationBuilding>& building : targets_)
         building->setPositionFloat(building->positionFloat() + shift);
 }
 
 void LocationDragManager::stopDrag() {
     if (!isDragNow()) return;
-    if (!isStopDragAvailable()) shiftTo(startPositions_.at(targets_.front()));
-    for (LocationBuilding* building : targets_)
+    if (!isStopDragAvailable()) shiftTo(startPositions_.at(targets_.front().get()));
+    for (const Weak<LocationBuilding>& building : targets_)
         geodata_->map(building->positionFloat(), building->size(), building->size(), *building);
     announce(BuildingDragEvent::STOP_DRAG);
-    for (LocationBuilding* building : targets_)
+    for (const Weak<LocationBuilding>& building : targets_)
         building->removeComponents(classOf<GeodataComponent>());
     forget();
 }
@@ -84,7 +97,7 @@ void LocationDragManager::forget() {
 
 /// The points are the first target's: where it started, where it was at the first move, and where it is.
 void LocationDragManager::announce(std::string_view key) {
-    const LocationBuilding* first = targets_.front();
+    const LocationBuilding* first = targets_.front().get();
     const auto previous = previousPositions_.find(first);
     dispatchEventAs<BuildingDragEvent>(
         key, false, first,

@@ -25,7 +25,7 @@ class LocationDragManager : public LocationManager {
 public:
     static void describe(Describe<LocationDragManager>& type);
 
-    using Buildings = std::vector<LocationBuilding*>;
+    using Buildings = std::vector<Weak<LocationBuilding>>;
 
     const Buildings& targets() const { return targets_; }
     bool isDragNow() const { return !targets_.empty(); }
@@ -39,7 +39,11 @@ public:
     void stopDrag();
 
 private:
+    void initialize() override;
     void deinitialize() override { forget(); }
+    /// A building that falls while it is dragged leaves the drag, which goes on with the others: its object goes back
+    /// to its class's pool, and may come out again as another building.
+    void onRemove(const BuildingEvent& event);
     void lift(const Buildings& targets);
     /// Moves them all by whole cells, so that the first stands in that cell.
     void shiftTo(Point cell);
@@ -47,7 +51,7 @@ private:
     void forget();
 
     Weak<ILocationGeodataManager> geodata_;
-    /// They are the registry's.
+    /// They are the registry's, and leave this list when they leave that.
     Buildings targets_;
     /// The cell that each target came from, and where it was at the drag's first move.
     std::map<const LocationBuilding*, Point> startPositions_, previousPositions_;

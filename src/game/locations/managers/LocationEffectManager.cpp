@@ -30,7 +30,8 @@ void LocationEffectManager::deinitialize() {
 
 void LocationEffectManager::attack(const LocationCard& attacker) {
     const std::string& source = cards_->getByName(attacker.cardInfo().source)->attackEffect;
-    if (!source.empty()) playAt(source, attacker);
+    // Blanks alone name no effect.
+    if (source.find_first_not_of(" \t") != std::string::npos) playAt(source, attacker);
 }
 
 }

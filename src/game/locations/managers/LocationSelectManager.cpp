@@ -24,17 +24,17 @@ LocationBuilding* LocationSelectEvent::building() const {
 }
 
 auto LocationSelectEvent::initializeEvent(Arguments args) -> Event& {
-    collection.clear();
+    collection_.clear();
     location.reset();
     if (args.size() < 2) return *this;
     for (const Value& building : args[0].elements())
-        collection.emplace_back(building.as<LocationBuilding>());
+        collection_.emplace_back(building.as<LocationBuilding>());
     location = args[1].as<Location>();
     return *this;
 }
 
 void LocationSelectEvent::dispose() {
-    collection.clear();
+    collection_.clear();
     location.reset();
     EventOf::dispose();
 }

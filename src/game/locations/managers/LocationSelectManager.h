@@ -16,8 +16,7 @@ struct LocationSelectEvent : EventOf<LocationSelectEvent> {
 
     LocationBuilding* building() const;
 
-    /// Those selected along with the building; both are dropped when the event is disposed.
-    std::vector<Weak<LocationBuilding>> collection;
+    /// Dropped when the event is disposed, with the selection's collection that it carries.
     Weak<Location> location;
 
     void dispose() override;
@@ -25,6 +24,9 @@ struct LocationSelectEvent : EventOf<LocationSelectEvent> {
 private:
     /// The arguments are the collection, as a list, and the battle.
     Event& initializeEvent(Arguments args) override;
+
+    /// Those selected along with the building, which the event carries without offering them.
+    std::vector<Weak<LocationBuilding>> collection_;
 };
 
 class ILocationSelectManager : public virtual Object {

@@ -63,8 +63,6 @@ void LocationUIDeckManager::unmapKeys() {
 
 void LocationUIDeckManager::deinitialize() {
     unmapKeys();
-    // The screen's hand serves the next battle too.
-    if (hand_) hand_->shake(false);
     hand_.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/system/net/Socket.h"
 #include "game/locations/Location.h"
+#include "game/locations/LocationManagers.h"
 #include "game/locations/LocationModel.h"
 #include "game/locations/fights/LocationFightManager.h"
 #include "game/locations/fights/info/FightInfo.h"
@@ -35,6 +36,13 @@ int wholeNumber(std::string_view text) {
     return toInt(parseInt(text, 10));
 }
 
+/// Found in the battle's set of managers. Every battle has one of each.
+template <class Manager>
+Manager& managerOf(const Location& location) {
+    const Ref<Manager> manager = location.managers().getComponent<Manager>();
+    return *manager;
+}
+
 /// With words left out, the key could stand anywhere.
 std::string maskAll(std::string_view) {
     return std::string(CREDENTIAL_MASK);
@@ -60,7 +68,7 @@ void ConsoleCommandsConfiguration::addForBattle(const char* name, const char* de
         if constexpr (std::is_same_v<Target, Location>)
             (location->*method)();
         else
-            (location->get<Target>().*method)();
+            (managerOf<Target>(*location).*method)();
     });
 }
 
@@ -144,7 +152,8 @@ void ConsoleCommandsConfiguration::showScreen(Text id) {
 void ConsoleCommandsConfiguration::drawPath(Text objectId) {
     constexpr const char* REFUSAL = "location is not loaded or argument length != 1";
     if (objectId.empty()) return console_->error(REFUSAL);
-    if (Location* location = battle(REFUSAL)) location->get<LocationDebugManager>().drawPath(wholeNumber(objectId));
+    if (Location* location = battle(REFUSAL))
+        managerOf<LocationDebugManager>(*location).drawPath(wholeNumber(objectId));
 }
 
 void ConsoleCommandsConfiguration::setItem(Text text) {
