@@ -1,6 +1,7 @@
 #include "integration/FBSocialService.h"
 
 #include "game/Texts.h"
+#include "game/managers/localization/LocalizationManager.h"
 
 namespace integration {
 
@@ -15,7 +16,7 @@ const Value& listIn(const Value& response, const std::string& callback) {
 }
 
 void FBSocialService::describe(Describe<FBSocialService>& type) {
-    type.base<PortalService>();
+    type.base<PortalService>().inject("localization", &FBSocialService::localization_);
 }
 
 void FBSocialService::initilize() {

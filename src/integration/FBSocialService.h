@@ -11,7 +11,7 @@ public:
 
     void initilize() override;
     void getUserData() override { External::call("getUserData"); }
-    void showPayment(int price, int count, const std::string& item) override;
+    void showPayment(int price, int resourseCount, const std::string& item) override;
     std::string getCurrencyPrefix(int amount) const override;
     int id() const override { return SocialType::FACEBOOK; }
     std::string prefix() const override { return "fb"; }

@@ -1,6 +1,7 @@
 #include "integration/MailRuService.h"
 
 #include "game/application/Environment.h"
+#include "game/managers/localization/LocalizationManager.h"
 #include "host/PortalClients.h"
 
 namespace integration {
@@ -45,7 +46,7 @@ const Value& checkedList(const Value& answer, const std::string& callback) {
 }
 
 void MailRuService::describe(Describe<MailRuService>& type) {
-    type.base<PortalService>();
+    type.base<PortalService>().inject("localization", &MailRuService::localization_);
 }
 
 void MailRuService::initilize() {
@@ -74,9 +75,9 @@ void MailRuService::onInviteStaus(Arguments event) {
     logBoth("MailRuService.onInviteStaus", event[0]);
 }
 
-void MailRuService::showPayment(int price, int count, const std::string& item) {
+void MailRuService::showPayment(int price, int resourseCount, const std::string& item) {
     if (!External::available()) return;
-    External::call("pay", item, price, productText(count));
+    External::call("pay", item, price, productText(resourseCount));
     leaveFullScreen();
 }
 

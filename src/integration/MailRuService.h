@@ -17,7 +17,7 @@ public:
 
     void initilize() override;
     void getUserData() override { External::call("getPhoto", viewerId()); }
-    void showPayment(int price, int count, const std::string& item) override;
+    void showPayment(int price, int resourseCount, const std::string& item) override;
     std::string getCurrencyPrefix(int amount) const override;
     int id() const override { return SocialType::MAILRU; }
     std::string prefix() const override { return "mr"; }

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "game/application/Environment.h"
+#include "game/managers/localization/LocalizationManager.h"
 #include "host/Network.h"
 #include "host/PortalClients.h"
 #include "stage/assets/XmlDocument.h"
@@ -59,7 +60,7 @@ std::string percentEncoded(std::string_view text) {
 }
 
 void OKSocialService::describe(Describe<OKSocialService>& type) {
-    type.base<PortalService>();
+    type.base<PortalService>().inject("localization", &OKSocialService::localization_);
 }
 
 OKSocialService::OKSocialService() : client_(make<host::OkClient>(currentHost().page.get())) {}
@@ -152,10 +153,11 @@ void OKSocialService::pollRequest() {
     }
 }
 
-void OKSocialService::showPayment(int price, int count, const std::string& item) {
+void OKSocialService::showPayment(int price, int resourseCount, const std::string& item) {
     reportingOnPage("[integration.odnoklassniki.OKSocialService][ShowPayment] error", [&] {
-        External::log(formatString("showPayment {0}{1} resourseCount: {2}", price, getCurrencyPrefix(price), count));
-        client_->showPayment(productText(count), "", item, price, "кристаллы", "true");
+        External::log(
+            formatString("showPayment {0}{1} resourseCount: {2}", price, getCurrencyPrefix(price), resourseCount));
+        client_->showPayment(productText(resourseCount), "", item, price, "кристаллы", "true");
         leaveFullScreen();
     });
 }

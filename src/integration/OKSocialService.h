@@ -24,7 +24,7 @@ public:
 
     void initilize() override;
     void getUserData() override;
-    void showPayment(int price, int count, const std::string& item) override;
+    void showPayment(int price, int resourseCount, const std::string& item) override;
     std::string getCurrencyPrefix(int amount) const override;
     int id() const override { return SocialType::ODNOKLASSNIKI; }
     std::string prefix() const override { return "ok"; }

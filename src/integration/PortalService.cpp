@@ -3,6 +3,7 @@
 #include "game/Texts.h"
 #include "game/application/Application.h"
 #include "game/application/Environment.h"
+#include "game/managers/localization/ILocalizeProvider.h"
 #include "game/managers/localization/LocalizationManager.h"
 #include "game/managers/user/UserManager.h"
 
@@ -21,9 +22,10 @@ Form formByLastDigit(int amount) {
 
 void PortalService::describe(Describe<PortalService>& type) {
     type.base<ISocialService, IConfigurable>()
-        .inject("localization", &PortalService::localization_)
+        .inject("localize", &PortalService::localize_)
+        .inject("application", &PortalService::application_)
         .inject("user", &PortalService::user_)
-        .inject("application", &PortalService::application_);
+        .inject("gameApplication", &PortalService::game_);
 }
 
 void PortalService::openGroupPage() {
@@ -77,7 +79,7 @@ void PortalService::setFirstName(const Value& name) {
 }
 
 void PortalService::leaveFullScreen() {
-    application_->setFullScreen(false);
+    game_->setFullScreen(false);
 }
 
 std::string PortalService::parameter(std::string_view name) const {
@@ -85,7 +87,7 @@ std::string PortalService::parameter(std::string_view name) const {
 }
 
 std::string PortalService::localize(std::string_view key) const {
-    return localization_->localize(key);
+    return localize_->localize(key);
 }
 
 std::string PortalService::language() const {

@@ -5,9 +5,11 @@
 #include "integration/External.h"
 
 namespace game {
+class Application;
 class GameApplication;
 }
 namespace game::managers {
+class ILocalizeProvider;
 class LocalizationManager;
 class UserManager;
 }
@@ -59,13 +61,18 @@ protected:
     std::string parameter(std::string_view name) const;
     std::string viewerId() const { return parameter("viewer_id"); }
     std::string localize(std::string_view key) const;
+    /// Only for the services that are given the localisation manager.
     std::string language() const;
     const Settings& settings() const;
 
-private:
     Weak<LocalizationManager> localization_;
+
+private:
+    Weak<ILocalizeProvider> localize_;
+    /// For the launch parameters and the build's settings.
+    Weak<Application> application_;
     Weak<UserManager> user_;
-    Weak<GameApplication> application_;
+    Weak<GameApplication> game_;
 };
 
 }

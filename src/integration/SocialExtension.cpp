@@ -3,10 +3,13 @@
 #include "game/application/Application.h"
 #include "game/application/Environment.h"
 #include "host/Billing.h"
+#include "host/Host.h"
 #include "integration/FBSocialService.h"
 #include "integration/MailRuService.h"
 #include "integration/OKSocialService.h"
 #include "integration/VKSocialService.h"
+#include "stage/Engine.h"
+#include "stage/display/Stage.h"
 
 namespace integration {
 
@@ -17,18 +20,25 @@ void DefaultSocialService::describe(Describe<DefaultSocialService>& type) {
 void SocialConfiguration::describe(Describe<SocialConfiguration>& type) {
     type.base<IConfigurable>()
         .inject("manager", &SocialConfiguration::manager_)
-        .inject("application", &SocialConfiguration::application_);
+        .inject("nativeStage", &SocialConfiguration::stage_)
+        .inject("defaultSocialService", &SocialConfiguration::default_)
+        .inject("vkSocialService", &SocialConfiguration::vk_)
+        .inject("okSocialService", &SocialConfiguration::ok_)
+        .inject("fbSocialService", &SocialConfiguration::fb_)
+        .inject("mailRuService", &SocialConfiguration::mailRu_);
 }
 
-void SocialConfiguration::config(IContext& context) {
-    manager_->map(*context.getObject<DefaultSocialService>(), SocialType::NONE);
-    manager_->map(*context.getObject<DefaultSocialService>(), SocialType::DEFAULT);
-    manager_->map(*context.getObject<VKSocialService>(), SocialType::VKONTAKTE);
-    manager_->map(*context.getObject<OKSocialService>(), SocialType::ODNOKLASSNIKI);
-    manager_->map(*context.getObject<FBSocialService>(), SocialType::FACEBOOK);
-    manager_->map(*context.getObject<MailRuService>(), SocialType::MAILRU);
+void SocialConfiguration::config(IContext&) {
+    manager_->map(*default_, SocialType::NONE);
+    manager_->map(*default_, SocialType::DEFAULT);
+    manager_->map(*vk_, SocialType::VKONTAKTE);
+    manager_->map(*ok_, SocialType::ODNOKLASSNIKI);
+    manager_->map(*fb_, SocialType::FACEBOOK);
+    manager_->map(*mailRu_, SocialType::MAILRU);
 
-    const std::string id = application_->parameter("social_id").value_or("");
+    const host::Parameters& parameters = stage_->engine().host().system().launchParameters();
+    const auto socialId = parameters.find("social_id");
+    const std::string id = socialId == parameters.end() ? "" : socialId->second;
     manager_->select(id.empty() ? SocialType::NONE : toInt(parseInt(id, 10)));
 }
 

@@ -2,11 +2,12 @@
 
 #include "game/modules/social/SocialManager.h"
 
-namespace game {
-class Application;
-}
-
 namespace integration {
+
+class FBSocialService;
+class MailRuService;
+class OKSocialService;
+class VKSocialService;
 
 /// The service outside any portal.
 class DefaultSocialService : public game::ISocialService {
@@ -30,7 +31,13 @@ public:
 
 private:
     Weak<game::SocialManager> manager_;
-    Weak<game::Application> application_;
+    /// Its host holds the launch parameters.
+    Weak<game::NativeStage> stage_;
+    Weak<DefaultSocialService> default_;
+    Weak<VKSocialService> vk_;
+    Weak<OKSocialService> ok_;
+    Weak<FBSocialService> fb_;
+    Weak<MailRuService> mailRu_;
 };
 
 struct SocialExtension : game::ExtensionOf<SocialExtension> {

@@ -126,18 +126,42 @@ struct Portals : tests::ScriptedServer {
 };
 
 TEST_F(Portals, TheLaunchParameterSelectsTheServiceAndItsCurrency) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {{"", "null", ""},
-                                                                       {"letters", "null", ""},
-                                                                       {"6", "null", ""},
-                                                                       {"1", "vk", " vote1 vote votes"},
-                                                                       {"2", "mr", " мэйлик мэйлика мэйликов"},
-                                                                       {"3x", "fb", " usd usd usd"},
-                                                                       {"4", "ok", " OK OKа OKов"}};
-    for (const auto& [id, prefix, words] : cases) {
+    const std::tuple<const char*, int, const char*, const char*> cases[] = {{"", -1, "null", ""},
+                                                                            {"0", -1, "null", ""},
+                                                                            {"letters", -1, "null", ""},
+                                                                            {"6", -1, "null", ""},
+                                                                            {"1", 1, "vk", " vote1 vote votes"},
+                                                                            {"2", 2, "mr", " мэйлик мэйлика мэйликов"},
+                                                                            {"3x", 3, "fb", " usd usd usd"},
+                                                                            {"4", 4, "ok", " OK OKа OKов"}};
+    for (const auto& [id, number, prefix, words] : cases) {
         const ISocialService& service = enter(id);
+        EXPECT_EQ(service.id(), number) << id;
         EXPECT_EQ(service.prefix(), prefix);
         EXPECT_EQ(service.getCurrencyPrefix(11) + service.getCurrencyPrefix(24) + service.getCurrencyPrefix(100),
                   words);
+        stopClient(*player);
+    }
+}
+
+TEST_F(Portals, EveryPortalHearsItsTabShownAndHiddenAndDoesNothing) {
+    for (const char* id : {"1", "2", "3", "4"}) {
+        page = make<RecordingPage>();
+        enter(id);
+        EXPECT_THAT(page->scripts, HasSubstr("function tabVisible(result) { "
+                                             "document.getElementById('gamecontent').eventActive(result); }"));
+        EXPECT_THAT(page->scripts, HasSubstr("function tabHide(result) { "
+                                             "document.getElementById('gamecontent').eventDeActive(result); }"));
+        EXPECT_THAT(page->scripts,
+                    HasSubstr("if (navigator.userAgent.toLowerCase().includes('firefox')) { "
+                              "window.onfocus = () => tabVisible(); window.onblur = () => tabHide(); }"));
+        const std::size_t calls = page->calls.size();
+        for (const char* callback : {"eventActive", "eventDeActive"}) {
+            ASSERT_TRUE(page->callbacks.contains(callback)) << id << " " << callback;
+            page->answer(callback, "[]");
+        }
+        player->play(0.1);
+        EXPECT_EQ(page->calls.size(), calls) << id;
         stopClient(*player);
     }
 }

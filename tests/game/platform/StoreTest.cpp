@@ -1,4 +1,5 @@
 #include "host/Store.h"
+#include "game/configurations/Configuration.h"
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/purchases/IPurchase.h"
 #include "game/managers/shop/ShopManager.h"
@@ -58,6 +59,7 @@ TEST_F(Store, APackAndAnOfferAreCreditedByTheLoginThatFollows) {
     EXPECT_EQ(gems(), before + PACK_GEMS + OFFER_GEMS);
     EXPECT_EQ(player->ads->startsReported, 1) << "the store's dialogs and the logins after them are one run";
     EXPECT_THAT(requests("androidPurchase"), SizeIs(2));
+    EXPECT_TRUE(requests("androidPurchase").at(0)["referral"].isNull());
     EXPECT_THAT(requests("purchasesTracked"), SizeIs(2));
     EXPECT_FALSE(tests::logged("unsigned") || tests::logged("productId"));
 }
@@ -97,7 +99,10 @@ struct ScriptedBilling final : host::Billing {
         const auto found = owned.find(productId);
         return found == owned.end() ? std::nullopt : std::optional(found->second);
     }
-    void buy(const std::string&, const std::string&, Answer) override {}
+    void buy(const std::string& productId, const std::string& type, Answer answer) override {
+        bought.push_back(productId + " " + type);
+        held.push_back(answer);
+    }
     void consume(const std::string& productId, Answer answer) override {
         consumed.push_back(productId);
         held.push_back(answer);
@@ -116,7 +121,7 @@ struct ScriptedBilling final : host::Billing {
     Answer started;
     std::vector<Answer> held;
     std::vector<std::vector<std::string>> loads;
-    std::vector<std::string> consumed;
+    std::vector<std::string> consumed, bought;
     std::map<std::string, Order> owned;
 };
 
@@ -176,6 +181,55 @@ TEST_F(ScriptedStore, OnlyAGoodVerdictConsumesAndItConsumesEveryCopyOfTheOrder) 
     billing->answer();
     billing->answer();
     EXPECT_EQ(billing->loads.size(), loads + 1) << "only the first consumption is heard";
+}
+
+/// The last line that the store service has logged.
+std::string lastNote() {
+    const auto line = std::find_if(tests::logLines().rbegin(), tests::logLines().rend(), [](const std::string& each) {
+        return each.find("[game.managers.purchase.android.AndroidPurchase][") != each.npos;
+    });
+    return line == tests::logLines().rend() ? "" : *line;
+}
+
+TEST_F(ScriptedStore, AStartOrAConsumptionThatFailsIsLoggedAndRunsNoPass) {
+    billing->owned["buy_item_2"] = {"order-1", "buy_item_2", R"({"orderId":"","productId":"buy_item_2"})", "signed"};
+    start();
+    billing->answer();
+    const std::size_t loads = billing->loads.size();
+    billing->started(host::Billing::Outcome::Failure);
+    EXPECT_THAT(lastNote(), HasSubstr("AndroidPurchase][start] failure"));
+    verdict("order-1", PurchaseStatus::SUCCESS);
+    ASSERT_THAT(billing->consumed, SizeIs(1));
+    billing->answer(host::Billing::Outcome::Failure);
+    EXPECT_THAT(lastNote(), HasSubstr("AndroidPurchase][consume] failure"));
+    client->play(0.5);
+    EXPECT_EQ(billing->loads.size(), loads);
+
+    logInAgain();
+    EXPECT_EQ(billing->loads.size(), loads + 1) << "the next login runs a pass";
+}
+
+TEST_F(ScriptedStore, APurchaseIsAskedForAndItsOutcomeOnlyLogged) {
+    start();
+    billing->answer();
+    Configuration& configuration = client->get<Configuration>();
+    const std::pair<host::Billing::Outcome, const char*> outcomes[] = {
+        {host::Billing::Outcome::Success, "success"},
+        {host::Billing::Outcome::AlreadyOwned, "already owned"},
+        {host::Billing::Outcome::Failure, "failure"}};
+    for (const auto& [outcome, word] : outcomes) {
+        configuration.ignoreExit = false;
+        const std::size_t loads = billing->loads.size();
+        client->get<IPurchase>().purchase(PACK);
+        EXPECT_EQ(billing->bought.back(), "buy_item_2 inapp");
+        EXPECT_TRUE(tests::logged("AndroidPurchase][purchase] try purchase id:2"));
+        EXPECT_THAT(lastNote(), HasSubstr("AndroidPurchase][purchase] purchase requested id:2"));
+        EXPECT_TRUE(configuration.ignoreExit);
+        billing->answer(outcome);
+        EXPECT_THAT(lastNote(), HasSubstr(std::string("AndroidPurchase][purchase] buy_item_2 ") + word));
+        client->play(0.2);
+        EXPECT_EQ(billing->loads.size(), loads) << word;
+    }
 }
 
 TEST_F(ScriptedStore, ProductsLoadTenAtATimeAndALoginDuringAPassIsRefused) {

@@ -62,21 +62,19 @@ TEST_F(FirstFight, TheHintComesAfterAWhileAndGivesWayToADraggedCard) {
 }
 
 TEST_F(FirstFight, TheHintComesInItsTimeEvenWhileACardIsBeingPlaced) {
-    // Its hand cannot point at a card that the finger holds, so it stays faded; but it is out and playing.
-    const auto hintIsOut = [&] {
+    const auto handPlays = [&] {
         const Container& layer = cast<Container>(player->get<ILayers>().getLayer(LayerIndex::TUTORIAL));
-        if (layer.numChildren() == 0) return false;
         const auto& overlay = cast<TutorialView>(layer.getChildAt(0));
-        return overlay.visible() && cast<stage::Armature>(*overlay.content()).isPlaying();
+        return cast<stage::Armature>(*overlay.content()).isPlaying();
     };
     pass(Step1::DELAY - 0.5);
     const Point card = Player::centreOf(player->element("card1"));
     liftCard(card);
     player->moveTo(card.x, card.y - 350);
     player->play(0.1);
-    EXPECT_FALSE(hintIsOut());
+    EXPECT_FALSE(seesHand() || seesCaption());
     pass(1);
-    EXPECT_TRUE(hintIsOut()) << "its five seconds ran out";
+    EXPECT_TRUE(seesHand() && seesCaption() && handPlays()) << "its five seconds ran out";
 }
 
 TEST_F(FirstFight, ALostFightIsFollowedByAnother) {
@@ -129,25 +127,21 @@ TEST_F(FirstFight, ALostConnectionTakesTheHintAwayUntilTheNextLogin) {
     EXPECT_EQ(fightsAskedFor(), 1u);
 }
 
-TEST_F(NewPlayer, TheHandPassesOverASpellAndPlaysTheFirstUnit) {
+TEST_F(NewPlayer, TheHandPlaysTheFirstCardOfTheHandWhateverItIs) {
     serverOptions.seed = SPELL_FIRST_SEED;
     launch();
     waitForLesson(1);
     const auto& hand = *player->get<ILocationModel>().location()->get<LocationDeckManager>().getUserDeck();
-    const auto isSpell = [&](int slot) {
-        return player->get<CardRecordMap>().getById(hand.getId(slot))->actorType == ActorType::SPELL;
-    };
-    ASSERT_TRUE(isSpell(0)) << "the seed must open the hand with a spell";
-    int unit = 1;
-    while (isSpell(unit))
-        ++unit;
+    ASSERT_EQ(player->get<CardRecordMap>().getById(hand.getId(0))->actorType, ActorType::SPELL)
+        << "the seed must open the hand with a spell";
 
     const auto gesture = watchGesture();
-    EXPECT_TRUE(player->element("card" + std::to_string(unit + 1)).getBounds(nullptr).contains(gesture.first));
+    EXPECT_TRUE(player->element("card1").getBounds(nullptr).contains(gesture.first));
     imitate(gesture);
     player->play(0.5);
     ASSERT_EQ(requests("useCard").size(), 1u);
-    EXPECT_EQ(requests("useCard").at(0)["cardId"], Value(hand.getId(unit)));
+    EXPECT_EQ(requests("useCard").at(0)["cardId"], Value(hand.getId(0)));
+    EXPECT_EQ(lesson(), 2);
 }
 
 TEST_F(NewPlayer, AVeteranIsLeftAlone) {
@@ -171,6 +165,11 @@ TEST_F(FirstFight, TheFactoryBuildsAHandWithEveryAnimationAndRefusesWhatItDoesNo
     EXPECT_THROW(factory.buildFigure(R"( {"armatures": [{}]})"), SyntaxError) << "it is read as XML";
     EXPECT_THAT([&] { factory.buildFigure(R"(<skeleton><armature name="step0"/></skeleton>)"); },
                 testing::ThrowsMessage<ArgumentError>(HasSubstr("SkeletonFactory][registerAtlas]")));
+    // A name with a skeleton and no atlas fails at each build.
+    player->get<SkeletonFactory>().map("bare", EmbeddedFile{"embeds/skeleton/step0.json"});
+    for (int build = 0; build < 2; ++build)
+        EXPECT_THAT([&] { factory.buildFigure("bare"); },
+                    testing::ThrowsMessage<ArgumentError>(HasSubstr("SkeletonFactory][registerAtlas]")));
 }
 
 }

@@ -1,8 +1,14 @@
 #include "NewPlayer.h"
+#include "common/injection/Injector.h"
 #include "game/managers/auth/AuthManager.h"
 #include "game/managers/decks/DeckManager.h"
 #include "game/managers/items/ItemManager.h"
+#include "game/managers/items/ItemValidatorManager.h"
+#include "game/managers/timers/TimerManager.h"
+#include "game/managers/tutorial/steps/ChestSteps.h"
 #include "game/modules/net/ServerConnection.h"
+#include "game/net/ServerRequest.h"
+#include "game/records/ShopRecords.h"
 #include "game/view/ViewContext.h"
 #include "server/world/World.h"
 
@@ -145,6 +151,39 @@ TEST_F(FirstWin, ClosingTheChestsWindowBringsTheHandBackToTheSlot) {
     follow(3);
     follow(4);
     EXPECT_TRUE(player->get<ChestBoxManager>().hasOpeningChest());
+}
+
+TEST_F(FirstWin, TheChestStepsWaitForTheFirstChestList) {
+    launch();
+    pass(0.5);
+    ASSERT_EQ(lesson(), 6);
+    const auto locked = make<ChestBoxItem>();
+    locked->update(server().world().rules.chestFor(server::ChestUse::Prize, 0).id, false);
+    for (const Ref<TutorialStep>& step : {Ref<TutorialStep>(make<Step3>()), Ref<TutorialStep>(make<Step5>())}) {
+        // Steps over the player's views, with slots of which the server has said nothing yet.
+        const auto chests = make<ChestBoxManager>(player->get<TimerManager>(), player->get<ItemManager>(),
+                                                  player->get<ItemValidatorManager>(), player->get<ServerRequest>(),
+                                                  player->get<ChestRecordMap>());
+        const auto injector = make<common::injection::Injector>(&player->context().injector());
+        injector->mapBorrowed<ChestBoxManager>(*chests);
+        injector->inject(*step);
+        int ends = 0;
+        step->addEventListener(Event::COMPLETE, {this, [&] { ++ends; }});
+        const bool pointing = as<Step3>(step.get()) != nullptr;
+
+        step->run();
+        pass(0.5);
+        EXPECT_EQ(ends, 0) << "it waits, whatever the empty slots say";
+        chests->update(ChestBoxManager::NONE, 0, locked, nullptr, nullptr, nullptr);
+        player->play(0.6);
+        EXPECT_EQ(ends, pointing ? 0 : 1) << "a locked chest is pointed at, and is not soon open";
+        EXPECT_EQ(seesHand(), pointing);
+        chests->update(ChestBoxManager::NONE, 0, nullptr, nullptr, nullptr, nullptr);
+        player->step();
+        EXPECT_EQ(ends, 1);
+        EXPECT_FALSE(seesHand());
+        step->dispose();
+    }
 }
 
 TEST_F(FirstWin, TheUpgradeWaitsForGoldAndTakesBackWhoeverStrays) {

@@ -61,15 +61,12 @@ void AndroidPurchase::onUserInitialized() {
     attempt("initialize", [this] {
         storeIds_.clear();
         products_.clear();
-        const auto offer = [this](int productId) {
-            if (std::count(storeIds_.begin(), storeIds_.end(), storeIdOf(productId)) == 0)
-                storeIds_.push_back(storeIdOf(productId));
-        };
         for (const Ref<GemRecord>& pack : gems_->getByPlatformId(SocialType::ANDROID))
-            offer(pack->productId);
+            storeIds_.push_back(storeIdOf(pack->productId));
         // The offer pop-up sells its paid item through the store too, so the store must know its price.
         for (const Ref<PaidItem>& item : paidItems_->getByPlatformId(SocialType::ANDROID))
-            offer(item->id);
+            if (std::count(storeIds_.begin(), storeIds_.end(), storeIdOf(item->id)) == 0)
+                storeIds_.push_back(storeIdOf(item->id));
         note("initialize", std::to_string(storeIds_.size()) + " products");
         restore();
     });
@@ -127,7 +124,7 @@ void AndroidPurchase::endPass(bool loaded) {
     pending_.clear();
     restored_ = loaded;
     failed_ = !loaded;
-    note("restore", loaded ? "restored" : "failed");
+    if (loaded) note("restore", "restored");
     guarded([&] { dispatchEventAs<PurchaseEvent>(loaded ? PurchaseEvent::RESTORED : PurchaseEvent::FAILED); });
 }
 

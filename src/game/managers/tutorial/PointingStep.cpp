@@ -39,7 +39,7 @@ const Ref<TutorialView>& PointingStep::overlay() {
     if (!overlay_) {
         overlay_ = make<TutorialView>(&hand(), coversStage());
         overlay_->setTouchable(false);
-        overlay_->setIncludeInParentBounds(false);
+        overlay_->setIncludeInParentBounds(inParentBounds());
     }
     return overlay_;
 }
@@ -64,6 +64,8 @@ void PointingStep::hide() {
 void PointingStep::cleanUp() {
     if (!overlay_) return;
     juggler_->remove(this);
+    // The next run hides it again, where it has to wait.
+    overlay_->setVisible(true);
     overlay_->cutFromParent();
 }
 

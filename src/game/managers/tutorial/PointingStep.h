@@ -31,10 +31,13 @@ protected:
 
     /// Made on the first request, and kept.
     stage::Armature& hand();
-    /// The canvas that holds the hand. It takes no touches and no room, and fits itself to the stage on its layer.
+    /// The canvas that holds the hand. It takes no touches, and fits itself to the stage on its layer.
     const Ref<TutorialView>& overlay();
     /// Whether the overlay is for the tutorial's layer, or for a page that is scaled already.
     virtual bool coversStage() const { return true; }
+    /// Whether the overlay counts in the bounds of what holds it. One in a scrolled box must not stretch its area.
+    virtual bool inParentBounds() const { return true; }
+    bool hasOverlay() const { return overlay_ != nullptr; }
 
     /// Plays the animation from its beginning. An overlay that is not for the layer is the step's to place.
     void point(const std::string& animation);

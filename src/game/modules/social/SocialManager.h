@@ -14,8 +14,8 @@ class ISocialService : public virtual Object {
 public:
     virtual void initilize() = 0;
     virtual void getUserData() = 0;
-    /// `count` is the gems that the product gives, `item` its id.
-    virtual void showPayment(int price, int count, const std::string& item) = 0;
+    /// `resourseCount` is the gems that the product gives, `item` its id.
+    virtual void showPayment(int price, int resourseCount, const std::string& item) = 0;
     /// The word after a price of that amount.
     virtual std::string getCurrencyPrefix(int amount) const = 0;
     virtual int id() const = 0;
@@ -41,8 +41,8 @@ public:
 
     void initilize() override { current_->initilize(); }
     void getUserData() override { current_->getUserData(); }
-    void showPayment(int price, int count, const std::string& item) override {
-        current_->showPayment(price, count, item);
+    void showPayment(int price, int resourseCount, const std::string& item) override {
+        current_->showPayment(price, resourseCount, item);
     }
     std::string getCurrencyPrefix(int amount) const override { return current_->getCurrencyPrefix(amount); }
     int id() const override { return current_ ? current_->id() : SocialType::NONE; }

@@ -41,7 +41,7 @@ void ChestSlotStep::skip() {
 }
 
 void ChestSlotStep::cleanUp() {
-    if (page_) page_->removeScaledChild(overlay());
+    if (page_ && hasOverlay()) page_->removeScaledChild(overlay());
     ChestStep::cleanUp();
 }
 

@@ -112,7 +112,7 @@ void Step8::teach() {
 }
 
 void Step9::describe(Describe<Step9>& type) {
-    type.base<UpgradeStep>();
+    type.base<UpgradeStep>().inject("viewContext", &Step9::viewContext_);
 }
 
 void Step9::teach() {

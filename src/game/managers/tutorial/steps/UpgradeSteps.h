@@ -53,6 +53,7 @@ protected:
 
 private:
     bool coversStage() const override { return false; }
+    bool inParentBounds() const override { return false; }
 
     Weak<ViewContext> viewContext_;
 };
@@ -91,6 +92,9 @@ public:
 
 private:
     void teach() override;
+    bool inParentBounds() const override { return false; }
+
+    Weak<ViewContext> viewContext_;
 };
 
 /// Notes the end in the log.
