@@ -27,13 +27,33 @@ TEST_F(Services, StoredValuesOutliveARestartAndTheScratchAreaDoesNot) {
     first.get<StorageManager>().map("presets", 2).map("host").setValue("reef");
     first.get<StorageManager>().map("gone").setValue(1);
     first.get<StorageManager>().map("gone").deleteValue();
+    first.get<StorageManager>().setValue("draft", 2);
+    first.get<StorageManager>().deleteValue("draft");
     EXPECT_EQ(first.get<StorageManager>().getValue("note"), 1);
+    EXPECT_TRUE(first.get<StorageManager>().getValue("draft").isAbsent());
+    EXPECT_TRUE(first.get<StorageManager>().map("never", 3).value().isAbsent());
+    first.get<StorageManager>().save();
     stopClient(first);
-    EXPECT_THAT(options.dataFolder->everything(), HasSubstr(R"("presets":{"2":{"host":{"host":"reef"}}},"gone":{})"));
+    EXPECT_THAT(options.dataFolder->everything(),
+                HasSubstr(R"("presets":{"2":{"host":{"host":"reef"}}},"gone":{},"never":{"3":{}})"));
 
     auto& storage = logIn(options).get<StorageManager>();
     EXPECT_EQ(storage.map("presets", "2", "host").value(), "reef");
     EXPECT_TRUE(storage.getValue("note").isAbsent() && storage.map("gone").value().isAbsent());
+}
+
+TEST_F(Services, AReadReplacesNoValueOnItsPathAndAWriteReplacesWhatIsInTheWay) {
+    auto& storage = logIn().get<StorageManager>();
+    storage.map("k").setValue("");
+    EXPECT_TRUE(storage.map("k", "k").value().isAbsent());
+    EXPECT_TRUE(storage.map("k").value().isMap()) << "an empty entry becomes the map of the path";
+
+    storage.map("k").setValue("tide");
+    EXPECT_TRUE(storage.map("k", "k", "x").value().isAbsent());
+    EXPECT_EQ(storage.map("k").value(), "tide");
+
+    storage.map("k", "k").setValue(1);
+    EXPECT_EQ(storage.map("k").value(), Value::map({{"k", 1}}));
 }
 
 TEST_F(Services, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
