@@ -372,6 +372,16 @@ TEST_F(Lifecycle, TheDeveloperWindowIsDueOnADesktopOutsideAPageWhileItIsAllowed)
     }
 }
 
+TEST_F(Lifecycle, TheStartWindowAskedForBeforeTheViewsAreUpOpensOnceTheyAre) {
+    startServer();
+    tests::Player& player = startClient();
+    ASSERT_FALSE(player.get<ViewContext>().initialized());
+    player.get<DebugManager>().openStartWindow();
+    EXPECT_FALSE(player.isOpen(WindowId::START_DEBUG));
+    ASSERT_TRUE(player.waitUntilLoaded());
+    player.waitForWindow(WindowId::START_DEBUG);
+}
+
 TEST_F(Lifecycle, ADesktopClientLeavesConnectingToTheDeveloper) {
     startServer();
     tests::Player& player = startClient({.profile = host::Profile::Desktop});
