@@ -34,7 +34,7 @@ void Log::write(LogLevel level, std::string_view message) {
 }
 
 std::string_view Log::prefix(LogLevel level) {
-    constexpr std::string_view PREFIXES[] = {"Debug:   ", "Info:    ", "Warning: ", "Error:   ", "Fatal:   "};
+    constexpr std::string_view PREFIXES[] = {"", "Debug:   ", "Info:    ", "Warning: ", "Error:   ", "Fatal:   "};
     return PREFIXES[static_cast<int>(level)];
 }
 

@@ -6,19 +6,21 @@
 
 inline namespace base {
 
-enum class LogLevel { Debug, Info, Warning, Error, Fatal };
+/// `Plain` writes a line without a level word: a dump, a trace.
+enum class LogLevel { Plain, Debug, Info, Warning, Error, Fatal };
 
 /// The debug output: a flushed line at a time on standard error, unless a sink takes the lines.
 class Log {
 public:
     static void write(LogLevel level, std::string_view message);
 
+    static void plain(std::string_view message) { write(LogLevel::Plain, message); }
     static void debug(std::string_view message) { write(LogLevel::Debug, message); }
     static void info(std::string_view message) { write(LogLevel::Info, message); }
     static void warning(std::string_view message) { write(LogLevel::Warning, message); }
     static void error(std::string_view message) { write(LogLevel::Error, message); }
 
-    /// "Debug:   ", "Info:    " and so on.
+    /// "", "Debug:   ", "Info:    " and so on.
     static std::string_view prefix(LogLevel level);
 
     /// While anything listens here, standard error stays silent.

@@ -20,10 +20,13 @@ void fuzz(std::string_view input) {
     victim.host().store().write(application.applicationID() + ".json", input);
 
     const auto storage = make<StorageManager>(application);
-    guarded([&] { ObjectUtils::toType<Ref<UserAuthInfo>>(storage->loginRecord().value()); });
+    const auto loginOf = [](StorageManager& store) {
+        return store.map(StorageManager::LOGIN_KEY, StorageManager::LOGIN_PROPERTY);
+    };
+    guarded([&] { ObjectUtils::toType<Ref<UserAuthInfo>>(loginOf(*storage).value()); });
     guarded([&] { ObjectUtils::toType<Ref<CheckSums>>(storage->map("checksums").value()); });
 
     const Value login = Value::map({{"userKey", 7}, {"authKey", "secret"}});
-    storage->loginRecord().setValue(login);
-    if (make<StorageManager>(application)->loginRecord().value() != login) throw Error("the login is lost");
+    loginOf(*storage).setValue(login);
+    if (loginOf(*make<StorageManager>(application)).value() != login) throw Error("the login is lost");
 }

@@ -1,5 +1,6 @@
 #include "support/TestHost.h"
 
+#include "base/Errors.h"
 #include "base/Numbers.h"
 #include "host/Files.h"
 #include "host/PracticeStore.h"
@@ -61,6 +62,7 @@ int framesIn(double seconds) {
 
 void RecordingSystem::alert(const std::string& title, const std::string& message, const std::string& button,
                             std::function<void()> dismissed) {
+    if (alertRefusal) throw Error(*alertRefusal);
     alerts.push_back({title, message, button, std::move(dismissed)});
 }
 

@@ -31,6 +31,8 @@ public:
 
     std::vector<Alert> alerts;
     std::vector<std::string> openedUrls;
+    /// While set, asking for a dialog raises an error with this text.
+    std::optional<std::string> alertRefusal;
 
 private:
     bool openWebAddress(const std::string& url) override;

@@ -90,6 +90,8 @@ TEST_F(DeveloperTools, CommandsOutsideABattle) {
     for (const char* command : {"/log_at_mouse", "/open exit", "/navigate_back", "/start", "/net_logs", "/close"})
         run(command);
     EXPECT_TRUE(viewer.opened() && manager.opened() && !player.isOpen(WindowId::EXIT));
+    run("/start");
+    EXPECT_TRUE(player.isOpen(WindowId::START_DEBUG)) << "on a phone too";
 }
 
 TEST_F(DeveloperTools, WindowsThatReadTheirDataOpenFromTheConsole) {
@@ -164,6 +166,16 @@ TEST_F(DeveloperTools, TheViewerOpensPayloadsToAnyDepth) {
     EXPECT_EQ(cast<TextLabel>(player.element("window/txt")).fontSize(), 10);
     player.tap("X");
     EXPECT_THAT(player.findAll("UILog/window"), SizeIs(1));
+    player.pressKey(host::key::BACKQUOTE, {.ctrl = true}, '`');
+    EXPECT_FALSE(viewer.opened());
+}
+
+TEST_F(DeveloperTools, CtrlThreePrintsTheGpuStagesTree) {
+    player.play(2.1);
+    std::string printed;
+    console.printed.add({this, [&](const Console::Line& line) { printed += line.text + "\n"; }});
+    player.pressKey('3', {.ctrl = true}, '3');
+    EXPECT_THAT(printed, AllOf(StartsWith("[object Stage] at 0, 0"), HasSubstr("\n [object RootSprite]")));
 }
 
 TEST_F(DeveloperTools, BackClosesTheViewerAndThenTheConsoleAndEachClosingLetsTheGameTakeTouches) {

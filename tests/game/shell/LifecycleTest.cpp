@@ -383,6 +383,16 @@ TEST_F(Lifecycle, TheDeveloperWindowIsDueOnADesktopOutsideAPageWhileItIsAllowed)
     }
 }
 
+TEST_F(Lifecycle, TheStartWindowAskedForBeforeTheViewsAreUpOpensOnceTheyAre) {
+    startServer();
+    tests::Player& player = startClient();
+    ASSERT_FALSE(player.get<ViewContext>().initialized());
+    player.get<DebugManager>().openStartWindow();
+    EXPECT_FALSE(player.isOpen(WindowId::START_DEBUG));
+    ASSERT_TRUE(player.waitUntilLoaded());
+    player.waitForWindow(WindowId::START_DEBUG);
+}
+
 TEST_F(Lifecycle, ADesktopClientLeavesConnectingToTheDeveloper) {
     startServer();
     tests::Player& player = startClient({.profile = host::Profile::Desktop});
@@ -399,7 +409,18 @@ TEST_F(Lifecycle, ADesktopClientLeavesConnectingToTheDeveloper) {
     player.get<DebugManager>().toggleLogAtMouse();
     player.play(2);
     player.moveTo(5, 5);
-    EXPECT_TRUE(tests::logged(", sX:1, sY:1, x:0, y:0"));
+    std::vector<std::string> trace;
+    std::copy_if(tests::logLines().begin(), tests::logLines().end(), std::back_inserter(trace),
+                 [](const std::string& line) { return line.find(", sX:") != line.npos; });
+    // The last walk: the object under the pointer, then each parent one blank further in, up to the stage.
+    const auto first =
+        std::find_if(trace.rbegin(), trace.rend(), [](const std::string& line) { return line.starts_with("[object "); })
+            .base() -
+        1;
+    ASSERT_GE(trace.end() - first, 2);
+    for (auto line = first; line != trace.end(); ++line)
+        EXPECT_EQ(line->find("[object "), std::size_t(line - first)) << *line;
+    EXPECT_THAT(trace.back(), EndsWith("[object Stage]:, sX:1, sY:1, x:0, y:0"));
 }
 
 TEST_F(Lifecycle, TheStageSmoothsEdgesAndShowsADebuggingRuntimeItsFrameRate) {
@@ -517,12 +538,24 @@ TEST_F(Lifecycle, TheLoggerWritesToTheConsoleAndTheDebugOutput) {
                             console += toText(int(level)).append(text);
                         }});
     logger.inspected.add({this, [&](const Value& value) { console += "<" + value.toString() + ">"; }});
-    const tests::ExpectedError error("grave, "), alert("urgent");
+    const tests::ExpectedError error("grave, "), record("[object Object], "), alert("urgent"),
+        unknown("an exception of unknown kind, ");
+    const std::size_t before = tests::logLines().size();
+    const Value crate = Value::map({{"crab", 3}});
+    logger.log("quiet");
     logger.note("plain", 0);
+    logger.warning("odd", crate);
     logger.error("grave");
-    logger.alert("urgent");
-    EXPECT_EQ(console, "0plain<0>3grave2urgent");
-    EXPECT_TRUE(tests::logged("Info:    plain") && tests::logged("Fatal:   urgent"));
+    logger.error(crate);
+    logger.alert("urgent", "why");
+    logger.inspect(crate);
+    guarded([] { throw 7; });
+    EXPECT_EQ(console, "0quiet0plain<0>1odd<[object Object]>3grave3[object Object]2urgent<why><[object Object]>3an "
+                       "exception of unknown kind");
+    EXPECT_THAT(std::vector(tests::logLines().begin() + long(before), tests::logLines().end()),
+                ElementsAre("Debug:   quiet", "Info:    plain", "Warning: odd", "Error:   grave, ",
+                            "Error:   [object Object], ", "Fatal:   urgent", "(Object)\n     crab = 3",
+                            "Error:   an exception of unknown kind, "));
 }
 
 using LoadingView = tests::ScriptedServer;

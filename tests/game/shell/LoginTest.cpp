@@ -2,6 +2,7 @@
 #include "game/managers/auth/AuthManager.h"
 #include "game/modules/net/NetLog.h"
 #include "game/modules/net/ServerConnection.h"
+#include "game/modules/storage/StorageManager.h"
 #include "game/view/windows/WindowMediator.h"
 #include "host/Store.h"
 #include "host/sdl/PosixNetwork.h"
@@ -271,9 +272,30 @@ TEST_F(Login, AnOutdatedClientIsClosedAndSentToTheStore) {
     EXPECT_EQ(heard, "success ");
     EXPECT_FALSE(player->get<ISocketConnection>().connected());
     ASSERT_THAT(player->system().alerts, SizeIs(1));
+    EXPECT_EQ(player->system().alerts[0].title, "Update");
+    EXPECT_EQ(player->system().alerts[0].message, "Update is available!\nA new version of the game is available.");
     EXPECT_EQ(player->system().alerts[0].button, "DOWNLOAD");
     player->system().alerts[0].dismiss();
     EXPECT_THAT(player->system().openedUrls, ElementsAre("https://store.example/gullhaven"));
+}
+
+TEST_F(Login, AnOutdatedClientWhereTheSystemHasNoDialogsIsClosedWithoutAPrompt) {
+    options.alerts = false;
+    logInByDevice();
+    send(R"({"userAuthState":{"state":0,"minVersion":"0.0.9"}})");
+    player->play(0.1);
+    EXPECT_FALSE(player->get<ISocketConnection>().connected());
+    EXPECT_THAT(player->system().alerts, IsEmpty());
+}
+
+TEST_F(Login, ARecordStoredInTheClearIsUsedAndProtectedAtTheNextWrite) {
+    options.dataFolder->write("app.Gullhaven.json",
+                              std::string(R"({"storage_key":{"auth_key":{"auth_key":)") + RECORD + "}}}");
+    connect();
+    EXPECT_THAT(takeRequests(), ElementsAre(USER_AUTH));
+    player->get<StorageManager>().map("harbour").setValue(1);
+    EXPECT_THAT(options.dataFolder->everything(), HasSubstr(R"("auth_key":{"auth_key":{"protected":")"));
+    EXPECT_THAT(options.dataFolder->everything(), Not(HasSubstr("parley")));
 }
 
 TEST_F(Login, ADamagedStoreIsSetAsideAndTheDeviceFindsItsAccountAgain) {

@@ -1,3 +1,4 @@
+#include "common/injection/Injector.h"
 #include "common/system/ClassType.h"
 #include "common/system/net/Socket.h"
 #include "game/application/Application.h"
@@ -5,6 +6,7 @@
 #include "game/modules/alert/AlertManager.h"
 #include "game/modules/devices/DeviceInfo.h"
 #include "game/modules/formats/Formats.h"
+#include "game/modules/initialize/InitializeManager.h"
 #include "game/modules/states/StateDispatcher.h"
 #include "game/modules/storage/StorageManager.h"
 #include "game/utils/DeltaTime.h"
@@ -27,13 +29,33 @@ TEST_F(Services, StoredValuesOutliveARestartAndTheScratchAreaDoesNot) {
     first.get<StorageManager>().map("presets", 2).map("host").setValue("reef");
     first.get<StorageManager>().map("gone").setValue(1);
     first.get<StorageManager>().map("gone").deleteValue();
+    first.get<StorageManager>().setValue("draft", 2);
+    first.get<StorageManager>().deleteValue("draft");
     EXPECT_EQ(first.get<StorageManager>().getValue("note"), 1);
+    EXPECT_TRUE(first.get<StorageManager>().getValue("draft").isAbsent());
+    EXPECT_TRUE(first.get<StorageManager>().map("never", 3).value().isAbsent());
+    first.get<StorageManager>().save();
     stopClient(first);
-    EXPECT_THAT(options.dataFolder->everything(), HasSubstr(R"("presets":{"2":{"host":{"host":"reef"}}},"gone":{})"));
+    EXPECT_THAT(options.dataFolder->everything(),
+                HasSubstr(R"("presets":{"2":{"host":{"host":"reef"}}},"gone":{},"never":{"3":{}})"));
 
     auto& storage = logIn(options).get<StorageManager>();
     EXPECT_EQ(storage.map("presets", "2", "host").value(), "reef");
     EXPECT_TRUE(storage.getValue("note").isAbsent() && storage.map("gone").value().isAbsent());
+}
+
+TEST_F(Services, AReadReplacesNoValueOnItsPathAndAWriteReplacesWhatIsInTheWay) {
+    auto& storage = logIn().get<StorageManager>();
+    storage.map("k").setValue("");
+    EXPECT_TRUE(storage.map("k", "k").value().isAbsent());
+    EXPECT_TRUE(storage.map("k").value().isMap()) << "an empty entry becomes the map of the path";
+
+    storage.map("k").setValue("tide");
+    EXPECT_TRUE(storage.map("k", "k", "x").value().isAbsent());
+    EXPECT_EQ(storage.map("k").value(), "tide");
+
+    storage.map("k", "k").setValue(1);
+    EXPECT_EQ(storage.map("k").value(), Value::map({{"k", 1}}));
 }
 
 TEST_F(Services, WhatAFullDiskRefusedIsWrittenOnceThereIsRoom) {
@@ -119,10 +141,51 @@ TEST(Alerts, ShowTheirThreeTextsOnlyWhereTheSystemHasDialogs) {
         const Engine engine(host);
         Logger logger;
         AlertManager alerts(logger);
-        alerts.alert("Update", "A new one", "DOWNLOAD", {});
+        const std::size_t lines = tests::logLines().size();
+        alerts.alert("Update", "A new one\nat the quay", "DOWNLOAD", {});
         ASSERT_EQ(host.system().alerts.size(), dialogs ? 1u : 0u);
-        if (dialogs) EXPECT_EQ(host.system().alerts[0].button, "DOWNLOAD");
+        EXPECT_EQ(tests::logLines().size(), lines);
+        if (!dialogs) continue;
+        const auto& shown = host.system().alerts[0];
+        EXPECT_EQ(shown.title + "|" + shown.message + "|" + shown.button, "Update|A new one\nat the quay|DOWNLOAD");
     }
+}
+
+TEST(Alerts, ASystemThatFailsToShowOneCostsALogLineAndNotTheCaller) {
+    tests::TestHost host;
+    const Engine engine(host);
+    Logger logger;
+    AlertManager alerts(logger);
+    host.system().alertRefusal = "the dialog cannot be shown";
+    const tests::ExpectedError error("[game.modules.alert.AlertManager][alert], Error: the dialog cannot be shown");
+    EXPECT_NO_THROW(alerts.alert("Update", "A new one", "DOWNLOAD", {}));
+    EXPECT_THAT(host.system().alerts, IsEmpty());
+}
+
+/// Sets itself up from what it was given.
+struct Rigging : IInitialize {
+    static void describe(Describe<Rigging>& type) { type.base<IInitialize>().inject("logger", &Rigging::logger); }
+
+    void initialize() override {
+        if (!logger) throw Error("rigged without a logger");
+        logger->note("rigged");
+    }
+
+    Weak<ILogger> logger;
+};
+
+TEST(InitializeManager, InjectsFromEveryParentBeforeTheObjectSetsItselfUpAndLeavesItsErrorsToTheCaller) {
+    tests::TestHost host;
+    const Engine engine(host);
+    common::injection::Injector root, injector(&root);
+    root.map<ILogger>().toSingleton(classOf<Logger>());
+    Rigging rigging;
+    InitializeManager(injector).initialize(rigging);
+    EXPECT_TRUE(tests::logged("Info:    rigged"));
+
+    Rigging unrigged;
+    EXPECT_ERROR(InitializeManager(*make<common::injection::Injector>()).initialize(unrigged), Error,
+                 "rigged without a logger");
 }
 
 TEST(DeviceInfo, MeasuresTheDeviceOnceOrFallsBackOnBothValuesTogether) {
@@ -195,6 +258,15 @@ TEST(Formats, WriteDurationsAndNumbers) {
         {time.formatFullTime(11 * DAY), "11 день 00:00:00"},
         {time.formatFullTime(-1) + time.formatDays(-1), "00:00:0000:00:00"},
         {time.formatDays(3600), ""},
+        {time.formatWith(-1, false) + time.formatWith(NaN, false), ""},
+        {time.formatWith(0, false), ""},
+        {time.format(-1) + time.format(NaN), "00:0000:00"},
+        {time.formatShortTime(-1, "D", "H", "M", "S"), "00:00:00"},
+        {time.formatShortTime(DAY + 3600, "D", "H", "M", "S"), "1D 01H"},
+        {time.formatShortTime(65, "D", "H", "M", "S"), "01M 05S"},
+        {time.formatFullTime(3725), "01:02:05"},
+        // Beyond the largest whole number of seconds, a duration stays at it rather than wrapping to a negative one.
+        {time.formatWith(1e12), "24855d 03h"},
         {NumberFormat().format(-123456.789), "-123,456.79"},
     };
     for (const auto& [written, expected] : cases)

@@ -120,7 +120,7 @@ void AuthManager::setAuthInfo(const UserAuthInfo& info) {
     const Value record = ObjectUtils::toObject(info);
     authInfo_ = ObjectUtils::toType<Ref<UserAuthInfo>>(record);
     sendRecord(info);
-    storage_->loginRecord().setValue(record);
+    loginRecord().setValue(record);
 }
 
 void AuthManager::sendRecord(const UserAuthInfo& info) {
@@ -140,14 +140,18 @@ void AuthManager::setAuthStatus(int state) {
     announce(state == AuthState::SUCCESS ? AuthEvent::SUCCESS : AuthEvent::RE_AUTH);
 }
 
+Storage AuthManager::loginRecord() const {
+    return storage_->map(StorageManager::LOGIN_KEY, StorageManager::LOGIN_PROPERTY);
+}
+
 Ref<UserAuthInfo> AuthManager::authData() const {
-    return recordIn(storage_->loginRecord().value());
+    return recordIn(loginRecord().value());
 }
 
 void AuthManager::clearAuth() {
     authorized_ = false;
     // A full disk must not keep the player from logging in.
-    guarded([this] { storage_->loginRecord().deleteValue(); });
+    guarded([this] { loginRecord().deleteValue(); });
 }
 
 void AuthManager::reAuth() {

@@ -6,6 +6,7 @@
 namespace game::modules {
 class ILogger;
 class ISocketConnection;
+class Storage;
 class StorageManager;
 }
 namespace game::net {
@@ -76,6 +77,7 @@ public:
     void setAuthInfo(const UserAuthInfo& info);
 
 private:
+    Storage loginRecord() const;
     void authByDevice(const char* road);
     void sendRecord(const UserAuthInfo& info);
     /// From a login's request on: a server that takes the link and never answers loses it.

@@ -82,7 +82,7 @@ void ConsoleCommandsConfiguration::config(IContext& context) {
 
     add("reboot", "reboot server", [this] { the<ServerRequest>().reboot(); });
     // No remote viewer reaches this machine, so the display tree is printed where it is.
-    add("debugger", "start remote debugger", [this] { the<ConsoleManager>().printDisplayTree(); });
+    add("debugger", "start remote debugger", [this] { the<ConsoleManager>().printDisplayTree(the<Stage>()); });
     addInspectors();
     add("connect", "connect to host:port, example 127.0.0.1:80", &Self::connect);
     add("fight_scale", "scale time in fight", [this](Text scale) {

@@ -43,8 +43,8 @@ void ConsoleManager::close() {
     opened_ = false;
 }
 
-void ConsoleManager::printDisplayTree() {
-    printBranch(engine_->stage(), 0);
+void ConsoleManager::printDisplayTree(const DisplayObject& root) {
+    printBranch(root, 0);
 }
 
 void ConsoleManager::printBranch(const DisplayObject& object, int depth) {

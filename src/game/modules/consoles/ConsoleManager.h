@@ -24,8 +24,8 @@ public:
     void toggle() { opened() ? close() : open(); }
 
     Console& console() { return console_; }
-    /// The display-tree debugger: writes the game's whole tree to the console.
-    void printDisplayTree();
+    /// The display-tree debugger: writes the tree under the root to the console.
+    void printDisplayTree(const DisplayObject& root);
 
 private:
     void printBranch(const DisplayObject& object, int depth);

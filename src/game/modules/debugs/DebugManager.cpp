@@ -38,7 +38,7 @@ void DebugManager::logAtMouse(TouchEvent& event) {
     const Touch* hover = event.getTouch(*stage_, TouchPhase::Hover);
     int depth = 0;
     for (const DisplayObject* object = hover ? hover->target() : nullptr; object; object = object->parent(), ++depth)
-        Log::debug(StringUtil::duplicateText(" ", depth) +
+        Log::plain(StringUtil::duplicateText(" ", depth) +
                    StringUtil::format("{0}, sX:{1}, sY:{2}, x:{3}, y:{4}", object->toString() + ":" + object->name(),
                                       object->scaleX(), object->scaleY(), object->x(), object->y()));
 }

@@ -24,7 +24,8 @@ void HotKeyConfiguration::describe(Describe<HotKeyConfiguration>& type) {
         .inject("hotKeys", &HotKeyConfiguration::hotKeys_)
         .inject("connection", &HotKeyConfiguration::connection_)
         .inject("console", &HotKeyConfiguration::console_)
-        .inject("netLogger", &HotKeyConfiguration::netLogger_);
+        .inject("netLogger", &HotKeyConfiguration::netLogger_)
+        .inject("stage", &HotKeyConfiguration::stage_);
 }
 
 void HotKeyConfiguration::config(IContext&) {
@@ -32,7 +33,11 @@ void HotKeyConfiguration::config(IContext&) {
     onCtrl("`", {netLogger_.get(), &UINetLoggerManager::toggle});
     onCtrl("1", {console_.get(), &ConsoleManager::toggle});
     hotKeys_->map("2", true); // taken, for nothing yet
-    onCtrl("3", {console_.get(), &ConsoleManager::printDisplayTree});
+    onCtrl("3", {this, &HotKeyConfiguration::startDebugger});
+}
+
+void HotKeyConfiguration::startDebugger() {
+    console_->printDisplayTree(*stage_);
 }
 
 void HotKeyConfiguration::onCtrl(const char* character, const Listener<>& action) {

@@ -35,11 +35,13 @@ public:
 
 private:
     void onCtrl(const char* character, const Listener<>& action);
+    void startDebugger();
 
     Weak<HotKeyManager> hotKeys_;
     Weak<ISocketConnection> connection_;
     Weak<ConsoleManager> console_;
     Weak<UINetLoggerManager> netLogger_;
+    Weak<Stage> stage_;
 };
 
 struct HotKeyExtension : ExtensionOf<HotKeyExtension> {

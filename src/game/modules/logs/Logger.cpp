@@ -2,6 +2,7 @@
 
 #include "common/system/utils/ObjectUtils.h"
 #include "stage/Engine.h"
+#include "stage/display/Stage.h"
 
 namespace game::modules {
 
@@ -19,48 +20,52 @@ void Logger::describe(Describe<Logger>& type) {
     type.base<ILogger>();
 }
 
-void Logger::log(std::string_view message, const Value& context) {
+void Logger::log(const Value& message, const Value& context) {
     write(ConsoleLevel::Ordinary, LogLevel::Debug, message, context);
 }
 
-void Logger::note(std::string_view message, const Value& context) {
+void Logger::note(const Value& message, const Value& context) {
     write(ConsoleLevel::Ordinary, LogLevel::Info, message, context);
 }
 
-void Logger::warning(std::string_view message, const Value& context) {
+void Logger::warning(const Value& message, const Value& context) {
     write(ConsoleLevel::Warning, LogLevel::Warning, message, context);
 }
 
-void Logger::error(std::string_view message, const std::exception* exception) {
-    printed(ConsoleLevel::Fatal, message);
-    Log::error(std::string(message) + ", " + (exception ? textOf(*exception) : ""));
+void Logger::error(const Value& message, const std::exception* exception) {
+    const std::string text = message.toString();
+    printed(ConsoleLevel::Fatal, text);
+    Log::error(text + ", " + (exception ? textOf(*exception) : ""));
 }
 
-void Logger::alert(std::string_view message, const Value& context) {
+void Logger::alert(const Value& message, const Value& context) {
     write(ConsoleLevel::Error, LogLevel::Fatal, message, context);
 }
 
 void Logger::inspect(const Value& value) {
     inspected(value);
-    Log::debug(common::system::utils::ObjectUtils::toString(value));
+    Log::plain(common::system::utils::ObjectUtils::toString(value));
 }
 
-void Logger::write(ConsoleLevel shownAs, LogLevel writtenAs, std::string_view message, const Value& context) {
-    printed(shownAs, message);
-    Log::write(writtenAs, message);
-    if (!context.isNone()) inspect(context);
+void Logger::write(ConsoleLevel shownAs, LogLevel writtenAs, const Value& message, const Value& context) {
+    const std::string text = message.toString();
+    printed(shownAs, text);
+    Log::write(writtenAs, text);
+    // A context goes to the console's inspector alone.
+    if (!context.isNone()) inspected(context);
 }
 
 void LoggerManager::describe(Describe<LoggerManager>& type) {
-    type.constructor<Engine&, ILogger&>();
+    type.constructor<NativeStage&, ILogger&>();
 }
 
-LoggerManager::LoggerManager(Engine& engine, ILogger& logger) : engine_(engine), logger_(logger) {
+LoggerManager::LoggerManager(NativeStage& nativeStage, ILogger& logger)
+    : engine_(nativeStage.engine()), logger_(logger) {
     Log::uncaughtErrors().add({this, &LoggerManager::onUncaught});
 }
 
 void LoggerManager::onUncaught(std::string_view text) {
-    // Another client of this process logs its own.
+    // The errors of this application alone: another client of this process logs its own.
     if (Engine::findCurrent() && engine_ != Engine::findCurrent()) return;
     try {
         throw;

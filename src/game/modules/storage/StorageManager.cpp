@@ -27,16 +27,30 @@ Value with(Value tree, Path container, const std::string& property, const Value&
     return tree;
 }
 
+bool isEmpty(const Value& entry) {
+    return entry.isNone() || (entry.isText() && entry.text().empty());
+}
+
 }
 
 Storage::Storage(StorageManager& store, std::vector<std::string> container, std::string property)
     : store_(store), container_(std::move(container)), property_(std::move(property)) {}
 
 Storage Storage::child(const std::string& key) const {
-    Storage node(*store_, container_, key);
+    const Storage entry(*store_, container_, key);
+    // Only a missing or empty entry becomes a map: a walk, which a read makes too, replaces no value.
+    if (isEmpty(entry.value()) && entry.containerIsMap())
+        store_->tree_ = with(store_->tree_, container_, key, Value::map());
+    Storage node = entry;
     node.container_.push_back(key);
-    store_->tree_ = with(store_->tree_, node.container_, key, node.value());
     return node;
+}
+
+bool Storage::containerIsMap() const {
+    const Value* container = &store_->tree_;
+    for (const std::string& key : container_)
+        if (!(container = &(*container)[key])->isMap()) return false;
+    return true;
 }
 
 Value Storage::value() const {

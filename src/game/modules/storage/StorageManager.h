@@ -21,7 +21,8 @@ public:
     void setValue(const Value& value);
     void deleteValue() { setValue({}); }
 
-    /// A text that is kept encrypted. None when it was never written, or cannot be read.
+    /// A text that is kept encrypted, as the developer id of the start window is: it logs in alone.
+    /// None when it was never written, or cannot be read.
     std::optional<std::string> secret() const;
     void setSecret(const std::string& text);
 
@@ -38,6 +39,7 @@ private:
 
     Storage(StorageManager& store, std::vector<std::string> container, std::string property);
     Storage child(const std::string& key) const;
+    bool containerIsMap() const;
 
     Weak<StorageManager> store_;
     /// The keys of the map that holds the value. The last of them is also the property: a key occurs twice.
@@ -58,7 +60,8 @@ public:
         return Storage(*this, {}, SCRATCH).map(keys...);
     }
 
-    Storage loginRecord() { return map("storage_key", "auth_key"); }
+    /// The path of the login record, the one value that the store keeps encrypted.
+    static constexpr const char *LOGIN_KEY = "storage_key", *LOGIN_PROPERTY = "auth_key";
 
     void save();
 
@@ -73,6 +76,7 @@ private:
     static constexpr const char* SCRATCH = "storage";
 
     Storage scratch(const std::string& property) { return Storage(*this, {SCRATCH}, property); }
+    Storage loginRecord() { return map(LOGIN_KEY, LOGIN_PROPERTY); }
     void load();
     void unprotectLoginRecord();
     void write();
