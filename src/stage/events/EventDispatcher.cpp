@@ -32,8 +32,8 @@ void EventDispatcher::removeEventListeners(std::string_view type) {
 }
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    return std::ranges::any_of(slots_,
-                               [type](const Slot& slot) { return slot.type == type && !slot.listeners.empty(); });
+    return std::any_of(slots_.begin(), slots_.end(),
+                       [type](const Slot& slot) { return slot.type == type && !slot.listeners.empty(); });
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
