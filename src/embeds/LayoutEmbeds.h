@@ -104,6 +104,7 @@
     LAYOUT(CHAT_MESSAGE_ME_PLACEHOLDER, "message_me_placeholder") \
     LAYOUT(CHAT_DONATE_PLACEHOLDER, "chat_donate") \
     LAYOUT(WINDOW_SELECT_CARD, "window_select_card") \
+    LAYOUT(WINDOW_SELECT_LANGUAGE, "window_select_language") \
     LAYOUT(WINDOW_SELECT_LANGUAGE_PLACEHOLDER, "window_select_language_placeholder") \
     LAYOUT(WINDOW_EXIT, "window_exit") \
     LAYOUT(tutorial_battle_0, "tutorial_battle_0") \

@@ -136,7 +136,7 @@ TEST_F(Assets, EveryLayoutOfTheCataloguesShipsAndBuildsByItsName) {
             built += bool(tree);
             factory.disposeLayout(tree);
         }
-    EXPECT_EQ(built, 103u);
+    EXPECT_EQ(built, 104u);
 }
 
 TEST(AssetList, IsReadBreadthFirstPastListsThatAreMissingBrokenOrCircular) {
