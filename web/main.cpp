@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "game/Client.h"
+#include "game/view/ElementNames.h"
 #include "host/web/WebHost.h"
 #include "stage/Engine.h"
 #include "stage/controls/TextEntry.h"
@@ -23,12 +24,14 @@ struct PageLog : Object {
     }
 };
 
-void listShown(const DisplayObject& object, const std::string& outerPath, Value::Array& list) {
+void listShown(const DisplayObject& object, const ElementNames& names, const std::string& outerPath,
+               Value::Array& list) {
     if (!object.visible() || object.alpha() == 0) return;
-    const std::string path = object.name().empty() ? outerPath : outerPath + "/" + object.name();
+    const std::string_view name = names.of(object);
+    const std::string path = name.empty() ? outerPath : outerPath + "/" + std::string(name);
     const auto* label = as<TextLabel>(&object);
     const auto* entry = as<stage::controls::TextEntry>(&object);
-    if (label || entry || !object.name().empty()) {
+    if (label || entry || !name.empty()) {
         const Rect box = object.getBounds(nullptr);
         const Value text = label ? Value(label->text()) : entry ? Value(entry->text()) : Value();
         list.push_back(Value::map({{"path", path},
@@ -38,7 +41,7 @@ void listShown(const DisplayObject& object, const std::string& outerPath, Value:
     }
     if (const auto* container = as<Container>(&object))
         for (const Ref<DisplayObject>& child : container->children())
-            listShown(*child, path, list);
+            listShown(*child, names, path, list);
 }
 
 /// The client as game/start.js drives it. No exception leaves these calls.
@@ -71,8 +74,9 @@ public:
     /// the bottom up: their paths, their texts and their middles in the canvas's pixels.
     std::string shown() const {
         Value::Array list;
-        listShown(client_->engine().stage(), "", list);
-        listShown(client_->engine().nativeStage(), "", list);
+        const ElementNames names(client_->context());
+        listShown(client_->engine().stage(), names, "", list);
+        listShown(client_->engine().nativeStage(), names, "", list);
         return toJson(Value::array(list));
     }
 

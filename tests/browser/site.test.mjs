@@ -23,7 +23,7 @@ const gemsOn = async tab => Number((await tab.find(GEMS))?.text.replace(/\D/g, '
 const hasLogged = (tab, text) => tab.waitFor(text, () => tab.log.some(line => line.includes(text)));
 
 test('the loading picture shows the progress of the download', () => site.visit({}, async tab => {
-  const percent = async () => parseFloat((await tab.find('loading/text'))?.text);
+  const percent = async () => parseFloat((await tab.find('loading'))?.text);
   await tab.send('Network.emulateNetworkConditions',
                  { offline: false, latency: 0, downloadThroughput: 4e6, uploadThroughput: -1 });
   const early = await tab.waitFor('some progress', percent);

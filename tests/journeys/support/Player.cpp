@@ -5,12 +5,7 @@
 #include "game/managers/windows/WindowsManager.h"
 #include "game/modules/net/NetEventCommandHandler.h"
 #include "game/modules/preloaders/PreloaderManager.h"
-#include "game/view/ContentView.h"
-#include "game/view/bubble/BubbleMediator.h"
-#include "game/view/notifications/NotificationManager.h"
-#include "game/view/preloader/LoadingPicture.h"
-#include "game/view/tooltips/ToolTipMediator.h"
-#include "game/view/windows/WindowMediator.h"
+#include "game/view/ElementNames.h"
 #include "game/view/windows/WindowView.h"
 #include "journeys/support/Journey.h"
 #include "stage/controls/TextEntry.h"
@@ -64,46 +59,6 @@ std::string textOf(const DisplayObject& object) {
     const auto* entry = as<TextEntry>(&object);
     return entry ? entry->text() : "";
 }
-
-/// What a path calls an element. The game leaves the views of its screens and windows, the loading picture, the text
-/// notifications and the tooltip unnamed: a path calls a screen's view or a current window's by its id, and the others
-/// "loading", "notifications" and "toolTip".
-class Names {
-public:
-    explicit Names(GameContext& context) {
-        static constexpr std::string_view SCREENS[] = {
-            ScreenId::MAIN,  ScreenId::SELECT_LOCATION, ScreenId::ENEMY_SEARCH,  ScreenId::BATTLE,
-            ScreenId::CHEST, ScreenId::OPEN_CARD,       ScreenId::BATTLE_REPLAY,
-        };
-        if (const Ref<ScreenManager> screens = context.getObject<ScreenManager>())
-            for (const std::string_view id : SCREENS)
-                if (const DisplayObject* view = screens->getView(id)) views_.emplace_back(view, id);
-        if (const Ref<WindowsManager> windows = context.getObject<WindowsManager>())
-            for (const WindowType* type : {&WindowType::WINDOWS, &WindowType::POPUP})
-                if (const WindowId* id = windows->getCurrentId(*type))
-                    views_.emplace_back(&windows->getWindow(*id)->view(), id->toString());
-        if (const Ref<INotificationView> notifications = context.getObject<INotificationView>())
-            views_.emplace_back(&notifications->view(), "notifications");
-    }
-
-    std::string_view of(const DisplayObject& object) const {
-        for (const auto& [view, id] : views_)
-            if (view == &object) return id;
-        if (as<TooTipView>(&object)) return "toolTip";
-        if (as<BubbleView>(&object)) return "bubble";
-        if (as<LoadingPicture>(&object)) return "loading";
-        return object.name();
-    }
-
-    std::string pathOf(const DisplayObject* object) const {
-        if (!object) return {};
-        const std::string_view name = of(*object);
-        return pathOf(object->parent()) + (name.empty() ? "" : "/" + std::string(name));
-    }
-
-private:
-    std::vector<std::pair<const DisplayObject*, std::string>> views_;
-};
 
 /// A label or picture often takes no touches itself, and lies in the box that does.
 bool reaches(const DisplayObject* hit, const DisplayObject& object) {
@@ -167,7 +122,7 @@ bool Player::isOpen(const WindowId& id) const {
 
 std::vector<DisplayObject*> Player::findAll(Path path) const {
     const std::vector<std::string> names = StringUtil::split(path, "/");
-    const Names called(context());
+    const ElementNames called(&context());
     return shownWhere(engine(), [&](const DisplayObject& object) {
         auto name = names.rbegin();
         if (called.of(object) != *name++) return false;
@@ -224,7 +179,7 @@ void Player::tap(Path path) {
 
 void Player::tap(const DisplayObject& object) {
     const Ref<const DisplayObject> held = &object;
-    waitFor("a touch to reach " + Names(context()).pathOf(&object),
+    waitFor("a touch to reach " + ElementNames(&context()).pathOf(&object),
             [&] { return reaches(engine().hitTest(centreOf(object)), object); });
     tap(centreOf(object).x, centreOf(object).y);
 }
@@ -240,7 +195,7 @@ void Player::drag(const DisplayObject& from, Point to, double seconds) {
 
 std::vector<std::string> Player::problemsOnScreen() const {
     std::vector<std::string> problems;
-    const Names called(context());
+    const ElementNames called(&context());
     visitShown(engine().stage(), [&](const DisplayObject& object) {
         const auto* label = as<TextLabel>(&object);
         if (!label || label->text().empty() || !isInView(object)) return;
