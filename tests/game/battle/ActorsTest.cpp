@@ -246,6 +246,7 @@ TEST_F(BattleActors, ANewUnitSettlesAndAPlayedCardsDialCountsDownInItsSidesColou
         return std::pair(figure, shadow);
     };
     const std::vector<double> shadowBefore = scales().second;
+    EXPECT_THAT(scales().first, testing::Each(2.0)) << "stretched before it is first drawn";
     frame(1 / 60.0);
     EXPECT_THAT(scales().first, testing::Each(testing::DoubleNear(2 - 5 / 60.0, 1e-6)));
     EXPECT_EQ(scales().second, shadowBefore);
@@ -253,20 +254,39 @@ TEST_F(BattleActors, ANewUnitSettlesAndAPlayedCardsDialCountsDownInItsSidesColou
     EXPECT_THAT(scales().first, testing::Each(1.0));
     EXPECT_FALSE(swordsman.getComponent<SpawnAnimationComponent>());
 
-    for (const bool own : {true, false}) {
-        SCOPED_TRACE(own);
+    struct Countdown {
+        int left, total;
+        bool own;
+    };
+    for (const Countdown& countdown :
+         {Countdown{3000, 5000, true}, {3000, 5000, false}, {3000, 5000, true}, {500, 0, false}, {0, 1000, true}}) {
+        const auto [left, total, own] = countdown;
+        SCOPED_TRACE(testing::Message() << left << " of " << total << (own ? ", own" : ""));
         const Ref<LocationDeploy> marker = get<LocationObjectFactory>().instantiate<LocationDeploy>();
         marker->setPositionFloat({9, 20});
-        marker->setDeploy(3000, 5000, own ? userId() : ENEMY);
+        const std::size_t shown = layers().ui().numChildren();
+        marker->setDeploy(left, total, own ? userId() : ENEMY);
         bool completed = false;
         marker->addEventListener(common::events::Event::COMPLETE, {this, [&completed] { completed = true; }});
+        if (left == 0) {
+            EXPECT_EQ(layers().ui().numChildren(), shown) << "nothing to count down, no dial";
+            frame(1 / 60.0);
+            EXPECT_TRUE(completed) << "over on the first frame";
+            marker->dispose();
+            continue;
+        }
         const Ref<stage::DisplayObject> dial = layers().ui().children().back();
         EXPECT_THAT(dial->position(), isNear(marker->positionPixel()));
         const auto& clip = game::Elements(&cast<stage::Container>(*dial)).get<stage::FrameClip>("progress");
         EXPECT_EQ(clip.texture()->name().rfind(own ? "blue_timer_progress_" : "red_timer_progress_", 0), 0u);
+        const auto frameAt = [&](double seconds) {
+            const double whole = countdown.total / 1000.0;
+            return whole > 0 ? int((clip.numFrames() - 1) * (whole - seconds) / whole) : 0;
+        };
+        // The third dial is the first one back from the builder, which last showed its end.
+        EXPECT_EQ(clip.currentFrame(), frameAt(left / 1000.0)) << "the dial shows its own start at once";
         frame(1 / 60.0);
-        const double progress = (5 - (3 - 1 / 60.0)) / 5;
-        EXPECT_EQ(clip.currentFrame(), int((clip.numFrames() - 1) * progress));
+        EXPECT_EQ(clip.currentFrame(), frameAt(left / 1000.0 - 1 / 60.0));
         pass(3);
         EXPECT_TRUE(completed);
         EXPECT_FALSE(dial->parent()) << "the dial goes back to the builder";
@@ -380,17 +400,24 @@ TEST_F(BattleActors, HealthElixirAndHandsTakeTheServersWordAsItStands) {
     begin();
     struct Case {
         int before, amount;
-        bool damaged, flashes;
+        bool damaged, flashes, pulses;
     };
     int id = 20;
-    for (const Case& hit : {Case{200, 120, true, true}, {100, 120, true, false}, {200, 120, false, false}}) {
+    // A bar at or above its total stands full, and a full bar shows no light.
+    for (const Case& hit : {Case{200, 120, true, true, false},
+                            {100, 120, true, false, false},
+                            {200, 120, false, false, false},
+                            {70, 60, true, true, true},
+                            {60, 60, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << hit.before << (hit.damaged ? " hit" : " set"));
         LocationCard& target = spawn(++id, card::SWORDSMAN, ENEMY, {900, 1000});
         setHp(id, hit.before, false);
         target.removeComponents(classOf<DamageEffectComponent>());
         setHp(id, hit.amount, hit.damaged);
-        EXPECT_EQ(target.health()->current(), 120) << hit.before << (hit.damaged ? " hit" : " set");
-        EXPECT_EQ(target.getComponent<DamageEffectComponent>() != nullptr, hit.flashes)
-            << hit.before << (hit.damaged ? " hit" : " set");
+        EXPECT_EQ(target.health()->current(), hit.amount);
+        EXPECT_EQ(target.getComponent<DamageEffectComponent>() != nullptr, hit.flashes);
+        pass(0.15);
+        EXPECT_NEAR(barOf(id)["icon/light"].alpha(), hit.pulses ? 0.3 : 0, 1e-3) << "the bar is drawn anew";
     }
     setHp(id, 0);
     EXPECT_FALSE(actor(id));

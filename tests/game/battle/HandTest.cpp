@@ -64,6 +64,11 @@ TEST_F(BattleHand, ADragPlaysTheCardAndTheServerSettlesIt) {
     pressDigit('1');
     EXPECT_EQ(hand().selectedIndex(), UNIT) << "a key picks its slot, ready or not";
     EXPECT_EQ(deck().selected(), UNIT);
+    const Point board = onCell({5.6, 20.6});
+    player->press(board.x, board.y);
+    player->lift(board.x, board.y);
+    EXPECT_TRUE(complains(Texts::CARD_NOT_SELECT)) << "a card that still waits is not put down";
+    EXPECT_EQ(ghosts().size(), 1u);
 
     confirm(card::SWORDSMAN);
     EXPECT_THAT(ghosts(), IsEmpty());
@@ -335,6 +340,38 @@ TEST_F(BattleHand, ARefusalUndoesJustWhatWasPaidAndPlaced) {
     EXPECT_THAT(ghosts(), IsEmpty());
 }
 
+TEST_F(BattleHand, ARefusalJustBeforeTheReleaseChangesWhatTheMirrorPutsDown) {
+    begin();
+    drop(UNIT, onCell({2.6, 20.6}));
+    drop(SPELL, onCell({9, 9}));
+    const Point board = onCell({12.6, 20.6});
+    drag(MIRROR, board);
+    ASSERT_EQ(ghosts().back()->cardId(), card::FIRE_BALL);
+    refuse(card::FIRE_BALL);
+    player->lift(board.x, board.y);
+
+    EXPECT_EQ(elixir(), 10 - 3 - 4);
+    EXPECT_EQ(hand().selectedIndex(), -1);
+    ASSERT_EQ(ghosts().size(), 2u);
+    EXPECT_EQ(ghosts()[1]->cardId(), card::SWORDSMAN) << "the card that the mirror now repeats";
+    EXPECT_THAT(ghosts()[1]->positionFloat(), isNear({12.5, 20.5}));
+    const std::vector<Value> plays = sent("useCard");
+    ASSERT_EQ(plays.size(), 3u);
+    EXPECT_EQ(plays[2]["cardId"], Value(card::MIRROR));
+    EXPECT_EQ(plays[2]["coords"], Value::map({{"x", 1250}, {"y", 2050}}));
+}
+
+TEST_F(BattleHand, ASpectatorsHandTakesNoTouches) {
+    begin({.watching = true});
+    drop(UNIT, onCell({9.6, 20.6}));
+    tap(onCell({9.6, 20.6}));
+    EXPECT_THAT(ghosts(), IsEmpty());
+    EXPECT_EQ(hand().selectedIndex(), -1);
+    EXPECT_FALSE(complains(Texts::CARD_NOT_SELECT));
+    EXPECT_THAT(sent("selectCard"), IsEmpty());
+    EXPECT_THAT(sent("useCard"), IsEmpty());
+}
+
 /// A ghost stands still, and the unit that lands after it takes over its figure from the pool.
 TEST_F(BattleHand, AUnitThatTakesOverItsGhostsFigureStandsAlive) {
     const auto figure = [](const LocationObject& object) -> const LayerViewer& {
@@ -391,6 +428,22 @@ TEST_F(BattleHand, GhostsCountTheirIdsDownAndSnapAsTheirKindMay) {
     EXPECT_THAT(ghosts(), IsEmpty());
     EXPECT_EQ(build.build(card::CANNON, 0, pixel({9, 20}))->id(), LocationBuildManager::DEFAULT_ID);
     EXPECT_THAT(built, ElementsAre(true, true, true, true, false, true));
+}
+
+TEST_F(BattleHand, WhereNothingFitsANewGhostStandsUnderTheFingerAndAnOldOneStaysPut) {
+    begin();
+    auto& build = get<LocationBuildManager>();
+    auto& grid = get<LocationGeodataManager>();
+    const auto pixel = [&](Point position) { return location().converter().globalToPixel(position); };
+    const LocationGhost* placed = build.build(card::SWORDSMAN, 0, pixel({9.3, 20.7}));
+    ASSERT_TRUE(placed);
+    get<LocationBounds>().forEachCell([&](int x, int y) { grid.map(centreOfCell(x, y), 1, 1, *placed); });
+
+    build.move(card::SWORDSMAN, pixel({3.3, 22.7}));
+    EXPECT_THAT(placed->positionFloat(), isNear({8.5, 20.5}));
+    const LocationGhost* cannon = build.build(card::CANNON, 0, pixel({3.3, 22.7}));
+    ASSERT_TRUE(cannon);
+    EXPECT_THAT(cannon->positionFloat(), isNear({3.3, 22.7}, 1e-9));
 }
 
 TEST_F(BattleHand, TheLogPricesAMirrorByWhatItRepeatsAndCanBeTakenBack) {

@@ -144,7 +144,7 @@ bool LocationDeckTouchManager::startDrag(IHandCard& card, const Touch& touch) {
 void LocationDeckTouchManager::onStageTouch(TouchEvent& event) {
     for (const Ref<Touch>& touch : event.touches()) {
         if (!isDragging_ || touch->id() != touchPointID_) continue;
-        if (touch->phase() == TouchPhase::Ended) return touch->isCancelled() ? cancelDrag() : drop();
+        if (touch->phase() == TouchPhase::Ended) return touch->isCancelled() ? cancelDrag() : drop(*touch);
         if (touch->phase() != TouchPhase::Moved) return;
         if (startDrag_) return moveCard(*touch);
         startDrag_ = std::abs(touch->position().x - startX_) > threshould_ ||
@@ -176,17 +176,15 @@ void LocationDeckTouchManager::moveCard(const Touch& touch) {
         removeGhost();
 }
 
+/// A ghost that shows what a dragged mirror no longer repeats, since a refusal took that card away, is made anew.
 void LocationDeckTouchManager::moveGhost(Point pixel) {
-    dropOutdatedGhost();
-    if (locationCard_)
-        buildManager_->move(target_->cardId(), pixel);
-    else
-        locationCard_ = buildManager_->build(target_->cardId(), target_->cardLevel(), pixel);
+    if (locationCard_ && !isGhostOutdated()) return buildManager_->move(target_->cardId(), pixel);
+    removeGhost();
+    locationCard_ = buildManager_->build(target_->cardId(), target_->cardLevel(), pixel);
 }
 
-/// A refusal can take away the card that a dragged mirror was about to repeat.
-void LocationDeckTouchManager::dropOutdatedGhost() {
-    if (locationCard_ && locationCard_->cardId() != deckManager_->getSpawnCardByCard(target_->cardId())) removeGhost();
+bool LocationDeckTouchManager::isGhostOutdated() const {
+    return locationCard_ && locationCard_->cardId() != deckManager_->getSpawnCardByCard(target_->cardId());
 }
 
 void LocationDeckTouchManager::removeGhost() {
@@ -194,11 +192,12 @@ void LocationDeckTouchManager::removeGhost() {
         buildManager_->cancelLastBy(ghost->targetCard());
 }
 
-void LocationDeckTouchManager::drop() {
+void LocationDeckTouchManager::drop(const Touch& touch) {
     const int cardId = target_->cardId();
     touchPointID_ = -1;
     deck_->select(target_->index());
-    dropOutdatedGhost();
+    // A refusal since the finger last moved: the play goes out as what the mirror now repeats.
+    if (!location().isPaused() && isGhostOutdated()) moveGhost(touch.getLocation(layers_->objects()));
     if (!locationCard_ || location().isPaused()) {
         // A tap: the card stays selected, and nothing takes to the hand again.
         removeGhost();

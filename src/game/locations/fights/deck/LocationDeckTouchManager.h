@@ -35,9 +35,9 @@ private:
     bool startDrag(IHandCard& card, const Touch& touch);
     void moveCard(const Touch& touch);
     void moveGhost(Point pixel);
-    void dropOutdatedGhost();
+    bool isGhostOutdated() const;
     void removeGhost();
-    void drop();
+    void drop(const Touch& touch);
     void cancelDrag();
     /// Puts the card back and stops following the finger.
     void endDrag();
