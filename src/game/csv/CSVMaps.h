@@ -10,7 +10,7 @@ namespace game::csv {
 struct MapCsvMap : CSVGrid {
     static void describe(Describe<MapCsvMap>& type);
 
-    using CSVGrid::sizeX, CSVGrid::sizeY;
+    using CSVGrid::parse, CSVGrid::sizeX, CSVGrid::sizeY, CSVGrid::getBy, CSVGrid::collection;
 };
 
 /// Which of the opponent's towers guards each cell.
@@ -18,14 +18,16 @@ struct MapTowerCsvMap : CSVGrid {
     static void describe(Describe<MapTowerCsvMap>& type);
 
     static constexpr int KING = 1, LEFT = 2, RIGHT = 3;
+
+    using CSVGrid::parse, CSVGrid::collection, CSVGrid::getBy;
 };
 
 /// The base of a table with a row for each card, found by the card's `id` or by its `source`.
 template <class Self, class Row, bool HasDefaultRow>
 class CardTable : public CSVTable<Self, Row> {
-public:
-    Ref<Row> getById(int id) const { return answer(byId_.find(id)); }
+protected:
     Ref<Row> getByName(std::string_view name) const { return answer(byName_.find(name)); }
+    Ref<Row> getById(int id) const { return answer(byId_.find(id)); }
 
 private:
     void index(const RecordList<Row>& rows) override {
@@ -51,7 +53,7 @@ struct SpellCSV : Object {
 };
 
 struct SpellCSVMap : CardTable<SpellCSVMap, SpellCSV, true> {
-    using CSVTable::collection;
+    using CardTable::getByName, CardTable::getById, CSVTable::parse, CSVTable::collection;
 };
 
 struct CardCSV : Object {
@@ -61,7 +63,9 @@ struct CardCSV : Object {
     std::string name, attackEffect;
 };
 
-struct CardCSVMap : CardTable<CardCSVMap, CardCSV, true> {};
+struct CardCSVMap : CardTable<CardCSVMap, CardCSV, true> {
+    using CSVTable::parse, CardTable::getByName, CardTable::getById;
+};
 
 struct CardSoundCSV : Object {
     static void describe(Describe<CardSoundCSV>& type);
@@ -70,7 +74,9 @@ struct CardSoundCSV : Object {
     std::string name, attack, landing, die, hit, call, fly, move, destoryShield, jump, elixir;
 };
 
-struct CardSoundCSVMap : CardTable<CardSoundCSVMap, CardSoundCSV, false> {};
+struct CardSoundCSVMap : CardTable<CardSoundCSVMap, CardSoundCSV, false> {
+    using CardTable::getByName, CardTable::getById, CSVTable::parse;
+};
 
 struct BulletCSV : Object {
     static void describe(Describe<BulletCSV>& type);
@@ -85,6 +91,7 @@ struct BulletCSV : Object {
 
 class BulletCSVMap : public CSVTable<BulletCSVMap, BulletCSV> {
 public:
+    using CSVTable::parse;
     /// By the shooter's `missileSource`.
     Ref<BulletCSV> getBy(std::string_view name) const { return orDefault(byName_.find(name)); }
 
@@ -105,7 +112,7 @@ struct ArrowCSV : Object {
 class ArrowsCSVMap : public CSVTable<ArrowsCSVMap, ArrowCSV> {
 public:
     Ref<ArrowCSV> getBy(std::string_view name) const { return byName_.find(name); }
-    using CSVTable::collection;
+    using CSVTable::collection, CSVTable::parse;
 
 private:
     void index(const RecordList<ArrowCSV>& rows) override { byName_.rebuild(rows); }
@@ -123,6 +130,7 @@ struct ChestSoundCSV : Object {
 class ChestSoundCsvMap : public CSVTable<ChestSoundCsvMap, ChestSoundCSV> {
 public:
     Ref<ChestSoundCSV> getBy(int chestType) const { return byType_.find(chestType); }
+    using CSVTable::parse;
 
 private:
     void index(const RecordList<ChestSoundCSV>& rows) override { byType_.rebuild(rows); }

@@ -50,14 +50,14 @@ public:
 
     CSVTable() : CSVParser(classOf<Row>()) { classOf<Self>(); }
 
+protected:
+    // Each table makes public what it offers, in its own order.
     void parse(std::string_view bytes) override {
         CSVParser::parse(bytes);
         collection_ = readRows<RecordList<Row>>();
         index(collection_);
     }
-
-protected:
-    /// In the file's order; the tables that offer their rows make it public.
+    /// In the file's order.
     const RecordList<Row>& collection() const { return collection_; }
     virtual void index(const RecordList<Row>& rows) = 0;
     Ref<Row> orDefault(const Ref<Row>& row) const { return row ? row : default_; }
@@ -76,17 +76,15 @@ public:
 
     CSVGrid();
 
-    void parse(std::string_view bytes) override;
-
-    /// 0 outside the grid.
-    int getBy(int x, int y) const;
-    const Rows& collection() const { return rows_; }
-
 protected:
-    /// The grid of obstacles makes these public.
+    // Each grid makes public what it offers, in its own order.
+    void parse(std::string_view bytes) override;
     int sizeX() const { return rows_.empty() ? 0 : int(rows_.front().size()); }
     /// A line break at the file's end makes one more row, of a single 0.
     int sizeY() const { return int(rows_.size()); }
+    /// 0 outside the grid.
+    int getBy(int x, int y) const;
+    const Rows& collection() const { return rows_; }
 
 private:
     Rows rows_;

@@ -182,7 +182,7 @@ void GameData::replaceViews() {
     views.mediatorContext().map<ChestScreenMediator>().toValue(reward);
     views.mediatorContext().map<OpenCardMediator>().toValue(reward);
 
-    const auto windows = get<WindowsManager>().context().getObject<WindowsConfiguration>();
+    const auto windows = player->windowsInjector().getObject<WindowsConfiguration>();
     windows->map<BlankWindow<0>, WindowView>(WindowId::BUY_ITEM, WindowType::WINDOWS);
     windows->map<BlankWindow<1>, WindowView>(WindowId::OFFER_POPUP, WindowType::WINDOWS);
     windows->map<BlankWindow<2>, WindowView>(WindowId::PLAYER_PROFILE, WindowType::WINDOWS);

@@ -30,6 +30,14 @@ TEST(Codes, ACodeOutsideItsTableHasNoKeyAndNoPrice) {
     EXPECT_EQ(ArenaLevel::getColor(0), ArenaLevel::getColor(9));
 }
 
+TEST(Codes, GemsAndGoldHaveTheirTextKeysAndIcons) {
+    for (const auto& [item, key, texture] :
+         {std::tuple{ItemType::GEM, "gems", "crystal_icon"}, {ItemType::GOLD, "gols", "coin_icon"}}) {
+        EXPECT_EQ(ItemType::getLocalizationKey(item), key);
+        EXPECT_EQ(ItemType::getTextureName(item), texture);
+    }
+}
+
 TEST(Codes, AMirrorPlaysACardAtALevelThatFitsItsRarity) {
     for (const auto& [rarity, level, expected] :
          {std::array{0, 1, 6}, {1, 1, 4}, {2, 4, 4}, {3, 2, 1}, {3, 10, 7}, {7, 4, 4}})

@@ -9,10 +9,11 @@
 
 namespace tests {
 
-/// A window that does as its data says when it opens.
+/// A window that does as its data says when it opens, and when it closes.
 struct Errand : WindowData {
-    explicit Errand(std::function<void(WindowMediator&)> task) : run(std::move(task)) {}
-    std::function<void(WindowMediator&)> run;
+    using Task = std::function<void(WindowMediator&)>;
+    explicit Errand(Task task, Task onLeaving = nullptr) : run(std::move(task)), leave(std::move(onLeaving)) {}
+    Task run, leave;
 };
 
 template <int Number>
@@ -21,7 +22,10 @@ struct Blank : WindowMediator {
 
     void onMediate() override { createWindow(LayoutEmbeds::WINDOW_CONFIRMATION); }
     void onOpen() override {
-        if (const auto errand = data<Errand>()) errand->run(*this);
+        if (const auto errand = data<Errand>(); errand && errand->run) errand->run(*this);
+    }
+    void onClose() override {
+        if (const auto errand = data<Errand>(); errand && errand->leave) errand->leave(*this);
     }
 };
 
@@ -32,7 +36,7 @@ const WindowId &TOP = WindowId::TOP, &PROFILE = WindowId::PLAYER_PROFILE, &INFO 
 class WindowQueue : public ViewTest {
 protected:
     WindowQueue() {
-        auto& table = *windows.context().getObject<WindowsConfiguration>();
+        auto& table = *player.windowsInjector().getObject<WindowsConfiguration>();
         table.map<Blank<0>, WindowView>(TOP, WindowType::WINDOWS);
         table.map<Blank<1>, WindowView>(PROFILE, WindowType::WINDOWS);
         table.map<Blank<2>, WindowView>(INFO, WindowType::WINDOWS);
@@ -66,7 +70,7 @@ protected:
 using WindowTable = ViewTest;
 
 TEST_F(WindowTable, HoldsTwentyFiveWindowsOfWhichThreeArePopUps) {
-    WindowIdMap& rows = *player.get<WindowsManager>().context().getObject<WindowIdMap>();
+    WindowIdMap& rows = *player.windowsInjector().getObject<WindowIdMap>();
     std::vector<std::string> popUps;
     const auto& ids = common::system::Enum::getEnums(classOf<WindowId>());
     EXPECT_THAT(ids, testing::SizeIs(25));
@@ -87,11 +91,15 @@ TEST_F(WindowTable, HoldsTwentyFiveWindowsOfWhichThreeArePopUps) {
                  common::system::errors::IllegalArgumentError);
 }
 
-TEST_F(WindowTable, AWindowWithoutARowIsAnError) {
+TEST_F(WindowTable, AWindowWithoutARowOrWithoutAnIdIsAnError) {
     const auto rows = make<WindowIdMap>();
     EXPECT_EQ(rows->getInfo(TOP), nullptr);
     EXPECT_ERROR(rows->getMediatorType(TOP), ArgumentError, "There is no window top");
     EXPECT_ERROR(rows->getWindowType(TOP), ArgumentError, "There is no window top");
+
+    WindowMediator& neverOpened = *player.get<WindowsManager>().getWindow(WindowId::EXIT);
+    EXPECT_ERROR(neverOpened.close(), ArgumentError, "There is no window null");
+    EXPECT_ERROR(neverOpened.back(), ArgumentError, "There is no window null");
 }
 
 TEST_F(WindowQueue, ClosingWhatIsNotOpenIsAnnouncedAndAnEmptyStepBackIsSilent) {
@@ -108,7 +116,7 @@ TEST_F(WindowQueue, ClosingWhatIsNotOpenIsAnnouncedAndAnEmptyStepBackIsSilent) {
 
 TEST_F(WindowQueue, AClassThatYieldsNoMediatorOpensNothingButKeepsTheWayBack) {
     windows.open(PROFILE);
-    player.get<WindowsManager>().context().getObject<WindowIdMap>()->map(classOf<Blank<3>>(), TOP, WindowType::WINDOWS);
+    player.windowsInjector().getObject<WindowIdMap>()->map(classOf<Blank<3>>(), TOP, WindowType::WINDOWS);
     openFromCurrent(TOP);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(windows.getWindow(TOP), nullptr);
@@ -154,7 +162,7 @@ TEST_F(WindowQueue, ARecordCopiesItsFieldsAndAProviderLetsGoOfWhatItMade) {
 
     const auto provider = make<WindowViewProvider>(
         WindowType::WINDOWS, [](Juggler& juggler) -> Ref<WindowView> { return make<CountedView>(juggler); });
-    windows.context().injector().inject(*provider);
+    player.windowsInjector().inject(*provider);
     const auto mediator = make<Counted>();
     provider->provide(*mediator, nullptr);
     EXPECT_EQ(mediator->mediated, 1);
@@ -302,6 +310,24 @@ TEST_F(WindowQueue, AWindowThatClosesOrFailsWhileOpeningDoesNotHoldItsLayer) {
     EXPECT_EQ(shown(), "");
     EXPECT_TRUE(windows.backByType(WindowType::WINDOWS));
     EXPECT_EQ(shown(), "info");
+}
+
+TEST_F(WindowQueue, AWindowAskedForWhileAnotherOpensTakesItsPlace) {
+    windows.open(TOP, make<Errand>([this](WindowMediator&) { windows.open(INFO); }));
+    EXPECT_EQ(shown(), "info");
+    EXPECT_THAT(events, ElementsAre("closed top", "opened info"));
+    EXPECT_TRUE(windows.getWindow(TOP)->closed()) << "it gave way before it was shown";
+    EXPECT_FALSE(windows.backByType(WindowType::WINDOWS));
+    EXPECT_EQ(shown(), "");
+}
+
+TEST_F(WindowQueue, AWindowWhoseClosingFailsStillLeavesItsLayer) {
+    const ExpectedError failure("the crate is stuck");
+    windows.open(TOP, make<Errand>(nullptr, [](WindowMediator&) { throw Error("the crate is stuck"); }));
+    windows.open(PROFILE);
+    windows.back(TOP);
+    EXPECT_TRUE(windows.getWindow(TOP)->closed());
+    EXPECT_EQ(shown(), "playerProfile") << "the request that waited opens";
 }
 
 TEST_F(WindowQueue, AListenerMayOpenAWindowWhileAnotherCloses) {

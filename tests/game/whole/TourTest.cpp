@@ -181,8 +181,7 @@ TEST_F(Wiring, EveryWindowSurvivesBeingOpenedWithoutData) {
 TEST_F(Wiring, WhateverAClassAsksForIsMappedInSomeContext) {
     stageFight();
     const IInjector* injectors[] = {&player->get<ViewContext>().mediatorContext().injector(),
-                                    &player->get<WindowsManager>().context().injector(),
-                                    &location().get<IContext>().injector()};
+                                    &player->windowsInjector(), &location().get<IContext>().injector()};
     std::vector<std::string> unmapped;
     for (const Class* type : tests::allClasses()) {
         for (const auto& point : InjectionType::of(*type).points()) {

@@ -120,6 +120,13 @@ bool Player::isOpen(const WindowId& id) const {
     return get<WindowsManager>().isOpen(id);
 }
 
+common::injection::IInjector& Player::windowsInjector() const {
+    struct Reach : WindowMediator {
+        static common::injection::IInjector& of(const WindowMediator& window) { return *(window.*&Reach::injector_); }
+    };
+    return Reach::of(*get<WindowsManager>().getWindow(WindowId::EXIT));
+}
+
 std::vector<DisplayObject*> Player::findAll(Path path) const {
     const std::vector<std::string> names = StringUtil::split(path, "/");
     const ElementNames called(&context());

@@ -45,6 +45,8 @@ public:
     void waitForScreen(std::string_view screenId);
     void waitForWindow(const game::WindowId& id);
     bool isOpen(const game::WindowId& id) const;
+    /// The one that each window is given, which holds the window table: the exit window's, made if need be.
+    common::injection::IInjector& windowsInjector() const;
 
     /// Null when there is none just now.
     stage::DisplayObject* find(Path path) const;

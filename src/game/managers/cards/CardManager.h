@@ -30,25 +30,21 @@ public:
     CardManager(CardRecordMap& cardRecodMap, CardUpgradeRecordMap& cardUpgradeMap, ServerRequest& request,
                 ItemManager& itemManager);
 
-    void update(const RecordList<Card>& cards);
-
-    /// Never empty: a card that is not held is at level 0, without copies.
-    Ref<Card> getCard(int id);
-    bool isOpened(int cardId) const;
-    bool hasUpgradedCard() const;
-
-    // The cards found and not yet found, by ascending id. Hidden ones and those without a record are in neither.
-    RecordList<Card> opened() const { return listed(true); }
-    RecordList<Card> closed() const { return listed(false); }
-    int openedCount() const { return int(opened().size()); }
-    int closedCount() const { return int(closed().size()); }
-
-    bool availableToUpgrade(int cardId, bool checkGold = false);
     /// Takes effect at once, but for the gold. Put it behind the `ItemValidatorManager`.
     void upgradeCard(int cardId);
-
+    bool availableToUpgrade(int cardId, bool checkGold = false);
+    // The cards found and not yet found, by ascending id. Hidden ones and those without a record are in neither.
+    int closedCount() const { return int(closed().size()); }
+    RecordList<Card> closed() const { return listed(false); }
+    int openedCount() const { return int(opened().size()); }
+    RecordList<Card> opened() const { return listed(true); }
+    void update(const RecordList<Card>& cards);
+    /// Never empty: a card that is not held is at level 0, without copies.
+    Ref<Card> getCard(int id);
+    bool hasUpgradedCard() const;
     /// A card's first copy brings it to level 1.
     void updateItemCount(int id, int count);
+    bool isOpened(int cardId) const;
 
 private:
     bool isCollectable(int cardId) const;

@@ -38,15 +38,13 @@ class ItemManager : public ItemStorage {
 public:
     static void describe(Describe<ItemManager>& type);
 
-    int golds() const { return getItemValue(ItemType::GOLD); }
-    int gems() const { return getItemValue(ItemType::GEM); }
-
     static int goldToGems(int golds) { return golds / GOLD_PER_GEM; }
-    /// The gems that end a wait of so many seconds.
-    static int getPriceByTime(double remainingTime) { return toInt(remainingTime / SECONDS_PER_GEM) + 1; }
-
     /// Buys exactly that much, for gems.
     void buyGold(int golds);
+    /// The gems that end a wait of so many seconds.
+    static int getPriceByTime(double remainingTime) { return toInt(remainingTime / SECONDS_PER_GEM) + 1; }
+    int golds() const { return getItemValue(ItemType::GOLD); }
+    int gems() const { return getItemValue(ItemType::GEM); }
 
 private:
     static constexpr int GOLD_PER_GEM = 25, SECONDS_PER_GEM = 400;

@@ -28,16 +28,9 @@ public:
 
     /// Seconds since the client started.
     double time() const;
-    /// Never below 0; NaN for a finish time that is unset.
-    double timeUntil(double finishTime) const;
 
     void advanceTime(double delta) override;
 
-    /// The form of every countdown that the game shows.
-    std::string formatWith(double timeInSeconds, bool isDynamic = true, bool withNull = true, bool withSeconds = true,
-                           bool withChars = true) const {
-        return format_->formatWith(timeInSeconds, isDynamic, withNull, withSeconds, withChars);
-    }
     std::string format(double timeInSeconds) const { return format_->format(timeInSeconds); }
     std::string formatDays(double timeInSeconds, Label day1 = TimeFormat::DAY_1, Label day234 = TimeFormat::DAY_234,
                            Label day567890 = TimeFormat::DAY_567890) const {
@@ -50,6 +43,14 @@ public:
     std::string formatShortTime(double timeInSeconds, Label day, Label hour, Label minute, Label second) const {
         return format_->formatShortTime(timeInSeconds, day, hour, minute, second);
     }
+    /// The form of every countdown that the game shows.
+    std::string formatWith(double timeInSeconds, bool isDynamic = true, bool withNull = true, bool withSeconds = true,
+                           bool withChars = true) const {
+        return format_->formatWith(timeInSeconds, isDynamic, withNull, withSeconds, withChars);
+    }
+
+    /// Never below 0; NaN for a finish time that is unset.
+    double timeUntil(double finishTime) const;
 
 private:
     Ref<TimeFormat> format_;

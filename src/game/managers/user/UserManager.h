@@ -63,53 +63,40 @@ class UserManager : public EventDispatcher, public IPreloaderDependency {
 public:
     static void describe(Describe<UserManager>& type);
 
-    static constexpr int TRAINING_WINS = 4, CLAN_LEVEL = 3;
+    static constexpr int CLAN_LEVEL = 3;
 
     UserManager(UserInfoManager& userInfo, UserSettings& userSettings, ServerRequest& request);
 
+    void updateInfo(const UserInfo& info);
     /// Asks the server for the player's whole state.
     void initializeUser();
-    void updateInfo(const UserInfo& info);
-    bool initialized() const { return initialized_; }
+    /// Counts the win while the player is in training.
+    void onFightWin();
     bool dependencyReady() const override { return initialized_; }
-
+    void setTimeFromLastCardsRequest(double seconds);
+    /// Seconds, which grow with the clock. NaN when the server has left it out.
+    double timeFromLastCardsRequest() const;
+    bool trainingMode() const { return trainingWins_ < TRAINING_WINS; }
+    int trainingCountWin() const { return trainingWins_; }
+    /// -1 until the server has told it.
+    int rating() const { return rating_; }
+    void setRating(int rating) { change(rating_, rating, UserEvent::RATING_CHANGE); }
+    int donatedToday() const { return donatedToday_; }
+    void setDonatedToday(int count);
+    int level() const { return level_; }
+    void setLevel(int level) { change(level_, level, UserEvent::LEVEL_CHANGE); }
+    /// The total over all levels.
+    int experience() const { return experience_; }
+    void setExperience(int experience) { change(experience_, experience, UserEvent::EXPERIENCE_CHANGE); }
     const std::string& name() const { return name_; }
     void setName(const std::string& name) { change(name_, name, UserEvent::CHANGE_NAME); }
     /// The first name that a portal reports.
     const std::string& socialName() const { return socialName_; }
     void setSocialName(const std::string& name) { change(socialName_, name, UserEvent::CHANGE_SOCIAL_NAME); }
     const std::string& userName() const { return socialName_.empty() ? name_ : socialName_; }
-
-    /// -1 until the server has told it.
-    int rating() const { return rating_; }
-    void setRating(int rating) { change(rating_, rating, UserEvent::RATING_CHANGE); }
-    int level() const { return level_; }
-    void setLevel(int level) { change(level_, level, UserEvent::LEVEL_CHANGE); }
-    /// The total over all levels.
-    int experience() const { return experience_; }
-    void setExperience(int experience) { change(experience_, experience, UserEvent::EXPERIENCE_CHANGE); }
-
-    bool trainingMode() const { return trainingWins_ < TRAINING_WINS; }
-    int trainingCountWin() const { return trainingWins_; }
-    /// Counts the win while the player is in training.
-    void onFightWin();
-
-    bool availableClans() const { return level_ >= CLAN_LEVEL; }
-    int donatedToday() const { return donatedToday_; }
-    void setDonatedToday(int count);
-    /// Seconds, which grow with the clock. NaN when the server has left it out.
-    double timeFromLastCardsRequest() const;
-    void setTimeFromLastCardsRequest(double seconds);
-
     UserSettings& settings() const { return *settings_; }
-
-    int id = 0, selectedDeck = 0;
-    bool canChangeName = false;
-
-    // As the server sent them. Nothing depends on these.
-    std::string serverKey, banReason;
-    int accessLevel = 0, timeToCLanChange = 0, banRemainingTime = 0, createTime = 0, timeBeforeChangeName = 0;
-    bool tutorialFinished = false, isLinked = false, shareReportText = false;
+    bool availableClans() const { return level_ >= CLAN_LEVEL; }
+    bool initialized() const { return initialized_; }
 
 private:
     template <class T>
@@ -123,12 +110,36 @@ private:
     Ref<UserSettings> settings_;
     Weak<ServerRequest> request_;
     Weak<TimerManager> timer_;
-    std::string name_, socialName_;
-    int rating_ = -1, level_ = 0, experience_ = 0, donatedToday_ = 0;
+    std::string name_;
+    std::string socialName_;
+    int experience_ = 0;
+    int level_ = 0;
+    int rating_ = -1;
+
+public:
+    // As the server sent them. Only `id`, `selectedDeck` and `canChangeName` drive anything.
+    std::string serverKey;
+    int id = 0;
+    int accessLevel = 0;
+    int selectedDeck = 0;
+    bool canChangeName = false;
+    std::string banReason;
+    int timeToCLanChange = 0;
+    int banRemainingTime = 0;
+    bool tutorialFinished = false;
+    bool isLinked = false;
+    bool shareReportText = false;
+    int createTime = 0;
+    int timeBeforeChangeName = 0;
+
+    static constexpr int TRAINING_WINS = 4;
+
+private:
     /// Nobody is in training until the server says so.
     int trainingWins_ = TRAINING_WINS;
     /// The seconds since the last card request, less the clock's reading then: the clock added back keeps it growing.
     double cardsRequestOffset_ = 0;
+    int donatedToday_ = 0;
     bool initialized_ = false;
 };
 

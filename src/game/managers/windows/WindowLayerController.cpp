@@ -17,9 +17,22 @@ const WindowTypeInfo* WindowIdMap::getInfo(const WindowId& windowId) const {
     return found == rows_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+ArgumentError noWindow(const WindowId* windowId) {
+    return ArgumentError("There is no window " + (windowId ? windowId->toString() : std::string("null")));
+}
+
+}
+
+const WindowId& requireWindow(const WindowId* windowId) {
+    if (!windowId) throw noWindow(windowId);
+    return *windowId;
+}
+
 const WindowTypeInfo& WindowIdMap::require(const WindowId& windowId) const {
     const WindowTypeInfo* info = getInfo(windowId);
-    if (!info) throw ArgumentError("There is no window " + windowId.toString());
+    if (!info) throw noWindow(&windowId);
     return *info;
 }
 
@@ -71,9 +84,10 @@ Ref<WindowMediator> WindowLayerController::getMediator(const Class& mediatorType
     return mediators_->getObject(mediatorType).as<WindowMediator>();
 }
 
-/// A window that is still opening or closing holds its layer too, so that a listener's request waits.
+/// Only a window on its layer holds it, also while it closes. One whose `onOpen` runs gives way to a request from
+/// there.
 bool WindowLayerController::isBusy() const {
-    return current_ && current_->holdsLayer();
+    return current_ && !current_->closed();
 }
 
 /// Forgets a current window that the other layer has closed, with its chain.

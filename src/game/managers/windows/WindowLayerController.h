@@ -16,6 +16,9 @@ struct WindowTypeInfo {
     const Class* windowMediator;
 };
 
+/// The window itself; no window at all is refused as one that the table has no row for.
+const WindowId& requireWindow(const WindowId* windowId);
+
 /// The table of windows.
 class WindowIdMap : public Object {
 public:

@@ -101,10 +101,6 @@ WindowMediator* WindowsManager::getWindow(const WindowId& id) const {
     return layer ? layer->getMediator(idMap_->getMediatorType(id)).get() : nullptr;
 }
 
-IContext& WindowsManager::context() const {
-    return *context_;
-}
-
 Ref<WindowLayerController> WindowsManager::layerOf(const WindowId& id) const {
     return layerMap_->getLayer(idMap_->getWindowType(id));
 }

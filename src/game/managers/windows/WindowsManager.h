@@ -55,9 +55,6 @@ public:
     void closeAll(const WindowType& windowType);
     void closeAll();
 
-    /// The window table and the windows' mediators live here.
-    IContext& context() const;
-
 private:
     bool currentOn(const WindowType& windowType, const WindowId& id) const { return getCurrentId(windowType) == &id; }
     Ref<WindowLayerController> layerOf(const WindowId& id) const;

@@ -1,5 +1,6 @@
 #include "game/view/windows/WindowMediator.h"
 
+#include "game/managers/windows/WindowLayerController.h"
 #include "game/modules/assets/IAssetProvider.h"
 #include "game/modules/sounds/SoundManager.h"
 #include "game/view/layers/ILayers.h"
@@ -44,11 +45,11 @@ void WindowMediator::mediate(Object& view) {
 }
 
 void WindowMediator::close() {
-    if (id_) windowsManager_->close(*id_);
+    windowsManager_->close(requireWindow(id_));
 }
 
 void WindowMediator::back() {
-    if (id_) windowsManager_->back(*id_);
+    windowsManager_->back(requireWindow(id_));
 }
 
 void WindowMediator::openFromHere(const WindowId& id, Ref<WindowData> data) {
@@ -56,11 +57,14 @@ void WindowMediator::openFromHere(const WindowId& id, Ref<WindowData> data) {
 }
 
 void WindowMediator::setContent(const Elements& layout) {
-    if (layout) view_->setContent(layout);
+    if (!layout) return;
+    content_ = layout.root();
+    view_->setContent(layout);
 }
 
 void WindowMediator::setBackground(const Ref<DisplayObject>& background) {
     if (!background) return;
+    background_ = background;
     view_->setBackground(background);
     TouchController::attach(*background)
         .addEventListener(TouchControllerEvent::CLICK, {this, &WindowMediator::onDismissTapped});
@@ -95,6 +99,17 @@ void WindowMediator::initialization(const WindowId& id, ILayer& layer, Ref<Windo
     windowType_ = &windowType;
 }
 
+void WindowMediator::closeView() {
+    if (state_ == State::Opening) state_ = State::Closed;
+    if (state_ != State::Open) return;
+    state_ = State::Closing;
+    // A throwing hook would otherwise leave the window on its layer, which it would then hold for good.
+    guarded([this] { onClose(); });
+    onClosePlaySound();
+    layer_->remove(view_.lock());
+    state_ = State::Closed;
+}
+
 void WindowMediator::openView() {
     if (state_ != State::Closed) return;
     state_ = State::Opening;
@@ -103,17 +118,6 @@ void WindowMediator::openView() {
     state_ = State::Open;
     onOpenPlaySound();
     layer_->add(view_.lock());
-}
-
-void WindowMediator::closeView() {
-    if (state_ == State::Opening) state_ = State::Closed;
-    if (state_ != State::Open) return;
-    state_ = State::Closing;
-    // Whatever goes wrong in there, the player must get rid of the window.
-    guarded([this] { onClose(); });
-    onClosePlaySound();
-    layer_->remove(view_.lock());
-    state_ = State::Closed;
 }
 
 }

@@ -7,12 +7,11 @@
 namespace game::view {
 
 WindowView::WindowView(Juggler& juggler)
-    : SpriteBox(Content::minContentWidth, Content::contentHeight), juggler_(juggler), popIn_(make<Tween>()) {}
+    : SpriteBox(Content::minContentWidth, Content::contentHeight), popIn_(make<Tween>()), juggler_(juggler) {}
 
 void WindowView::setContent(const Elements& layout) {
     ui_ = layout;
     insert(content());
-    onSetContent();
 }
 
 void WindowView::setBackground(const Ref<DisplayObject>& background) {

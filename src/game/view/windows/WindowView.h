@@ -11,26 +11,23 @@ public:
 
     explicit WindowView(Juggler& juggler);
 
+    void animate();
     Container* content() const { return ui_ ? &ui_.root() : nullptr; }
     const Elements& ui() const { return ui_; }
-    void setContent(const Elements& layout);
+    /// A subclass looks up its elements and wires its buttons after calling this. Runs once.
+    virtual void setContent(const Elements& layout);
     DisplayObject* background() const { return background_.get(); }
     void setBackground(const Ref<DisplayObject>& background);
-
     const std::string& title() const { return title_; }
     /// For a finished text. A key is better bound: `ui().bind("title", key)`.
     void setTitle(std::string_view title);
-
-    void animate();
     void resize(double width, double height);
     /// Centres the content by its present bounds.
     void updateContent();
 
 protected:
-    /// Where a subclass wires its buttons. Runs once.
-    virtual void onSetContent() {}
-    virtual TextLabel& titleProvider() const { return ui_.text("title"); }
     Juggler& juggler() const { return *juggler_; }
+    virtual TextLabel& titleProvider() const { return ui_.text("title"); }
 
     void enteredStage() override;
     void leavingStage() override;
@@ -40,9 +37,9 @@ private:
 
     Elements ui_;
     Ref<DisplayObject> background_;
-    Weak<Juggler> juggler_;
-    Ref<Tween> popIn_;
     std::string title_;
+    Ref<Tween> popIn_;
+    Weak<Juggler> juggler_;
 };
 
 }

@@ -6,7 +6,8 @@
 
 namespace game::view {
 
-void AskWindowView::onSetContent() {
+void AskWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     okButtonTouch_ = &TouchController::attach(ui()["button"], true);
 }
 

@@ -13,6 +13,8 @@ class AskWindowView : public WindowView {
 public:
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     std::string description() const { return ui().text("description").text(); }
     void setDescription(const std::string& text) const { ui().setText("description", text); }
     std::string okButtonTitle() const { return ui().text("button/title").text(); }
@@ -20,8 +22,6 @@ public:
     TouchController& okButtonTouch() const { return *okButtonTouch_; }
 
 private:
-    void onSetContent() override;
-
     Weak<TouchController> okButtonTouch_;
 };
 

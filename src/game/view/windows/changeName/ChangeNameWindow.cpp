@@ -19,7 +19,8 @@ TextEntry& ChangeNameView::textInput() const {
     return ui().get<TextEntry>("textInput");
 }
 
-void ChangeNameView::onSetContent() {
+void ChangeNameView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     buttonController_ = TouchController::attach(button(), true);
     // Neither capitals nor corrections are made for the player: there is no soft keyboard to make them.
     textInput().format() = {"default", FONT_SIZE, TEXT_COLOR, Align::Center};

@@ -12,13 +12,12 @@ class ChangeNameView : public WindowView {
 public:
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     TextEntry& textInput() const;
     TextLabel& description() const { return ui().text("description"); }
     DisplayObject& button() const { return ui()["button"]; }
     TouchController& buttonController() const { return *buttonController_; }
-
-protected:
-    void onSetContent() override;
 
 private:
     Weak<TouchController> buttonController_;

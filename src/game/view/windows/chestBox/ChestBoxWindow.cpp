@@ -26,7 +26,8 @@ std::string times(int count) {
 ChestBoxWindowView::ChestBoxWindowView(Juggler& juggler)
     : WindowView(juggler), buttonRow_(BUTTON_GAP, AlignLayout::CENTER, AlignLayout::NONE) {}
 
-void ChestBoxWindowView::onSetContent() {
+void ChestBoxWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     buyTouch_ = &TouchController::attach(buyButton(), true);
     unlockTouch_ = &TouchController::attach(unlockButton(), true);
 }

@@ -24,6 +24,8 @@ public:
 
     explicit ChestBoxWindowView(Juggler& juggler);
 
+    void setContent(const Elements& layout) override;
+
     void setSubTitle(const std::string& text) const { ui().setText("subTitle", text); }
     void setArenaTitle(const std::string& text) const { ui().setText("arena", text); }
     /// An empty one changes nothing.
@@ -62,7 +64,6 @@ public:
     TouchController& unlockTouch() const { return *unlockTouch_; }
 
 private:
-    void onSetContent() override;
     void setPromise(Elements::Path row, int count) const;
     void centreInButton(Elements::Path button, Elements::Path text);
 

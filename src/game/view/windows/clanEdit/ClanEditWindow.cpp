@@ -29,7 +29,8 @@ TextEntry& ClanEditWindowView::inputText() const {
     return headerBox().get<TextEntry>("inputDescriptionBox/inputText");
 }
 
-void ClanEditWindowView::onSetContent() {
+void ClanEditWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     using View = ClanEditWindowView;
     static const ButtonOptions CLICK{.countDrags = true, .glow = true},
         REPEATING{.repeatEvery = POINTS_REPEAT_DELAY, .glow = true};

@@ -20,6 +20,8 @@ public:
 
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     Elements headerBox() const { return ui().at("headerBox"); }
     TextEntry& inputText() const;
 
@@ -30,9 +32,6 @@ public:
     /// True shows the button in colour, false in grey; it still takes taps.
     void clanPointsBoxcountBoxButtonLeft(bool enabled) const;
     void clanPointsBoxcountBoxButtonRight(bool enabled) const;
-
-protected:
-    void onSetContent() override;
 };
 
 /// Changes the settings of the clan that the clan window was showing: the player's own.

@@ -51,7 +51,8 @@ void ClanInfoWindowPlaceholder::update(const Ref<ClanMember>& member, int clanId
     ui_.bind("clanName", ClanStatusType::getLocalizationKey(member->status));
 }
 
-void ClanInfoWindowView::onSetContent() {
+void ClanInfoWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     const auto attach = [this](Elements::Path path) {
         DisplayObject& button = ui()[path];
         ui().kit().toolTips().bind(button);

@@ -48,6 +48,8 @@ class ClanInfoWindowView : public WindowView {
 public:
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     void setClanTitle(const Value& text) const { container().setText("clanTitle", text); }
     void setClanDescription(const Value& text) const { container().setText("clanDescription", text); }
     void setMembersCountValue(const Value& text) const { container().setText("membersCountValue", text); }
@@ -80,9 +82,6 @@ public:
     ScrollerController& scrollController() const { return *scrollController_; }
     /// One row under another, with no gap.
     VerticalLayoutSupport& layout() { return layout_; }
-
-protected:
-    void onSetContent() override;
 
 private:
     Weak<TouchController> backController_, joinController_, leaveController_, editController_;

@@ -15,8 +15,8 @@ constexpr int QUICK_SWIPES = 3;
 
 }
 
-void ExitWindowView::onSetContent() {
-    PromptWindowView::onSetContent();
+void ExitWindowView::setContent(const Elements& layout) {
+    PromptWindowView::setContent(layout);
     const TouchProperties swipes{.clickDelay = 0,
                                  .gestureSwipe = true,
                                  .gestureSwipeOffsetX = SWIPE_PIXELS,

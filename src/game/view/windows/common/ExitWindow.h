@@ -20,8 +20,9 @@ public:
 
     using PromptWindowView::PromptWindowView;
 
+    void setContent(const Elements& layout) override;
+
 private:
-    void onSetContent() override;
     void onSwipe(TouchControllerEvent& swipe);
 
     double lastSwipeMilliseconds_ = 0;

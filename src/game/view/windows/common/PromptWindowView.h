@@ -9,6 +9,12 @@ class PromptWindowView : public WindowView {
 public:
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override {
+        WindowView::setContent(layout);
+        ui().button("button", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }},
+                    {.clickDelay = 2, .glow = buttonGlows()});
+    }
+
     /// Takes keys.
     void setTexts(std::string_view title, std::string_view description, std::string_view button) const {
         ui().bind("title", title);
@@ -19,11 +25,6 @@ public:
 protected:
     /// Whether the button glows under a mouse.
     virtual bool buttonGlows() const { return true; }
-
-    void onSetContent() override {
-        ui().button("button", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }},
-                    {.clickDelay = 2, .glow = buttonGlows()});
-    }
 };
 
 }

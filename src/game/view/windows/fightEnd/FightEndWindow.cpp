@@ -17,7 +17,8 @@ namespace game::view {
 
 using stage::display::TextureBox;
 
-void FightEndWindowView::onSetContent() {
+void FightEndWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     closeController_ = ui().button("closeButton", {this, [this] { dispatchEventWith(stage::Event::TRIGGERED); }});
     const auto starsOf = [this](const std::string& container, const std::string& name) {
         std::vector<Weak<DisplayObject>> stars;

@@ -18,6 +18,8 @@ class FightEndWindowView : public WindowView {
 public:
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     void setEnemyName(const std::string& text) const { ui().setText("enemyName", text); }
     void setEnemyClanName(const std::string& text) const { ui().setText("enemyClanName", text); }
     void setPlayerName(const std::string& text) const { ui().setText("playerName", text); }
@@ -42,7 +44,6 @@ public:
     TouchController& closeController() const { return *closeController_; }
 
 private:
-    void onSetContent() override;
     void setStars(const std::vector<Weak<DisplayObject>>& stars, int count);
     void setVisibleReward(Elements::Path container, bool visible);
 

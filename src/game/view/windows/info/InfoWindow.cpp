@@ -21,7 +21,8 @@ constexpr double PRICE_GAP = 5;
 
 }
 
-void InfoWindowView::onSetContent() {
+void InfoWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     upgradeTouchController_ = TouchController::attach(upgradeButton(), true);
     useTouchController_ = TouchController::attach(ui()["buttonsBox/use"], true);
 }

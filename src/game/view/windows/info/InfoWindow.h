@@ -17,6 +17,8 @@ class InfoWindowView : public WindowView {
 public:
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     // The texts take keys, and follow the language.
     void setRarityTitle(std::string_view key) const { ui().bind("rarityTitle", key); }
     void setRarityValue(std::string_view key) const { ui().bind("rarityValue", key); }
@@ -43,9 +45,6 @@ public:
     DisplayObject& experienceView() const { return ui()["experience"]; }
     TouchController& upgradeTouchController() const { return *upgradeTouchController_; }
     TouchController& useTouchController() const { return *useTouchController_; }
-
-protected:
-    void onSetContent() override;
 
 private:
     Weak<TouchController> upgradeTouchController_, useTouchController_;

@@ -7,7 +7,8 @@
 
 namespace game::view {
 
-void LanguageWindowView::onSetContent() {
+void LanguageWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     scrollController_ = ScrollerController::cullRows(scroll(), box());
 }
 

@@ -15,15 +15,14 @@ public:
 
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     DisplayObject& closeButton() const { return ui()["header/closeButton"]; }
     ScrollPane& scroll() const { return ui().get<ScrollPane>("scroll"); }
     SpriteBox& box() const { return ui().box("scroll/box"); }
     ScrollerController& scrollController() const { return *scrollController_; }
     /// Stacks the rows from the top, 20 units apart, and has the list measure them again.
     void layout() const;
-
-protected:
-    void onSetContent() override;
 
 private:
     Weak<ScrollerController> scrollController_;

@@ -8,7 +8,8 @@
 
 namespace game::view {
 
-void OfferWindowView::onSetContent() {
+void OfferWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     ui().kit().toolTips().bind(buyButton());
     buyController_ = TouchController::attach(buyButton(), true);
 }

@@ -13,6 +13,8 @@ public:
 
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     DisplayObject& closeButton() const { return ui()["closeButton"]; }
     DisplayObject& buyButton() const { return ui()["buyButton"]; }
     TouchController& buyController() const { return *buyController_; }
@@ -25,9 +27,6 @@ public:
     /// The gems, with the icon moved to just after the number.
     void setPriceText(int gems) const;
     void setBuyButtonPrice(const std::string& price) const { ui().setText("buyButton/valueLabel", price); }
-
-protected:
-    void onSetContent() override;
 
 private:
     Weak<TouchController> buyController_;

@@ -47,7 +47,8 @@ constexpr RankAction RANK_ACTIONS[] = {
 PlayerProfileWindowView::PlayerProfileWindowView(Juggler& juggler) : WindowView(juggler) {}
 PlayerProfileWindowView::~PlayerProfileWindowView() = default;
 
-void PlayerProfileWindowView::onSetContent() {
+void PlayerProfileWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     const auto attach = [](DisplayObject& button) {
         return Weak<TouchController>(TouchController::attach(button, true));
     };

@@ -32,6 +32,8 @@ public:
     static constexpr double DECK_WIDTH = 1120;
 
     explicit PlayerProfileWindowView(Juggler& juggler);
+
+    void setContent(const Elements& layout) override;
     ~PlayerProfileWindowView() override;
 
     /// "Arena 3"; empty for none.
@@ -115,9 +117,6 @@ public:
     TextLabel& arenaName() const { return fields().text("arenaName"); }
     /// Places the shown tiles in one or two rows, in their order; hidden ones keep their places.
     void validateCardPosition() const;
-
-protected:
-    void onSetContent() override;
 
 private:
     Elements fields() const { return ui().at("scrollContainer/layoutGroup"); }

@@ -8,7 +8,8 @@
 
 namespace game::view {
 
-void SettingsWindowView::onSetContent() {
+void SettingsWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     const auto attach = [this](DisplayObject& button) {
         ui().kit().toolTips().bind(button);
         return Weak<TouchController>(TouchController::attach(button, true));

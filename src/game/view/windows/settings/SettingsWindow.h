@@ -13,6 +13,8 @@ class SettingsWindowView : public WindowView {
 public:
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     DisplayObject& changeNameButton() const { return ui()["changeNameButton"]; }
     DisplayObject& musicButton() const { return ui()["musicButton"]; }
     DisplayObject& fxButton() const { return ui()["effectsButton"]; }
@@ -33,9 +35,6 @@ public:
     /// The "on" background, or the "off" one.
     void setMusicState(bool on) const { showState("musicButton", on); }
     void setFxState(bool on) const { showState("effectsButton", on); }
-
-protected:
-    void onSetContent() override;
 
 private:
     void showState(Elements::Path button, bool on) const;

@@ -24,7 +24,8 @@ bool sells(const ShopCardData& item) {
 
 }
 
-void ShopCardWindowView::onSetContent() {
+void ShopCardWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     const auto attach = [](DisplayObject& button) {
         return Weak<TouchController>(TouchController::attach(button, true));
     };

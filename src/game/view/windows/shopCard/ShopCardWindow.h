@@ -17,6 +17,8 @@ public:
 
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     int price() const { return price_; }
     void setPrice(int price);
     bool priceAvailalbe() const { return priceAvailalbe_; }
@@ -28,9 +30,6 @@ public:
     TextLabel& subTitle() const { return ui().text("subTitle"); }
     TouchController& buyButton() const { return *buyButton_; }
     TouchController& infoButton() const { return *infoButton_; }
-
-protected:
-    void onSetContent() override;
 
 private:
     void layoutPrice() const;

@@ -19,7 +19,8 @@ std::string times(int count) {
 
 }
 
-void ShopChestWindowView::onSetContent() {
+void ShopChestWindowView::setContent(const Elements& layout) {
+    WindowView::setContent(layout);
     buyButton_ = TouchController::attach(ui()["buyButton"], true);
 }
 

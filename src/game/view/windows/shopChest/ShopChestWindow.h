@@ -21,6 +21,8 @@ public:
 
     using WindowView::WindowView;
 
+    void setContent(const Elements& layout) override;
+
     int price() const { return price_; }
     void setPrice(int price);
     bool priceAvailable() const { return priceAvailable_; }
@@ -42,9 +44,6 @@ public:
     void setGoldValue(const std::string& text) const { ui().setText("goldValue", text); }
     void setCardValue(const std::string& text) const { ui().setText("cardValue", text); }
     TouchController& buyButton() const { return *buyButton_; }
-
-protected:
-    void onSetContent() override;
 
 private:
     void showGuaranteed(Elements::Path rarity, int count) const;
