@@ -6,6 +6,10 @@
 
 namespace game::view {
 
+void WindowView::describe(Describe<WindowView>& type) {
+    type.base<SpriteBox>().constructor<Juggler&>();
+}
+
 WindowView::WindowView(Juggler& juggler)
     : SpriteBox(Content::minContentWidth, Content::contentHeight), juggler_(juggler), popIn_(make<Tween>()) {}
 

@@ -8,6 +8,10 @@
 
 namespace game::view {
 
+void OfferWindowView::describe(Describe<OfferWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 void OfferWindowView::onSetContent() {
     ui().kit().toolTips().bind(buyButton());
     buyController_ = TouchController::attach(buyButton(), true);

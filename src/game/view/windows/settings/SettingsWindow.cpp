@@ -8,6 +8,10 @@
 
 namespace game::view {
 
+void SettingsWindowView::describe(Describe<SettingsWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 void SettingsWindowView::onSetContent() {
     const auto attach = [this](DisplayObject& button) {
         ui().kit().toolTips().bind(button);
