@@ -16,6 +16,7 @@ TEST(StringUtil, EditsTexts) {
         {S::format("{0}{1}", "{1}", "x"), "{1}x"}, // one pass: an argument's braces are its own
         {S::format("{0}{99999999999999999999}{}", "a"), "a{99999999999999999999}{}"},
         {S::format("{0} and {0} {1}", 5), "5 and 5 {1}"},
+        {S::format("{01}{007}{00}{10}|{0}", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"), "{01}{007}{00}k|a"},
         {S::format("{0}-{1}", Value::array({"a", nullptr})), "a-null"},
         {S::formatFrom("{who}!", Value::map({{"who", "gull"}})), "gull!"},
         {S::replace("abc", "", "-"), "a-b-c"},

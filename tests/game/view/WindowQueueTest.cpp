@@ -5,6 +5,10 @@
 #include "game/view/ViewTest.h"
 #include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/WindowsConfiguration.h"
+#include "game/view/windows/ask/AskWindows.h"
+#include "game/view/windows/common/ConfirmationWindow.h"
+#include "game/view/windows/settings/SettingsWindow.h"
+#include "mvc/mediators/MediatorContext.h"
 #include "stage/display/Stage.h"
 
 namespace tests {
@@ -91,6 +95,36 @@ TEST_F(WindowTable, HoldsTwentyFiveWindowsOfWhichThreeArePopUps) {
                  common::system::errors::IllegalArgumentError);
 }
 
+/// Reads the view class that a mediator map hands to its view provider.
+struct ExpectedView : mvc::mediators::MediatorMap {
+    static const Class* of(IMediatorMap& map) {
+        return dynamic_cast<mvc::mediators::MediatorMap&>(map).*&ExpectedView::expected_;
+    }
+};
+
+TEST_F(WindowTable, EveryWindowIsTargetedAtItsViewClassAndGetsAViewOfIt) {
+    WindowsManager& windows = player.get<WindowsManager>();
+    WindowIdMap& rows = *player.windowsInjector().getObject<WindowIdMap>();
+    IMediatorContext& mediators = *player.windowsInjector().getObject<IMediatorContext>();
+    for (const common::system::Enum* id : common::system::Enum::getEnums(classOf<WindowId>())) {
+        const Class* view = ExpectedView::of(mediators.map(rows.getMediatorType(static_cast<const WindowId&>(*id))));
+        ASSERT_NE(view, nullptr) << id->toString();
+        EXPECT_TRUE(view->isA(classOf<WindowView>())) << id->toString();
+    }
+    const std::pair<const WindowId*, const Class*> named[] = {
+        {&WindowId::SETTINGS, &classOf<SettingsWindowView>()},
+        {&WindowId::ASK_TRAIN, &classOf<AskTrainWindowView>()},
+        {&WindowId::CONFIRMATION, &classOf<ConfirmationWindowView>()},
+        {&WindowId::TOP, &classOf<WindowView>()},
+    };
+    for (const auto& [id, view] : named)
+        EXPECT_EQ(ExpectedView::of(mediators.map(rows.getMediatorType(*id))), view) << id->toString();
+
+    windows.open(WindowId::SETTINGS);
+    ASSERT_NE(windows.getWindow(WindowId::SETTINGS), nullptr);
+    EXPECT_EQ(&Class::of(windows.getWindow(WindowId::SETTINGS)->view()), &classOf<SettingsWindowView>());
+}
+
 TEST_F(WindowTable, AWindowWithoutARowOrWithoutAnIdIsAnError) {
     const auto rows = make<WindowIdMap>();
     EXPECT_EQ(rows->getInfo(TOP), nullptr);
@@ -143,6 +177,7 @@ struct Counted : WindowMediator {
 };
 
 struct CountedView : WindowView {
+    static void describe(Describe<CountedView>& type) { type.base<WindowView>().constructor<Juggler&>(); }
     using WindowView::WindowView;
     void dispose() override {
         ++disposals;
@@ -160,11 +195,10 @@ TEST_F(WindowQueue, ARecordCopiesItsFieldsAndAProviderLetsGoOfWhatItMade) {
     EXPECT_NE(copy, parcel);
     EXPECT_EQ(copy->port + toText(copy->crates), "Gull Haven3");
 
-    const auto provider = make<WindowViewProvider>(
-        WindowType::WINDOWS, [](Juggler& juggler) -> Ref<WindowView> { return make<CountedView>(juggler); });
+    const auto provider = make<WindowViewProvider>(WindowType::WINDOWS, classOf<CountedView>());
     player.windowsInjector().inject(*provider);
     const auto mediator = make<Counted>();
-    provider->provide(*mediator, nullptr);
+    provider->provide(*mediator, &classOf<CountedView>());
     EXPECT_EQ(mediator->mediated, 1);
     EXPECT_NE(as<CountedView>(&mediator->view()), nullptr);
     provider->dispose();

@@ -191,8 +191,10 @@ std::string StringUtil::formatWith(Text text, Arguments arguments) {
     while (!text.empty()) {
         const std::size_t close = text.front() == '{' ? text.find('}') : Text::npos;
         const Text digits = close == Text::npos ? Text() : text.substr(1, close - 1);
+        // Only an index written as "{N}" is a placeholder, so "{01}" stays in the text.
+        const bool canonical = !digits.empty() && isNumeric(digits) && (digits.size() == 1 || digits.front() != '0');
         std::size_t index = arguments.size();
-        if (!digits.empty() && isNumeric(digits)) std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (canonical) std::from_chars(digits.data(), digits.data() + digits.size(), index);
         const bool filled = index < arguments.size();
         result += filled ? arguments[index].toString() : std::string(text.substr(0, 1));
         text.remove_prefix(filled ? close + 1 : 1);

@@ -6,6 +6,10 @@
 
 namespace game::view {
 
+void WindowView::describe(Describe<WindowView>& type) {
+    type.base<SpriteBox>().constructor<Juggler&>();
+}
+
 WindowView::WindowView(Juggler& juggler)
     : SpriteBox(Content::minContentWidth, Content::contentHeight), popIn_(make<Tween>()), juggler_(juggler) {}
 

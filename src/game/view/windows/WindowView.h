@@ -9,6 +9,8 @@ class WindowView : public SpriteBox {
 public:
     static constexpr double ANIMATION_TIME = 0.5, ANIMATION_SCALE = 0.7;
 
+    static void describe(Describe<WindowView>& type);
+
     explicit WindowView(Juggler& juggler);
 
     void animate();

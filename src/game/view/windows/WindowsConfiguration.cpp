@@ -1,5 +1,6 @@
 #include "game/view/windows/WindowsConfiguration.h"
 
+#include "common/system/ClassType.h"
 #include "game/managers/windows/WindowLayerController.h"
 #include "game/view/layers/ILayers.h"
 #include "game/view/windows/WindowView.h"
@@ -15,7 +16,7 @@ void WindowViewProvider::describe(Describe<WindowViewProvider>& type) {
 
 void WindowViewProvider::provide(Object& mediator, const Class*) {
     mediator_ = cast<IMediator>(mediator);
-    view_ = makeView_(*juggler_);
+    view_ = common::system::ClassType::newInstance(viewClass_, *juggler_).as<WindowView>();
     mediator_->mediate(*view_);
 }
 
@@ -38,10 +39,9 @@ void WindowsConfiguration::config(IContext&) {
     mapWindows();
 }
 
-void WindowsConfiguration::map(const Class& mediator, WindowViewProvider::MakeView makeView, const WindowId& id,
-                               const WindowType& type) {
+void WindowsConfiguration::map(const Class& mediator, const Class& view, const WindowId& id, const WindowType& type) {
     idMap_->map(mediator, id, type);
-    mediatorContext_->map(mediator).asSingleton().targetProvider(make<WindowViewProvider>(type, makeView));
+    mediatorContext_->map(mediator).asSingleton().target(view, make<WindowViewProvider>(type, view));
 }
 
 }

@@ -15,13 +15,11 @@ class WindowView;
 /// Makes a window's view when its mediator is first asked for, and owns it.
 class WindowViewProvider : public IMediatorProvider {
 public:
-    using MakeView = Ref<WindowView> (*)(Juggler&);
-
     static void describe(Describe<WindowViewProvider>& type);
 
-    /// `makeView` makes the window's own class of view.
-    WindowViewProvider(const WindowType& windowType, MakeView makeView)
-        : windowType_(windowType), makeView_(makeView) {}
+    /// The view is made as `viewClass`, with the animation clock as its one argument.
+    WindowViewProvider(const WindowType& windowType, const Class& viewClass)
+        : windowType_(windowType), viewClass_(viewClass) {}
 
     void provide(Object& mediator, const Class* expected) override;
     void unProvide() override;
@@ -29,7 +27,7 @@ public:
 
 private:
     [[maybe_unused]] const WindowType& windowType_;
-    MakeView makeView_;
+    const Class& viewClass_;
     Weak<IInjector> injector_;
     /// At hand for the view; the layer is the controller's to give.
     Weak<WindowLayerMap> layers_;
@@ -46,14 +44,14 @@ public:
     /// The view class is one of `WindowView`'s, or this does not compile.
     template <class Mediator, class View>
     void map(const WindowId& id, const WindowType& type) {
-        map(
-            classOf<Mediator>(), [](Juggler& juggler) -> Ref<WindowView> { return make<View>(juggler); }, id, type);
+        static_assert(std::is_base_of_v<WindowView, View>);
+        map(classOf<Mediator>(), classOf<View>(), id, type);
     }
 
     void config(IContext& context) override;
 
 private:
-    void map(const Class& mediator, WindowViewProvider::MakeView makeView, const WindowId& id, const WindowType& type);
+    void map(const Class& mediator, const Class& view, const WindowId& id, const WindowType& type);
     void mapWindows();
 
     Weak<ILayers> layers_;

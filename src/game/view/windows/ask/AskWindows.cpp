@@ -6,6 +6,18 @@
 
 namespace game::view {
 
+void AskWindowView::describe(Describe<AskWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
+void AskBattleWindowView::describe(Describe<AskBattleWindowView>& type) {
+    type.base<AskWindowView>().constructor<Juggler&>();
+}
+
+void AskTrainWindowView::describe(Describe<AskTrainWindowView>& type) {
+    type.base<AskWindowView>().constructor<Juggler&>();
+}
+
 void AskWindowView::setContent(const Elements& layout) {
     WindowView::setContent(layout);
     okButtonTouch_ = &TouchController::attach(ui()["button"], true);

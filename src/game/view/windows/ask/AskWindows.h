@@ -11,6 +11,8 @@ class TouchController;
 /// A question with a yes button, which is pressed in and takes every tap.
 class AskWindowView : public WindowView {
 public:
+    static void describe(Describe<AskWindowView>& type);
+
     using WindowView::WindowView;
 
     void setContent(const Elements& layout) override;
@@ -27,11 +29,15 @@ private:
 
 class AskBattleWindowView : public AskWindowView {
 public:
+    static void describe(Describe<AskBattleWindowView>& type);
+
     using AskWindowView::AskWindowView;
 };
 
 class AskTrainWindowView : public AskWindowView {
 public:
+    static void describe(Describe<AskTrainWindowView>& type);
+
     using AskWindowView::AskWindowView;
 };
 

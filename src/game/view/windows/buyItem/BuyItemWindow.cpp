@@ -9,6 +9,10 @@
 
 namespace game::view {
 
+void BuyItemWindowView::describe(Describe<BuyItemWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 void BuyItemWindowView::setPrice(int price) const {
     showMode(false);
     const Elements button = ui().at("buyButton");

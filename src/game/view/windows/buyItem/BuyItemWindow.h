@@ -9,6 +9,8 @@ class BuyItemData;
 
 class BuyItemWindowView : public WindowView {
 public:
+    static void describe(Describe<BuyItemWindowView>& type);
+
     static constexpr double BUTTON_BUY_WIDTH = 300, BUTTON_BUY_HEIGHT = 110;
 
     using WindowView::WindowView;

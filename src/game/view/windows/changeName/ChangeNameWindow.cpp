@@ -8,6 +8,10 @@
 
 namespace game::view {
 
+void ChangeNameView::describe(Describe<ChangeNameView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 constexpr double FONT_SIZE = 46;

@@ -10,6 +10,8 @@ class NotificationManager;
 /// The name's one-line input in the game's colour, over a line of explanation, and the confirm button.
 class ChangeNameView : public WindowView {
 public:
+    static void describe(Describe<ChangeNameView>& type);
+
     using WindowView::WindowView;
 
     void setContent(const Elements& layout) override;

@@ -13,6 +13,10 @@
 
 namespace game::view {
 
+void ChestBoxWindowView::describe(Describe<ChestBoxWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 constexpr double BUTTON_GAP = 5;

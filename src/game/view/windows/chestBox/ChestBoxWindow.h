@@ -19,6 +19,8 @@ class TouchController;
 /// What a chest holds, and the two buttons that start unlocking it or open it for gems.
 class ChestBoxWindowView : public WindowView {
 public:
+    static void describe(Describe<ChestBoxWindowView>& type);
+
     /// The area of a button in which its icon and its text are centred side by side.
     static constexpr double BUTTON_BUY_WIDTH = 300, BUTTON_BUY_HEIGHT = 110;
 

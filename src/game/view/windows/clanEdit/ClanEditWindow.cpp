@@ -10,6 +10,10 @@
 
 namespace game::view {
 
+void ClanEditWindowView::describe(Describe<ClanEditWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 constexpr std::pair<Elements::Path, Texts::Key> CAPTIONS[] = {

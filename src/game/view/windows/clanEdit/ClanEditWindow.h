@@ -15,6 +15,8 @@ public:
 /// The five rows of a clan's settings. Each button tells the mediator of its click, drags included.
 class ClanEditWindowView : public WindowView, public ClanSettingsEvents {
 public:
+    static void describe(Describe<ClanEditWindowView>& type);
+
     /// How often a held trophies button steps again, first after the press.
     static constexpr double POINTS_REPEAT_DELAY = CLAN_POINTS_REPEAT_SECONDS;
 

@@ -15,6 +15,10 @@
 
 namespace game::view {
 
+void ClanInfoWindowView::describe(Describe<ClanInfoWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 constexpr double TROPHY_GAP = 16;

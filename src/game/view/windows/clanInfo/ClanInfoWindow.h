@@ -46,6 +46,8 @@ private:
 /// The clan's fields by name, its emblem and its four buttons. Every text stands as it is given.
 class ClanInfoWindowView : public WindowView {
 public:
+    static void describe(Describe<ClanInfoWindowView>& type);
+
     using WindowView::WindowView;
 
     void setContent(const Elements& layout) override;

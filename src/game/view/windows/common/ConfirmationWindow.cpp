@@ -4,6 +4,10 @@
 
 namespace game::view {
 
+void ConfirmationWindowView::describe(Describe<ConfirmationWindowView>& type) {
+    type.base<PromptWindowView>().constructor<Juggler&>();
+}
+
 void ConfirmationWindowMediator::describe(Describe<ConfirmationWindowMediator>& type) {
     type.base<WindowMediator>();
 }

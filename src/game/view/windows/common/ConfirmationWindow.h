@@ -8,6 +8,8 @@ namespace game::view {
 /// Its button does not glow under a mouse.
 class ConfirmationWindowView : public PromptWindowView {
 public:
+    static void describe(Describe<ConfirmationWindowView>& type);
+
     using PromptWindowView::PromptWindowView;
 
 protected:

@@ -6,6 +6,10 @@
 
 namespace game::view {
 
+void ConnectionLostWindowView::describe(Describe<ConnectionLostWindowView>& type) {
+    type.base<PromptWindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 constexpr double DOT_SECONDS = 1, DOT_LAG = 0.1;

@@ -14,6 +14,8 @@ class NotificationManager;
 /// While an attempt is under way, a row of dots pulses in the place of the button.
 class ConnectionLostWindowView : public PromptWindowView {
 public:
+    static void describe(Describe<ConnectionLostWindowView>& type);
+
     static constexpr double FADE_TIME = 1;
 
     using PromptWindowView::PromptWindowView;

@@ -8,6 +8,10 @@
 
 namespace game::view {
 
+void ExitWindowView::describe(Describe<ExitWindowView>& type) {
+    type.base<PromptWindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 constexpr double SWIPE_PIXELS = 100, QUICK_MILLISECONDS = 1000;

@@ -16,6 +16,8 @@ namespace game::view {
 /// other way for the network log.
 class ExitWindowView : public PromptWindowView {
 public:
+    static void describe(Describe<ExitWindowView>& type);
+
     static constexpr std::string_view SWIPE_CONSOLE = "swipe.console", SWIPE_LOG = "swipe.log";
 
     using PromptWindowView::PromptWindowView;

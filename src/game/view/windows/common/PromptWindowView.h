@@ -7,6 +7,8 @@ namespace game::view {
 /// A title, a few lines and one button, for which it dispatches "triggered". A double tap counts once.
 class PromptWindowView : public WindowView {
 public:
+    static void describe(Describe<PromptWindowView>& type) { type.base<WindowView>().constructor<Juggler&>(); }
+
     using WindowView::WindowView;
 
     void setContent(const Elements& layout) override {

@@ -15,6 +15,10 @@
 
 namespace game::view {
 
+void FightEndWindowView::describe(Describe<FightEndWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 using stage::display::TextureBox;
 
 void FightEndWindowView::setContent(const Elements& layout) {

@@ -16,6 +16,8 @@ class TouchController;
 /// It dispatches "triggered" when its close button is tapped.
 class FightEndWindowView : public WindowView {
 public:
+    static void describe(Describe<FightEndWindowView>& type);
+
     using WindowView::WindowView;
 
     void setContent(const Elements& layout) override;

@@ -15,6 +15,10 @@
 
 namespace game::view {
 
+void InfoWindowView::describe(Describe<InfoWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 constexpr double PRICE_GAP = 5;

@@ -15,6 +15,8 @@ class NotificationManager;
 /// The states of the card info window, each written into its elements.
 class InfoWindowView : public WindowView {
 public:
+    static void describe(Describe<InfoWindowView>& type);
+
     using WindowView::WindowView;
 
     void setContent(const Elements& layout) override;

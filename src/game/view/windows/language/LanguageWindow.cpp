@@ -7,6 +7,10 @@
 
 namespace game::view {
 
+void LanguageWindowView::describe(Describe<LanguageWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 void LanguageWindowView::setContent(const Elements& layout) {
     WindowView::setContent(layout);
     scrollController_ = ScrollerController::cullRows(scroll(), box());

@@ -11,6 +11,8 @@ class ScrollerController;
 /// The list of the region picker's layout, with rows that are hidden while they are out of sight.
 class LanguageWindowView : public WindowView {
 public:
+    static void describe(Describe<LanguageWindowView>& type);
+
     static constexpr double LAYOUT_GAP = 20;
 
     using WindowView::WindowView;

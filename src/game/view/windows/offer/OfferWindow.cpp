@@ -8,6 +8,10 @@
 
 namespace game::view {
 
+void OfferWindowView::describe(Describe<OfferWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 void OfferWindowView::setContent(const Elements& layout) {
     WindowView::setContent(layout);
     ui().kit().toolTips().bind(buyButton());

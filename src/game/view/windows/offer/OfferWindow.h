@@ -8,6 +8,8 @@ namespace game::view {
 /// The header with its countdown, the gems with their icon, the saving, and the buy button with the price.
 class OfferWindowView : public WindowView {
 public:
+    static void describe(Describe<OfferWindowView>& type);
+
     /// Between the end of the centred number and the gem icon.
     static constexpr double ICON_GAP = 10;
 

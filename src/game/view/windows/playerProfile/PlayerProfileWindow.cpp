@@ -21,6 +21,10 @@
 
 namespace game::view {
 
+void PlayerProfileWindowView::describe(Describe<PlayerProfileWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 constexpr double MILLISECONDS = 1000, UNITS_A_CELL = 100;

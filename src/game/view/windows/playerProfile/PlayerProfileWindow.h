@@ -24,6 +24,8 @@ class NotificationManager;
 /// are. Where there is nothing to show, a value is empty.
 class PlayerProfileWindowView : public WindowView {
 public:
+    static void describe(Describe<PlayerProfileWindowView>& type);
+
     static constexpr int CARDS = 8;
     /// The room between the deck's tiles, across and down.
     static constexpr double CARD_GAP = 25, CARD_ROW_GAP = 20;

@@ -11,6 +11,10 @@
 
 namespace game::view {
 
+void SelectDonateCardWindowView::describe(Describe<SelectDonateCardWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 /// A tile's cost hangs over its top edge.

@@ -16,6 +16,8 @@ namespace game::view {
 /// The list of tiles under the arena's line and the line of the request's limits.
 class SelectDonateCardWindowView : public WindowView {
 public:
+    static void describe(Describe<SelectDonateCardWindowView>& type);
+
     using WindowView::WindowView;
 
     /// Takes every tile out of the list, and lets it go.

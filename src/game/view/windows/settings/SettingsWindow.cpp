@@ -8,6 +8,10 @@
 
 namespace game::view {
 
+void SettingsWindowView::describe(Describe<SettingsWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 void SettingsWindowView::setContent(const Elements& layout) {
     WindowView::setContent(layout);
     const auto attach = [this](DisplayObject& button) {

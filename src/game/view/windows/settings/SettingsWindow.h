@@ -11,6 +11,8 @@ class NotificationManager;
 /// Four buttons, each with its label, and the headings beside them.
 class SettingsWindowView : public WindowView {
 public:
+    static void describe(Describe<SettingsWindowView>& type);
+
     using WindowView::WindowView;
 
     void setContent(const Elements& layout) override;

@@ -15,6 +15,10 @@
 
 namespace game::view {
 
+void ShopCardWindowView::describe(Describe<ShopCardWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 /// The window fills nothing for other kinds of item.

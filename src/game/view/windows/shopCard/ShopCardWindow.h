@@ -12,6 +12,8 @@ class NotificationManager;
 /// The item's picture and words, and a buy button with the price in the currency that pays it.
 class ShopCardWindowView : public WindowView {
 public:
+    static void describe(Describe<ShopCardWindowView>& type);
+
     /// The room that the price row is centred in.
     static constexpr double BUTTON_BUY_WIDTH = 300, BUTTON_BUY_HEIGHT = 110;
 

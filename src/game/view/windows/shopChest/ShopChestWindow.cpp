@@ -11,6 +11,10 @@
 
 namespace game::view {
 
+void ShopChestWindowView::describe(Describe<ShopChestWindowView>& type) {
+    type.base<WindowView>().constructor<Juggler&>();
+}
+
 namespace {
 
 std::string times(int count) {

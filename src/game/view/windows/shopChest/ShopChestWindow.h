@@ -16,6 +16,8 @@ namespace game::view {
 /// A chest's picture and contents, and a buy button with its price in gems.
 class ShopChestWindowView : public WindowView {
 public:
+    static void describe(Describe<ShopChestWindowView>& type);
+
     /// The room that the price row is centred in.
     static constexpr double BUTTON_BUY_WIDTH = 300, BUTTON_BUY_HEIGHT = 110;
 
