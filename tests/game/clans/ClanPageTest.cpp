@@ -7,6 +7,7 @@
 #include "game/view/screens/ScreenFit.h"
 #include "game/view/screens/main/MainScreenView.h"
 #include "game/view/screens/main/ui/clans/ClanMediator.h"
+#include "game/view/screens/main/ui/clans/clanCreate/ClanCreateView.h"
 #include "game/view/screens/main/ui/clans/clanList/ClanListMediator.h"
 #include "game/view/screens/main/ui/clans/clanSearch/ClanSearchMediator.h"
 #include "game/view/windows/WindowMediator.h"
@@ -58,6 +59,10 @@ TEST_F(ClanPage, FollowsTheLevelAndTheMembership) {
     look(player, "page-list");
 
     player.tapText("The Jolly Gulls");
+    player.waitForWindow(WindowId::CLAN_INFO);
+    const auto shown = player.get<WindowsManager>().getWindow(WindowId::CLAN_INFO)->data<ClanInfoWindowData>();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->goBack) << "the top clans are no way back";
     player.tap("joinButton");
     waitForClan(player);
     player.tap("clanInfo/closeButton");
@@ -336,6 +341,27 @@ TEST_F(ClanPage, AMemberBoundThatPushesTheOtherStepsItWithItsOwnSound) {
     EXPECT_EQ(player.text("membersBox"), "Members | 49 | to | 50");
     EXPECT_FALSE(player.element("membersBox/fromCountBox/buttonRight").saturated());
     EXPECT_FALSE(player.element("membersBox/toCountBox/buttonRight").saturated());
+}
+
+TEST_F(ClanPage, TheFoundingViewWritesItsLooksBadgeAndPrice) {
+    const Ref<ClanCreateView> view = player.get<ViewContext>().getObject<ViewKit>()->create<ClanCreateView>();
+    view->initialize();
+    const Elements box = view->headerBox();
+    using View = ClanCreateView;
+    for (const auto& [set, path] :
+         {std::pair(&View::setClanPointsBoxcountBoxButtonLeft, "clanPointsBox/countBox/buttonLeft"),
+          {&View::setClanPointsBoxcountBoxButtonRight, "clanPointsBox/countBox/buttonRight"}})
+        for (const bool normal : {false, true}) {
+            ((*view).*set)(normal);
+            EXPECT_EQ(box[path].saturated(), normal) << path;
+        }
+    const Ref<Texture> flag = player.get<ViewContext>().getObject<ViewKit>()->texture("badge_3");
+    view->setIconClanGerb("badge_3");
+    EXPECT_EQ(box.get<ImageBox>("selectBadgeBox/icon_clan_gerb").texture(), flag);
+    view->setCreateButtonValue("750");
+    EXPECT_EQ(box.text("createButton/title").text(), "750");
+    EXPECT_EQ(&view->createButton(), &box["createButton"]);
+    EXPECT_EQ(&view->selectBadgeBoxIconClanGerb(), &box["selectBadgeBox/icon_clan_gerb"]);
 }
 
 TEST_F(ClanPage, TheSearchViewWritesItsValuesAndLooksAndADisposedPageSearchesNoMore) {

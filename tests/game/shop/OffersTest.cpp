@@ -34,19 +34,22 @@ TEST_F(Offers, TheBundleShowsItsKnownCardsCentredUntilItsTimeIsUp) {
     EXPECT_EQ(views.load<ShopMediator>()->offer().getCard(9999), nullptr);
     EXPECT_EQ(views.load<ShopMediator>()->offer().getCard(11)->id(), 11);
 
-    // A change of language reaches the texts at once; the figures stay.
-    player.get<LocalizationManager>().setLanguage("ru");
+    // Another language shows in the texts with the next offer, and not before.
+    auto& language = player.get<LocalizationManager>();
+    language.setLanguage("ru");
     player.play(0.1);
-    EXPECT_EQ(player.text("action/title"), "Набор капитана");
-    EXPECT_EQ(player.text("action/crystals"), "50 кристаллов");
-    EXPECT_EQ(player.text("action/button"), "Купить");
-    EXPECT_EQ(player.text("action/timeTitle"), player.get<LocalizationManager>().localize(Texts::TIME_LEFT));
-    player.get<LocalizationManager>().setLanguage("en");
-    player.play(0.1);
+    EXPECT_EQ(player.text("action/title"), "Captain's bundle");
     EXPECT_EQ(player.text("action/crystals"), "50 gems");
+    EXPECT_EQ(player.text("action/button"), "Buy");
 
     offerBundle(5, R"({"id": 1, "count": 1}, {"id": 2, "count": 2}, {"id": 3, "count": 3}, {"id": 4, "count": 4})");
     EXPECT_EQ(player.text("action/container"), "X1 | X2 | X3 | X4");
+    EXPECT_EQ(player.text("action/title"), "Набор капитана");
+    EXPECT_EQ(player.text("action/crystals"), "50 кристаллов");
+    EXPECT_EQ(player.text("action/button"), "Купить");
+    EXPECT_EQ(player.text("action/timeTitle"), language.localize(Texts::TIME_LEFT));
+    language.setLanguage("en");
+    offerBundle(5, R"({"id": 1, "count": 1}, {"id": 2, "count": 2}, {"id": 3, "count": 3}, {"id": 4, "count": 4})");
     look(player, "offer-four");
     player.play(4);
     EXPECT_FALSE(player.find("action"));
@@ -69,23 +72,33 @@ struct Portal : ISocialService {
     std::string paid;
 };
 
+/// Puts a portal in front of the player's own for as long as it lives.
+struct PortalInFront {
+    explicit PortalInFront(Player& who) : portals(who.get<SocialManager>()), before(portals.current()) {
+        portals.setCurrent(portal.get());
+    }
+    ~PortalInFront() { portals.setCurrent(before); }
+
+    SocialManager& portals;
+    ISocialService* const before;
+    const Ref<Portal> portal = make<Portal>();
+};
+
 TEST_F(Offers, ThePriceIsInThePortalsCurrencyAndElseTheStores) {
     // No portal has a word for it here, and the button pays the store: its price stands there.
     offerBundle(60, R"({"id": 7, "count": 1})");
     EXPECT_EQ(section("action").text("price").text(), "Practice");
-    // The practice store's word is ours, and follows the language as the gem packs' prices do.
+    // The practice store's word is ours: the gem packs follow the language at once, the offer with its next update.
     player.get<LocalizationManager>().setLanguage("ru");
-    EXPECT_EQ(section("action").text("price").text(), "Пробная");
+    EXPECT_EQ(section("action").text("price").text(), "Practice");
     EXPECT_EQ(priceOn(tile("gems", 0)).text(), "Пробная");
+    offerBundle(60, R"({"id": 7, "count": 1})");
+    EXPECT_EQ(section("action").text("price").text(), "Пробная");
     player.get<LocalizationManager>().setLanguage("en");
 
-    auto& portals = player.get<SocialManager>();
-    ISocialService* const before = portals.current();
-    const auto portal = make<Portal>();
-    portals.setCurrent(portal.get());
+    const PortalInFront front(player);
     offerBundle(60, R"({"id": 7, "count": 1})");
     EXPECT_EQ(section("action").text("price").text(), "3 shells");
-    portals.setCurrent(before);
 }
 
 TEST_F(Offers, TheBundleIsBoughtFromTheStoreAndThenGone) {
@@ -121,10 +134,8 @@ TEST_F(Offers, ThePopUpFollowsTheOfferAndSellsIt) {
 
 TEST_F(Offers, WithoutAStoreThePopUpSellsThroughThePortal) {
     Player& desktop = logInAtDesktop();
-    auto& portals = desktop.get<SocialManager>();
-    ISocialService* const before = portals.current();
-    const auto portal = make<Portal>();
-    portals.setCurrent(portal.get());
+    const PortalInFront front(desktop);
+    Portal* const portal = front.portal.get();
 
     desktop.receive(R"({"offerInfo": {"timeLeft": 4000, "id": 7, "economy": 60}})");
     desktop.waitForWindow(WindowId::OFFER_POPUP);
@@ -136,7 +147,42 @@ TEST_F(Offers, WithoutAStoreThePopUpSellsThroughThePortal) {
     EXPECT_EQ(portal->paid, formatString("{0} {1} 7 ", pack.price, pack.itemCount));
     // The note names the portals' front, through which the pop-up pays.
     EXPECT_TRUE(logged(desktop.get<ISocialService>().toString() + ", productId:7"));
-    portals.setCurrent(before);
+}
+
+TEST_F(Offers, WithoutAStoreTheBundleAndTheGemPacksPayThroughThePortal) {
+    Player& desktop = logInAtDesktop();
+    const PortalInFront front(desktop);
+    Portal* const portal = front.portal.get();
+    desktop.tap("tabBar/shop");
+    desktop.play(1.2);
+    desktop.receive(R"({"offer": {"crystals": 50, "price": 3, "productId": 8, "time": 600, "cards": []}})");
+    desktop.step();
+    const auto notes = [] {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.find(", productId:") != std::string::npos; });
+    };
+    const auto gemSounds = [] {
+        return std::count_if(logLines().begin(), logLines().end(),
+                             [](const std::string& line) { return line.ends_with("] sound_select_gems"); });
+    };
+
+    const auto notedBefore = notes();
+    desktop.tap("action/button");
+    EXPECT_EQ(portal->paid, "3 50 8 ");
+    EXPECT_EQ(notes(), notedBefore) << "the bundle's buy is not noted";
+
+    auto& views = desktop.get<ViewContext>();
+    views.shopNavigate(ShopTabId::GEMS);
+    desktop.play(1.1);
+    const Elements gems = contentLayout(views.load<ShopMediator>()->view()).at("scrollContainer").at("gems");
+    const auto& second = *gems.at("container").root().children().at(1);
+    const GemRecord& pack = *desktop.get<GemRecordMap>().getById(2);
+    const auto soundsBefore = gemSounds();
+    portal->paid.clear();
+    desktop.tap(second);
+    EXPECT_EQ(portal->paid, formatString("{0} {1} 2 ", pack.price, pack.count));
+    EXPECT_TRUE(logged(desktop.get<ISocialService>().toString() + ", productId:" + std::to_string(pack.productId)));
+    EXPECT_EQ(gemSounds(), soundsBefore + 1);
 }
 
 TEST_F(Offers, ABuyTapForAProductThatIsNotKnownOnlyLogsIt) {

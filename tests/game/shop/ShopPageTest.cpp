@@ -2,6 +2,9 @@
 #include "game/shop/ShopJourney.h"
 #include "game/view/kit/ViewKit.h"
 #include "game/view/screens/main/ui/shop/ShopCard.h"
+#include "game/view/windows/WindowMediator.h"
+#include "game/view/windows/shopCard/ShopCardData.h"
+#include "stage/display/TextureBoxes.h"
 #include "support/TestLog.h"
 
 namespace tests {
@@ -41,6 +44,24 @@ TEST_F(ShopPage, TilesFollowTheListsAndAreReused) {
     EXPECT_EQ(&tile("gems", 5).root(), last);
     player.get<LocalizationManager>().setLanguage("ru");
     EXPECT_EQ(tile("gems", 0).text("title").text(), "Щепотка кристаллов");
+    // The countdown stands beside the new subtitle at once, not a frame later.
+    const Elements row = section("news").at("header/newCardContainer");
+    EXPECT_EQ(row["time"].x(), row["subTitle"].bounds().right() + 16);
+    player.get<LocalizationManager>().setLanguage("en");
+
+    // One pack of the list: its own tile is filled again, and a pack that has none gets one at the end.
+    player.receive(R"({"shop": {"golds": [2]}})");
+    tile("golds", 0).text("title").setText("stale");
+    const auto changeOne = [&](int id) { shop.dispatchEventAs<ShopEvent>(ShopEvent::GOLD_CHANGE, false, id); };
+    changeOne(2);
+    EXPECT_EQ(tile("golds", 0).text("title").text(), "Sack of Gold");
+    changeOne(99);
+    EXPECT_EQ(tilesIn("golds"), 1) << "no record, no tile";
+    changeOne(3);
+    ASSERT_EQ(tilesIn("golds"), 2);
+    EXPECT_EQ(tile("golds", 1).text("title").text(), "Chest of Gold");
+    changeOne(3);
+    EXPECT_EQ(tilesIn("golds"), 2);
 }
 
 TEST_F(ShopPage, PricesFollowThePurseAndBarsTheCollection) {
@@ -58,9 +79,8 @@ TEST_F(ShopPage, PricesFollowThePurseAndBarsTheCollection) {
     player.get<CardManager>().updateItemCount(card, 5000);
     EXPECT_THAT(daily.text("level/value").text(), testing::StartsWith("5000/"));
     EXPECT_TRUE(daily["level/progressGreen"].visible() && !daily["level/progressBlue"].visible());
-    EXPECT_TRUE(daily["level/arrowComplete"].visible() && !daily["level/arrow"].visible());
     player.get<CardManager>().updateItemCount(card, 1);
-    EXPECT_TRUE(daily["level/arrow"].visible() && !daily["level/arrowComplete"].visible());
+    EXPECT_TRUE(daily["level/progressBlue"].visible() && !daily["level/progressGreen"].visible());
     const double needed = toNumber(daily.text("level/value").text().substr(2));
     EXPECT_NEAR(daily["level/progressBlue"].width(), daily["level/progressGreen"].width() / needed, 0.01);
 }
@@ -129,6 +149,11 @@ TEST_F(ShopPage, ATileShowsRarityLevelAndPriceAsItIsTold) {
     card->setPriceText("A price far too long to stand on one tile");
     EXPECT_EQ(priceOn(tile).width(), ShopCard::ROOM_BESIDE_ICON);
 
+    const Ref<Texture> chest = views.getObject<ViewKit>()->texture("chest_tin");
+    card->setIcon(chest);
+    card->setIcon(nullptr);
+    EXPECT_EQ(tile.get<ImageBox>("icon").texture(), chest) << "a missing picture keeps the one there is";
+
     card->setTitleChest("Arena 3");
     EXPECT_TRUE(tile["titleChest"].visible());
     card->setTitleChest(std::nullopt);
@@ -178,6 +203,17 @@ TEST_F(ShopPage, EachTileOpensItsWindowOrPaysWithItsSound) {
     EXPECT_EQ(soundsOf(sound), chestSounds + 1);
     EXPECT_EQ(tile("chests", 0).text("titleChest").text().substr(0, 5), "Arena");
     EXPECT_FALSE(tile("chests", 0)["title"].visible());
+    player.get<WindowsManager>().close(WindowId::SHOP_CHEST);
+    player.play(0.6);
+
+    scrollTo(ShopTabId::GOLD);
+    const auto goldSounds = soundsOf("sound_select_gold");
+    openTile("golds", 0, WindowId::SHOP_CARD);
+    const auto shown = player.get<WindowsManager>().getWindow(WindowId::SHOP_CARD)->data<ShopCardData>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->id, shop.golds().at(0));
+    EXPECT_EQ(&shown->itemType, &ShopItemType::GOLD);
+    EXPECT_EQ(soundsOf("sound_select_gold"), goldSounds + 1);
 }
 
 }

@@ -33,9 +33,9 @@ std::optional<std::string> Checkout::storePrice(int storeId) const {
     return store_->getPrice(storeId);
 }
 
-void Checkout::buy(const Product& product) const {
+void Checkout::buy(const Product& product, bool noted) const {
     const auto note = [&](const Object& service) {
-        logger_->note(service.toString() + ", productId:" + std::to_string(product.storeId));
+        if (noted) logger_->note(service.toString() + ", productId:" + std::to_string(product.storeId));
     };
     if (store_) {
         store_->purchase(product.storeId);

@@ -33,7 +33,8 @@ public:
     std::string priceText(const Product& product) const;
     /// The store's text, once it has told its prices and if it knows the product.
     std::optional<std::string> storePrice(int storeId) const;
-    void buy(const Product& product) const;
+    /// Noted, the log names the service that took the order and the product.
+    void buy(const Product& product, bool noted = true) const;
 
 private:
     Weak<IPurchase> store_;

@@ -66,9 +66,6 @@ void ShopCard::setLevel(int current, int total) const {
     const bool complete = current == total;
     ui().show("level/progressGreen", complete);
     ui().show("level/progressBlue", !complete);
-    // The arrow turns green with the bar, as on the deck page, when the card can be upgraded.
-    ui().show("level/arrowComplete", complete);
-    ui().show("level/arrow", !complete);
     if (!complete) ui()["level/progressBlue"].setWidth(fullBarWidth_ * std::max(current, 0) / total);
 }
 

@@ -33,11 +33,9 @@ ShopOffer::ShopOffer(Elements content, ShopMediator& shopMediator)
       cards_(ui_.box("container"), [this] { return createShopCard(); }) {}
 
 void ShopOffer::initialize() {
-    ui_.button("button", {this, [this] { checkout_->buy(product()); }});
+    ui_.button("button", {this, [this] { checkout_->buy(product(), false); }});
     offers_->addEventListener(Event::CHANGE, {this, &ShopOffer::update});
     checkout_->watchPrices({this, &ShopOffer::fillPrice});
-    // A store's price may be one of our own words.
-    ui_.kit().localization().addEventListener(LocalizationEvent::CHANGE, {this, &ShopOffer::fillPrice});
     update();
 }
 
@@ -69,13 +67,13 @@ void ShopOffer::update() {
     timer_->addEventListener(TimerEvent::TICK, {this, &ShopOffer::onTick});
 }
 
-// Bound, so that a change of language reaches them at once and not at the next offer.
+// Written once for each offer: another language shows with the next one.
 void ShopOffer::fillTexts() const {
-    ui_.bind("title", Texts::ACTION_TEXT);
-    const std::string gems = std::to_string(offers_->crystals());
-    ui_.bindAs("crystals", Texts::CRYSTALS, [gems](const std::string& word) { return gems + " " + word; });
-    ui_.bind("timeTitle", Texts::TIME_LEFT);
-    ui_.bind("button/text", Texts::BUY);
+    const LocalizationManager& words = ui_.kit().localization();
+    setTitle(words.localize(Texts::ACTION_TEXT));
+    setCrystals(std::to_string(offers_->crystals()) + " " + words.localize(Texts::CRYSTALS));
+    setTimeTitle(words.localize(Texts::TIME_LEFT));
+    setButtonText(words.localize(Texts::BUY));
     fillPrice();
 }
 

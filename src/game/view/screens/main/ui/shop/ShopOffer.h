@@ -40,7 +40,7 @@ public:
     const Elements& content() const { return ui_; }
     ShopMediator& shopMediator() const { return *shopMediator_; }
     SpriteBox& container() const { return ui_.box("container"); }
-    // The texts follow the language; the price and the time are written by the offer and the clock.
+    // Written by each offer, and the time by the clock.
     std::string title() const { return ui_.text("title").text(); }
     void setTitle(const std::string& text) const { ui_.setText("title", text); }
     std::string crystals() const { return ui_.text("crystals").text(); }
