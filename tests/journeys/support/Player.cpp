@@ -6,6 +6,7 @@
 #include "game/modules/net/NetEventCommandHandler.h"
 #include "game/modules/preloaders/PreloaderManager.h"
 #include "game/view/ElementNames.h"
+#include "game/view/windows/WindowMediator.h"
 #include "game/view/windows/WindowView.h"
 #include "journeys/support/Journey.h"
 #include "stage/controls/TextEntry.h"
