@@ -82,7 +82,7 @@ TEST_F(ClanPage, FollowsTheLevelAndTheMembership) {
 
 TEST_F(ClanPage, EachTabShowsItsSubPageAndEveryUpdateGoesBackToTheFirst) {
     const ClanMediator& page = *player.get<ViewContext>().load<ClanMediator>();
-    const ClanView& view = cast<ClanView>(page.view());
+    const ClanView& view = cast<ClanView>(*page.view());
     const auto selections = [] {
         return std::count_if(logLines().begin(), logLines().end(),
                              [](const std::string& line) { return line.ends_with("] sound_select_item"); });

@@ -85,6 +85,9 @@ TEST_F(Rewards, NewCardsComeInTurnAndASpareTapSkipsNothing) {
     player.waitForScreen(ScreenId::OPEN_CARD);
     EXPECT_THAT(player.text("openCard"), HasSubstr(nameOf(first)));
     EXPECT_TRUE(heard(Sounds::SOUND_SHOW_CARD));
+    const Juggler& clock = player.get<ViewContext>().getObject<ViewKit>()->juggler();
+    const Ref<IAnimatable> sparkles = &cast<IAnimatable>(player.element("openCard/particle"));
+    EXPECT_TRUE(clock.contains(sparkles));
 
     player.tap("openCard/icon");
     EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_CLOSE_WINDOW));
@@ -101,6 +104,7 @@ TEST_F(Rewards, NewCardsComeInTurnAndASpareTapSkipsNothing) {
     player.waitForScreen(ScreenId::CHEST);
     EXPECT_TRUE(heard(Sounds::INTERFACE_CLICK_CLOSE_WINDOW)) << "the last card goes with the same sound";
     EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(clock.contains(sparkles)) << "the card's sparkles rest while its screen is away";
     player.play(1.5);
     EXPECT_THAT(counts(), ElementsAre("x15", "x300", "x1", "x7")) << "a card without a record has no tile";
 }
@@ -208,9 +212,14 @@ TEST_F(Rewards, ACardsRowsStand155ApartAndItsBarFillsToTheCopiesHeld) {
 
     screen.setProperties({{"hit_points", 2568, 168, ""}, {"damage", 10, 1, ""}, {"speed", 3, 1, ""}});
     ASSERT_EQ(rows.numChildren(), 3);
-    for (int index = 0; index < 3; ++index)
+    const auto onCanvas = [&](int index) { return ui.root().globalToLocal(rows.getChildAt(index).localToGlobal()); };
+    for (int index = 0; index < 3; ++index) {
         EXPECT_EQ(rows.getChildAt(index).y(), 155 * index);
+        EXPECT_NEAR(onCanvas(index).y - onCanvas(0).y, 155 * index, 1e-9) << "in the scene's own units";
+    }
     const Elements first(Ref<Container>(&cast<Container>(rows.getChildAt(0))));
+    const Rect icon = first["icon"].getBounds(&first.root());
+    EXPECT_EQ((Point{icon.width, icon.height}), (Point{79, 86})) << "on the row's canvas";
     EXPECT_EQ(first.text("value").text(), "2568");
     EXPECT_EQ(first.text("bonusValue").text(), "+168");
     EXPECT_DOUBLE_EQ(first["bonusValue"].x(), first["value"].x() + first["value"].width() + 6);

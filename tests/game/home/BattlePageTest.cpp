@@ -417,8 +417,10 @@ TEST_F(BattlePage, TheArenaListOpensAtThePlayersArenaAndKeepsLaterCardsBack) {
     waitForText(player, "", "Found in <<Arena 0>> or higher");
     EXPECT_FALSE(player.isOpen(WindowId::INFO));
 
+    list["arena2"].setX(40);
     user().setRating(0);
     EXPECT_TRUE(player.element("arena0/cardContainer").saturated());
+    EXPECT_EQ(list["arena2"].x(), 0) << "the rows are stacked against the left";
     look(player, "first-arena");
 }
 

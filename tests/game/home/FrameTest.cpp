@@ -112,7 +112,7 @@ TEST_F(MainFrame, TabsAndSwipesTurnThePagesAndTheHeaderLeavesTheLastTwo) {
 TEST_F(MainFrame, APageFindsItsElementsAndWearsItsBackdrop) {
     auto& tv = *player.get<ViewContext>().load<TvMediator>();
     ASSERT_TRUE(tv.content());
-    EXPECT_EQ(tv.view().content(), &tv.content().root());
+    EXPECT_EQ(tv.view()->content(), &tv.content().root());
     const auto& spriteBox = tv.content().box("scrollContainer/spriteBox");
     EXPECT_EQ(tv.getContentElement("scrollContainer/spriteBox"), &spriteBox);
     EXPECT_EQ(tv.getContentElement("scrollContainer/nothing"), nullptr);
@@ -123,14 +123,14 @@ TEST_F(MainFrame, APageFindsItsElementsAndWearsItsBackdrop) {
         << "a new tree each time";
     ASSERT_TRUE(tv.background());
     EXPECT_EQ(tv.background()->text, LayoutReference(LayoutEmbeds::MAIN_SCANE_ITEM_BACKGROUND).text);
-    EXPECT_EQ(tv.view().background(), nullptr) << "that backdrop has only a scaled picture";
-    EXPECT_TRUE(tv.view().hAlign && tv.view().vAlign);
+    EXPECT_EQ(tv.view()->background(), nullptr) << "that backdrop has only a scaled picture";
+    EXPECT_TRUE(tv.view()->hAlign && tv.view()->vAlign);
 
     auto& deck = *player.get<ViewContext>().load<DeckMediator>();
-    EXPECT_TRUE(deck.view().hAlign);
-    EXPECT_FALSE(deck.view().vAlign);
+    EXPECT_TRUE(deck.view()->hAlign);
+    EXPECT_FALSE(deck.view()->vAlign);
     auto& battle = *player.get<ViewContext>().load<BattleMediator>();
-    EXPECT_TRUE(as<TileImage>(battle.view().background()));
+    EXPECT_TRUE(as<TileImage>(battle.view()->background()));
 
     auto& screen = *player.get<ViewContext>().load<MainScreenMediator>();
     EXPECT_EQ(screen.getMediator(MainScreenId::DECK), &deck);
@@ -151,6 +151,9 @@ TEST_F(MainFrame, AFreshFrameHasNoPageUntilThePagerFirstReports) {
     int changes = 0;
     fresh->addEventListener(stage::Event::CHANGE, {this, [&] { ++changes; }});
     EXPECT_EQ(fresh->currentView(), nullptr);
+    const MainUIMediator unmediated;
+    EXPECT_EQ(unmediated.view(), nullptr) << "a page has no view before it is mediated";
+    EXPECT_FALSE(unmediated.isActive());
     EXPECT_FALSE(std::any_of(pages.begin(), pages.end(), [](const auto& page) { return page->isActive(); }));
 
     fresh->setHeader(make<SpriteBox>());

@@ -264,7 +264,7 @@ TEST_F(ScriptedStore, GemPacksShowTheirPortalPriceUntilTheStoreHasToldItsOwn) {
     const auto prices = [&] {
         std::string shown;
         const view::Elements packs =
-            view::contentLayout(client->get<view::ViewContext>().load<view::ShopMediator>()->view())
+            view::contentLayout(*client->get<view::ViewContext>().load<view::ShopMediator>()->view())
                 .at("scrollContainer/gems/container");
         for (const Ref<DisplayObject>& tile : packs.root().children())
             shown += view::Elements(&cast<Container>(*tile)).text("priceContainer/price/priceText").text() + "|";

@@ -20,7 +20,7 @@ protected:
     }
 
     Elements section(Elements::Path name) {
-        return contentLayout(views.load<ShopMediator>()->view()).at("scrollContainer").at(name);
+        return contentLayout(*views.load<ShopMediator>()->view()).at("scrollContainer").at(name);
     }
     int tilesIn(Elements::Path name) { return section(name).at("container").root().numChildren(); }
     Elements tile(Elements::Path name, int index) {

@@ -137,6 +137,22 @@ TEST_F(Placing, TheTiledBackgroundsOfTheScreensKeepThePatternAtTheContentsScale)
     }
 }
 
+TEST_F(Placing, TheChestScreensBottomStripSpansTheWholeScreen) {
+    const auto view = make<ChestScreenView>();
+    const auto content = boxOf({1536, 2048}, {{1536, 248}});
+    DisplayObject& strip = content->getChildAt(0);
+    strip.setY(1800);
+    view->setContent(content);
+    view->setBottomBack(strip);
+    for (const auto& [width, height] : {std::pair{576.0, 1024.0}, {2000.0, 1024.0}, {768.0, 2048.0}}) {
+        view->setWidth(width);
+        view->setHeight(height);
+        const Rect across = strip.getBounds(view.get());
+        EXPECT_NEAR(across.x, 0, 1e-9) << width << " x " << height;
+        EXPECT_NEAR(across.width, width, 1e-9) << width << " x " << height;
+    }
+}
+
 TEST_F(Placing, ALookupTellsAnOptionalElementFromABrokenLayout) {
     const Elements ui(boxOf({}, {{}}));
     ui.root().getChildAt(0).setName("a");

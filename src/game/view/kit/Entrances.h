@@ -12,8 +12,8 @@ constexpr double popInDelay(int index) {
 
 /// Springs from unseen and half its size to scale 1.
 Tween& popIn(DisplayObject& tile, int index, Juggler& clock);
-/// The same, but only its height grows.
-Tween& popInRow(DisplayObject& row, int index, Juggler& clock);
+/// The same, but only its height grows, by a tween that the row keeps for it.
+Tween& popInRow(DisplayObject& row, int index, Tween& tween, Juggler& clock);
 
 /// Fades the children in from the first, so many a second.
 void fadeInChildren(const Container& box, double perSecond, Juggler& clock);

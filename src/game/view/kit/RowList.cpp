@@ -22,8 +22,8 @@ void StagedFill::advanceTime(double) {
     done();
 }
 
-void stackRows(SpriteBox& box, double gap) {
-    VerticalLayoutSupport column(gap, AlignLayout::NONE, AlignLayout::NONE);
+void stackRows(SpriteBox& box, double gap, std::string_view hAlign) {
+    VerticalLayoutSupport column(gap, hAlign, AlignLayout::NONE);
     column.validate(box);
     box.setContentHeight(column.lastCalculatedHeight());
     for (Container* around = box.parent(); around; around = around->parent())

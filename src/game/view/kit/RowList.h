@@ -2,6 +2,7 @@
 
 #include "game/utils/QueueExcuter.h"
 #include "game/view/kit/Elements.h"
+#include "game/view/utils/LayoutSupport.h"
 #include "stage/animation/Juggler.h"
 
 namespace game::view {
@@ -107,7 +108,8 @@ private:
     size_t size_ = 0;
 };
 
-/// Stacks the box's children from the top and makes it that tall. A scroll pane around it measures it again.
-void stackRows(SpriteBox& box, double gap);
+/// Stacks the box's children from the top and makes it that tall. A scroll pane around it measures it again. By default
+/// the rows keep their x.
+void stackRows(SpriteBox& box, double gap, std::string_view hAlign = AlignLayout::NONE);
 
 }

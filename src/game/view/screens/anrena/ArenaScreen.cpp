@@ -26,7 +26,7 @@ constexpr double CARD_WIDTH = 250, CARD_HEIGHT = 334, CARD_GAP = 5;
 }
 
 void ArenaPlaceholder::describe(Describe<ArenaPlaceholder>& type) {
-    type.base<EventDispatcher>()
+    type.base<Container>()
         .inject("kit", &ArenaPlaceholder::kit_)
         .inject("arenas", &ArenaPlaceholder::arenas_)
         .inject("cardRecords", &ArenaPlaceholder::cardRecords_)
@@ -141,7 +141,7 @@ void ArenaMediator::createRows() {
 }
 
 void ArenaMediator::stack() {
-    stackRows(ui_.box("scrollContainer/box"), ROW_GAP);
+    stackRows(ui_.box("scrollContainer/box"), ROW_GAP, AlignLayout::LEFT);
 }
 
 void ArenaMediator::refresh() {

@@ -18,8 +18,9 @@ protected:
     bool updateContentViewSize() override;
 };
 
-/// One arena of the list, with the cards that are first found there.
-class ArenaPlaceholder : public EventDispatcher {
+/// One arena of the list, with the cards that are first found there. It holds the row; what the list shows is its
+/// `content`, never itself.
+class ArenaPlaceholder : public Container {
 public:
     static void describe(Describe<ArenaPlaceholder>& type);
 

@@ -17,7 +17,8 @@ public:
     void mediate(Object& target) override;
     void unmediate() override {}
 
-    ScrollView& view() const { return *view_; }
+    /// Null before mediation.
+    ScrollView* view() const { return view_.get(); }
     bool isActive() const { return view_ && view_->isActive(); }
 
     /// The display tree that the page shows; empty until the subclass sets one.
@@ -39,6 +40,8 @@ public:
     bool vAlign = true, hAlign = true;
 
 protected:
+    /// The page view, for the page's own use once mediated; before, following it throws.
+    ScrollView& pageView() const { return *view_; }
     /// Builds the backdrop: its "background" covers the page, and its "content" is scaled with the page's content.
     virtual void setBackground();
     /// Puts the content, if there is one yet, on the page.

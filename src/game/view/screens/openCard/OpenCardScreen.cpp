@@ -17,6 +17,10 @@ constexpr double FILL_SECONDS = 1;
 
 }
 
+OpenCardProperty::OpenCardProperty() : ListRow({}), tween_(make<Tween>()) {}
+
+OpenCardProperty::~OpenCardProperty() = default;
+
 void OpenCardProperty::setValue(const std::string& text) const {
     ui().setText("value", text);
     setBonusValue(ui().text("bonusValue").text());
@@ -32,7 +36,7 @@ void OpenCardProperty::setIcon(const Ref<Texture>& texture) const {
 }
 
 void OpenCardProperty::animate(int index) const {
-    popInRow(view(), index, *juggler_);
+    popInRow(view(), index, *tween_, *juggler_);
 }
 
 void OpenCardProperty::removeFromContainer() const {

@@ -18,7 +18,8 @@ public:
     /// Between the value and its rise.
     static constexpr double OFFSET = 6;
 
-    OpenCardProperty() : ListRow({}) {}
+    OpenCardProperty();
+    ~OpenCardProperty() override;
 
     /// The row's layout.
     Container& container() const { return view(); }
@@ -41,6 +42,8 @@ public:
 
 private:
     Weak<Juggler> juggler_;
+    /// Of its entrance, each time it is filled.
+    Ref<Tween> tween_;
 };
 
 class OpenCardView : public ScreenView {

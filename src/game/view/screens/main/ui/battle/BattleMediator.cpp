@@ -137,8 +137,8 @@ void BattleMediator::listen() {
     stars_->addEventListener(StarEvent::CHANGE, {crownChest_.get(), &CrownChestMediator::addStar});
 
     const auto followPage = [this] { setEmitting(ui()["particle"], isActive(), kit_->juggler()); };
-    view().addEventListener(stage::Event::OPEN, {this, followPage});
-    view().addEventListener(stage::Event::CLOSE, {this, followPage});
+    pageView().addEventListener(stage::Event::OPEN, {this, followPage});
+    pageView().addEventListener(stage::Event::CLOSE, {this, followPage});
 }
 
 void BattleMediator::showPlayer() {

@@ -29,7 +29,7 @@ public:
     bool isUserInClan() const { return isUserInClan_; }
 
 private:
-    ClanView& clanView() const { return cast<ClanView>(view()); }
+    ClanView& clanView() const { return cast<ClanView>(pageView()); }
     template <class Page>
     Ref<Page> createPage() const;
     void bindTabTitles() const;

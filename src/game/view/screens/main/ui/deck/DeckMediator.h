@@ -43,7 +43,7 @@ public:
 
     /// The player's arena, which the collection and the cards still to be found read.
     ArenaManager& arenaManager() const { return *arenas_; }
-    DeckView& deckView() const { return cast<DeckView>(view()); }
+    DeckView& deckView() const { return cast<DeckView>(pageView()); }
     DeckHeader& header() const { return *header_; }
     DeckOpened& opened() const { return *opened_; }
     DeckClosed& closed() const { return *closed_; }

@@ -52,7 +52,7 @@ void TvMediator::unmediate() {
 
 // The manager lets a press go by while it waits for an answer; the spinner shows all the same.
 void TvMediator::step(void (TVManager::*turn)()) {
-    waiting_->showWait(view());
+    waiting_->showWait(pageView());
     std::invoke(turn, *tv_);
     kit_->play(Sounds::INTERFACE_CLICK_DEFAULT);
 }
@@ -66,7 +66,7 @@ Ref<AttackPlaceholderMediator> TvMediator::createRow() {
 }
 
 void TvMediator::updateContent() {
-    waiting_->hideWait(view());
+    waiting_->hideWait(pageView());
     kit_->localization().bind(tvView().arena(), tv_->arenaName());
     const Ref<CombatJournal>& journal = tv_->getTVBattles();
     if (!journal) return;

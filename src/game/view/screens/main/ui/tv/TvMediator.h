@@ -46,7 +46,7 @@ public:
     void unmediate() override;
 
 private:
-    TvView& tvView() const { return cast<TvView>(view()); }
+    TvView& tvView() const { return cast<TvView>(pageView()); }
     void step(void (TVManager::*turn)());
     Ref<AttackPlaceholderMediator> createRow();
     void updateContent();
