@@ -174,7 +174,7 @@ TEST_F(Offers, WithoutAStoreTheBundleAndTheGemPacksPayThroughThePortal) {
     auto& views = desktop.get<ViewContext>();
     views.shopNavigate(ShopTabId::GEMS);
     desktop.play(1.1);
-    const Elements gems = contentLayout(views.load<ShopMediator>()->view()).at("scrollContainer").at("gems");
+    const Elements gems = contentLayout(*views.load<ShopMediator>()->view()).at("scrollContainer").at("gems");
     const auto& second = *gems.at("container").root().children().at(1);
     const GemRecord& pack = *desktop.get<GemRecordMap>().getById(2);
     const auto soundsBefore = gemSounds();
