@@ -5,12 +5,11 @@
 #include "game/managers/items/ItemManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/windows/WindowsManager.h"
+#include "game/records/ShopRecords.h"
 
 using namespace game;
 
 namespace {
-
-using State = ChestBoxManager::State;
 
 struct Chests : tests::GameData {
     /// Two long chests, one that is open already and one that takes no time.
@@ -24,26 +23,34 @@ struct Chests : tests::GameData {
     }
 
     ChestBoxManager& slots() { return get<ChestBoxManager>(); }
+    /// As the slot views read it.
+    std::string state(int position) {
+        const Ref<ChestBoxItem> chest = slots().getChest(position);
+        if (!get<ChestRecordMap>().getById(chest->id)) return "empty";
+        if (slots().openingPosition() == position) return "opening";
+        return chest->opened ? "opened" : "locked";
+    }
     std::string_view screen() { return get<ScreenManager>().activeScreenID(); }
 };
 
 TEST_F(Chests, ALockedChestOpensWhenItsTimeHasPassed) {
     EXPECT_TRUE(slots().hasEmpty());
+    EXPECT_FALSE(slots().initialized());
     fillSlots(0);
     EXPECT_FALSE(slots().hasEmpty());
     slots().openChest(3);
-    EXPECT_EQ(slots().state(3), State::Opened);
+    EXPECT_EQ(state(3), "opened");
     slots().openChest(1);
     EXPECT_EQ(takeSent(), R"(startOpen{"position":3} startOpen{"position":1})");
     forget();
 
     pass(10799.5);
-    EXPECT_EQ(slots().state(1), State::Opening);
+    EXPECT_EQ(state(1), "opening");
     EXPECT_EQ(slots().remainingTime(), 0.5);
     EXPECT_EQ(takeEvents(), "");
     pass(0.5);
     pass(1);
-    EXPECT_EQ(slots().state(1), State::Opened);
+    EXPECT_EQ(state(1), "opened");
     EXPECT_FALSE(slots().hasOpeningChest());
     EXPECT_EQ(takeEvents(), "slots.change");
 }
@@ -62,7 +69,7 @@ TEST_F(Chests, CollectingCostsTheGemsOfTheTimeThatIsLeft) {
         slots().openChest(position);
         EXPECT_EQ(takeSent(), R"(openChest{"position":)" + std::to_string(position) + "}");
         EXPECT_EQ(get<ItemManager>().gems(), 28 - price);
-        EXPECT_EQ(slots().state(position), State::Empty);
+        EXPECT_EQ(state(position), "empty");
         EXPECT_EQ(slots().hasOpeningChest(), position != 0);
     }
 
@@ -112,6 +119,8 @@ TEST_F(Chests, ABoxIsStillShownWhenTheCardsBeforeItWereCutShort) {
 TEST_F(Chests, TheFreeChestsChargesFillOneAfterTheOther) {
     FreeChestManager& chest = get<FreeChestManager>();
     EXPECT_FALSE(chest.available());
+    EXPECT_TRUE(std::isnan(chest.getTime(0)) && std::isnan(chest.getTime(1)) && std::isnan(chest.remainingTime()))
+        << "no word from the server yet";
     receive("chests", R"({"timeForFreeChest":20000,"openingPosition":-1})");
     EXPECT_THAT(std::pair(chest.getTime(0), chest.getTime(1)), FieldsAre(14400, 5600));
     forget();
@@ -138,8 +147,10 @@ TEST_F(Chests, TheCrownChestTakesAChargeAndTenCrowns) {
     EXPECT_FALSE(chest.available());
     chest.update(10, 86401);
     EXPECT_FALSE(chest.available());
+    EXPECT_THAT(std::pair(chest.getAvailableTime(0), chest.getAvailableTime(1)), FieldsAre(false, false));
     pass(1);
     EXPECT_TRUE(chest.available());
+    EXPECT_THAT(std::pair(chest.getAvailableTime(0), chest.getAvailableTime(1)), FieldsAre(false, true));
 
     chest.openChest();
     EXPECT_EQ(takeSent(), "openFreeVantorChest");

@@ -51,6 +51,10 @@ TEST_F(Clan, AgesGrowWithTheClock) {
     EXPECT_TRUE(std::isnan(clan.timeFromJoinClan())) << "a record without its join time";
 
     forget();
+    const Ref<ClanInvitation> stranger = make<ClanInvitation>();
+    stranger->sender = clan.invitationsCollection().front()->sender;
+    clan.removeInvitation(*stranger);
+    EXPECT_THAT(clan.invitationsCollection(), SizeIs(1)) << "only the very record in the inbox goes";
     clan.removeInvitation(*clan.invitationsCollection().front());
     EXPECT_THAT(clan.invitationsCollection(), IsEmpty());
     EXPECT_EQ(takeEvents(), "");
@@ -67,6 +71,10 @@ TEST_F(Clan, ARegionIsFoundByEitherHalfElseTheArgumentComesBack) {
     receive("initialization", "{}");
     EXPECT_EQ(clan.getLocationName("north"), "north") << "no regions held";
     EXPECT_EQ(ClanManager::maxRating(), 3000);
+
+    const Ref<ClanManager> fresh = make<ClanManager>();
+    EXPECT_FALSE(fresh->locations()) << "none before the initialization data";
+    EXPECT_EQ(fresh->getLocationKey("region_north"), "region_north");
 }
 
 TEST_F(Clan, TheChatIsOneTimelineInTheOrderOfSending) {
@@ -119,6 +127,7 @@ TEST_F(Clan, ANoticeRefreshesTheWindowThatShowsAPlayerOrAClan) {
         return takeSent();
     };
     EXPECT_EQ(askedWith(WindowId::PLAYER_PROFILE, "chatSystemMessage"), "") << "nobody has been shown yet";
+    EXPECT_EQ(askedWith(WindowId::CLAN_INFO, "chatSystemMessage"), "") << "no clan has been shown yet";
     receive("stats", R"({"userInfo":{"id":8}})");
     receive("clanInfo", R"({"id":5})");
     EXPECT_EQ(askedWith(WindowId::PLAYER_PROFILE, "chatSystemMessage"), R"(getStats{"userId":8})");

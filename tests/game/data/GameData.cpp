@@ -50,13 +50,23 @@ void addWord(std::string& text, const std::string& word) {
 
 }
 
-/// Stands in for both reward screens.
-struct RewardScreen : OpenCardMediator, IChestScreenMediator {
-    static void describe(Describe<RewardScreen>& type) { type.base<OpenCardMediator>(); }
+/// Stands in for the new-card screen.
+struct CardScreen : OpenCardMediator {
+    static void describe(Describe<CardScreen>& type) { type.base<OpenCardMediator>(); }
 
     void mediate(Object&) override {}
     void unmediate() override {}
     void enqueue(int cardId) override { addWord(*shown, "card " + std::to_string(cardId)); }
+
+    std::string* shown = nullptr;
+};
+
+/// Stands in for the chest screen.
+struct BoxScreen : ChestScreenMediator {
+    static void describe(Describe<BoxScreen>& type) { type.base<ChestScreenMediator>(); }
+
+    void mediate(Object&) override {}
+    void unmediate() override {}
     void setData(const ChestBox& box) override { addWord(*shown, "box " + std::to_string(box.id)); }
 
     std::string* shown = nullptr;
@@ -177,10 +187,11 @@ void GameData::watchManagers() {
 void GameData::replaceViews() {
     ViewContext& views = get<ViewContext>();
     // Both reward screens keep their views and ids; what the screen manager loads for them is the stand-in.
-    const Ref<RewardScreen> reward = make<RewardScreen>();
-    reward->shown = &shown_;
-    views.mediatorContext().map<ChestScreenMediator>().toValue(reward);
-    views.mediatorContext().map<OpenCardMediator>().toValue(reward);
+    const Ref<BoxScreen> box = make<BoxScreen>();
+    const Ref<CardScreen> card = make<CardScreen>();
+    box->shown = card->shown = &shown_;
+    views.mediatorContext().map<ChestScreenMediator>().toValue(box);
+    views.mediatorContext().map<OpenCardMediator>().toValue(card);
 
     const auto windows = player->windowsInjector().getObject<WindowsConfiguration>();
     windows->map<BlankWindow<0>, WindowView>(WindowId::BUY_ITEM, WindowType::WINDOWS);

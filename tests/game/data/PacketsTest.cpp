@@ -15,6 +15,7 @@
 #include "game/managers/offers/OfferInfoManager.h"
 #include "game/managers/offers/OfferManager.h"
 #include "game/managers/shop/ShopManager.h"
+#include "game/managers/timers/TimerManager.h"
 #include "game/managers/tops/TopManager.h"
 #include "game/managers/user/StatsManager.h"
 #include "game/managers/user/UserManager.h"
@@ -96,9 +97,10 @@ struct Packets : tests::BareGameData {
             {"shopCards", R"({"remainingTime":600,"cards":[{"id":4,"count":1}]})", "shop.cardsChange", "",
              STATE(shop().remainingTime(), shop().getPrice(4)), "[600,2000]"},
             {"offer", R"({"crystals":80,"price":9,"time":100,"productId":3,"cards":[{"id":4,"count":2}]})", "offer.change", "",
-             STATE(offer().crystals(), offer().price(), offer().productId(), offer().remainingTime(), offer().cards().size()), "[80,9,3,100,1]"},
+             STATE(offer().crystals(), offer().price(), offer().productId(),
+                   toFixed(offer().time() - get<TimerManager>().time(), 0), offer().cards()->size()), R"([80,9,3,"100",1])"},
             {"offerBox", R"({"id":2,"cards":[{"id":1,"count":1}]})", "cards.countChange cards.change offer.change", "",
-             STATE(cards().getCard(1)->count, offer().price(), offer().remainingTime()), "[8,-1,0]"},
+             STATE(cards().getCard(1)->count, offer().price(), offer().time(), offer().cards().has_value()), "[8,-1,-1,false]"},
             {"offerInfo", R"({"timeLeft":60,"id":20,"economy":30})", "offerInfo.change", "",
              STATE(get<OfferInfoManager>().id(), get<OfferInfoManager>().economy()), "[20,30]"},
             {"notTrackedPurchases", R"({"purchases":[{"objectId":7},null,{"objectId":7},{"objectId":9}]})", "",
@@ -348,7 +350,7 @@ TEST_F(RealServer, ALoginBringsThePlayersWholeState) {
     for (const int id : player.get<DeckManager>().current())
         EXPECT_TRUE(player.get<CardManager>().isOpened(id)) << id;
     EXPECT_TRUE(player.get<ChestBoxManager>().initialized());
-    EXPECT_THAT(player.get<ShopManager>().cards(), Not(IsEmpty()));
+    EXPECT_THAT(player.get<ShopManager>().cards().value(), Not(IsEmpty()));
     EXPECT_THAT(player.get<AchieveManager>().getAchievements(), Not(IsEmpty()));
     EXPECT_THAT(player.get<ClanManager>().clansList(), Not(IsEmpty()));
     EXPECT_NE(player.get<LocalizationManager>().localize("card_common"), "card_common");
@@ -358,8 +360,8 @@ TEST_F(RealServer, WhatTheClientSpendsAheadIsWhatTheServerCharges) {
     tests::Player& player = logIn();
     ShopManager& shop = player.get<ShopManager>();
     ItemManager& items = player.get<ItemManager>();
-    ASSERT_TRUE(player.playUntil([&] { return !shop.cards().empty(); }));
-    const int card = shop.cards().front()->id;
+    ASSERT_TRUE(player.playUntil([&] { return !shop.cards()->empty(); }));
+    const int card = shop.cards()->front()->id;
     const auto holdings = [&] {
         return std::vector{items.golds(), items.gems(), shop.getPrice(card),
                            player.get<CardManager>().getCard(card)->count};

@@ -7,6 +7,7 @@
 #include "game/managers/purchases/PurchasesTrackedManager.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/shop/ShopManager.h"
+#include "game/managers/timers/TimerManager.h"
 #include "game/managers/tutorial/TutorialManager.h"
 #include "game/managers/user/UserManager.h"
 #include "game/managers/windows/WindowsManager.h"
@@ -53,6 +54,31 @@ TEST_F(Shopping, EachCopyBoughtTodayMakesTheNextDearer) {
     EXPECT_EQ(takeSent() + takeEvents(), R"(buyChest{"id":2} buyGoldChest{"id":1})");
 }
 
+TEST_F(Shopping, TheListsComeWholeAndTheDailyCardsMayBeMissing) {
+    std::string heard;
+    for (const std::string_view key :
+         {ShopEvent::CHEST_CHANGE, ShopEvent::GEMS_CHANGE, ShopEvent::GOLD_CHANGE, ShopEvent::CARDS_CHANGE})
+        shop().addEventListener(key, {this, [&](Event& event) {
+                                          const auto& change = cast<ShopEvent>(event);
+                                          heard += std::string(change.type()) + " " + std::to_string(change.id()) +
+                                                   (change.changeOne() ? " one " : " all ");
+                                      }});
+    EXPECT_THAT(shop().cards(), testing::Optional(IsEmpty()));
+    EXPECT_FALSE(shop().initialized());
+    receive("shop", R"({"chests":[1]})");
+    EXPECT_TRUE(shop().initialized()) << "the daily cards start as an empty list";
+    receive("shopCards", R"({"remainingTime":60})");
+    EXPECT_FALSE(shop().cards());
+    EXPECT_FALSE(shop().initialized());
+    EXPECT_THAT(std::tuple(bool(shop().getCardById(1)), shop().getCountByCardId(1), shop().getPrice(1)),
+                FieldsAre(false, 0, 0));
+    EXPECT_EQ(heard, "chestChange -1 all gemsChange -1 all goldChange -1 all cardsChange -1 all ");
+
+    const ShopEvent one(ShopEvent::CARDS_CHANGE, 4);
+    EXPECT_THAT(std::tuple(one.type(), one.id(), one.changeOne()), FieldsAre(ShopEvent::CARDS_CHANGE, 4, true));
+    EXPECT_FALSE(ShopEvent(ShopEvent::GOLD_CHANGE).changeOne());
+}
+
 TEST_F(Shopping, NewDailyCardsAreAskedForOnceWhenTheTimeIsUp) {
     receive("shopCards", R"({"remainingTime":60,"cards":[]})");
     pass(59.9);
@@ -68,6 +94,8 @@ TEST_F(Shopping, NewDailyCardsAreAskedForOnceWhenTheTimeIsUp) {
 }
 
 TEST_F(Shopping, OffersCountDownFromTheirArrival) {
+    const OfferInfoManager& info = get<OfferInfoManager>();
+    EXPECT_THAT(std::tuple(info.timeLeft(), info.id(), info.economy()), FieldsAre(-1, -1, -1)) << "no offer yet";
     pass(1000);
     receive("offer", R"({"time":60})");
     receive("offerInfo", R"({"timeLeft":30,"id":20})");
@@ -78,7 +106,8 @@ TEST_F(Shopping, OffersCountDownFromTheirArrival) {
     pass(1);
     get<OfferInfoManager>().openPopup();
     EXPECT_FALSE(takePopup());
-    EXPECT_EQ(get<OfferManager>().remainingTime(), 30);
+    EXPECT_NEAR(get<OfferManager>().time() - get<TimerManager>().time(), 30, 1e-9)
+        << "its seconds are counted from its arrival";
 }
 
 TEST_F(Shopping, TheOffersPopUpWaitsForTheEndOfTraining) {

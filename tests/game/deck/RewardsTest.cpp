@@ -152,7 +152,7 @@ TEST_F(Rewards, EachCardTileRingsAndTheChestOpensWithTheSoundOfItsKind) {
 
 TEST_F(Rewards, TilesStandInCentredRowsComeInTurnAndComeBackFromThePool) {
     const int common = cardOfType(0), rare = cardOfType(1), epic = cardOfType(2);
-    IChestScreenMediator& screen = *screens.showScreen(ScreenId::CHEST).as<IChestScreenMediator>();
+    ChestScreenMediator& screen = *screens.showScreen(ScreenId::CHEST).as<ChestScreenMediator>();
     const Elements ui = contentLayout(cast<ContentView>(*screens.activeScreen()));
     const SpriteBox& tiles = ui.box("scrollContainer/content");
     const auto tile = [&](int index) { return Elements(Ref<Container>(&cast<Container>(tiles.getChildAt(index)))); };

@@ -65,7 +65,7 @@ TEST_F(ShopPage, TilesFollowTheListsAndAreReused) {
 }
 
 TEST_F(ShopPage, PricesFollowThePurseAndBarsTheCollection) {
-    const int card = shop.cards()[0]->id;
+    const int card = (*shop.cards())[0]->id;
     const Elements daily = tile("news", 0);
     for (const int amount : {0, 100'000}) {
         purse.update({make<ItemCount>(ItemType::GEM, amount), make<ItemCount>(ItemType::GOLD, amount)});

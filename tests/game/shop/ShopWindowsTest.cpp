@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(ShopWindows, EachCopyOfADailyCardCostsMoreUntilNoneIsLeft) {
-    const int card = shop.cards()[0]->id, gold = purse.golds(), held = player.get<CardManager>().getCard(card)->count;
+    const int card = (*shop.cards())[0]->id, gold = purse.golds(),
+              held = player.get<CardManager>().getCard(card)->count;
     openTile("news", 0, WindowId::SHOP_CARD);
     EXPECT_EQ(title(), localize("card_buy"));
     EXPECT_EQ(player.text("shopCard/subTitle") + " for " + player.text("buyButton"), "Left: 100 for 4");

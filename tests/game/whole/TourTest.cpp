@@ -76,7 +76,7 @@ protected:
         const ShopManager& shop = player->get<ShopManager>();
         const std::pair<const WindowId*, Ref<WindowData>> table[] = {
             {&WindowId::INFO, make<InfoData>(CARD, 1, true)},
-            {&WindowId::SHOP_CARD, make<ShopCardData>(shop.cards().at(0)->id, ShopItemType::CARD)},
+            {&WindowId::SHOP_CARD, make<ShopCardData>(shop.cards()->at(0)->id, ShopItemType::CARD)},
             {&WindowId::SHOP_CHEST, make<ShopChestData>(shop.chests().at(0))},
             {&WindowId::BUY_ITEM, make<BuyItemData>(ItemType::GOLD, 4, 100, Listener<>())},
             {&WindowId::CHEST_BOX, make<ChestBoxData>(0)},

@@ -39,16 +39,9 @@ Ref<ChestBoxItem> ChestBoxManager::getChest(int index) const {
     return slots_[index];
 }
 
-ChestBoxManager::State ChestBoxManager::state(int position) const {
-    const Ref<ChestBoxItem> chest = getChest(position);
-    if (!records_->getById(chest->id)) return State::Empty;
-    if (position == openingPosition_) return State::Opening;
-    return chest->opened ? State::Opened : State::Locked;
-}
-
 bool ChestBoxManager::hasEmpty() const {
-    for (int position = 0; position < SLOTS; ++position)
-        if (state(position) == State::Empty) return true;
+    for (const Ref<ChestBoxItem>& chest : slots_)
+        if (!records_->getById(chest->id)) return true;
     return false;
 }
 

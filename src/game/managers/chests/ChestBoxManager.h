@@ -14,7 +14,6 @@ public:
     static void describe(Describe<ChestBoxManager>& type);
 
     static constexpr int SLOTS = 4, NONE = -1;
-    enum class State { Empty, Locked, Opening, Opened };
     using Slots = std::array<Ref<ChestBoxItem>, SLOTS>;
 
     ChestBoxManager(TimerManager& timer, ItemManager& items, ItemValidatorManager& validator, ServerRequest& request,
@@ -24,25 +23,23 @@ public:
     void update(int position, double timeForOpeningChest, const Ref<ChestBoxItem>& chestId1,
                 const Ref<ChestBoxItem>& chestId2, const Ref<ChestBoxItem>& chestId3,
                 const Ref<ChestBoxItem>& chestId4);
-    bool initialized() const { return initialized_; }
-
-    // For these two, a position outside 0 to 3 is a `RangeError`.
-    Ref<ChestBoxItem> getChest(int index) const;
-    State state(int position) const;
-    bool hasEmpty() const;
-
-    int openingPosition() const { return openingPosition_; }
-    bool hasOpeningChest() const { return openingPosition_ != NONE; }
+    /// Only counts down; it tells the server nothing. A position that is no slot means that none is opening.
+    void startOpen(int position, double remainingTime);
     /// Seconds until the opening chest is open.
     double remainingTime() const;
+
+    /// A position outside 0 to 3 is a `RangeError`.
+    Ref<ChestBoxItem> getChest(int index) const;
+    int openingPosition() const { return openingPosition_; }
+    bool hasOpeningChest() const { return openingPosition_ != NONE; }
 
     /// A tap on the slot. An opened chest is collected, and a locked one starts to open when no other is opening.
     /// Any other is collected for gems.
     void openChest(int position);
     /// Collects the opening chest for the gems that its remaining time is worth.
     void completeOpening(int position);
-    /// Only counts down; it tells the server nothing. A position that is no slot means that none is opening.
-    void startOpen(int position, double remainingTime);
+    bool hasEmpty() const;
+    bool initialized() const { return initialized_; }
 
 private:
     static bool isSlot(int position) { return position >= 0 && position < SLOTS; }

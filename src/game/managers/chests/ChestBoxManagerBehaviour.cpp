@@ -3,6 +3,7 @@
 #include "game/managers/cards/CardLevelManagerBehaviour.h"
 #include "game/managers/screens/ScreenManager.h"
 #include "game/managers/timers/TimerManager.h"
+#include "game/view/screens/chest/ChestScreen.h"
 
 namespace game::managers {
 
@@ -15,7 +16,7 @@ void ChestBoxManagerBehaviour::describe(Describe<ChestBoxManagerBehaviour>& type
 
 void ChestBoxManagerBehaviour::receive() {
     if (isEmpty()) return;
-    screens_->showScreen(ScreenId::CHEST).as<IChestScreenMediator>()->setData(*box_);
+    screens_->showScreen(ScreenId::CHEST).as<ChestScreenMediator>()->setData(*box_);
     box_ = nullptr;
 }
 

@@ -5,12 +5,6 @@
 
 namespace game::managers {
 
-/// What the mediator of the screen "chest" offers. The screen leaves by showing the main one.
-class IChestScreenMediator : public virtual Object {
-public:
-    virtual void setData(const ChestBox& box) = 0;
-};
-
 /// Shows what came out of a chest, after the cards that were new in it. It holds one box at a time: one that comes
 /// while another waits takes its place.
 class ChestBoxManagerBehaviour : public EventDispatcher {

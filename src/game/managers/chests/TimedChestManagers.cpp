@@ -19,27 +19,27 @@ void TimedChestManager::describe(Describe<TimedChestManager>& type) {
 TimedChestManager::TimedChestManager(TimerManager& timer, ServerRequest& request, double period, double finishTime)
     : request_(request), timer_(timer), period_(period), finishTime_(finishTime) {}
 
-double TimedChestManager::remainingTime() const {
+double TimedChestManager::timeToFull() const {
     return timer_->timeUntil(finishTime_);
 }
 
-double TimedChestManager::getTime(int index) const {
-    return Math2::clamp(remainingTime() - index * period_, 0, period_);
+double TimedChestManager::chargeTime(int index) const {
+    return Math2::clamp(timeToFull() - index * period_, 0, period_);
 }
 
-int TimedChestManager::availableCount() const {
+int TimedChestManager::readyCount() const {
     return int(isReady(0)) + int(isReady(1));
 }
 
 void TimedChestManager::countDown(double seconds) {
     finishTime_ = timer_->time() + seconds;
-    announcedCount_ = availableCount();
+    announcedCount_ = readyCount();
     timer_->addEventListener(TimerEvent::TICK, {this, &TimedChestManager::onTick});
     dispatchEventWith(Event::CHANGE);
 }
 
 void TimedChestManager::onTick() {
-    const int ready = availableCount();
+    const int ready = readyCount();
     if (std::exchange(announcedCount_, ready) != ready) dispatchEventWith(Event::CHANGE);
 }
 

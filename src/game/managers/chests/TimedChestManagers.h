@@ -10,19 +10,19 @@ class TimedChestManager : public EventDispatcher {
 public:
     static void describe(Describe<TimedChestManager>& type);
 
-    static constexpr int count() { return 2; }
-    /// Seconds until both charges are ready.
-    double remainingTime() const;
-    /// Seconds that the charge still has to fill; a whole period while it waits for its turn.
-    double getTime(int index) const;
-    int availableCount() const;
-
 protected:
+    static constexpr int CHARGES = 2;
+
     TimedChestManager(TimerManager& timer, ServerRequest& request, double period, double finishTime);
 
-    bool isReady(int index) const { return getTime(index) <= 0; }
+    /// Seconds until both charges are ready.
+    double timeToFull() const;
+    /// Seconds that the charge still has to fill; a whole period while it waits for its turn.
+    double chargeTime(int index) const;
+    int readyCount() const;
+    bool isReady(int index) const { return chargeTime(index) <= 0; }
     void countDown(double seconds);
-    void useCharge() { countDown(remainingTime() + period_); }
+    void useCharge() { countDown(timeToFull() + period_); }
 
     Weak<ServerRequest> request_;
 
@@ -41,11 +41,15 @@ public:
 
     FreeChestManager(TimerManager& timer, ServerRequest& request);
 
+    static constexpr int count() { return CHARGES; }
+    double getTime(int index) const { return chargeTime(index); }
+    double remainingTime() const { return timeToFull(); }
     void update(double timeForFreeChest) { countDown(timeForFreeChest); }
     bool getAvailable(int index) const { return isReady(index); }
-    bool available() const { return availableCount() > 0; }
     /// The caller checks `available` first.
     void openChest();
+    bool available() const { return availableCount() > 0; }
+    int availableCount() const { return readyCount(); }
 };
 
 /// Takes crowns as well as a charge.
@@ -55,14 +59,18 @@ public:
 
     CrownChestManager(TimerManager& timer, ServerRequest& request);
 
+    static constexpr int count() { return CHARGES; }
+    double getTime(int index) const { return chargeTime(index); }
     void update(int value, double remainingTime);
+    /// The caller checks `available` first.
+    void openChest();
+    int availableCount() const { return readyCount(); }
     /// The crowns needed, and those collected.
     static constexpr int total() { return 10; }
     int current() const { return current_; }
     bool getAvailableTime(int index) const { return isReady(index); }
     bool available() const { return current_ == total() && availableCount() > 0; }
-    /// The caller checks `available` first.
-    void openChest();
+    double remainingTime() const { return timeToFull(); }
 
 private:
     int current_ = 0;

@@ -102,12 +102,13 @@ void ClanManager::removeInvitation(const ClanInvitation& value) {
 }
 
 std::string ClanManager::getLocationKey(const std::string& name) const {
-    const Ref<ClanLocation> region = locations_.firstWith(&ClanLocation::name, name);
+    const Ref<ClanLocation> region =
+        locations_ ? locations_->firstWith(&ClanLocation::name, name) : Ref<ClanLocation>();
     return region ? region->key : name;
 }
 
 std::string ClanManager::getLocationName(const std::string& key) const {
-    const Ref<ClanLocation> region = locations_.firstWith(&ClanLocation::key, key);
+    const Ref<ClanLocation> region = locations_ ? locations_->firstWith(&ClanLocation::key, key) : Ref<ClanLocation>();
     return region ? region->name : key;
 }
 

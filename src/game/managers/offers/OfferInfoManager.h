@@ -11,15 +11,15 @@ class OfferInfoManager : public EventDispatcher {
 public:
     static void describe(Describe<OfferInfoManager>& type);
 
-    const Ref<OfferInfo>& offer() const { return offer_; }
     void setOffer(OfferInfo* offer);
+    /// Seconds; NaN before the first offer.
+    double remainingTime() const;
+    const Ref<OfferInfo>& offer() const { return offer_; }
 
     /// As it arrived; `remainingTime` counts down.
     int timeLeft() const { return offer_ ? offer_->timeLeft : -1; }
     int id() const { return offer_ ? offer_->id : -1; }
     int economy() const { return offer_ ? offer_->economy : -1; }
-    /// Seconds; NaN before the first offer.
-    double remainingTime() const;
 
     /// Does nothing when this is not the time for it.
     void openPopup();

@@ -14,8 +14,9 @@ void OfferManager::setOffer(Offer* offer) {
     dispatchEventWith(Event::CHANGE);
 }
 
-double OfferManager::remainingTime() const {
-    return timer_->timeUntil(finishTime_);
+std::optional<RecordList<ItemCount>> OfferManager::cards() const {
+    if (!offer_) return std::nullopt;
+    return offer_->cards;
 }
 
 }

@@ -10,17 +10,15 @@ class OfferManager : public EventDispatcher {
 public:
     static void describe(Describe<OfferManager>& type);
 
-    const Ref<Offer>& offer() const { return offer_; }
     void setOffer(Offer* offer);
+    const Ref<Offer>& offer() const { return offer_; }
 
-    RecordList<ItemCount> cards() const { return offer_ ? offer_->cards : RecordList<ItemCount>(); }
+    std::optional<RecordList<ItemCount>> cards() const;
     int crystals() const { return offer_ ? offer_->crystals : -1; }
     int price() const { return offer_ ? offer_->price : -1; }
     int productId() const { return offer_ ? offer_->productId : -1; }
-    /// When it ends, by the `TimerManager`'s clock.
+    /// When it ends, by the `TimerManager`'s clock: the seconds it lasts are taken from the time it arrived.
     double time() const { return finishTime_; }
-    /// Seconds; 0 when it has ended or there is none.
-    double remainingTime() const;
 
 private:
     Weak<TimerManager> timer_;

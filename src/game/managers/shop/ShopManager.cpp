@@ -34,8 +34,7 @@ void ShopManager::update(const Shop& shop) {
 
 void ShopManager::updateCards(const ShopCards& shop) {
     finishTime_ = timer_->time() + shop.remainingTime;
-    lacksCards_ = !shop.cards;
-    cards_ = shop.cards.value_or(RecordList<ItemCount>());
+    cards_ = shop.cards;
     announce(ShopEvent::CARDS_CHANGE);
     timer_->addEventListener(TimerEvent::TICK, {this, &ShopManager::onTick});
 }
@@ -52,6 +51,10 @@ void ShopManager::onTick() {
 
 void ShopManager::buyChest(int chestId) {
     request_->buyChest(chestId);
+}
+
+Ref<ItemCount> ShopManager::getCardById(int cardId) const {
+    return cards_ ? cards_->firstWith(&ItemCount::id, cardId) : Ref<ItemCount>();
 }
 
 int ShopManager::getCountByCardId(int cardId) const {

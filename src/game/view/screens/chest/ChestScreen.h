@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/managers/chests/ChestBoxManagerBehaviour.h"
+#include "game/managers/Fwd.h"
+#include "game/net/payloads/ItemPayloads.h"
 #include "game/view/ContentView.h"
 #include "game/view/screens/chest/BonusView.h"
 
@@ -24,7 +25,7 @@ private:
 };
 
 /// Shows what a chest or an offer's box has given, one tile after another.
-class ChestScreenMediator : public IMediator, public IChestScreenMediator {
+class ChestScreenMediator : public IMediator {
 public:
     static void describe(Describe<ChestScreenMediator>& type);
 
@@ -34,8 +35,8 @@ public:
     void mediate(Object& target) override;
     void unmediate() override {}
 
-    /// The player's cards must hold the box's copies already.
-    void setData(const ChestBox& box) override;
+    /// The player's cards must hold the box's copies already. The screen leaves by showing the main one.
+    virtual void setData(const ChestBox& box);
 
 private:
     void fillTiles(const ChestBox& box);

@@ -71,9 +71,10 @@ void ClanLocationsWindowMediator::onMediate() {
 
 void ClanLocationsWindowMediator::onOpen() {
     const auto caller = data<ClanLocationsWindowData>();
-    rows_.fill(clans_->locations(), [&](auto& row, const Ref<ClanLocation>& region) {
-        row.update(*region, caller && caller->location == region->key);
-    });
+    rows_.fill(clans_->locations().value_or(RecordList<ClanLocation>()),
+               [&](auto& row, const Ref<ClanLocation>& region) {
+                   row.update(*region, caller && caller->location == region->key);
+               });
     rows_.stack(ROW_GAP);
 }
 

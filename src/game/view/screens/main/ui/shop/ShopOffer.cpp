@@ -49,7 +49,11 @@ Ref<ShopOfferCard> ShopOffer::createShopCard() const {
 }
 
 bool ShopOffer::isOn() const {
-    return offers_->offer() && offers_->remainingTime() > 0;
+    return offers_->offer() && timeLeft() > 0;
+}
+
+double ShopOffer::timeLeft() const {
+    return timer_->timeUntil(offers_->time());
 }
 
 Checkout::Product ShopOffer::product() const {
@@ -91,8 +95,9 @@ void ShopOffer::fillPrice() const {
 }
 
 void ShopOffer::fillCards() {
-    const auto known =
-        offers_->cards().where([this](const ItemCount& card) { return bool(records_->getById(card.id)); });
+    const auto known = offers_->cards().value_or(RecordList<ItemCount>()).where([this](const ItemCount& card) {
+        return bool(records_->getById(card.id));
+    });
     byId_.clear();
     cards_.fill(known, [this](ShopOfferCard& tile, const Ref<ItemCount>& card) {
         tile.setId(card->id);
@@ -105,7 +110,7 @@ void ShopOffer::fillCards() {
 
 void ShopOffer::onTick() {
     if (!isOn()) return update();
-    setTimeValue(timer_->formatWith(offers_->remainingTime()));
+    setTimeValue(timer_->formatWith(timeLeft()));
 }
 
 }

@@ -59,6 +59,8 @@ public:
 
 private:
     bool isOn() const;
+    /// Seconds until the offer's end time.
+    double timeLeft() const;
     Checkout::Product product() const;
     Ref<ShopOfferCard> createShopCard() const;
     void update();

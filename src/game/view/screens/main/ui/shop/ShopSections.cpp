@@ -41,7 +41,8 @@ void ShopNews::updateTime(std::string_view remainingTime) const {
 
 std::vector<int> ShopNews::items() const {
     std::vector<int> ids;
-    for (const Ref<ItemCount>& card : shop_->cards())
+    if (!shop_->cards()) return ids;
+    for (const Ref<ItemCount>& card : *shop_->cards())
         ids.push_back(card->id);
     return ids;
 }
