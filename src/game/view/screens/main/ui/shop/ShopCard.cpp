@@ -8,7 +8,7 @@ namespace game::view {
 
 ShopCard::ShopCard(const Elements& layout)
     : ListRow(layout), price_(layout.at("priceContainer")), iconY_(layout["icon"].y()),
-      fullBarWidth_(layout["level/progressBlue"].width()) {
+      fullBarWidth_(layout["level/progressBlue"].width()), priceX_(price_.root().x()) {
     layout.box({}).setContentSize(WIDTH, HEIGHT);
     setDefault();
     layout.root().setTouchableChildren(false);
@@ -101,10 +101,15 @@ void ShopCard::setVisibleResourceIcon(bool value) const {
     layOutPrice();
 }
 
+// The row flows from its left; it then stands with what it holds in the middle of the tile.
 void ShopCard::layOutPrice() const {
     auto& row = price_.get<LayoutPanel>({});
     row.invalidate();
     row.validate();
+    double right = 0;
+    for (const Ref<DisplayObject>& part : row.children())
+        if (part->visible() && part->includeInLayout()) right = std::max(right, part->x() + part->width());
+    row.setX(priceX_ + (WIDTH - right) / 2);
 }
 
 }

@@ -61,7 +61,7 @@ private:
     void layOutPrice() const;
 
     Elements price_;
-    double iconY_, fullBarWidth_;
+    double iconY_, fullBarWidth_, priceX_;
     int cardType_ = -1;
 };
 
